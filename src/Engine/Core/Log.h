@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/Core/Callback.h"
+
+#include <exception>
+#include <string_view>
+
+#include <fmt/core.h>
+
+namespace Velmora {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The log. Lines go to the running engine's sink, or to the standard error stream when there is none.
+namespace Log {
+
+void Write(LogLevel level, std::string_view line);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Writes an error line that names `source` and gives the exception's message.
+void Exception(Owner source, const std::exception& exception);
+
+} // namespace Log
+
+/// Runs game code on the engine's behalf: an exception is logged against `source` and goes no further.
+template <class Function>
+void Guarded(Owner source, Function&& function) {
+    try {
+        function();
+    } catch (const std::exception& exception) {
+        Log::Exception(source, exception);
+    }
+}
+
+/// Like `event.Invoke`, but a listener that throws is logged and the next one is still called.
+template <class EventType, class... Args>
+void InvokeGuarded(const EventType& event, Args&&... args) {
+    event.ForEach([&](const auto& callback) { Guarded(callback.OwnerIdentity().Get(), [&] { callback(args...); }); });
+}
+
+} // namespace Velmora
