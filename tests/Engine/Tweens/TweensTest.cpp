@@ -38,7 +38,7 @@ TEST_F(TweensTest, StartValueIsReadWhenTheDelayEnds) {
     tween->SetDelay(0.5f).SetEase(Ease::Linear);
     Step(10);
     v.value = 4;
-    Step(20);
+    Step(30);
     EXPECT_NEAR(v.value, 4 + 6 * (1.0f / 6), 0.05f);
     EXPECT_FLOAT_EQ(tween->StartValue(), 4);
 }
