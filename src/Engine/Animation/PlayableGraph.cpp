@@ -131,7 +131,7 @@ GraphState::~GraphState() = default;
 void GraphState::Evaluate(float seconds) {
     if (destroyed)
         return;
-    const PlayableFrame frame{seconds * speed, speed};
+    const PlayableFrame frame{seconds, speed};
     for (std::size_t i = 0; i < behaviours.size() && !destroyed; ++i) {
         const std::shared_ptr<PlayableBehaviour> behaviour = behaviours[i];
         Guarded(owner.Get(), [&] { behaviour->PrepareFrame(frame); });
@@ -141,7 +141,7 @@ void GraphState::Evaluate(float seconds) {
     for (ClipPlayable& clip : clips) {
         if (clip.playing_ && !clip.setThisFrame_) {
             clip.previous_ = clip.time_;
-            clip.time_ += frame.deltaTime * clip.speed_;
+            clip.time_ += seconds * speed * clip.speed_;
         }
         clip.setThisFrame_ = false;
     }

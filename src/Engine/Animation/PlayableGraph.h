@@ -20,8 +20,9 @@ struct GraphState;
 
 /// What a behaviour learns each time its graph is evaluated.
 struct PlayableFrame {
+    /// The graph's own time step, before its speed.
     float deltaTime = 0;
-    /// The speed at which the graph plays; 1 unless its speed is set.
+    /// The speed at which the graph plays; 1 unless its speed is set. Clips move on by both.
     float effectiveSpeed = 1;
 };
 
