@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
 
 namespace Velmora {
 

@@ -52,14 +52,20 @@ struct Mixer::Output {
         if (live) {
             output->device = alcOpenDevice(nullptr);
         } else if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
-            auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+            auto open =
+                reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
             output->render = reinterpret_cast<RenderSamples>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
             output->device = open && output->render ? open(nullptr) : nullptr;
         }
         if (!output->device)
             return nullptr;
-        const ALCint loopback[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                   ALC_FREQUENCY, OutputRate, 0};
+        const ALCint loopback[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                   ALC_STEREO_SOFT,
+                                   ALC_FORMAT_TYPE_SOFT,
+                                   ALC_FLOAT_SOFT,
+                                   ALC_FREQUENCY,
+                                   OutputRate,
+                                   0};
         output->context = alcCreateContext(output->device, live ? nullptr : loopback);
         if (!output->context || !alcMakeContextCurrent(output->context))
             return nullptr;
@@ -544,8 +550,9 @@ void Mixer::UpdateInstance(Instance& instance, float delta) {
     const float gain = event.volume * instance.volume * instance.envelope * attenuation * EffectiveBusVolume(event.bus);
     for (std::size_t i = 0; i < instance.voices.size(); ++i) {
         const AudioLayer& layer = event.layers[i];
-        const float byParameter =
-            layer.parameter.empty() ? 1.0f : layer.volumeByParameter.Evaluate(ParameterValue(instance, layer.parameter));
+        const float byParameter = layer.parameter.empty()
+                                      ? 1.0f
+                                      : layer.volumeByParameter.Evaluate(ParameterValue(instance, layer.parameter));
         ApplyVoice(instance.voices[i], instance.state == PlaybackState::Stopped ? 0 : gain * layer.volume * byParameter,
                    pan);
     }

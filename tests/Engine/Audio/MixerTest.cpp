@@ -167,13 +167,14 @@ TEST_F(AudioTest, TheMixIsHeardOnlyWhereVolumesAllowIt) {
 
     Audio::Bus bus;
     ASSERT_EQ(Audio::GetBus("bus:/Music", bus), Result::Ok);
+    // The output eases volume changes over a few milliseconds, so each change is measured a frame later.
     bus.SetVolume(0);
-    Step();
+    Step(2);
     EXPECT_LT(Loudness(Audio::LastMixed()), full * 0.01f);
     bus.SetVolume(1);
 
     const Audio::EventInstance quiet = Started("snapshot:/Quiet");
-    Step(2);
+    Step(3);
     EXPECT_NEAR(Loudness(Audio::LastMixed()) / full, 0.5f, 0.05f);
     quiet.Stop(Audio::StopMode::Immediate);
 
@@ -182,7 +183,7 @@ TEST_F(AudioTest, TheMixIsHeardOnlyWhereVolumesAllowIt) {
     Step(2);
     EXPECT_LT(Loudness(Audio::LastMixed()), 0.001f);
     layered.SetParameter("Mix", 1);
-    Step();
+    Step(2);
     EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f);
 }
 
@@ -194,10 +195,10 @@ TEST_F(AudioTest, SpatialEventsFadeWithDistanceFromTheListener) {
     Step(2);
     const float near = Loudness(Audio::LastMixed());
     far.SetPosition({0, 5.5f, 0});
-    Step();
+    Step(2);
     EXPECT_NEAR(Loudness(Audio::LastMixed()) / near, 0.5f, 0.06f);
     far.SetPosition({0, 12, 0});
-    Step();
+    Step(2);
     EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
 }
 
@@ -227,7 +228,7 @@ TEST_F(AudioTest, AScheduledSourceStartsOnItsSample) {
 TEST_F(AudioTest, BrokenSoundFilesAreReportedNotPlayed) {
     const std::string wave = SineWave(0.1f);
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"sounds/empty.wav", ""},
+        {"sounds/tiny.wav", "R"},
         {"sounds/text.wav", "not a sound at all"},
         {"sounds/cut.wav", wave.substr(0, 30)},
         {"sounds/bad.ogg", "OggS and then nothing"},
