@@ -63,6 +63,8 @@ struct Batch {
     const Material* material;
     const ShaderValues* values;
     int page;
+    /// A texture of its own, for meshes that repeat theirs; 0 draws from the atlas page.
+    GlDevice::Id standalone;
     std::size_t firstIndex, count;
 };
 
@@ -234,6 +236,35 @@ void GatherItems(Frame& frame, const Camera& camera) {
                      [](const Item& a, const Item& b) { return a.key < b.key; });
 }
 
+/// Appends one mesh of a renderer, joining the last batch when nothing but the geometry differs.
+void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program* program, const Material* material) {
+    frame.mesh.Clear();
+    frame.mesh.texture = nullptr;
+    frame.mesh.repeat = false;
+    Guarded(&renderer, [&] { renderer.BuildPart(frame.mesh, part); });
+    if (frame.mesh.Empty())
+        return;
+    const bool repeat = frame.mesh.repeat && frame.mesh.texture;
+    const GlDevice::Place place =
+        repeat ? GlDevice::Place{-1, {}, Vec2(frame.mesh.texture->Width(), frame.mesh.texture->Height())}
+               : frame.device.PlaceInAtlas(frame.mesh.texture);
+    const GlDevice::Id standalone = repeat ? frame.device.Standalone(*frame.mesh.texture) : 0;
+    const ShaderValues* own = renderer.Values().Empty() ? nullptr : &renderer.Values();
+    const auto first = static_cast<std::uint32_t>(frame.vertices.size());
+    for (Vertex vertex : frame.mesh.vertices) {
+        vertex.uv = (place.offset + (frame.mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
+        frame.vertices.push_back(vertex);
+    }
+    Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
+    if (!last || last->program != program || last->material != material || last->page != place.page ||
+        last->values || own || repeat)
+        last = &frame.batches.emplace_back(
+            Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
+    for (const std::uint32_t index : frame.mesh.indices)
+        frame.indices.push_back(first + index);
+    last->count += frame.mesh.indices.size();
+}
+
 /// Turns the sorted renderers that pass `accept` into vertices and batches.
 template <class Accept>
 void BuildBatches(Frame& frame, const Material* overrideMaterial, Accept accept) {
@@ -244,31 +275,14 @@ void BuildBatches(Frame& frame, const Material* overrideMaterial, Accept accept)
         Renderer& renderer = *item.renderer;
         if (!accept(renderer))
             continue;
-        frame.mesh.Clear();
-        frame.mesh.texture = nullptr;
-        Guarded(&renderer, [&] { renderer.BuildMesh(frame.mesh); });
-        if (frame.mesh.Empty())
-            continue;
         const Material* material = overrideMaterial ? overrideMaterial : renderer.SharedMaterial();
         if (!material || !material->shader)
             continue;
         const GlDevice::Program* program = frame.device.ProgramFor(*material->shader);
         if (!program)
             continue;
-        const GlDevice::Place place = frame.device.PlaceInAtlas(frame.mesh.texture);
-        const ShaderValues* own = renderer.Values().Empty() ? nullptr : &renderer.Values();
-        const auto first = static_cast<std::uint32_t>(frame.vertices.size());
-        for (Vertex vertex : frame.mesh.vertices) {
-            vertex.uv = (place.offset + (frame.mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
-            frame.vertices.push_back(vertex);
-        }
-        Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
-        if (!last || last->program != program || last->material != material || last->page != place.page ||
-            last->values || own)
-            last = &frame.batches.emplace_back(Batch{program, material, own, place.page, frame.indices.size(), 0});
-        for (const std::uint32_t index : frame.mesh.indices)
-            frame.indices.push_back(first + index);
-        last->count += frame.mesh.indices.size();
+        for (int part = 0, parts = renderer.PartCount(); part < parts; ++part)
+            AddPart(frame, renderer, part, program, material);
     }
 }
 
@@ -290,7 +304,7 @@ void DrawBatches(Frame& frame) {
         glActiveTexture(GL_TEXTURE0 + LightTextureUnit);
         glBindTexture(GL_TEXTURE_2D, frame.lightTexture);
         glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
-        glBindTexture(GL_TEXTURE_2D, frame.device.Page(batch.page));
+        glBindTexture(GL_TEXTURE_2D, batch.standalone ? batch.standalone : frame.device.Page(batch.page));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }
