@@ -20,6 +20,7 @@ namespace Velmora::Graphics {
 namespace {
 constexpr const char* PictureTarget = "_Picture";
 constexpr const char* LightTarget = "_Lights";
+constexpr const char* WindowTarget = "_Window";
 constexpr const char* LightShader = "shaders/light.glsl";
 constexpr int MainTextureUnit = 0;
 constexpr int LightTextureUnit = 1;
@@ -256,10 +257,10 @@ void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program
         frame.vertices.push_back(vertex);
     }
     Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
-    if (!last || last->program != program || last->material != material || last->page != place.page ||
-        last->values || own || repeat)
-        last = &frame.batches.emplace_back(
-            Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
+    if (!last || last->program != program || last->material != material || last->page != place.page || last->values ||
+        own || repeat)
+        last =
+            &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
     for (const std::uint32_t index : frame.mesh.indices)
         frame.indices.push_back(first + index);
     last->count += frame.mesh.indices.size();
@@ -320,9 +321,10 @@ void BindTarget(const GlDevice::Target& target, Color clear) {
 
 void DrawPasses(Frame& frame, const Camera& camera) {
     for (const RenderPassSettings& pass : camera.passes) {
+        // A pass that is off leaves its texture cleared, so that shaders reading it see nothing stale.
+        BindTarget(frame.device.TargetNamed(pass.textureId, LowResolution), Color::Clear());
         if (!pass.active)
             continue;
-        BindTarget(frame.device.TargetNamed(pass.textureId, LowResolution), Color::Clear());
         BuildBatches(frame, pass.overrideMaterial,
                      [&](Renderer& renderer) { return pass.layers.Contains(renderer.GetObject().GetLayer()); });
         DrawBatches(frame);
@@ -387,19 +389,23 @@ Rect ComputePictureRect(Vec2Int window, CropMode mode) {
     return Rect::FromCenter(area / 2.0f, size);
 }
 
+/// Scales the picture into a target of the window's size, then copies that to the window: shots of the window then
+/// read the same pixels as the screen shows, whatever the drawable really is.
 void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
     frame.pictureRect = ComputePictureRect(frame.windowSize, mode);
     const Rect& rect = frame.pictureRect;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, frame.windowSize.x, frame.windowSize.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
+    BindTarget(window, Color::Black());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
     // The rectangle counts from the top; GL counts from the bottom.
     const auto top = static_cast<GLint>(std::lround(frame.windowSize.y - rect.max.y));
     const auto bottom = static_cast<GLint>(std::lround(frame.windowSize.y - rect.min.y));
     glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, static_cast<GLint>(std::lround(rect.min.x)), top,
                       static_cast<GLint>(std::lround(rect.max.x)), bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, window.size.x, window.size.y, 0, 0, window.size.x, window.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -430,8 +436,8 @@ void DrawFrame(Vec2Int windowSize) {
     }
     frame.viewProjection = Orthographic(camera->ViewRect());
     GatherItems(frame, *camera);
-    DrawPasses(frame, *camera);
     DrawLights(frame);
+    DrawPasses(frame, *camera);
     BindTarget(picture, camera->background);
     BuildBatches(frame, nullptr, [](Renderer&) { return true; });
     DrawBatches(frame);
@@ -441,7 +447,7 @@ void DrawFrame(Vec2Int windowSize) {
 Image ReadPicture(Picture picture) {
     Frame& frame = *frames;
     if (picture == Picture::Window)
-        return ReadFramebuffer(0, frame.windowSize);
+        return ReadFramebuffer(frame.device.TargetNamed(WindowTarget, frame.windowSize).framebuffer, frame.windowSize);
     return ReadFramebuffer(frame.device.TargetNamed(PictureTarget, LowResolution).framebuffer, LowResolution);
 }
 
