@@ -3,6 +3,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Animation/ClipBinding.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 
 #include "Support/GameTest.h"
 
@@ -82,6 +84,23 @@ TEST_F(AnimatorTest, ClipTracksWriteFieldsAndObjectStateAtEachTime) {
         EXPECT_EQ(probe->tint, c.tint) << c.time;
     }
     EXPECT_EQ(hitbox->GetComponent<AnimatedProbe>()->enables, 2);
+}
+
+TEST_F(AnimatorTest, ClipFramesKeyTheSpritesOfARenderer) {
+    auto* a = AddAsset<Sprite>("test/frame-a", R"({"type": "Sprite", "rect": [0, 0, 16, 16]})");
+    auto* b = AddAsset<Sprite>("test/frame-b", R"({"type": "Sprite", "rect": [16, 0, 16, 16]})");
+    auto* walk = AddAsset<AnimationClip>("anims/frames", R"({"type": "AnimationClip", "loop": true, "length": 0.5,
+        "tracks": [{"path": "Body", "field": "SpriteRenderer.sprite", "frames": ["test/frame-a", "test/frame-b"],
+                    "frameRate": 4}]})");
+    Ref<SpriteRenderer> body = Spawn(R"({"name": "Walker", "children": [{"name": "Body",
+        "components": {"SpriteRenderer": {}}}]})")
+                                   ->Find("Body")
+                                   ->GetComponent<SpriteRenderer>();
+    ClipBinding binding(*walk, *body->GetObject().Parent());
+    for (const auto& [time, sprite] : {std::pair{0.0f, a}, {0.2f, a}, {0.3f, b}, {0.6f, a}}) {
+        binding.Sample(walk->LocalTime(time), nullptr);
+        EXPECT_EQ(body->sprite, sprite) << time;
+    }
 }
 
 TEST_F(AnimatorTest, EventsFireOnceAtTheStartAtTheEndAndAcrossLongSteps) {

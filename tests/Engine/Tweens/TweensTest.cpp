@@ -1,6 +1,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 
 #include "Support/GameTest.h"
 
@@ -212,6 +213,16 @@ TEST_F(TweensTest, FromTweenJumpsAtCreationAndReturns) {
     EXPECT_FLOAT_EQ(v.value, 9);
     Advance(0.3);
     EXPECT_FLOAT_EQ(v.value, 3);
+}
+
+TEST_F(TweensTest, FadeAndFieldTweensWriteDescribedFields) {
+    Ref<SpriteRenderer> sprite = Make<SpriteRenderer>();
+    sprite->color = {1, 0.5f, 0, 1};
+    Tweens::Fade(*sprite, 0.25f, 0.5f);
+    Advance(0.6);
+    EXPECT_EQ(sprite->color, (Color{1, 0.5f, 0, 0.25f}));
+    EXPECT_THROW(Tweens::Field<float>(*sprite, "glow", 1, 1), ArgumentError);
+    EXPECT_THROW(Tweens::Field<float>(*sprite, "color", 1, 1), ArgumentError);
 }
 
 TEST_F(TweensTest, TextAndNumbersTween) {
