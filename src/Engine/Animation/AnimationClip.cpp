@@ -208,9 +208,20 @@ void AnimationClip::OnLoaded() {}
 void AnimationClip::Check(LoadContext& context) const {
     auto keep = std::move(decoded_);
     Decode(&context);
-    for (std::size_t i = 0; i < events.size(); ++i)
-        if (events[i].call.empty() == events[i].trigger.empty())
-            context.At("events").At(std::to_string(i)).Report("an event has either \"call\" or \"trigger\"");
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const LoadContext where = context.At("events").At(std::to_string(i));
+        const std::string& call = events[i].call;
+        if (call.empty() == events[i].trigger.empty())
+            where.Report("an event has either \"call\" or \"trigger\"");
+        const std::size_t dot = call.rfind('.');
+        if (dot == std::string::npos)
+            continue;
+        const TypeInfo* type = TypeInfo::Find(std::string_view(call).substr(0, dot));
+        if (!type)
+            where.Report(fmt::format("no type \"{}\"", call.substr(0, dot)));
+        else if (!type->FindMethod(nullptr, std::string_view(call).substr(dot + 1)))
+            where.Report(fmt::format("{} has no method \"{}\"", call.substr(0, dot), call.substr(dot + 1)));
+    }
     decoded_ = std::move(keep);
 }
 

@@ -91,7 +91,7 @@ Tween& Tween::OnKill(Callback<> callback) {
 }
 
 void Tween::Restart(bool includeDelay) {
-    if (killed_)
+    if (!IsActive())
         return;
     if (started_) {
         completed_ = false;

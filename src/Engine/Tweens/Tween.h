@@ -72,8 +72,8 @@ public:
     /// Shows the tween `seconds` after its delay, across loops, calling back for the loops it passes.
     void Goto(float seconds);
 
-    /// Neither killed nor dropped after completing.
-    bool IsActive() const { return !killed_; }
+    /// Neither killed nor complete, unless it was told to stay after completing.
+    bool IsActive() const { return !killed_ && !(completed_ && autoKill_); }
     bool IsComplete() const { return completed_; }
     /// Of one loop, or of all of them (infinite for an endless tween). A speed-based tween knows it once started.
     float Duration(bool includeLoops = false) const;

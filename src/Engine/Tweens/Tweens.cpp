@@ -279,10 +279,14 @@ bool IsTweening(Owner target) {
 }
 
 int Kill(Owner target, bool complete) {
-    return runner->ForEachOn(target.Identity(), [&](Tween& tween) {
-        if (tween.Target() == target.Identity())
+    int killed = 0;
+    runner->ForEachOn(target.Identity(), [&](Tween& tween) {
+        if (tween.Target() == target.Identity()) {
             tween.Kill(complete);
+            ++killed;
+        }
     });
+    return killed;
 }
 
 int Complete(Owner target) {

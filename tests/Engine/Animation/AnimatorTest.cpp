@@ -238,7 +238,8 @@ TEST_F(AnimatorTest, UnknownStatesAndParametersAreWarnedAboutAndChangeNothing) {
 TEST_F(AnimatorTest, ContentCheckReportsBadTracksAndTransitions) {
     AddFile("anims/broken.json", R"({"type": "AnimationClip", "length": 1,
         "tracks": [{"field": "AnimatedProbe.glw", "keys": [[0, 1]]}, {"field": "nodot", "keys": [[0, 1]]},
-                   {"field": "AnimatedProbe.glow", "keys": [[0, "bright"]]}]})");
+                   {"field": "AnimatedProbe.glow", "keys": [[0, "bright"]]}],
+        "events": [{"time": 0, "call": "AnimatedProbe.Shout"}, {"time": 0}]})");
     AddFile("anims/lost.json", R"({"type": "AnimatorController",
         "layers": [{"states": [{"name": "a", "transitions": [{"to": "b", "conditions": [{"parameter": "x"}]}]}]}]})");
     std::string mistakes;
@@ -247,6 +248,8 @@ TEST_F(AnimatorTest, ContentCheckReportsBadTracksAndTransitions) {
     EXPECT_NE(mistakes.find("\"glw\""), std::string::npos) << mistakes;
     EXPECT_NE(mistakes.find("nodot"), std::string::npos) << mistakes;
     EXPECT_NE(mistakes.find("anims/broken.json: tracks/2"), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("no method \"Shout\""), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("either \"call\" or \"trigger\""), std::string::npos) << mistakes;
     EXPECT_NE(mistakes.find("state \"b\""), std::string::npos) << mistakes;
     EXPECT_NE(mistakes.find("parameter \"x\""), std::string::npos) << mistakes;
 }

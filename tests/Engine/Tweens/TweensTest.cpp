@@ -57,8 +57,10 @@ TEST_F(TweensTest, ZeroDurationCompletesOnTheNextUpdateAndCompleteCallsBackAtOnc
 
     auto now = Tweens::To<float>(owner, v.Get(), v.Set(), 7, 2);
     now->OnComplete({owner, [&] { ++completed; }});
+    EXPECT_TRUE(Tweens::IsTweening(owner));
     now->Complete();
     EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(Tweens::IsTweening(owner));
     EXPECT_FLOAT_EQ(v.value, 7);
     Step();
     EXPECT_EQ(completed, 2);
