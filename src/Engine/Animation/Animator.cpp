@@ -217,11 +217,12 @@ bool Animator::TakeRequest(Layer& layer, const AnimatorLayer& authored) {
 }
 
 const AnimatorTransition* Animator::FindTransition(const Layer& layer, const AnimatorLayer& authored) const {
+    // A transition to a state that the layer lacks is a content mistake, which the content check reports.
     for (const AnimatorTransition& transition : authored.anyState)
-        if (transition.to != layer.state->name && Passes(transition, layer))
+        if (transition.to != layer.state->name && authored.FindState(transition.to) && Passes(transition, layer))
             return &transition;
     for (const AnimatorTransition& transition : layer.state->transitions)
-        if (Passes(transition, layer))
+        if (authored.FindState(transition.to) && Passes(transition, layer))
             return &transition;
     return nullptr;
 }

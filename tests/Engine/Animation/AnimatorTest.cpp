@@ -39,7 +39,7 @@ public:
                 {"name": "walk", "clip": "anims/walk", "speed": 2, "speedParameter": "pace"},
                 {"name": "attack", "clip": "anims/attack"},
                 {"name": "flinch", "clip": "anims/short", "transitions": [{"to": "idle", "hasExitTime": true}]},
-                {"name": "die", "clip": "anims/short"}]},
+                {"name": "die", "clip": "anims/short", "transitions": [{"to": "nowhere", "hasExitTime": true}]}]},
               {"name": "Face", "weight": 1, "states": [{"name": "glowing", "clip": "anims/glow"}]}]})");
         AddAsset<AnimatorController>("anims/other", R"({"type": "AnimatorController",
             "parameters": [{"name": "pace", "type": "Float"}],
@@ -176,6 +176,8 @@ TEST_F(AnimatorTest, TriggersLatchUntilATransitionUsesThem) {
     animator->SetBool("dead", true);
     Step(2);
     EXPECT_EQ(animator->CurrentState().name, "die");
+    Advance(0.5);
+    EXPECT_EQ(animator->CurrentState().name, "die") << "a transition to a missing state is never taken";
 }
 
 TEST_F(AnimatorTest, LeavingAStatePutsBackWhatTheNextClipLeavesAloneAndReplayRearms) {
