@@ -12,23 +12,24 @@ VELMORA_TYPE(CameraConfiner, Component) {
 
 namespace {
 
-bool Inside(const std::vector<Vec2>& polygon, Vec2 point) {
+// The shape's corners are mapped as they are read, so that confining allocates nothing.
+bool Inside(const std::vector<Vec2>& polygon, const Affine& map, Vec2 point) {
     bool inside = false;
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[j];
+        const Vec2 a = map.Point(polygon[i]);
+        const Vec2 b = map.Point(polygon[j]);
         if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
             inside = !inside;
     }
     return inside;
 }
 
-Vec2 NearestOnEdges(const std::vector<Vec2>& polygon, Vec2 point) {
-    Vec2 nearest = polygon.front();
+Vec2 NearestOnEdges(const std::vector<Vec2>& polygon, const Affine& map, Vec2 point) {
+    Vec2 nearest = map.Point(polygon.front());
     float best = Infinity;
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Vec2 a = polygon[j];
-        const Vec2 edge = polygon[i] - a;
+        const Vec2 a = map.Point(polygon[j]);
+        const Vec2 edge = map.Point(polygon[i]) - a;
         const float lengthSquared = glm::dot(edge, edge);
         const float t = lengthSquared > 0 ? Clamp01(glm::dot(point - a, edge) / lengthSquared) : 0.0f;
         const Vec2 candidate = a + edge * t;
@@ -51,12 +52,8 @@ float ConfineAxis(float center, float min, float max, float view) {
 
 Vec2 CameraConfiner::Confine(Vec2 center, Vec2 viewSize) const {
     const Affine toWorld = bounds ? bounds->LocalToWorld() : Affine();
-    if (points.size() >= 3) {
-        std::vector<Vec2> polygon;
-        for (const Vec2& point : points)
-            polygon.push_back(toWorld.Point(point));
-        return Inside(polygon, center) ? center : NearestOnEdges(polygon, center);
-    }
+    if (points.size() >= 3)
+        return Inside(points, toWorld, center) ? center : NearestOnEdges(points, toWorld, center);
     if (area.Width() <= 0 && area.Height() <= 0)
         return center;
     const Rect world = toWorld.Bounds(area);

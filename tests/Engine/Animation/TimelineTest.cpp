@@ -79,6 +79,8 @@ public:
         player = root->GetComponent<TimelinePlayer>();
         player->stopped.Subscribe(owner, [this] { ++stops; });
     }
+    // The engine ends after this fixture, and stops what still plays.
+    ~TimelineTest() override { player->stopped.Clear(); }
 
     void Use(const char* path) { player->timeline = Content::Load<TimelineAsset>(path); }
 
