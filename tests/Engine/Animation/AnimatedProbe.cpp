@@ -10,6 +10,7 @@ VELMORA_TYPE(AnimatedProbe, MonoBehaviour) {
     type.Field("tint", &AnimatedProbe::tint);
     type.Method("OnKeyframe", &AnimatedProbe::OnKeyframe);
     type.Method("Say", &AnimatedProbe::Say);
+    type.Method("Vanish", &AnimatedProbe::Vanish);
 }
 
 } // namespace Velmora

@@ -20,6 +20,10 @@ public:
 
     void OnKeyframe() { heard.push_back("key"); }
     void Say(std::string word) { heard.push_back(word); }
+    void Vanish() {
+        heard.push_back("vanish");
+        GetObject().Destroy();
+    }
     void OnAnimationTrigger(const std::string& id) override { heard.push_back("#" + id); }
 
 private:

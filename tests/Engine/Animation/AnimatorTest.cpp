@@ -208,6 +208,18 @@ TEST_F(AnimatorTest, ALongFrameMeetsEveryEventOnce) {
     EXPECT_GT(animator->CurrentState().normalizedTime, 1);
 }
 
+TEST_F(AnimatorTest, AnEventHandlerMayDestroyTheAnimatedObject) {
+    AddAsset<AnimationClip>("anims/vanish", R"({"type": "AnimationClip", "length": 0.5,
+        "events": [{"time": 0.1, "call": "Vanish"}, {"time": 0.1, "call": "OnKeyframe"}, {"time": 0.2, "call": "Say"}]})");
+    AddAsset<AnimatorController>("anims/vanishing", R"({"type": "AnimatorController",
+        "layers": [{"states": [{"name": "go", "clip": "anims/vanish"}]}, {"states": [{"name": "go", "clip": "anims/vanish"}]}]})");
+    animator->SetController(Content::Load<AnimatorController>("anims/vanishing"));
+    Step();
+    Step(1, 0.3);
+    EXPECT_FALSE(hero);
+    Step(3);
+}
+
 TEST_F(AnimatorTest, LaterLayersWriteOverEarlierOnes) {
     Step();
     EXPECT_FLOAT_EQ(probe->glow, 5);

@@ -108,6 +108,23 @@ TEST_F(PlayableGraphTest, OnceClipEndsAfterItsLengthOverSpeedInGameTimeAndHoldsI
     Time::SetScale(1);
 }
 
+TEST_F(PlayableGraphTest, ACallbackThatPlaysTheSameClipAgainWaitsItsFullLength) {
+    Step();
+    int calls = 0;
+    std::function<void()> again = [&] {
+        if (++calls == 1)
+            player->PlayOnce(0, again);
+    };
+    player->PlayOnce(0, again);
+    Advance(0.55);
+    EXPECT_EQ(calls, 1);
+    Advance(0.4);
+    EXPECT_EQ(calls, 1);
+    EXPECT_LT(probe->glow, 10);
+    Advance(0.2);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(PlayableGraphTest, WeightsChooseTheShownClipWithoutBlendingAndPutBackWhatItLeavesAlone) {
     player->PlayOnce(1, nullptr);
     Step();

@@ -113,6 +113,20 @@ TEST_F(TimelineTest, NaturalEndAndStopBothRaiseStoppedAndEachPlayBuildsFreshMixe
     EXPECT_FLOAT_EQ(player->Time(), 0);
 }
 
+TEST_F(TimelineTest, AStoppedListenerMayPlayAgainAtOnce) {
+    int replays = 0;
+    player->stopped.Subscribe(owner, [&] {
+        if (++replays < 3)
+            player->Play();
+    });
+    player->Play();
+    Advance(4);
+    EXPECT_EQ(replays, 3);
+    EXPECT_EQ(ProbeTrack::log.mixers, 3);
+    EXPECT_EQ(ProbeTrack::log.destroyed, 3);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
 TEST_F(TimelineTest, TheFirstFrameShowsTimeZeroWithTheFirstClipLive) {
     player->Play();
     EXPECT_TRUE(ProbeTrack::log.frames.empty());

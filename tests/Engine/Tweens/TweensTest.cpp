@@ -255,6 +255,30 @@ TEST_F(TweensTest, EasesStartAtZeroAndEndAtOne) {
     EXPECT_LT(EaseValue(Ease::InQuad, 0.5f), 0.5f);
 }
 
+TEST_F(TweensTest, CallbacksMayKillTheirTweenOrStartTheNextOne) {
+    Value v;
+    std::shared_ptr<Tween> self;
+    self = Tweens::To<float>(owner, v.Get(), v.Set(), 10, 1);
+    self->SetEase(Ease::Linear).OnUpdate({owner, [&] {
+                                              if (v.value > 2)
+                                                  self->Kill();
+                                          }});
+    Advance(1);
+    EXPECT_NEAR(v.value, 2, 0.2f);
+    EXPECT_FALSE(Tweens::IsTweening(owner));
+
+    Value w;
+    int legs = 0;
+    std::function<void()> next = [&] {
+        if (++legs < 3)
+            Tweens::To<float>(owner, w.Get(), w.Set(), w.value + 1, 0.1f)->OnComplete({owner, next});
+    };
+    Tweens::To<float>(owner, w.Get(), w.Set(), 1, 0.1f)->OnComplete({owner, next});
+    Advance(0.5);
+    EXPECT_EQ(legs, 3);
+    EXPECT_FLOAT_EQ(w.value, 3);
+}
+
 TEST_F(TweensTest, ACallbackThatThrowsIsLoggedAndTheTweenGoesOn) {
     Value v;
     ExpectError("boom");
