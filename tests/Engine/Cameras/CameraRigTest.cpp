@@ -53,6 +53,18 @@ TEST_F(CameraRigTest, HighestPriorityIsLiveAndTheLastEnabledWinsTies) {
     }
 }
 
+TEST_F(CameraRigTest, DestroyingTheLiveCameraHandsTheViewToTheNext) {
+    fight->GetObject().SetActive(true);
+    Advance(1.5);
+    EXPECT_EQ(brain->ActiveCamera(), fight);
+    fight->GetObject().Destroy();
+    Step(2);
+    EXPECT_EQ(brain->ActiveCamera(), wide);
+    EXPECT_TRUE(brain->IsBlending());
+    Advance(1.5);
+    EXPECT_EQ(View(), Vec2(0, 0));
+}
+
 TEST_F(CameraRigTest, ActivatingACameraBlendsAndTheBlendAlwaysEnds) {
     struct Case {
         CameraBlend blend;
