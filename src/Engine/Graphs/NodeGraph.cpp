@@ -27,10 +27,11 @@ std::vector<GraphPort*> InputsOf(const GraphNode& node) {
     return inputs;
 }
 
-std::vector<std::string> PortNames(const std::vector<GraphPort*>& ports) {
+/// As links name them: "node.port".
+std::vector<std::string> PortNames(std::string_view node, const std::vector<GraphPort*>& ports) {
     std::vector<std::string> names;
     for (const GraphPort* port : ports)
-        names.push_back(port->Name());
+        names.push_back(fmt::format("{}{}{}", node, PortSeparator, port->Name()));
     return names;
 }
 
@@ -133,9 +134,9 @@ GraphLink NodeGraph::Resolve(const GraphNode& from, std::string_view target, con
         if (input->Name() == portName)
             return {node, input};
     if (context)
-        context->ReportUnknown(fmt::format("input port of \"{}\"", nodeName), portName, PortNames(inputs));
+        context->ReportUnknown("input port", target, PortNames(nodeName, inputs));
     else
-        report(fmt::format("the node \"{}\" has no input port \"{}\"", nodeName, portName));
+        report(fmt::format("no input port \"{}\"", target));
     return {};
 }
 
