@@ -253,7 +253,8 @@ TEST_F(BehaviourTreeTest, AParallelEndsOnTheFirstSuccessAndStopsTheOtherChild) {
                   std::make_shared<WaitForCondition>(Flag("inRange"), std::make_shared<Action>())});
     };
 
-    Run(approach());
+    // The tree lives as long as its owner holds the root.
+    const auto inRange = Run(approach());
     clock.Update(0.5f);
     EXPECT_TRUE(results.empty());
     blackboard->Set("inRange", true);
@@ -262,7 +263,7 @@ TEST_F(BehaviourTreeTest, AParallelEndsOnTheFirstSuccessAndStopsTheOtherChild) {
     EXPECT_EQ(clock.TimerCount(), 0);
 
     blackboard->Set("inRange", false);
-    Run(approach());
+    const auto outOfTime = Run(approach());
     clock.Update(1.9f);
     EXPECT_EQ(results.size(), 1u);
     clock.Update(0.2f);

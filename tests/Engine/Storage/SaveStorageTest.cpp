@@ -47,7 +47,8 @@ protected:
     }
     std::vector<std::string> Keys(const std::string& root) const {
         std::vector<std::string> keys;
-        for (const auto& [key, value] : Json::Parse(Text(root)).AsObject())
+        const Json records = Json::Parse(Text(root));
+        for (const auto& [key, value] : records.AsObject())
             keys.push_back(key);
         return keys;
     }
