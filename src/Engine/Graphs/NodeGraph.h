@@ -148,7 +148,8 @@ public:
     GraphNode* FindNode(std::string_view name) const;
     Object* FindPart(std::string_view part) override { return FindNode(part); }
 
-    /// Adds a node at the end, without links. Throws ArgumentError for a name that the graph already has.
+    /// Adds a node at the end, without links; its Init is not called. Throws ArgumentError for a name that the graph
+    /// already has.
     GraphNode& AddNode(std::unique_ptr<GraphNode> node, std::string name, Vec2 position = {});
     template <std::derived_from<GraphNode> T>
     T& AddNode(std::string name, Vec2 position = {}) {

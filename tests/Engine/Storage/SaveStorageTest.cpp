@@ -158,11 +158,13 @@ TEST_F(SaveStorageTest, ReadersReportWhatIsMissingOrDamaged) {
     EXPECT_EQ(count, 7);
     EXPECT_THROW(missing.Read<std::string>("count"), InvalidCastError);
 
-    Put("save_data_06", R"({"count": )");
-    EXPECT_THROW(SaveReader("save_data_06"), StorageError);
-    EXPECT_THROW(SaveWriter("save_data_06"), StorageError);
-    Put("save_data_06", "[1, 2]");
-    EXPECT_THROW(SaveReader("save_data_06"), StorageError);
+    // A writer refuses a damaged file too, since its commit would destroy what is left of it.
+    for (const std::string& damage : {std::string(R"({"count": )"), std::string("[1, 2]"), std::string(100000, '[')}) {
+        SCOPED_TRACE(damage.substr(0, 12));
+        Put("save_data_06", damage);
+        EXPECT_THROW(SaveReader("save_data_06"), StorageError);
+        EXPECT_THROW(SaveWriter("save_data_06"), StorageError);
+    }
 }
 
 TEST_F(SaveStorageTest, ACompoundSaveWritesItsFilesTogetherAtTheEnd) {
