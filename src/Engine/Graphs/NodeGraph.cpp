@@ -74,13 +74,17 @@ void NodeGraph::Link(GraphNode& from, std::string_view output, GraphNode& to, st
     in.links_.push_back({&from, &out});
 }
 
-void NodeGraph::Connect(const LoadContext* context) {
+void NodeGraph::ClearLinks() {
     for (const auto& node : nodes_.nodes) {
         node->graph_ = this;
         node->CollectPorts();
         for (GraphPort* port : node->Ports())
             port->links_.clear();
     }
+}
+
+void NodeGraph::Connect(const LoadContext* context) {
+    ClearLinks();
     for (const auto& node : nodes_.nodes) {
         for (GraphPort* port : node->Ports()) {
             if (!port->IsOutput())
@@ -95,6 +99,29 @@ void NodeGraph::Connect(const LoadContext* context) {
                     continue;
                 output.links_.push_back(link);
                 link.port->links_.push_back({node.get(), &output});
+            }
+        }
+    }
+}
+
+void NodeGraph::CopyLinks(const NodeGraph& original) {
+    ClearLinks();
+    const auto positionOf = [](const auto& list, const auto* item) {
+        const auto found = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return &*entry == item; });
+        return static_cast<std::size_t>(found - list.begin());
+    };
+    const auto& originals = original.Nodes();
+    for (std::size_t from = 0; from < originals.size(); ++from) {
+        const std::vector<GraphPort*>& ports = originals[from]->Ports();
+        for (std::size_t out = 0; out < ports.size(); ++out) {
+            for (const GraphLink& link : ports[out]->Links()) {
+                if (!ports[out]->IsOutput())
+                    break;
+                GraphNode& target = *nodes_.nodes[positionOf(originals, link.node)];
+                GraphPort* input = target.Ports()[positionOf(link.node->Ports(), link.port)];
+                GraphPort* output = nodes_.nodes[from]->Ports()[out];
+                output->links_.push_back({&target, input});
+                input->links_.push_back({nodes_.nodes[from].get(), output});
             }
         }
     }
@@ -201,11 +228,12 @@ void Codec<Detail::GraphNodes>::Copy(const Detail::GraphNodes& from, Detail::Gra
             .CopyFields(dynamic_cast<const void*>(from.nodes[i].get()), dynamic_cast<void*>(to.nodes[i].get()),
                         context);
     NodeGraph* graph = to.graph;
+    const NodeGraph* original = from.graph;
     if (context) {
-        context->Defer([graph] { graph->Connect(nullptr); });
+        context->Defer([graph, original] { graph->CopyLinks(*original); });
         return;
     }
-    graph->Connect(nullptr);
+    graph->CopyLinks(*original);
     for (const auto& node : graph->Nodes())
         node->Init();
 }

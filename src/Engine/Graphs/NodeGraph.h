@@ -164,6 +164,9 @@ private:
 
     /// Resolves every output port's links and fills the input ports. Mistakes go to `context` when there is one.
     void Connect(const LoadContext* context);
+    /// Gives this graph, a fresh copy of `original`, the same links, node by node and port by port.
+    void CopyLinks(const NodeGraph& original);
+    void ClearLinks();
     GraphLink Resolve(const GraphNode& from, std::string_view target, const LoadContext* context) const;
 
     Detail::GraphNodes nodes_;

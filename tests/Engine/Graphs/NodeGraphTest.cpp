@@ -172,11 +172,13 @@ TEST_F(NodeGraphTest, ASceneBoundGraphIsCopiedWithItsObject) {
         "children": [ { "name": "Gate" } ]
     })");
     ASSERT_TRUE(original);
+    // Code may rename a node once it is loaded; the copy keeps the links all the same.
+    NodeOf(original->graph, "b").SetName("renamed");
     const Ref<GraphTestHolder> copy = Instantiate(original.Get());
     ASSERT_TRUE(copy);
 
     const GraphTestNode& a = NodeOf(copy->graph, "a");
-    const GraphTestNode& b = NodeOf(copy->graph, "b");
+    const GraphTestNode& b = NodeOf(copy->graph, "renamed");
     const GraphTestNode& originalA = NodeOf(original->graph, "a");
     EXPECT_NE(&a, &originalA);
     EXPECT_EQ(&a.Graph(), &copy->graph);
@@ -187,7 +189,7 @@ TEST_F(NodeGraphTest, ASceneBoundGraphIsCopiedWithItsObject) {
     EXPECT_EQ(a.target, copy->GetObject().Find("Gate"));
     EXPECT_EQ(originalA.target, original->GetObject().Find("Gate"));
     EXPECT_EQ(a.nextAtInit, (std::vector<std::string>{"b"}));
-    EXPECT_EQ(originalA.Output("next").Links()[0].node, &NodeOf(original->graph, "b"));
+    EXPECT_EQ(originalA.Output("next").Links()[0].node, &NodeOf(original->graph, "renamed"));
 }
 
 TEST_F(NodeGraphTest, CodeMayAddAndLinkNodes) {
