@@ -188,7 +188,7 @@ TEST_F(NodeGraphTest, ASceneBoundGraphIsCopiedWithItsObject) {
     EXPECT_EQ(b.Position(), Vec2(5, 6));
     EXPECT_EQ(a.target, copy->GetObject().Find("Gate"));
     EXPECT_EQ(originalA.target, original->GetObject().Find("Gate"));
-    EXPECT_EQ(a.nextAtInit, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(a.nextAtInit, (std::vector<std::string>{"renamed"}));
     EXPECT_EQ(originalA.Output("next").Links()[0].node, &NodeOf(original->graph, "renamed"));
 }
 
