@@ -7,6 +7,10 @@ namespace Velmora {
 Condition::Condition(std::function<bool()> condition, Stops stops, std::shared_ptr<Node> child)
     : Decorator("Condition", std::move(child)), condition_(std::move(condition)), stops_(stops) {}
 
+Condition::Condition(std::function<bool(const Blackboard&)> condition, Stops stops, std::shared_ptr<Node> child)
+    : Condition([this, condition = std::move(condition)] { return condition(GetBlackboard()); }, stops,
+                std::move(child)) {}
+
 void Condition::DoStart() {
     const bool holds = condition_();
     if (stops_ == Stops::LowerPriorityImmediateRestart || (stops_ == Stops::Self && holds))
@@ -80,6 +84,10 @@ void Observer::DoChildStopped(Node&, bool success) {
 
 WaitForCondition::WaitForCondition(std::function<bool()> condition, std::shared_ptr<Node> child)
     : Decorator("WaitForCondition", std::move(child)), condition_(std::move(condition)) {}
+
+WaitForCondition::WaitForCondition(std::function<bool(const Blackboard&)> condition, std::shared_ptr<Node> child)
+    : WaitForCondition([this, condition = std::move(condition)] { return condition(GetBlackboard()); },
+                       std::move(child)) {}
 
 void WaitForCondition::DoStart() {
     if (condition_())

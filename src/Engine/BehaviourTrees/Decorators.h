@@ -23,6 +23,8 @@ enum class Stops {
 class Condition : public Decorator {
 public:
     Condition(std::function<bool()> condition, Stops stops, std::shared_ptr<Node> child);
+    /// A condition on the tree's blackboard.
+    Condition(std::function<bool(const Blackboard&)> condition, Stops stops, std::shared_ptr<Node> child);
 
     bool IsWatching() const { return watching_; }
     void ParentCompositeStopped(Composite& composite) override;
@@ -70,6 +72,7 @@ protected:
 class WaitForCondition : public Decorator {
 public:
     WaitForCondition(std::function<bool()> condition, std::shared_ptr<Node> child);
+    WaitForCondition(std::function<bool(const Blackboard&)> condition, std::shared_ptr<Node> child);
 
 protected:
     void DoStart() override;

@@ -200,8 +200,8 @@ TEST_F(BehaviourTreeTest, ATaskMayEndItsWholeTreeFromItsOwnStart) {
 
 TEST_F(BehaviourTreeTest, AConditionThatStopsItselfEndsItsChildWhenItTurnsFalse) {
     blackboard->Set("go", true);
-    const auto root =
-        Run(std::make_shared<Succeeder>(std::make_shared<Condition>(Flag("go"), Stops::Self, MakeProbe("task"))));
+    const auto go = [](const Blackboard& board) { return board.Get<bool>("go"); };
+    const auto root = Run(std::make_shared<Succeeder>(std::make_shared<Condition>(go, Stops::Self, MakeProbe("task"))));
     clock.Update(0.1f);
     EXPECT_EQ(log, Calls{"task start"});
 
