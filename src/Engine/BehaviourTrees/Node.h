@@ -7,10 +7,12 @@
 // Behaviour trees. A tree is made of nodes held by shared_ptr (make them with std::make_shared), under a Root that
 // binds it to a blackboard and a clock:
 //
-//     auto root = std::make_shared<Root>(blackboard, Clock::Shared(),
-//         std::make_shared<Sequence>(Nodes{std::make_shared<Wait>(0.5f), std::make_shared<Action>([this] { Hit();
-//         })}));
-//     root->Start();
+//     auto attack = std::make_shared<Sequence>(Nodes{std::make_shared<Wait>(0.5f),
+//                                                    std::make_shared<Action>([this] { Hit(); })});
+//     root_ = std::make_shared<Root>(blackboard_, Clock::Shared(), attack);
+//     root_->Start();
+//
+// The tree lives for as long as its owner holds the root; the clock only calls nodes that are still there.
 //
 // A node is started by its parent, may be asked to stop, and reports its end once, with success or failure, to its
 // parent: at once or on a later clock update. Everything happens inside those calls, and may re-enter: a task may end
