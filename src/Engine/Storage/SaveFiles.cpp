@@ -1,6 +1,7 @@
 #include "Engine/Storage/SaveFiles.h"
 
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Storage/SaveStorage.h"
 
@@ -23,9 +24,21 @@ constexpr std::string_view FileEnding = ".json";
 constexpr std::string_view PendingEnding = ".json.new";
 constexpr mode_t FileMode = 0644;
 
-struct CompoundSave {
+/// The open compound saves. Saving is done within one call, so one that is still open when the next frame begins
+/// was left open by a failure: its files are dropped, and that is logged, rather than left to wait for an end.
+struct CompoundSave : Object {
     int depth = 0;
     OrderedMap<std::string, Json> held;
+
+    CompoundSave() { Engine::At(Phase::Input).Subscribe(this, &CompoundSave::DropForgotten); }
+
+    void DropForgotten() {
+        if (depth == 0)
+            return;
+        Log::Error("A compound save was left open; {} save file(s) in it were not written", held.size());
+        depth = 0;
+        held.clear();
+    }
 };
 
 EngineLocal<CompoundSave> compound;

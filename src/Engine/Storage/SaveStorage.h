@@ -91,7 +91,8 @@ bool Exists(std::string_view root);
 std::string PathOf(std::string_view root);
 
 /// Until the matching EndCompoundSave, commits are held, and readers and writers of those roots see what was
-/// committed. Compound saves nest; the outermost end writes.
+/// committed. Compound saves nest; the outermost end writes. One still open when the next frame begins is dropped,
+/// with an error in the log.
 void BeginCompoundSave();
 /// Writes every held file beside its old one and only then puts them in place, so that one failed file replaces
 /// none. Throws StorageError, after dropping the held files, and InvalidOperationError without a begin.

@@ -208,7 +208,7 @@ TEST_F(SaveStorageTest, AFailedCompoundSaveReplacesNoneOfItsFiles) {
     EXPECT_FALSE(fs::exists(Pending("save_slots")));
 }
 
-TEST_F(SaveStorageTest, ACancelledCompoundSaveWritesNothing) {
+TEST_F(SaveStorageTest, ACancelledOrForgottenCompoundSaveWritesNothing) {
     SaveStorage::BeginCompoundSave();
     SaveStorage::BeginCompoundSave();
     CommitOne("save_data_07", "scene", "village");
@@ -216,6 +216,16 @@ TEST_F(SaveStorageTest, ACancelledCompoundSaveWritesNothing) {
 
     EXPECT_FALSE(SaveStorage::InCompoundSave());
     EXPECT_FALSE(SaveStorage::Exists("save_data_07"));
+
+    // A save that failed without closing its compound save must not hold every later commit back unseen.
+    ExpectError("A compound save was left open; 1 save file(s) in it were not written");
+    SaveStorage::BeginCompoundSave();
+    CommitOne("save_data_07", "scene", "village");
+    Step();
+    EXPECT_FALSE(SaveStorage::InCompoundSave());
+    CommitOne("save_data_07", "scene", "harbour");
+    EXPECT_EQ(SaveReader("save_data_07").Read<std::string>("scene"), "harbour");
+    EXPECT_TRUE(fs::exists(File("save_data_07")));
 }
 
 TEST_F(SaveStorageTest, SavesOutliveARestartAndRootsStayInTheirFolder) {
