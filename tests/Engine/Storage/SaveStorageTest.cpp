@@ -165,6 +165,20 @@ TEST_F(SaveStorageTest, ReadersReportWhatIsMissingOrDamaged) {
         EXPECT_THROW(SaveReader("save_data_06"), StorageError);
         EXPECT_THROW(SaveWriter("save_data_06"), StorageError);
     }
+
+    // A file cut short anywhere reads whole or fails with a StorageError, never anything else.
+    SaveWriter writer("save_data_08");
+    writer.Write("Velmora.SlotSummary", SlotSummary{1, true, 0.1f, "village", {3}});
+    writer.WriteJson("extra", Json::Parse(R"({"list": [1, 2.5, null, "text"], "deep": {"a": {"b": true}}})"));
+    writer.Commit();
+    const std::string whole = Text("save_data_08");
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        Put("save_data_09", whole.substr(0, length));
+        try {
+            SaveReader reader("save_data_09");
+        } catch (const StorageError&) {
+        }
+    }
 }
 
 TEST_F(SaveStorageTest, ACompoundSaveWritesItsFilesTogetherAtTheEnd) {
