@@ -5,6 +5,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 
+#include <algorithm>
+
 namespace Velmora {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "Engine/Content/Type.h"
 
+#include <algorithm>
+
 namespace Velmora {
 
 VELMORA_TYPE(NodeGraph, Asset) {
