@@ -71,6 +71,8 @@ void NodeGraph::Link(GraphNode& from, std::string_view output, GraphNode& to, st
         throw ArgumentError("{} can only link its own nodes", LogName());
     auto& out = const_cast<OutputPort&>(from.Output(output));
     auto& in = const_cast<InputPort&>(to.Input(input));
+    if (!out.Accepts(in))
+        throw ArgumentError("{} cannot link a \"{}\" port to a \"{}\" port", LogName(), out.Kind(), in.Kind());
     out.targets_.push_back(to.Name() + PortSeparator + in.Name());
     out.links_.push_back({&to, &in});
     in.links_.push_back({&from, &out});
@@ -96,7 +98,7 @@ void NodeGraph::Connect(const LoadContext* context) {
             if (context)
                 place = context->At(node->Name()).At(output.Name());
             for (const std::string& target : output.targets_) {
-                const GraphLink link = Resolve(*node, target, place ? &*place : nullptr);
+                const GraphLink link = Resolve(*node, output, target, place ? &*place : nullptr);
                 if (!link.node)
                     continue;
                 output.links_.push_back(link);
@@ -129,7 +131,22 @@ void NodeGraph::CopyLinks(const NodeGraph& original) {
     }
 }
 
-GraphLink NodeGraph::Resolve(const GraphNode& from, std::string_view target, const LoadContext* context) const {
+GraphLink NodeGraph::Resolve(const GraphNode& from, const OutputPort& output, std::string_view target,
+                             const LoadContext* context) const {
+    GraphLink link = Find(from, target, context);
+    if (link.port && !output.Accepts(*link.port)) {
+        const std::string mistake = fmt::format("the link \"{}\" joins a \"{}\" port to a \"{}\" port", target,
+                                                output.Kind(), link.port->Kind());
+        if (context)
+            context->Report(mistake);
+        else
+            Log::Error("{}: {}", from.LogName(), mistake);
+        return {};
+    }
+    return link;
+}
+
+GraphLink NodeGraph::Find(const GraphNode& from, std::string_view target, const LoadContext* context) const {
     const auto report = [&](const std::string& mistake) {
         if (context)
             context->Report(mistake);

@@ -16,9 +16,9 @@
 //
 // A port is a described field of type OutputPort or InputPort and has the field's name. Links are written on the
 // output port, in order, as "node.port", or as "node" when that node has a single input port; each input port also
-// knows its links, in the order they were read. The nodes keep their order, their names and their positions, which
-// some graphs use to order what they run. A node's other fields may name a node of the same graph ("intro") or of
-// another graph ("graphs/traps#intro").
+// knows its links, in the order they were read. A port may have a kind, and then links only with its own kind. The
+// nodes keep their order, their names and their positions, which some graphs use to order what they run. A node's other
+// fields may name a node of the same graph ("intro") or of another graph ("graphs/traps#intro").
 //
 // A graph is an asset, or lives inside a component (SceneGraph) when its nodes refer to objects of a scene; it is
 // then copied with the scene. Either way each node's Init runs once all links exist.
@@ -39,13 +39,16 @@ struct GraphLink {
     GraphPort* port = nullptr;
 };
 
+/// A port. Given a kind, it links only with ports of the same kind or of none: `OutputPort next{"step"};`.
 class GraphPort {
 public:
-    GraphPort() = default;
+    explicit GraphPort(std::string kind = {}) : kind_(std::move(kind)) {}
     GraphPort(const GraphPort&) = delete;
     GraphPort& operator=(const GraphPort&) = delete;
 
     const std::string& Name() const { return name_; }
+    const std::string& Kind() const { return kind_; }
+    bool Accepts(const GraphPort& other) const { return kind_.empty() || other.kind_.empty() || kind_ == other.kind_; }
     GraphNode& Node() const { return *node_; }
     bool IsOutput() const { return output_; }
     /// In the order they were made.
@@ -57,12 +60,16 @@ private:
     friend class NodeGraph;
 
     std::string name_;
+    std::string kind_;
     GraphNode* node_ = nullptr;
     bool output_ = false;
     std::vector<GraphLink> links_;
 };
 
 class OutputPort : public GraphPort {
+public:
+    using GraphPort::GraphPort;
+
 private:
     friend class NodeGraph;
     friend struct Codec<OutputPort>;
@@ -71,7 +78,10 @@ private:
     std::vector<std::string> targets_;
 };
 
-class InputPort : public GraphPort {};
+class InputPort : public GraphPort {
+public:
+    using GraphPort::GraphPort;
+};
 
 /// Base of the nodes that the game's graphs are made of. Hold nodes as `T*`: their graph owns them.
 class GraphNode : public Object {
@@ -155,7 +165,8 @@ public:
     T& AddNode(std::string name, Vec2 position = {}) {
         return static_cast<T&>(AddNode(std::make_unique<T>(), std::move(name), position));
     }
-    /// Adds a link at the end of both ports' lists. Throws MissingKeyError for a missing port.
+    /// Adds a link at the end of both ports' lists. Throws MissingKeyError for a missing port, and ArgumentError for
+    /// ports of different kinds.
     void Link(GraphNode& from, std::string_view output, GraphNode& to, std::string_view input);
 
 private:
@@ -167,7 +178,9 @@ private:
     /// Gives this graph, a fresh copy of `original`, the same links, node by node and port by port.
     void CopyLinks(const NodeGraph& original);
     void ClearLinks();
-    GraphLink Resolve(const GraphNode& from, std::string_view target, const LoadContext* context) const;
+    GraphLink Resolve(const GraphNode& from, const OutputPort& output, std::string_view target,
+                      const LoadContext* context) const;
+    GraphLink Find(const GraphNode& from, std::string_view target, const LoadContext* context) const;
 
     Detail::GraphNodes nodes_;
 };

@@ -7,9 +7,9 @@ namespace Velmora {
 
 class GraphTestNode : public GraphNode {
 public:
-    OutputPort next;
-    OutputPort branches;
-    InputPort previous;
+    OutputPort next{"step"};
+    OutputPort branches{"pair"};
+    InputPort previous{"step"};
     GraphTestNode* partner = nullptr;
     Ref<SceneObject> target;
     int value = 0;
@@ -27,7 +27,7 @@ private:
 
 class GraphTestPair : public GraphNode {
 public:
-    InputPort left;
+    InputPort left{"pair"};
     InputPort right;
 };
 
@@ -131,6 +131,7 @@ TEST_F(NodeGraphTest, BadLinksAreReportedAndTheGoodOnesStillConnect) {
         {"c.previus", "no input port \"c.previus\" (did you mean \"c.previous\"?)"},
         {"start.next", "no input port \"start.next\""},
         {"pair", "the node \"pair\" has 2 input ports; name one, as in \"pair.left\""},
+        {"pair.left", "the link \"pair.left\" joins a \"step\" port to a \"pair\" port"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].link);
@@ -207,6 +208,10 @@ TEST_F(NodeGraphTest, CodeMayAddAndLinkNodes) {
     EXPECT_THROW(graph.AddNode<GraphTestNode>("a.b"), ArgumentError);
     EXPECT_THROW(graph.Link(a, "previous", b, "previous"), MissingKeyError);
     EXPECT_THROW(graph.Link(a, "next", b, "next"), MissingKeyError);
+    auto& pair = graph.AddNode<GraphTestPair>("pair");
+    EXPECT_THROW(graph.Link(a, "next", pair, "left"), ArgumentError);
+    graph.Link(a, "next", pair, "right");
+    graph.Link(a, "branches", pair, "left");
     EXPECT_THROW(a.Input("missing"), MissingKeyError);
 }
 
