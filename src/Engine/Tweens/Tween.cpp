@@ -234,47 +234,47 @@ void Tween::Fire(const Callback<>& callback) {
         Guarded(callback.OwnerIdentity().Get(), [&] { callback(); });
 }
 
-Sequence::Sequence(Owner target) : Tween(target, 0) {
+TweenSequence::TweenSequence(Owner target) : Tween(target, 0) {
     SetEase(Ease::Linear);
 }
 
-Sequence& Sequence::Append(std::shared_ptr<Tween> tween) {
+TweenSequence& TweenSequence::Append(std::shared_ptr<Tween> tween) {
     lastStart_ = duration_;
     Place(duration_, std::move(tween));
     return *this;
 }
 
-Sequence& Sequence::Join(std::shared_ptr<Tween> tween) {
+TweenSequence& TweenSequence::Join(std::shared_ptr<Tween> tween) {
     Place(lastStart_, std::move(tween));
     return *this;
 }
 
-Sequence& Sequence::Insert(float at, std::shared_ptr<Tween> tween) {
+TweenSequence& TweenSequence::Insert(float at, std::shared_ptr<Tween> tween) {
     Place(at, std::move(tween));
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(float seconds) {
+TweenSequence& TweenSequence::AppendInterval(float seconds) {
     duration_ += std::max(seconds, 0.0f);
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback<> callback) {
+TweenSequence& TweenSequence::AppendCallback(Callback<> callback) {
     return InsertCallback(duration_, std::move(callback));
 }
 
-Sequence& Sequence::InsertCallback(float at, Callback<> callback) {
+TweenSequence& TweenSequence::InsertCallback(float at, Callback<> callback) {
     calls_.push_back({at, std::move(callback)});
     duration_ = std::max(duration_, at);
     return *this;
 }
 
-bool Sequence::Involves(Handle target) const {
+bool TweenSequence::Involves(Handle target) const {
     return Tween::Involves(target) ||
            std::ranges::any_of(tweens_, [&](const Placed& placed) { return placed.tween->Involves(target); });
 }
 
-void Sequence::Place(float at, std::shared_ptr<Tween> tween) {
+void TweenSequence::Place(float at, std::shared_ptr<Tween> tween) {
     if (!tween)
         throw ArgumentError("A sequence was given no tween");
     if (tween->nested_ || tween->started_)
@@ -288,7 +288,7 @@ void Sequence::Place(float at, std::shared_ptr<Tween> tween) {
     tweens_.push_back({start, std::move(tween)});
 }
 
-void Sequence::Show(float position) {
+void TweenSequence::Show(float position) {
     const float eased = Progress(position) * duration_;
     if (eased < shown_)
         ShowBackward(eased);
@@ -297,7 +297,7 @@ void Sequence::Show(float position) {
     shown_ = eased;
 }
 
-void Sequence::ShowForward(float from, float to) {
+void TweenSequence::ShowForward(float from, float to) {
     for (const Placed& placed : tweens_) {
         Tween& tween = *placed.tween;
         if (placed.start > to || !tween.TargetsAreAlive())
@@ -312,7 +312,7 @@ void Sequence::ShowForward(float from, float to) {
             Fire(call.callback);
 }
 
-void Sequence::ShowBackward(float to) {
+void TweenSequence::ShowBackward(float to) {
     for (auto placed = tweens_.rbegin(); placed != tweens_.rend(); ++placed) {
         Tween& tween = *placed->tween;
         if (!tween.started_ || !tween.TargetsAreAlive())
@@ -322,7 +322,7 @@ void Sequence::ShowBackward(float to) {
     }
 }
 
-void Sequence::Rewind() {
+void TweenSequence::Rewind() {
     ShowBackward(0);
     for (const Placed& placed : tweens_)
         placed.tween->Rewind();

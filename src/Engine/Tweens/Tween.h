@@ -20,7 +20,7 @@ VELMORA_ENUM(LoopType, Restart, Yoyo);
 enum class TweenStep { Frame, Physics };
 VELMORA_ENUM(TweenStep, Frame, Physics);
 
-/// A change over time that the engine steps: a value tween (Tweener) or a Sequence of them.
+/// A change over time that the engine steps: a tween of one value, or a TweenSequence of tweens.
 ///
 ///     Tweens::Move(gate, {0, 2, 0}, 0.5f)->SetEase(Ease::InOutSine).OnComplete({this, &Gate::OnOpened});
 ///
@@ -104,7 +104,7 @@ protected:
     float duration_;
 
 private:
-    friend class Sequence;
+    friend class TweenSequence;
     friend class TweenRunner;
 
     void Advance(float delta);
@@ -139,18 +139,18 @@ private:
 };
 
 /// Tweens placed on one timeline. Its own ease spans the whole sequence and is linear unless set.
-class Sequence : public Tween {
+class TweenSequence : public Tween {
 public:
-    explicit Sequence(Owner target = nullptr);
+    explicit TweenSequence(Owner target = nullptr);
 
     /// Places the tween after everything so far. The tween leaves the engine's list: the sequence steps it.
-    Sequence& Append(std::shared_ptr<Tween> tween);
+    TweenSequence& Append(std::shared_ptr<Tween> tween);
     /// Places it where the last appended or joined one starts, to run alongside it.
-    Sequence& Join(std::shared_ptr<Tween> tween);
-    Sequence& Insert(float at, std::shared_ptr<Tween> tween);
-    Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(Callback<> callback);
-    Sequence& InsertCallback(float at, Callback<> callback);
+    TweenSequence& Join(std::shared_ptr<Tween> tween);
+    TweenSequence& Insert(float at, std::shared_ptr<Tween> tween);
+    TweenSequence& AppendInterval(float seconds);
+    TweenSequence& AppendCallback(Callback<> callback);
+    TweenSequence& InsertCallback(float at, Callback<> callback);
 
     bool Involves(Handle target) const override;
 

@@ -153,8 +153,8 @@ void Detail::Add(std::shared_ptr<Tween> tween) {
     runner->Add(std::move(tween));
 }
 
-std::shared_ptr<Sequence> NewSequence(Owner target) {
-    auto sequence = std::make_shared<Sequence>(target);
+std::shared_ptr<TweenSequence> NewSequence(Owner target) {
+    auto sequence = std::make_shared<TweenSequence>(target);
     Detail::Add(sequence);
     return sequence;
 }

@@ -41,7 +41,7 @@ std::shared_ptr<AddingTween<T>> Add(Owner target, std::function<T()> get, std::f
 }
 
 /// An empty sequence; fill it before the next step.
-std::shared_ptr<Sequence> NewSequence(Owner target = nullptr);
+std::shared_ptr<TweenSequence> NewSequence(Owner target = nullptr);
 
 // Transforms. Positions are in the world unless the name says Local; rotations are degrees about the depth axis.
 std::shared_ptr<Tween> Move(SceneObject& object, Vec3 to, float duration);
