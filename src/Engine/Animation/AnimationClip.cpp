@@ -66,9 +66,9 @@ const SpecialField* FindSpecial(bool onSceneObject, std::string_view field) {
     using enum DecodedTrack::Special;
     static const SpecialField objectFields[] = {
         {"active", Active, &ValueTypeOf<bool>},
-        {"localPosition", LocalPosition, &ValueTypeOf<Vec3>},
-        {"localScale", LocalScale, &ValueTypeOf<Vec3>},
-        {"localRotation", LocalRotation, &ValueTypeOf<float>},
+        {"position", LocalPosition, &ValueTypeOf<Vec3>},
+        {"scale", LocalScale, &ValueTypeOf<Vec3>},
+        {"rotation", LocalRotation, &ValueTypeOf<float>},
     };
     static const SpecialField componentField = {"enabled", Enabled, &ValueTypeOf<bool>};
     if (!onSceneObject)

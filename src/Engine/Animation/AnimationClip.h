@@ -17,12 +17,12 @@ struct ValueType;
 ///
 ///     { "path": "Body", "field": "SpriteRenderer.sprite", "frames": ["hero#walk0", "hero#walk1"], "frameRate": 12 }
 ///     { "path": "Hitbox", "field": "SceneObject.active", "keys": [[0, false], [0.1, true], [0.3, false]] }
-///     { "field": "SceneObject.localPosition", "keys": [[0, [0, 0, 0]], [0.4, [0, 1, 0]]] }
+///     { "field": "SceneObject.position", "keys": [[0, [0, 0, 0]], [0.4, [0, 1, 0]]] }
 ///     { "path": "Volume", "field": "BoxCollider2D#hit.enabled", "keys": [[0, true]] }
 ///
-/// `field` is a described type (or "SceneObject") and one of its fields. SceneObject also offers "active",
-/// "localPosition", "localScale" and "localRotation", and every component "enabled"; writing them runs the same hooks
-/// as the setters do. Numbers, vectors and colours are interpolated unless `step`; everything else holds each key
+/// `field` is a described type (or "SceneObject") and one of its fields. The object's "active" and local "position",
+/// "rotation" and "scale", and every component's "enabled", are written through their setters, so that they run the
+/// same hooks. Numbers, vectors and colours are interpolated unless `step`; everything else holds each key
 /// until the next. Before its first key a track shows the first key.
 struct ClipTrack {
     std::string path;

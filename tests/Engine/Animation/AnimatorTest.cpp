@@ -62,7 +62,8 @@ TEST_F(AnimatorTest, ClipTracksWriteFieldsAndObjectStateAtEachTime) {
         "tracks": [{"field": "AnimatedProbe.glow", "keys": [[0, 0], [1, 10]]},
                    {"field": "AnimatedProbe.label", "frames": ["a", "b", "c", "d"], "frameRate": 4},
                    {"path": "Hitbox", "field": "SceneObject.active", "keys": [[0, false], [0.25, true], [0.75, false]]},
-                   {"field": "AnimatedProbe.tint", "step": true, "keys": [[0, "#000000"], [1, "#FFFFFF"]]}]})");
+                   {"field": "AnimatedProbe.tint", "step": true, "keys": [[0, "#000000"], [1, "#FFFFFF"]]},
+                   {"path": "Hitbox", "field": "SceneObject.position", "keys": [[0, [0, 0, 0]], [1, [0, 2, 0]]]}]})");
     struct Case {
         float time;
         float glow;
@@ -82,6 +83,7 @@ TEST_F(AnimatorTest, ClipTracksWriteFieldsAndObjectStateAtEachTime) {
         EXPECT_EQ(probe->label, c.label) << c.time;
         EXPECT_EQ(hitbox->ActiveSelf(), c.hitboxActive) << c.time;
         EXPECT_EQ(probe->tint, c.tint) << c.time;
+        EXPECT_NEAR(hitbox->Position().y, 2 * c.time, 1e-4f) << c.time;
     }
     EXPECT_EQ(hitbox->GetComponent<AnimatedProbe>()->enables, 2);
 }
