@@ -192,7 +192,9 @@ float AnimationClip::LocalTime(float time) const {
         return 0;
     if (!loop)
         return std::clamp(time, 0.0f, clipLength);
-    return Repeat(time, clipLength);
+    // The very end of a pass shows the last pose, as a clip held at its end must.
+    const float wrapped = Repeat(time, clipLength);
+    return wrapped == 0 && time > 0 ? clipLength : wrapped;
 }
 
 const AnimationClip::Decoded& AnimationClip::Tracks() const {

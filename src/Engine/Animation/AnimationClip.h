@@ -68,7 +68,8 @@ public:
     ~AnimationClip() override;
 
     float Length() const;
-    /// The clip's place at `time` seconds from its start: wrapped when it loops, else held at the end.
+    /// The clip's place at `time` seconds from its start: wrapped when it loops, else held at the end. The end of a
+    /// pass is the end, not the start of the next.
     float LocalTime(float time) const;
     /// The tracks with their values read, once, reporting mistakes to the log.
     const Decoded& Tracks() const;

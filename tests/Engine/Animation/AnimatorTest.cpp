@@ -99,7 +99,7 @@ TEST_F(AnimatorTest, ClipFramesKeyTheSpritesOfARenderer) {
                                    ->Find("Body")
                                    ->GetComponent<SpriteRenderer>();
     ClipBinding binding(*walk, *body->GetObject().Parent());
-    for (const auto& [time, sprite] : {std::pair{0.0f, a}, {0.2f, a}, {0.3f, b}, {0.6f, a}}) {
+    for (const auto& [time, sprite] : {std::pair{0.0f, a}, {0.2f, a}, {0.3f, b}, {0.5f, b}, {0.6f, a}}) {
         binding.Sample(walk->LocalTime(time), nullptr);
         EXPECT_EQ(body->sprite, sprite) << time;
     }
