@@ -279,6 +279,9 @@ void TweenSequence::Place(float at, std::shared_ptr<Tween> tween) {
         throw ArgumentError("A sequence was given no tween");
     if (tween->nested_ || tween->started_)
         throw InvalidOperationError("A tween can join one sequence, before it starts");
+    if (tween->speedBased_)
+        throw InvalidOperationError(
+            "A speed-based tween knows its duration only when it starts, too late for a sequence");
     tween->nested_ = true;
     if (tween->loops_ == Endless)
         tween->loops_ = 1;
@@ -300,7 +303,7 @@ void TweenSequence::Show(float position) {
 void TweenSequence::ShowForward(float from, float to) {
     for (const Placed& placed : tweens_) {
         Tween& tween = *placed.tween;
-        if (placed.start > to || !tween.TargetsAreAlive())
+        if (placed.start > to || tween.killed_ || !tween.TargetsAreAlive())
             continue;
         if (tween.completed_ && to >= placed.start + tween.FullDuration())
             continue;
@@ -315,7 +318,7 @@ void TweenSequence::ShowForward(float from, float to) {
 void TweenSequence::ShowBackward(float to) {
     for (auto placed = tweens_.rbegin(); placed != tweens_.rend(); ++placed) {
         Tween& tween = *placed->tween;
-        if (!tween.started_ || !tween.TargetsAreAlive())
+        if (!tween.started_ || tween.killed_ || !tween.TargetsAreAlive())
             continue;
         tween.completed_ = false;
         tween.SetTotal(std::max(to - placed->start, 0.0f));

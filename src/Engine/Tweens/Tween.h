@@ -144,6 +144,7 @@ public:
     explicit TweenSequence(Owner target = nullptr);
 
     /// Places the tween after everything so far. The tween leaves the engine's list: the sequence steps it.
+    /// Throws InvalidOperationError for a tween that has started, is in a sequence already, or is speed-based.
     TweenSequence& Append(std::shared_ptr<Tween> tween);
     /// Places it where the last appended or joined one starts, to run alongside it.
     TweenSequence& Join(std::shared_ptr<Tween> tween);

@@ -146,6 +146,14 @@ TEST_F(TweensTest, SequencePlacesAppendedJoinedAndInsertedPartsOnOneTimeline) {
     Advance(0.3);
     EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "call", "c", "sequence"}));
     EXPECT_FLOAT_EQ(c.value, 1);
+
+    auto late = Tweens::NewSequence();
+    auto twice = Tweens::To<float>(owner, a.Get(), a.Set(), 1, 1);
+    late->Append(twice);
+    EXPECT_THROW(late->Append(twice), InvalidOperationError);
+    auto bySpeed = Tweens::To<float>(owner, a.Get(), a.Set(), 1, 1);
+    bySpeed->SetSpeedBased();
+    EXPECT_THROW(late->Append(bySpeed), InvalidOperationError);
 }
 
 TEST_F(TweensTest, LoopsRestartOrRunBackAndTheDelayIsNotRepeated) {
