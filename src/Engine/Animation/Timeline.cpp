@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/ClipBinding.h"
 #include "Engine/Animation/TimelinePlayer.h"
+#include "Engine/Content/Contexts.h"
 #include "Engine/Content/Type.h"
 
 namespace Velmora {
@@ -170,6 +171,14 @@ float TimelineTrack::End() const {
 
 std::shared_ptr<TrackMixer> AnimationTrack::CreateMixer(TimelinePlayer&, Object*) const {
     return std::make_shared<AnimationTrackMixer>();
+}
+
+void AnimationTrack::Check(LoadContext& context) const {
+    for (std::size_t i = 0; i < clips.size(); ++i)
+        if (!dynamic_cast<const AnimationTrackClip*>(clips[i].asset.get()))
+            context.At("clips")
+                .At(std::to_string(i))
+                .Report("a clip of an animation track needs an AnimationTrackClip");
 }
 
 std::shared_ptr<TrackMixer> ActivationTrack::CreateMixer(TimelinePlayer&, Object*) const {

@@ -103,6 +103,7 @@ private:
 class AnimationTrack : public TimelineTrack {
 public:
     std::shared_ptr<TrackMixer> CreateMixer(TimelinePlayer& player, Object* binding) const override;
+    void Check(LoadContext& context) const override;
 
 private:
     VELMORA_DESCRIBED;

@@ -204,5 +204,14 @@ TEST_F(TimelineTest, AnimationAndActivationTracksDriveTheirBoundObjectsAndPutThe
     EXPECT_EQ(hero->heard.size(), 1u);
 }
 
+TEST_F(TimelineTest, ContentCheckReportsAnimationClipsWithoutAClip) {
+    AddFile("cutscenes/broken.json", R"({"type": "TimelineAsset", "tracks": [
+        {"type": "AnimationTrack", "name": "Hero", "clips": [{"start": 0, "duration": 1}]}]})");
+    std::string mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        mistakes += mistake + "\n";
+    EXPECT_NE(mistakes.find("needs an AnimationTrackClip"), std::string::npos) << mistakes;
+}
+
 } // namespace
 } // namespace Velmora
