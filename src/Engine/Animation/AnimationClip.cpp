@@ -318,17 +318,39 @@ void AnimationClip::Fire(SceneObject& root, const ClipEvent& event) {
         Log::Warning("{}: the animation event \"{}\" has no receiver", root.Path(), event.call);
 }
 
+namespace {
+
+/// The object and component that a track writes, or null.
+Object* FindTarget(const DecodedTrack& track, const SceneObject& root, Ref<SceneObject>* foundObject = nullptr) {
+    const bool onRoot = track.path.empty() || track.path == ".";
+    Ref<SceneObject> object = onRoot ? Ref<SceneObject>(const_cast<SceneObject&>(root)) : root.Find(track.path);
+    if (foundObject)
+        *foundObject = object;
+    if (!object)
+        return nullptr;
+    if (track.component == "SceneObject")
+        return object.Get();
+    return ObjectBuilder::FindComponent(*object, track.component);
+}
+
+} // namespace
+
+void ClipBinding::CheckTargets(const AnimationClip& clip, const SceneObject& root, const LoadContext& context) {
+    for (const DecodedTrack& track : clip.Tracks().tracks) {
+        Ref<SceneObject> object;
+        if (FindTarget(track, root, &object))
+            continue;
+        if (!object)
+            context.Report(
+                fmt::format("{}: no object \"{}\" below \"{}\"", clip.ContentPath(), track.path, root.Name()));
+        else
+            context.Report(fmt::format("{}: \"{}\" has no {}", clip.ContentPath(), track.path, track.component));
+    }
+}
+
 ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) : clip_(&clip), root_(root) {
     for (const DecodedTrack& track : clip.Tracks().tracks) {
-        const bool onRoot = track.path.empty() || track.path == ".";
-        Ref<SceneObject> object = onRoot ? Ref<SceneObject>(root) : root.Find(track.path);
-        if (!object)
-            continue;
-        Ref<Object> target;
-        if (track.component == "SceneObject")
-            target = Ref<Object>(object.Get());
-        else if (Component* component = ObjectBuilder::FindComponent(*object, track.component))
-            target = Ref<Object>(component);
+        const Ref<Object> target = FindTarget(track, root);
         if (!target)
             continue;
         Bound bound{target, &track};

@@ -162,6 +162,15 @@ float Animator::StateSpeed(const AnimatorState& state) const {
     return state.speed * multiplier;
 }
 
+void Animator::Check(LoadContext& context) const {
+    if (!controller)
+        return;
+    for (const AnimatorLayer& layer : controller->layers)
+        for (const AnimatorState& state : layer.states)
+            if (state.clip)
+                ClipBinding::CheckTargets(*state.clip, GetObject(), context);
+}
+
 void Animator::Evaluate(float seconds) {
     Prepare();
     const int generation = generation_;

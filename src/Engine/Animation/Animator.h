@@ -73,6 +73,9 @@ public:
     /// Runs the state machines by `seconds` now, for a pose that must show in this frame.
     void Evaluate(float seconds);
 
+    /// Reports clip tracks that name objects or components missing below this object.
+    void Check(LoadContext& context) const override;
+
 private:
     VELMORA_DESCRIBED;
 

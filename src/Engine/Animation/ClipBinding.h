@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/AnimationClip.h"
+#include "Engine/Content/Contexts.h"
 #include "Engine/Content/TypeInfo.h"
 #include "Engine/Core/Ref.h"
 
@@ -52,6 +53,8 @@ public:
     void Sample(float localTime, AnimatedFields* fields, bool force = false);
     /// Whether this binding writes the same field of the same object.
     bool Writes(Handle target, const DecodedTrack& track) const;
+    /// Reports the tracks whose object or component is missing below `root`, for the content check.
+    static void CheckTargets(const AnimationClip& clip, const SceneObject& root, const LoadContext& context);
 
 private:
     friend class AnimatedFields;

@@ -1,6 +1,7 @@
 #include "Engine/Animation/TimelinePlayer.h"
 
 #include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Animation/ClipBinding.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -96,6 +97,22 @@ void TimelinePlayer::Evaluate() {
     if (!built_)
         Build();
     EvaluateTracks(0);
+}
+
+void TimelinePlayer::Check(LoadContext& context) const {
+    if (!timeline)
+        return;
+    for (const auto& track : timeline->tracks) {
+        const Ref<Object> bound = track ? Binding(track->name) : Ref<Object>();
+        const auto* object = dynamic_cast<SceneObject*>(bound.Get());
+        const auto* component = dynamic_cast<Component*>(bound.Get());
+        const SceneObject* root = object ? object : component ? &component->GetObject() : nullptr;
+        if (!root || !dynamic_cast<const AnimationTrack*>(track.get()))
+            continue;
+        for (const TimelineClip& clip : track->clips)
+            if (const auto* asset = dynamic_cast<const AnimationTrackClip*>(clip.asset.get()); asset && asset->clip)
+                ClipBinding::CheckTargets(*asset->clip, *root, context);
+    }
 }
 
 Ref<Object> TimelinePlayer::Binding(std::string_view track) const {

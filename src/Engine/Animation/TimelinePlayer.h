@@ -54,6 +54,9 @@ public:
     float RootSpeed() const { return rootSpeed_; }
     void SetRootSpeed(float speed) { rootSpeed_ = speed; }
 
+    /// Reports animation clips that name objects or components missing below their tracks' bound objects.
+    void Check(LoadContext& context) const override;
+
     Ref<Object> Binding(std::string_view track) const;
     void SetBinding(std::string_view track, Ref<Object> object);
     /// A named scene object; absent when the name is unknown.

@@ -270,5 +270,22 @@ TEST_F(AnimatorTest, ContentCheckReportsBadTracksAndTransitions) {
     EXPECT_NE(mistakes.find("parameter \"x\""), std::string::npos) << mistakes;
 }
 
+TEST_F(AnimatorTest, ContentCheckReportsClipTargetsMissingBelowTheAnimator) {
+    AddFile("anims/reach.json", R"({"type": "AnimationClip", "length": 1,
+        "tracks": [{"path": "Sword", "field": "SceneObject.active", "keys": [[0, true]]},
+                   {"path": "Hitbox", "field": "AnimatedProbe.glow", "keys": [[0, 1]]},
+                   {"path": "Shield", "field": "AnimatedProbe.glow", "keys": [[0, 1]]}]})");
+    AddFile("anims/reacher.json", R"({"type": "AnimatorController",
+        "layers": [{"states": [{"name": "swing", "clip": "anims/reach"}]}]})");
+    AddFile("templates/reacher.json", R"({"components": {"Animator": {"controller": "anims/reacher"}},
+        "children": [{"name": "Hitbox", "components": {"AnimatedProbe": {}}}, {"name": "Shield"}]})");
+    std::string mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        mistakes += mistake + "\n";
+    EXPECT_NE(mistakes.find("no object \"Sword\""), std::string::npos) << mistakes;
+    EXPECT_EQ(mistakes.find("\"Hitbox\""), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("\"Shield\" has no AnimatedProbe"), std::string::npos) << mistakes;
+}
+
 } // namespace
 } // namespace Velmora
