@@ -68,8 +68,13 @@ TEST_F(ShapesTest, CurvedStretchesFollowTheirTangentsAndEachPointPicksItsEdgeSpr
     ASSERT_EQ(outline.size(), 17u);
     EXPECT_NEAR(outline[8].position.y, 3, 1e-4f) << "a cubic with both handles 4 up peaks at three quarters of that";
     EXPECT_EQ(outline.back().sprite, 1);
+    EXPECT_EQ(At(Draw(), {0, 3}), ColorOf('r')) << "the stretch from the first point uses its sprite";
+
+    // Falling to the right, the curve's second half points between -90 and 0 degrees.
+    shape->angleRanges = {{270, 360, 1}};
     const Image image = Draw();
-    EXPECT_EQ(At(image, {0, 3}), ColorOf('r')) << "the stretch from the first point uses its sprite";
+    EXPECT_EQ(At(image, {-3.9f, 1}), ColorOf('r'));
+    EXPECT_EQ(At(image, {3.9f, 1}), ColorOf('b'));
 }
 
 TEST_F(ShapesTest, ALineRunsThroughItsPointsWithItsWidthAndGradient) {
