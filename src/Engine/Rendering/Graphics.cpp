@@ -83,6 +83,7 @@ struct Frame {
     Vec2Int windowSize;
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
+    FrameStats stats;
 };
 
 EngineLocal<Frame> frames;
@@ -442,6 +443,7 @@ void DrawFrame(Vec2Int windowSize) {
     DrawPasses(frame, *camera);
     BindTarget(picture, camera->background);
     BuildBatches(frame, nullptr, [](Renderer&) { return true; });
+    frame.stats = {static_cast<int>(frame.items.size()), static_cast<int>(frame.batches.size())};
     DrawBatches(frame);
     Present(frame, picture, camera->cropMode);
 }
@@ -456,6 +458,10 @@ Image ReadPicture(Picture picture) {
 void SaveShot(const std::string& path, Picture picture, Vec2Int windowSize) {
     DrawFrame(windowSize);
     ReadPicture(picture).WritePng(path);
+}
+
+FrameStats LastFrameStats() {
+    return frames->stats;
 }
 
 Rect PictureRect(Vec2Int windowSize) {

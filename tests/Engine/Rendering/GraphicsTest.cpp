@@ -144,9 +144,27 @@ TEST_F(GraphicsTest, BatchesSpritesThatShareAnAtlasAndKeepsEachOnesOwnPixels) {
     const char colors[] = {'r', 'g', 'b', 'w'};
     for (int i = 0; i < 40; ++i)
         Put(SolidSprite(colors[i % 4], 8 + i % 5), {float(i % 10) - 5, float(i / 10) - 2, 0});
+    Ref<SpriteRenderer> outOfView = Put(SolidSprite('r'), {30, 0, 0});
     const Image image = Draw();
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(At(image, {float(i % 10) - 5 + 0.25f, float(i / 10) - 2 + 0.25f}), ColorOf(colors[i % 4])) << i;
+    EXPECT_EQ(Graphics::LastFrameStats().renderers, 40) << "what the camera cannot see is not drawn";
+    EXPECT_EQ(Graphics::LastFrameStats().batches, 1);
+
+    outOfView->GetObject().SetPosition(Vec2(0, -5));
+    outOfView->Values().SetColor("_Color", Color::White());
+    Draw();
+    EXPECT_EQ(Graphics::LastFrameStats().batches, 2) << "a renderer with values of its own, drawn last, is drawn apart";
+}
+
+TEST_F(GraphicsTest, TheCameraKeepsToWholePixelsAndMapsTheWorldToThePicture) {
+    Camera& camera = *Camera::Main();
+    camera.GetObject().SetPosition(Vec2(1.03f, -2));
+    EXPECT_EQ(camera.ViewCenter(), Vec2(1, -2));
+    EXPECT_EQ(camera.ViewRect(), (Rect{{-19, -13.25f}, {21, 9.25f}}));
+    EXPECT_EQ(camera.WorldToScreenPoint({1, -2, 5}), Vec2(320, 180));
+    EXPECT_EQ(camera.ScreenToWorldPoint({0, 360}), Vec2(-19, 9.25f));
+    EXPECT_EQ(camera.PixelWidth(), 640);
 }
 
 TEST_F(GraphicsTest, TheBootSceneShowsItsSpritesUnderItsLights) {
