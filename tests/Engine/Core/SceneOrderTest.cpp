@@ -123,7 +123,7 @@ TEST_F(SceneOrderTest, ScenesAreNamedByFileAndTheProjectsFirstSceneComesFirst) {
     AddFile("scenes/aaa.json", R"({"objects": []})");
     const std::vector<std::string> names = Scenes::Names();
     ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.front(), "title");
+    EXPECT_EQ(names.front(), Json::Parse(*Content::ReadFile("project.json")).At("firstScene").AsString());
     EXPECT_NE(std::find(names.begin(), names.end(), "aaa"), names.end());
     EXPECT_THROW(Scenes::Load("no-such-scene"), ContentError);
     EXPECT_THROW(Scenes::Load(static_cast<int>(names.size())), ContentError);
