@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Routine.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Tweens/Tween.h"
 
@@ -81,6 +82,19 @@ int Kill(Owner target, bool complete = false);
 int Complete(Owner target);
 /// How many tweens are alive.
 int Count();
+
+/// A routine's wait for a tween to complete or die: `co_await Tweens::Finished(fade);`
+class Finished : public Yield {
+public:
+    explicit Finished(const std::shared_ptr<Tween>& tween) : tween_(tween) {}
+    bool IsOver() override {
+        const auto tween = tween_.lock();
+        return !tween || !tween->IsActive();
+    }
+
+private:
+    std::weak_ptr<Tween> tween_;
+};
 
 namespace Detail {
 /// Finds the field or throws.

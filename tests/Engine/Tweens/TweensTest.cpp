@@ -287,6 +287,32 @@ TEST_F(TweensTest, CallbacksMayKillTheirTweenOrStartTheNextOne) {
     EXPECT_FLOAT_EQ(w.value, 3);
 }
 
+class Fader : public MonoBehaviour {
+public:
+    std::vector<std::string> steps;
+    static Routine FadeTwice(Fader* self) {
+        self->steps.push_back("start");
+        const auto first = Tweens::MoveBy(self->GetObject(), {1, 0, 0}, 0.2f);
+        co_await Tweens::Finished(first);
+        self->steps.push_back("first");
+        const auto second = Tweens::MoveBy(self->GetObject(), {1, 0, 0}, 0.2f);
+        co_await Tweens::Finished(second);
+        self->steps.push_back("second");
+    }
+};
+
+TEST_F(TweensTest, ARoutineCanWaitForATween) {
+    Ref<Fader> fader = Make<Fader>();
+    fader->StartRoutine(Fader::FadeTwice(fader.Get()));
+    Advance(0.1);
+    EXPECT_EQ(fader->steps, (std::vector<std::string>{"start"}));
+    Advance(0.2);
+    EXPECT_EQ(fader->steps, (std::vector<std::string>{"start", "first"}));
+    Advance(0.3);
+    EXPECT_EQ(fader->steps, (std::vector<std::string>{"start", "first", "second"}));
+    EXPECT_NEAR(fader->Position().x, 2, 1e-4f);
+}
+
 TEST_F(TweensTest, ACallbackThatThrowsIsLoggedAndTheTweenGoesOn) {
     Value v;
     ExpectError("boom");
