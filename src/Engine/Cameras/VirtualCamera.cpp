@@ -45,8 +45,10 @@ void VirtualCamera::OnDisable() {
 }
 
 void VirtualCamera::Follow(float deltaTime, Vec2 viewSize) {
+    // What moved the object since the last write is kept on top. It is measured locally, so that a parent's motion
+    // does not count twice.
     SceneObject& object = GetObject();
-    const Vec2 now = object.Position2D();
+    const Vec2 now = Vec2(object.LocalPosition());
     if (hasWritten_)
         kept_ += now - written_;
     if (!follow) {
@@ -66,9 +68,9 @@ void VirtualCamera::Follow(float deltaTime, Vec2 viewSize) {
     }
     if (const Ref<CameraConfiner> confiner = GetComponent<CameraConfiner>(); confiner && confiner->IsEnabled())
         followed_ = confiner->Confine(followed_, viewSize);
-    written_ = followed_ + kept_;
+    object.SetPosition(followed_ + kept_);
+    written_ = Vec2(object.LocalPosition());
     hasWritten_ = true;
-    object.SetPosition(written_);
 }
 
 } // namespace Velmora

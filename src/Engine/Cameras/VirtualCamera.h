@@ -20,7 +20,8 @@ struct CameraBlend {
 ///
 /// With a `follow` target it moves its own object after the target each frame, after LateUpdate, smoothed over
 /// `damping` seconds on each axis and kept inside a CameraConfiner on the same object. Whatever else moves its object
-/// in between (a shake, an offset tween) is kept on top of that, so the follow never erases it.
+/// in between (a shake, an offset tween) is kept on top of that, so the follow never erases it; a parent's motion is
+/// not, since the follow already answers it.
 /// In content: "VirtualCamera": { "priority": 20, "follow": "../Player", "damping": [0.3, 0.3] }
 class VirtualCamera : public Component {
 public:

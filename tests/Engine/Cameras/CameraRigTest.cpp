@@ -134,6 +134,18 @@ TEST_F(CameraRigTest, FollowIsSmoothedAndKeepsWhatElseMovesTheCamera) {
     EXPECT_NEAR(View().y, 0, 0.01f);
 }
 
+TEST_F(CameraRigTest, AMovingParentDoesNotPushAFollowingCamera) {
+    Ref<SceneObject> player = SceneObject::Create("Player");
+    wide->GetObject().SetParent(player);
+    wide->follow = player;
+    wide->damping = {0, 0};
+    for (float x : {1.0f, 3.0f, 7.0f}) {
+        player->SetPosition(Vec2(x, 0));
+        Step();
+        EXPECT_FLOAT_EQ(wide->ViewCenter().x, x);
+    }
+}
+
 TEST_F(CameraRigTest, ConfinerKeepsTheViewInsideItsArea) {
     Ref<SceneObject> player = SceneObject::Create("Player");
     wide->follow = player;
