@@ -58,6 +58,15 @@ PlayableGraph::~PlayableGraph() {
     Destroy();
 }
 
+PlayableGraph PlayableGraph::PlayClip(SceneObject& root, const AnimationClip& clip, Owner owner) {
+    PlayableGraph graph(root.Name(), owner);
+    AnimationMixer& mixer = graph.CreateMixer(1);
+    mixer.Connect(0, graph.CreateClip(clip), 1);
+    graph.SetOutput(root, mixer);
+    graph.Play();
+    return graph;
+}
+
 bool PlayableGraph::IsValid() const {
     return state_ && !state_->destroyed;
 }

@@ -108,6 +108,9 @@ public:
     PlayableGraph& operator=(PlayableGraph&&) noexcept;
     ~PlayableGraph();
 
+    /// A playing graph that shows one clip on `root`, for as long as the returned handle and `owner` live.
+    static PlayableGraph PlayClip(SceneObject& root, const AnimationClip& clip, Owner owner);
+
     bool IsValid() const;
     const std::string& Name() const;
 

@@ -184,6 +184,16 @@ TEST_F(PlayableGraphTest, GraphEndsWithItsOwner) {
     EXPECT_EQ(player->destroyed, 1);
 }
 
+TEST_F(PlayableGraphTest, AOneClipGraphPlaysItsClip) {
+    graph.Destroy();
+    PlayableGraph single =
+        PlayableGraph::PlayClip(probe->GetObject(), *Content::Load<AnimationClip>("anims/rest"), *probe);
+    Step();
+    EXPECT_EQ(probe->label, "rest");
+    Advance(0.6);
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"rest"}));
+}
+
 TEST_F(PlayableGraphTest, ClockChoiceDecidesWhatMovesTheGraph) {
     struct Case {
         GraphTime time;
