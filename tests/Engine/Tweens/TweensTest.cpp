@@ -96,6 +96,15 @@ TEST_F(TweensTest, OffsetMovesOnOneObjectAddUp) {
     EXPECT_NEAR(body->Position().z, 3, 1e-4f);
 }
 
+TEST_F(TweensTest, MovesOnSeparateAxesCombine) {
+    Ref<SceneObject> bird = SceneObject::Create("Bird");
+    bird->SetPosition(Vec3(0, 0, 5));
+    Tweens::MoveX(*bird, 4, 0.5f);
+    Tweens::MoveY(*bird, -2, 0.25f);
+    Advance(0.6);
+    EXPECT_EQ(bird->Position(), Vec3(4, -2, 5));
+}
+
 TEST_F(TweensTest, OverlappingShakesLeaveNoDrift) {
     struct Case {
         float randomness;
