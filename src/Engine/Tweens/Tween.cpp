@@ -162,12 +162,14 @@ bool Tween::TargetsAreAlive() const {
 void Tween::Advance(float delta) {
     if (killed_ || completed_ || !playing_)
         return;
-    if (!started_) {
+    if (delayLeft_ > 0) {
         delayLeft_ -= delta;
         if (delayLeft_ > 0)
             return;
         delta = -delayLeft_;
         delayLeft_ = 0;
+    }
+    if (!started_) {
         Begin();
         if (killed_ || completed_)
             return;

@@ -193,6 +193,31 @@ TEST_F(TweensTest, YoyoRunsBackDownTheSameWay) {
     EXPECT_FLOAT_EQ(v.value, 0);
 }
 
+TEST_F(TweensTest, EndlessTweensCompleteTheirPassAndKeptTweensRestartWithTheirDelay) {
+    Value v;
+    int completed = 0;
+    auto endless = Tweens::To<float>(owner, v.Get(), v.Set(), 10, 1);
+    endless->SetEase(Ease::Linear).SetLoops(Tween::Endless, LoopType::Yoyo).OnComplete({owner, [&] { ++completed; }});
+    Advance(1.25);
+    EXPECT_EQ(endless->CompletedLoops(), 1);
+    endless->Complete();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(v.value, 0) << "a pass that runs back ends at the start";
+
+    Value w;
+    auto kept = Tweens::To<float>(owner, w.Get(), w.Set(), 10, 0.5f);
+    kept->SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false);
+    Advance(1.1);
+    EXPECT_TRUE(kept->IsComplete());
+    EXPECT_TRUE(kept->IsActive());
+    kept->Restart();
+    EXPECT_FLOAT_EQ(w.value, 0);
+    Advance(0.4);
+    EXPECT_FLOAT_EQ(w.value, 0) << "the delay is waited again";
+    Advance(0.7);
+    EXPECT_FLOAT_EQ(w.value, 10);
+}
+
 TEST_F(TweensTest, SpeedBasedMoveTakesDistanceOverSpeed) {
     Ref<SceneObject> mover = SceneObject::Create("Mover");
     auto tween = Tweens::Move(*mover, {6, 8, 0}, 5);
