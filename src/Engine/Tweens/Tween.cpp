@@ -6,6 +6,13 @@
 
 namespace Velmora {
 
+namespace {
+
+constexpr float MaxPasses = 1e9f;
+constexpr int MaxPassesPerStep = 100;
+
+} // namespace
+
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;
     curve_.reset();
@@ -201,11 +208,12 @@ void Tween::SetTotal(float total) {
     const auto passAt = [&](float time) {
         if (duration_ <= 0)
             return 0;
-        const int pass = static_cast<int>(time / duration_);
+        const int pass = static_cast<int>(std::min(time / duration_, MaxPasses));
         return loops_ == Endless ? pass : std::min(pass, loops_ - 1);
     };
-    const int from = passAt(total_);
     const int to = passAt(total);
+    // A pass so short that one step crosses very many of them only needs to show the last few.
+    const int from = std::max(passAt(total_), to - MaxPassesPerStep);
     const bool forward = total >= total_;
     total_ = total;
     if (forward) {
@@ -220,7 +228,7 @@ void Tween::SetTotal(float total) {
         return;
     ShowPass(to, total >= full ? duration_ : total - static_cast<float>(to) * duration_);
     Fire(onUpdate_);
-    if (total >= full && forward && !completed_) {
+    if (total >= full && forward && !completed_ && !killed_) {
         Fire(onStepComplete_);
         Finish();
     }

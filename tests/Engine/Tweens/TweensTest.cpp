@@ -204,6 +204,10 @@ TEST_F(TweensTest, EndlessTweensCompleteTheirPassAndKeptTweensRestartWithTheirDe
     EXPECT_EQ(completed, 1);
     EXPECT_FLOAT_EQ(v.value, 0) << "a pass that runs back ends at the start";
 
+    Value tiny;
+    Tweens::To<float>(owner, tiny.Get(), tiny.Set(), 1, 1e-9f)->SetLoops(Tween::Endless);
+    Step(3);
+
     Value w;
     auto kept = Tweens::To<float>(owner, w.Get(), w.Set(), 10, 0.5f);
     kept->SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false);
