@@ -92,6 +92,8 @@ void AnimatorController::Check(LoadContext& context) const {
         for (std::size_t s = 0; s < layer.states.size(); ++s) {
             const AnimatorState& state = layer.states[s];
             const LoadContext at = where.At("states").At(std::to_string(s));
+            if (layer.FindState(state.name) != &state)
+                at.Report(fmt::format("the state \"{}\" comes twice in its layer", state.name));
             checkTransitions(layer, state.transitions, at.At("transitions"));
             if (!state.speedParameter.empty() && FindParameter(state.speedParameter) < 0)
                 at.ReportUnknown("parameter", state.speedParameter, parameterNames);

@@ -257,7 +257,8 @@ TEST_F(AnimatorTest, ContentCheckReportsBadTracksAndTransitions) {
                    {"field": "AnimatedProbe.glow", "keys": [[0, "bright"]]}],
         "events": [{"time": 0, "call": "AnimatedProbe.Shout"}, {"time": 0}]})");
     AddFile("anims/lost.json", R"({"type": "AnimatorController",
-        "layers": [{"states": [{"name": "a", "transitions": [{"to": "b", "conditions": [{"parameter": "x"}]}]}]}]})");
+        "layers": [{"states": [{"name": "a", "transitions": [{"to": "b", "conditions": [{"parameter": "x"}]}]},
+                               {"name": "a"}]}]})");
     std::string mistakes;
     for (const std::string& mistake : Content::CheckAll())
         mistakes += mistake + "\n";
@@ -268,6 +269,7 @@ TEST_F(AnimatorTest, ContentCheckReportsBadTracksAndTransitions) {
     EXPECT_NE(mistakes.find("either \"call\" or \"trigger\""), std::string::npos) << mistakes;
     EXPECT_NE(mistakes.find("state \"b\""), std::string::npos) << mistakes;
     EXPECT_NE(mistakes.find("parameter \"x\""), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("\"a\" comes twice"), std::string::npos) << mistakes;
 }
 
 TEST_F(AnimatorTest, ContentCheckReportsClipTargetsMissingBelowTheAnimator) {
