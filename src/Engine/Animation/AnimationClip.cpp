@@ -243,7 +243,6 @@ void AnimationClip::Decode(LoadContext* context) const {
             track.scratch = track.type->make();
         decoded->tracks.push_back(std::move(track));
     }
-    decoded->arguments.resize(events.size());
     decoded->warned.resize(events.size());
     decoded_ = std::move(decoded);
 }
@@ -253,9 +252,9 @@ void AnimationClip::FireEvents(SceneObject& root, float from, float to, bool inc
         return;
     const float clipLength = Length();
     const auto fireBetween = [&](float start, float end, bool inclusive) {
-        for (const ClipEvent& event : events)
-            if ((event.time > start || (inclusive && event.time == start)) && event.time <= end)
-                Fire(root, event);
+        for (std::size_t i = 0; i < events.size(); ++i)
+            if ((events[i].time > start || (inclusive && events[i].time == start)) && events[i].time <= end)
+                Fire(root, i);
     };
     if (!loop || clipLength <= 0) {
         const float end = clipLength > 0 ? std::min(to, clipLength) : to;
@@ -276,7 +275,8 @@ void AnimationClip::FireEvents(SceneObject& root, float from, float to, bool inc
     }
 }
 
-void AnimationClip::Fire(SceneObject& root, const ClipEvent& event) {
+void AnimationClip::Fire(SceneObject& root, std::size_t index) const {
+    const ClipEvent& event = events[index];
     if (!event.trigger.empty()) {
         std::vector<Ref<AnimationTriggerListener>> listeners = root.GetComponents<AnimationTriggerListener>();
         if (listeners.empty())
@@ -314,8 +314,11 @@ void AnimationClip::Fire(SceneObject& root, const ClipEvent& event) {
             bound.Call(argument.get());
         });
     }
-    if (!received)
-        Log::Warning("{}: the animation event \"{}\" has no receiver", root.Path(), event.call);
+    std::vector<bool>& warned = Tracks().warned;
+    if (!received && !warned[index]) {
+        warned[index] = true;
+        Log::Warning("{}: the animation event \"{}\" of {} has no receiver", root.Path(), event.call, LogName());
+    }
 }
 
 namespace {

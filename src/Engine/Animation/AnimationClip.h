@@ -77,7 +77,8 @@ public:
     /// Calls the events met going from `from` to `to` seconds after the start, across loops; with `includeFrom`, an
     /// event at exactly `from` too. Handlers that throw are logged.
     void FireEvents(SceneObject& root, float from, float to, bool includeFrom) const;
-    static void Fire(SceneObject& root, const ClipEvent& event);
+    /// Calls one event now.
+    void Fire(SceneObject& root, std::size_t event) const;
 
     void OnLoaded() override;
     void Check(LoadContext& context) const override;

@@ -34,8 +34,7 @@ struct DecodedTrack {
 
 struct AnimationClip::Decoded {
     std::vector<DecodedTrack> tracks;
-    /// Per event: its argument read as the type of the method that first took it.
-    mutable std::vector<std::pair<const ValueType*, std::shared_ptr<void>>> arguments;
+    /// Per event: whether the log has heard that nothing received it, which it needs to hear only once.
     mutable std::vector<bool> warned;
 };
 

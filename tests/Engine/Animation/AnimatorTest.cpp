@@ -251,6 +251,14 @@ TEST_F(AnimatorTest, UnknownStatesAndParametersAreWarnedAboutAndChangeNothing) {
     EXPECT_EQ(Logged("no parameter \"flying\""), 1);
 }
 
+TEST_F(AnimatorTest, AnEventThatNothingReceivesIsWarnedAboutOnce) {
+    auto* clip = AddAsset<AnimationClip>("anims/unheard", R"({"type": "AnimationClip", "length": 1,
+        "events": [{"time": 0.5, "call": "OnWhistle"}]})");
+    for (int i = 0; i < 3; ++i)
+        clip->FireEvents(*hero, 0, 1, true);
+    EXPECT_EQ(Logged("\"OnWhistle\" of anims/unheard has no receiver"), 1);
+}
+
 TEST_F(AnimatorTest, ContentCheckReportsBadTracksAndTransitions) {
     AddFile("anims/broken.json", R"({"type": "AnimationClip", "length": 1,
         "tracks": [{"field": "AnimatedProbe.glw", "keys": [[0, 1]]}, {"field": "nodot", "keys": [[0, 1]]},
