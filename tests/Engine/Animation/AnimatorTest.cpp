@@ -146,6 +146,10 @@ TEST_F(AnimatorTest, PlayedStateShowsItsLengthAndSpeedFromTheNextFrame) {
     EXPECT_FLOAT_EQ(walk.length, 0.5f);
     EXPECT_FLOAT_EQ(walk.speed, 3);
     EXPECT_EQ(probe->label, "walk");
+    animator->Play("attack");
+    animator->Play("die");
+    Step();
+    EXPECT_EQ(animator->CurrentState().name, "die") << "the last request wins";
 }
 
 TEST_F(AnimatorTest, NormalisedTimePassesOneWhenLoopingAndReplayRestartsOnlyWithATime) {
