@@ -96,6 +96,20 @@ TEST_F(TweensTest, OffsetMovesOnOneObjectAddUp) {
     EXPECT_NEAR(body->Position().z, 3, 1e-4f);
 }
 
+TEST_F(TweensTest, AHopOnACurveAddsToATravel) {
+    Ref<SceneObject> pickup = SceneObject::Create("Pickup");
+    AnimationCurve hop;
+    hop.keys = {{0, 0, 2, 2}, {0.5f, 1, 0, 0}, {1, 0, -2, -2}};
+    Tweens::MoveBy(*pickup, {4, 0, 0}, 1)->SetEase(Ease::Linear);
+    Tweens::MoveBy(*pickup, {0, 1, 0}, 1)->SetEase(hop);
+    Advance(0.5);
+    EXPECT_NEAR(pickup->Position().x, 2, 0.1f);
+    EXPECT_NEAR(pickup->Position().y, 1, 0.05f);
+    Advance(0.6);
+    EXPECT_NEAR(pickup->Position().x, 4, 1e-4f);
+    EXPECT_NEAR(pickup->Position().y, 0, 1e-4f);
+}
+
 TEST_F(TweensTest, MovesOnSeparateAxesCombine) {
     Ref<SceneObject> bird = SceneObject::Create("Bird");
     bird->SetPosition(Vec3(0, 0, 5));
