@@ -1,10 +1,10 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
-#include "Engine/Content/Content.h"
 #include "Engine/Content/Json.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Project.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/BoxShapes.h"
 #include "Engine/Physics/Colliders.h"
@@ -63,6 +63,8 @@ struct Touch {
     Vec2 normal;
     Vec2 point;
     Vec2 velocityA, velocityB;
+    /// Whether its receivers have heard it begin, and so must hear it end.
+    bool announced = false;
 
     auto Key() const {
         return std::tuple(a.Identity().index, a.Identity().generation, epochA, b.Identity().index,
@@ -125,12 +127,8 @@ struct PhysicsWorldImpl {
     }
 
     void ReadLayerMatrix() {
-        const std::optional<std::string> text = Content::ReadFile("project.json");
-        if (!text)
-            return;
         try {
-            const Json project = Json::Parse(*text);
-            const Json* ignored = project.Find("ignoredLayerCollisions");
+            const Json* ignored = Detail::Project().Find("ignoredLayerCollisions");
             if (!ignored)
                 return;
             for (const Json& pair : ignored->AsArray()) {
@@ -512,25 +510,31 @@ struct PhysicsWorldImpl {
             else if (i == touches.size() || found[j].Key() < touches[i].Key())
                 notices.emplace_back(found[j++], Notice::Enter);
             else
-                notices.emplace_back(found[j++], Notice::Stay), ++i;
+                found[j].announced = touches[i++].announced, notices.emplace_back(found[j++], Notice::Stay);
         }
         std::swap(touches, found);
         // Exits first, so that a receiver sees a pair end before another begins.
         std::stable_partition(notices.begin(), notices.end(), [](const auto& n) { return n.second == Notice::Exit; });
     }
 
-    /// Whether both colliders are still in the world as they were when they met.
-    static bool IsCurrent(const Touch& touch) {
-        const Collider2D* a = touch.a.Get();
-        const Collider2D* b = touch.b.Get();
-        return a && b && a->IsInWorld() && b->IsInWorld() && a->epoch_ == touch.epochA && b->epoch_ == touch.epochB;
+    /// The pair as it stands now; null once a receiver has ended it.
+    Touch* Current(const Touch& touch) {
+        const auto at = std::lower_bound(touches.begin(), touches.end(), touch.Key(),
+                                         [](const Touch& t, const auto& key) { return t.Key() < key; });
+        return at != touches.end() && at->Key() == touch.Key() ? &*at : nullptr;
     }
 
     void Deliver() {
-        // A receiver may end a pair that is still to be told of; it is then left out. Exits are told regardless.
-        for (const auto& [touch, notice] : notices)
-            if (notice == Notice::Exit || IsCurrent(touch))
+        // A receiver may end a pair that is still to be told of; it is then left out. A pair ended before its enter
+        // was told ends silently.
+        for (const auto& [touch, notice] : notices) {
+            Touch* current = notice == Notice::Exit ? nullptr : Current(touch);
+            if (notice == Notice::Exit ? touch.announced : current != nullptr) {
+                if (current)
+                    current->announced = true;
                 Deliver(touch, notice);
+            }
+        }
         notices.clear();
     }
 
@@ -601,7 +605,8 @@ struct PhysicsWorldImpl {
             return true;
         });
         for (const Touch& touch : ended)
-            Deliver(touch, Notice::Exit);
+            if (touch.announced)
+                Deliver(touch, Notice::Exit);
     }
 };
 
