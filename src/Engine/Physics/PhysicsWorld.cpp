@@ -14,6 +14,8 @@
 
 #include <box2d/box2d.h>
 
+#include <deque>
+
 namespace Velmora {
 
 namespace {
@@ -106,7 +108,7 @@ struct PhysicsWorldImpl {
     std::vector<std::pair<Touch, Notice>> notices;
     std::vector<ShapePiece> pieces;
     /// Receivers gathered per nested delivery, so that delivery allocates only when it goes deeper than before.
-    std::vector<std::vector<Ref<Component>>> receivers;
+    std::deque<std::vector<Ref<Component>>> receivers;
     std::size_t deliveryDepth = 0;
 
     PhysicsWorldImpl() {
@@ -321,6 +323,8 @@ struct PhysicsWorldImpl {
             Attach(collider);
         } else if (collider.poseChanged_ && collider.ownsBody_) {
             PlaceOwnBody(collider);
+        } else if (collider.poseChanged_) {
+            TeleportIfMoved(*BodyOf(collider.body_));
         }
         if (!collider.poseChanged_ && !collider.shapeChanged_)
             return;

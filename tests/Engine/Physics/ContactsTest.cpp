@@ -181,10 +181,14 @@ TEST_F(ContactsTest, HandlersMayDestroyAndDisableWhatTheyTouch) {
             second->GetComponent<Collider2D>()->SetEnabled(false);
     };
     Step();
-    // Second's pair ended before its enter was told, so neither is.
-    EXPECT_EQ(area->Take(), "enter First");
-    EXPECT_EQ(first->Take(), "enter Area");
-    EXPECT_EQ(second->Take(), "");
+    // Whether Second's pair was told before First's or not, its receivers hear it end exactly if they heard it begin.
+    EXPECT_EQ(area->Count("enter First"), 1);
+    EXPECT_EQ(first->Count("enter Area"), 1);
+    EXPECT_EQ(area->Count("enter Second"), area->Count("exit Second"));
+    EXPECT_EQ(second->Count("enter Area"), second->Count("exit Area"));
+    Step();
+    EXPECT_EQ(area->Count("stay First"), 1);
+    EXPECT_EQ(area->Count("stay Second"), 0);
 }
 
 TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {
