@@ -694,6 +694,11 @@ void PhysicsWorld::Refresh(Rigidbody2D& body) {
     impl_->ApplySettings(body);
 }
 
+void PhysicsWorld::SyncPose(Rigidbody2D& body) {
+    if (body.body_)
+        impl_->TeleportIfMoved(body);
+}
+
 bool PhysicsWorld::AreTouching(const Collider2D& a, const Collider2D& b) const {
     return std::any_of(impl_->touches.begin(), impl_->touches.end(),
                        [&](const Touch& touch) { return touch.Involves(a) && touch.Involves(b) && &a != &b; });

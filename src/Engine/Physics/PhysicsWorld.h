@@ -29,6 +29,8 @@ public:
     /// Brings a changed collider or body up to date before anyone reads it.
     void Refresh(Collider2D& collider);
     void Refresh(Rigidbody2D& body);
+    /// Teleports the body to its object when the object was moved by anything but the physics.
+    void SyncPose(Rigidbody2D& body);
     /// Brings every moved or changed collider and body up to date, for a query.
     void Sync();
     bool AreTouching(const Collider2D& a, const Collider2D& b) const;

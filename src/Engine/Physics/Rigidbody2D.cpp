@@ -123,23 +123,29 @@ void Rigidbody2D::SetFreezePosition(bool x, bool y) {
 }
 
 Vec2 Rigidbody2D::Position() const {
-    return body_ ? FromB2(body_->GetPosition()) : GetObject().Position2D();
+    if (!body_)
+        return GetObject().Position2D();
+    PhysicsWorld::Get().SyncPose(const_cast<Rigidbody2D&>(*this));
+    return FromB2(body_->GetPosition());
 }
 
 float Rigidbody2D::Rotation() const {
-    return body_ ? body_->GetAngle() * RadiansToDegrees : GetObject().Rotation();
+    if (!body_)
+        return GetObject().Rotation();
+    PhysicsWorld::Get().SyncPose(const_cast<Rigidbody2D&>(*this));
+    return body_->GetAngle() * RadiansToDegrees;
 }
 
 void Rigidbody2D::SetPosition(Vec2 position) {
     GetObject().SetPosition(position);
     if (body_)
-        PhysicsWorld::Get().Refresh(*this);
+        PhysicsWorld::Get().SyncPose(*this);
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     GetObject().SetRotation(degrees);
     if (body_)
-        PhysicsWorld::Get().Refresh(*this);
+        PhysicsWorld::Get().SyncPose(*this);
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
