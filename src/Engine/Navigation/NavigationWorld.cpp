@@ -43,6 +43,8 @@ constexpr float SearchHalfHeight = 2;
 constexpr float PlacementReach = 1;
 /// How far from the mesh a destination may lie and still be walked to.
 constexpr float DestinationReach = 10;
+/// How far from the mesh a walk along it may start.
+constexpr float RayStartReach = 0.1f;
 constexpr float ReplanTolerance = 1e-4f;
 constexpr unsigned short WalkableFlag = 1;
 constexpr int OutlineSegments = 8;
@@ -351,7 +353,7 @@ struct NavigationWorldImpl {
     }
 
     std::optional<NavMeshRayHit> Ray(Vec2 from, Vec2 to) {
-        const auto start = Nearest(from, PlacementReach);
+        const auto start = Nearest(from, RayStartReach);
         if (!start)
             return std::nullopt;
         const Point3 end = To3(to);
