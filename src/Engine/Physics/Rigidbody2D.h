@@ -35,6 +35,7 @@ VELMORA_ENUM(RigidbodyInterpolation2D, None, Interpolate);
 /// Moves its object, and the colliders on it and below it, by simulation. The physics step writes the pose back to
 /// the object, keeping its depth; writing the object's pose teleports the body and keeps its velocity.
 /// Forces add up until the next step. A velocity that is set reads back at once and stays until something changes it.
+/// Seen from above, bodies do not spin unless they are let to: rotation starts frozen.
 class Rigidbody2D final : public Component {
 public:
     RigidbodyType2D BodyType() const { return bodyType_; }
@@ -100,7 +101,7 @@ private:
     float drag_ = 0;
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1;
-    bool freezeRotation_ = false;
+    bool freezeRotation_ = true;
     bool freezePositionX_ = false;
     bool freezePositionY_ = false;
     RigidbodyInterpolation2D interpolation_ = RigidbodyInterpolation2D::None;

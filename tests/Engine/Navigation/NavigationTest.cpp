@@ -86,6 +86,21 @@ TEST_F(NavigationTest, AnAgentWalksToItsGoalAroundTheWall) {
     EXPECT_LT(agent->RemainingDistance(), 0.1f);
 }
 
+TEST_F(NavigationTest, AgentsMeetingHeadOnStepAroundEachOther) {
+    const Ref<NavMeshAgent> east = Agent({-8, 1, 0}, R"({"radius": 0.4})");
+    const Ref<NavMeshAgent> west = Agent({-2, 1, 0}, R"({"radius": 0.4})");
+    east->SetDestination({-2, 1});
+    west->SetDestination({-8, 1});
+    float closest = Infinity;
+    for (int frame = 0; frame < 300; ++frame) {
+        Step();
+        closest = std::min(closest, glm::length(east->Position2D() - west->Position2D()));
+    }
+    EXPECT_GT(closest, 0.6f);
+    EXPECT_NEAR(glm::length(east->Position2D() - Vec2(-2, 1)), 0, 0.2f);
+    EXPECT_NEAR(glm::length(west->Position2D() - Vec2(-8, 1)), 0, 0.2f);
+}
+
 TEST_F(NavigationTest, StoppedAgentsKeepTheirPathAndStoppingDistanceEndsTheWalkEarly) {
     const Ref<NavMeshAgent> agent = Agent({-5, -3, 0}, R"({"speed": 2, "acceleration": 100, "stoppingDistance": 1})");
     agent->SetDestination({-9, -3});
