@@ -263,8 +263,10 @@ Json ObjectBuilder::Expand(const Json& description, const LoadContext& context) 
     }
     const std::string file = path + std::string(JsonEnding);
     open.push_back(path);
-    Json base = Expand(*store.Document(file), LoadContext(file));
-    if (!base.Find("name"))
+    const Json& document = *store.Document(file);
+    Json base = Expand(document, LoadContext(file));
+    // The nearest template names the object, unless the instance does.
+    if (!document.Find("name"))
         base.Set("name", LastStep(path));
     return MergeDescriptions(std::move(base), rest);
 }
