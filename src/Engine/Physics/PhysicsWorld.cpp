@@ -26,6 +26,8 @@ constexpr int LayerCount = 32;
 /// Closer than this, a pose that an object has is taken to be the one the physics gave it.
 constexpr float PoseTolerance = 1e-6f;
 constexpr float FrameTolerance = 1e-5f;
+/// Degrees; the object keeps its angle in [0, 360) while the body's runs on.
+constexpr float AngleTolerance = 1e-4f;
 
 b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};
@@ -219,7 +221,7 @@ struct PhysicsWorldImpl {
         const Vec2 position = object.Position2D();
         const float rotation = object.Rotation();
         if (glm::length(position - body.writtenPosition_) <= PoseTolerance &&
-            std::abs(rotation - body.writtenRotation_) <= PoseTolerance)
+            std::abs(DeltaAngle(body.writtenRotation_, rotation)) <= AngleTolerance)
             return;
         body.body_->SetTransform(ToB2(position), rotation * DegreesToRadians);
         body.writtenPosition_ = body.previousPosition_ = position;
@@ -477,12 +479,14 @@ struct PhysicsWorldImpl {
 
     static void WritePose(Rigidbody2D& body, Vec2 position, float rotation) {
         SceneObject& object = body.GetObject();
-        if (position != body.writtenPosition_)
+        if (position != body.writtenPosition_) {
             object.SetPosition(position);
-        if (rotation != body.writtenRotation_)
+            body.writtenPosition_ = position;
+        }
+        if (std::abs(DeltaAngle(body.writtenRotation_, rotation)) > AngleTolerance) {
             object.SetRotation(rotation);
-        body.writtenPosition_ = position;
-        body.writtenRotation_ = rotation;
+            body.writtenRotation_ = rotation;
+        }
     }
 
     void Interpolate() {

@@ -45,6 +45,15 @@ TEST_F(RigidbodyTest, ASetVelocityLastsAndMovesTheObjectKeepingItsDepth) {
     EXPECT_EQ(body->Rotation(), 0);
 }
 
+TEST_F(RigidbodyTest, ABodyLetToSpinTurnsItsObjectPastAWholeTurn) {
+    const Ref<Rigidbody2D> body = Body(R"({"freezeRotation": false, "angularDrag": 0})");
+    body->SetAngularVelocity(360);
+    Advance(1.5);
+    EXPECT_NEAR(body->Rotation(), 540, 0.5f);
+    EXPECT_NEAR(body->GetObject().Rotation(), 180, 0.5f);
+    EXPECT_NEAR(body->AngularVelocity(), 360, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, WritingTheObjectTeleportsTheBodyAndKeepsItsVelocity) {
     const Ref<Rigidbody2D> body = Body();
     body->SetVelocity({1, 0});
