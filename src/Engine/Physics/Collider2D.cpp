@@ -33,10 +33,14 @@ void Collider2D::OnDisable() {
 
 void Collider2D::OnMoved() {
     poseChanged_ = true;
+    if (registered_)
+        PhysicsWorld::Get().MarkChanged(*this);
 }
 
 void Collider2D::OnHierarchyChanged() {
     attachmentChanged_ = true;
+    if (registered_)
+        PhysicsWorld::Get().MarkChanged(*this);
 }
 
 Ref<Rigidbody2D> Collider2D::AttachedRigidbody() const {

@@ -104,6 +104,9 @@ struct PhysicsWorldImpl {
     LayerFilter filter{matrix};
     std::vector<Ref<Collider2D>> colliders;
     std::vector<Ref<Rigidbody2D>> bodies;
+    /// Those that moved or changed place in the tree since the last look.
+    std::vector<Ref<Collider2D>> changedColliders;
+    std::vector<Ref<Rigidbody2D>> changedBodies;
     /// Sorted by key.
     std::vector<Touch> touches;
     std::vector<Touch> found;
@@ -412,14 +415,16 @@ struct PhysicsWorldImpl {
         world.QueryAABB(&query, fixture.GetAABB(0));
     }
 
-    /// Brings the simulation up to date with the objects' poses and the colliders' shapes.
+    /// Brings the simulation up to date with the objects that moved or changed since it last looked.
     void Sync() {
-        for (const Ref<Rigidbody2D>& ref : bodies)
-            if (Rigidbody2D* body = ref.Get(); body && body->body_)
+        for (std::size_t i = 0; i < changedBodies.size(); ++i)
+            if (Rigidbody2D* body = changedBodies[i].Get(); body && body->body_)
                 TeleportIfMoved(*body);
-        for (const Ref<Collider2D>& ref : colliders)
-            if (Collider2D* collider = ref.Get())
+        changedBodies.clear();
+        for (std::size_t i = 0; i < changedColliders.size(); ++i)
+            if (Collider2D* collider = changedColliders[i].Get())
                 Refresh(*collider);
+        changedColliders.clear();
     }
 
     void Step() {
@@ -685,6 +690,14 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     std::erase(impl_->bodies, Ref<Rigidbody2D>(body));
     for (Collider2D* collider : riders)
         impl_->Refresh(*collider);
+}
+
+void PhysicsWorld::MarkChanged(Collider2D& collider) {
+    impl_->changedColliders.emplace_back(collider);
+}
+
+void PhysicsWorld::MarkChanged(Rigidbody2D& body) {
+    impl_->changedBodies.emplace_back(body);
 }
 
 void PhysicsWorld::Refresh(Collider2D& collider) {

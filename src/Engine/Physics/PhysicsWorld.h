@@ -26,12 +26,15 @@ public:
     void RemoveCollider(Collider2D& collider);
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
+    /// Notes a moved or re-parented one, for the next query or step.
+    void MarkChanged(Collider2D& collider);
+    void MarkChanged(Rigidbody2D& body);
     /// Brings a changed collider or body up to date before anyone reads it.
     void Refresh(Collider2D& collider);
     void Refresh(Rigidbody2D& body);
     /// Teleports the body to its object when the object was moved by anything but the physics.
     void SyncPose(Rigidbody2D& body);
-    /// Brings every moved or changed collider and body up to date, for a query.
+    /// Brings every collider and body that changed up to date, for a query.
     void Sync();
     bool AreTouching(const Collider2D& a, const Collider2D& b) const;
 

@@ -28,6 +28,8 @@ void Rigidbody2D::OnDisable() {
 
 void Rigidbody2D::OnMoved() {
     poseChanged_ = true;
+    if (body_)
+        PhysicsWorld::Get().MarkChanged(*this);
 }
 
 void Rigidbody2D::SettingsChanged() {
