@@ -1,19 +1,17 @@
 #include "Engine/Navigation/NavigationWorld.h"
 
 #include "Engine/Core/Engine.h"
-#include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshBuilder.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/Physics/Collider2D.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
-#include <Recast.h>
 
 #include <cfloat>
 #include <cstring>
@@ -22,18 +20,7 @@ namespace Velmora {
 
 namespace {
 
-// The plane is Recast's floor: x stays x, y becomes z, and every shape lies at height 0.
-constexpr float CellHeight = 0.1f;
-constexpr float MeshBottom = -1;
-constexpr float MeshTop = 1;
-constexpr float AgentHeight = 2;
-constexpr int WalkableHeightCells = 2;
-constexpr int WalkableClimbCells = 1;
-constexpr float MaxSimplificationError = 1;
-constexpr int MergeRegionArea = 400;
-constexpr int DetailSampleCells = 6;
-/// Grids larger than this are refused rather than left to exhaust memory.
-constexpr long long MaxCells = 16'000'000;
+// The plane is the mesh's floor: x stays x, y becomes z, and every shape lies at height 0.
 constexpr int MaxAgents = 256;
 constexpr int MaxSearchNodes = 4096;
 constexpr int MaxPathPolys = 512;
@@ -46,7 +33,6 @@ constexpr float DestinationReach = 10;
 /// How far from the mesh a walk along it may start.
 constexpr float RayStartReach = 0.1f;
 constexpr float ReplanTolerance = 1e-4f;
-constexpr unsigned short WalkableFlag = 1;
 constexpr int OutlineSegments = 8;
 constexpr float SeparationWeight = 2;
 constexpr float CollisionQueryRadii = 12;
@@ -89,27 +75,19 @@ void SetAvoidanceGrades(dtCrowd& crowd) {
     }
 }
 
-/// What a surface takes from its colliders.
-struct Sources {
-    std::vector<std::vector<Vec2>> ground;
-    std::vector<std::vector<Vec2>> blocks;
-    float radius = 0;
-    float cellSize = Infinity;
-};
-
 } // namespace
 
 struct NavigationWorldImpl {
     std::vector<Ref<NavMeshSurface>> surfaces;
     std::vector<Ref<NavMeshObstacle>> obstacles;
     std::vector<Ref<NavMeshAgent>> agents;
-    Owned<dtNavMesh, dtFreeNavMesh> mesh;
+    NavMeshPointer mesh;
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query;
     Owned<dtCrowd, dtFreeCrowd> crowd;
     dtQueryFilter filter;
     bool dirty = true;
 
-    NavigationWorldImpl() { filter.setIncludeFlags(WalkableFlag); }
+    NavigationWorldImpl() { filter.setIncludeFlags(WalkablePolygon); }
 
     ~NavigationWorldImpl() {
         for (const Ref<NavMeshAgent>& ref : agents)
@@ -124,13 +102,13 @@ struct NavigationWorldImpl {
 
     // Building.
 
-    Sources Gather() const {
-        Sources sources;
+    NavMeshSources Gather() const {
+        NavMeshSources sources;
         for (const Ref<NavMeshSurface>& ref : surfaces) {
             const NavMeshSurface* surface = ref.Get();
             if (!surface || !surface->IsActiveAndEnabled())
                 continue;
-            sources.radius = std::max(sources.radius, surface->AgentRadius());
+            sources.agentRadius = std::max(sources.agentRadius, surface->AgentRadius());
             sources.cellSize = std::min(sources.cellSize, surface->CellSize());
             for (const Ref<Collider2D>& collider : surface->GetObject().GetComponentsInChildren<Collider2D>())
                 if (collider->IsActiveAndEnabled())
@@ -144,7 +122,7 @@ struct NavigationWorldImpl {
         return sources;
     }
 
-    static void Add(Sources& sources, const NavMeshSurface& surface, const Collider2D& collider) {
+    static void Add(NavMeshSources& sources, const NavMeshSurface& surface, const Collider2D& collider) {
         const SceneObject& object = collider.GetObject();
         NavMeshArea area = NavMeshArea::Ignored;
         if (const Ref<NavMeshModifier> modifier = object.GetComponent<NavMeshModifier>())
@@ -167,148 +145,34 @@ struct NavigationWorldImpl {
         crowd.reset();
         query.reset();
         mesh.reset();
-        const Sources sources = Gather();
+        const NavMeshSources sources = Gather();
         if (sources.ground.empty())
             return;
         try {
-            BuildMesh(sources);
+            mesh = BuildNavMesh(sources);
         } catch (const std::exception& error) {
             Log::Error("The walkable mesh could not be built: {}", error.what());
+        }
+        if (!mesh)
+            return;
+        query.reset(dtAllocNavMeshQuery());
+        if (dtStatusFailed(query->init(mesh.get(), MaxSearchNodes))) {
+            Log::Error("The walkable mesh could not be opened for queries");
             query.reset();
             mesh.reset();
             return;
         }
         crowd.reset(dtAllocCrowd());
-        float widest = sources.radius;
+        float widest = sources.agentRadius;
         for (const Ref<NavMeshAgent>& ref : agents)
             if (const NavMeshAgent* agent = ref.Get())
                 widest = std::max(widest, agent->Radius());
         crowd->init(MaxAgents, std::max(widest, 0.1f), mesh.get());
         SetAvoidanceGrades(*crowd);
-        crowd->getEditableFilter(0)->setIncludeFlags(WalkableFlag);
+        crowd->getEditableFilter(0)->setIncludeFlags(WalkablePolygon);
         for (const Ref<NavMeshAgent>& ref : agents)
             if (NavMeshAgent* agent = ref.Get())
                 Place(*agent, agent->GetObject().Position());
-    }
-
-    static void Check(bool ok, const char* step) {
-        if (!ok)
-            throw InvalidOperationError("{} failed", step);
-    }
-
-    void BuildMesh(const Sources& sources) {
-        Vec2 low(Infinity), high(-Infinity);
-        for (const auto& outline : sources.ground)
-            for (const Vec2& point : outline)
-                low = glm::min(low, point), high = glm::max(high, point);
-        rcConfig config{};
-        config.cs = sources.cellSize;
-        config.ch = CellHeight;
-        config.walkableSlopeAngle = 45;
-        config.walkableHeight = WalkableHeightCells;
-        config.walkableClimb = WalkableClimbCells;
-        config.walkableRadius = static_cast<int>(std::ceil(sources.radius / config.cs));
-        config.maxSimplificationError = MaxSimplificationError;
-        config.mergeRegionArea = MergeRegionArea;
-        config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-        config.detailSampleDist = config.cs * DetailSampleCells;
-        config.detailSampleMaxError = config.ch;
-        const float margin = 2 * config.cs;
-        const Point3 bmin{low.x - margin, MeshBottom, low.y - margin};
-        const Point3 bmax{high.x + margin, MeshTop, high.y + margin};
-        rcVcopy(config.bmin, bmin.data());
-        rcVcopy(config.bmax, bmax.data());
-        rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-        if (static_cast<long long>(config.width) * config.height > MaxCells)
-            throw ArgumentError("{} by {} cells is too fine a grid; give the surface a larger cell size", config.width,
-                                config.height);
-
-        rcContext context(false);
-        Owned<rcHeightfield, rcFreeHeightField> field(rcAllocHeightfield());
-        Check(rcCreateHeightfield(&context, *field, config.width, config.height, config.bmin, config.bmax, config.cs,
-                                  config.ch),
-              "Making the grid");
-        RasterizeGround(context, *field, sources.ground, config);
-        Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
-        Check(rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *field, *compact),
-              "Compacting the grid");
-        // Walls are cut out before the erosion, so that it keeps the agents' radius from them too.
-        for (const auto& outline : sources.blocks) {
-            std::vector<float> corners;
-            for (const Vec2& point : outline)
-                corners.insert(corners.end(), {point.x, 0, point.y});
-            rcMarkConvexPolyArea(&context, corners.data(), static_cast<int>(outline.size()), MeshBottom, MeshTop,
-                                 RC_NULL_AREA, *compact);
-        }
-        Check(rcErodeWalkableArea(&context, config.walkableRadius, *compact), "Keeping clear of walls");
-        Check(rcBuildDistanceField(&context, *compact), "Measuring the walkable area");
-        Check(rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea), "Finding regions");
-        Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-        Check(rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours),
-              "Tracing outlines");
-        Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
-        Check(rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons), "Making polygons");
-        Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-        Check(rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
-                                    *detail),
-              "Adding detail");
-        if (polygons->npolys == 0)
-            return;
-        for (int i = 0; i < polygons->npolys; ++i)
-            polygons->flags[i] = polygons->areas[i] == RC_WALKABLE_AREA ? WalkableFlag : 0;
-        CreateMesh(*polygons, *detail, config, sources.radius);
-    }
-
-    static void RasterizeGround(rcContext& context, rcHeightfield& field, const std::vector<std::vector<Vec2>>& ground,
-                                const rcConfig& config) {
-        std::vector<float> vertices;
-        std::vector<int> triangles;
-        for (const auto& outline : ground) {
-            const int base = static_cast<int>(vertices.size() / 3);
-            for (const Vec2& point : outline)
-                vertices.insert(vertices.end(), {point.x, 0, point.y});
-            for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
-                triangles.insert(triangles.end(), {base, base + i, base + i + 1});
-        }
-        const std::vector<unsigned char> areas(triangles.size() / 3, RC_WALKABLE_AREA);
-        Check(rcRasterizeTriangles(&context, vertices.data(), static_cast<int>(vertices.size() / 3), triangles.data(),
-                                   areas.data(), static_cast<int>(areas.size()), field, config.walkableClimb),
-              "Laying the ground");
-    }
-
-    void CreateMesh(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, const rcConfig& config, float radius) {
-        dtNavMeshCreateParams params;
-        std::memset(&params, 0, sizeof params);
-        params.verts = polygons.verts;
-        params.vertCount = polygons.nverts;
-        params.polys = polygons.polys;
-        params.polyAreas = polygons.areas;
-        params.polyFlags = polygons.flags;
-        params.polyCount = polygons.npolys;
-        params.nvp = polygons.nvp;
-        params.detailMeshes = detail.meshes;
-        params.detailVerts = detail.verts;
-        params.detailVertsCount = detail.nverts;
-        params.detailTris = detail.tris;
-        params.detailTriCount = detail.ntris;
-        params.walkableHeight = AgentHeight;
-        params.walkableRadius = radius;
-        params.walkableClimb = static_cast<float>(config.walkableClimb) * config.ch;
-        rcVcopy(params.bmin, polygons.bmin);
-        rcVcopy(params.bmax, polygons.bmax);
-        params.cs = config.cs;
-        params.ch = config.ch;
-        params.buildBvTree = true;
-        unsigned char* data = nullptr;
-        int size = 0;
-        Check(dtCreateNavMeshData(&params, &data, &size), "Packing the mesh");
-        mesh.reset(dtAllocNavMesh());
-        if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-            dtFree(data);
-            Check(false, "Opening the mesh");
-        }
-        query.reset(dtAllocNavMeshQuery());
-        Check(dtStatusSucceed(query->init(mesh.get(), MaxSearchNodes)), "Opening the mesh for queries");
     }
 
     // Queries.
@@ -378,7 +242,7 @@ struct NavigationWorldImpl {
         dtCrowdAgentParams params;
         std::memset(&params, 0, sizeof params);
         params.radius = agent.radius_;
-        params.height = AgentHeight;
+        params.height = NavAgentHeight;
         params.maxAcceleration = agent.acceleration_;
         params.maxSpeed = agent.speed_;
         params.collisionQueryRange = agent.radius_ * CollisionQueryRadii;
