@@ -44,13 +44,9 @@ void Collider2D::OnHierarchyChanged() {
 }
 
 Ref<Rigidbody2D> Collider2D::AttachedRigidbody() const {
-    if (!registered_ || ownsBody_)
-        return {};
-    PhysicsWorld::Get().Refresh(const_cast<Collider2D&>(*this));
-    for (const SceneObject* object = &GetObject(); object; object = object->Parent().Get())
-        if (const Ref<Rigidbody2D> body = object->GetComponent<Rigidbody2D>(); body && body->body_ == body_)
-            return body;
-    return {};
+    if (registered_)
+        PhysicsWorld::Get().Refresh(const_cast<Collider2D&>(*this));
+    return rider_;
 }
 
 std::vector<ShapePiece> Collider2D::WorldPieces() const {

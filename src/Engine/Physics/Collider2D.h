@@ -10,6 +10,7 @@ namespace Velmora {
 
 class Rigidbody2D;
 class PhysicsWorld;
+class ContactRecord;
 struct PhysicsWorldImpl;
 
 /// A shape in the plane that takes part in contacts and queries. It rides the nearest Rigidbody2D on its object or
@@ -54,6 +55,7 @@ private:
     VELMORA_DESCRIBED;
     friend class PhysicsWorld;
     friend struct PhysicsWorldImpl;
+    friend class ContactRecord;
 
     /// Its shape in its object's own frame, offset included.
     virtual void BuildPieces(std::vector<ShapePiece>& pieces) const = 0;
@@ -70,6 +72,8 @@ private:
 
     // Kept by the physics world.
     b2Body* body_ = nullptr;
+    /// The component of the body it rides; null for one that stands on its own.
+    Rigidbody2D* rider_ = nullptr;
     bool ownsBody_ = false;
     std::vector<b2Fixture*> fixtures_;
     /// Counts the times it entered the world, so that off and on again within a frame still ends a contact.

@@ -8,13 +8,11 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/BoxShapes.h"
 #include "Engine/Physics/Colliders.h"
-#include "Engine/Physics/Contacts.h"
+#include "Engine/Physics/ContactRecord.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody2D.h"
 
 #include <box2d/box2d.h>
-
-#include <deque>
 
 namespace Velmora {
 
@@ -58,27 +56,6 @@ Affine BodyFrame(const SceneObject& object) {
     return Affine::From(object.Position2D(), object.Rotation(), {1, 1});
 }
 
-/// One pair of colliders in touch. A is the one with the lower identity.
-struct Touch {
-    Ref<Collider2D> a, b;
-    std::uint32_t epochA = 0, epochB = 0;
-    bool trigger = false;
-    /// From B toward A.
-    Vec2 normal;
-    Vec2 point;
-    Vec2 velocityA, velocityB;
-    /// Whether its receivers have heard it begin, and so must hear it end.
-    bool announced = false;
-
-    auto Key() const {
-        return std::tuple(a.Identity().index, a.Identity().generation, epochA, b.Identity().index,
-                          b.Identity().generation, epochB, trigger);
-    }
-    bool Involves(const Collider2D& collider) const { return a == &collider || b == &collider; }
-};
-
-enum class Notice { Enter, Stay, Exit };
-
 class LayerFilter final : public b2ContactFilter {
 public:
     explicit LayerFilter(const std::array<std::uint32_t, LayerCount>& matrix) : matrix_(matrix) {}
@@ -107,14 +84,8 @@ struct PhysicsWorldImpl {
     /// Those that moved or changed place in the tree since the last look.
     std::vector<Ref<Collider2D>> changedColliders;
     std::vector<Ref<Rigidbody2D>> changedBodies;
-    /// Sorted by key.
-    std::vector<Touch> touches;
-    std::vector<Touch> found;
-    std::vector<std::pair<Touch, Notice>> notices;
+    ContactRecord contacts;
     std::vector<ShapePiece> pieces;
-    /// Receivers gathered per nested delivery, so that delivery allocates only when it goes deeper than before.
-    std::deque<std::vector<Ref<Component>>> receivers;
-    std::size_t deliveryDepth = 0;
 
     PhysicsWorldImpl() {
         matrix.fill(~0u);
@@ -127,7 +98,8 @@ struct PhysicsWorldImpl {
         // Components that outlive the world (templates never enter it) must not point into it.
         for (const Ref<Collider2D>& ref : colliders)
             if (Collider2D* collider = ref.Get())
-                collider->body_ = nullptr, collider->fixtures_.clear(), collider->registered_ = false;
+                collider->body_ = nullptr, collider->rider_ = nullptr, collider->fixtures_.clear(),
+                collider->registered_ = false;
         for (const Ref<Rigidbody2D>& ref : bodies)
             if (Rigidbody2D* body = ref.Get())
                 body->body_ = nullptr;
@@ -259,12 +231,14 @@ struct PhysicsWorldImpl {
         else if (Rigidbody2D* owner = BodyOf(body))
             ApplyMass(*owner);
         collider.body_ = nullptr;
+        collider.rider_ = nullptr;
         collider.ownsBody_ = false;
     }
 
     void Attach(Collider2D& collider) {
         if (Rigidbody2D* body = FindBody(collider)) {
             collider.body_ = body->body_;
+            collider.rider_ = body;
             collider.ownsBody_ = false;
         } else {
             b2BodyDef def;
@@ -342,19 +316,8 @@ struct PhysicsWorldImpl {
     // Contacts.
 
     void Found(Collider2D& first, Collider2D& second, bool trigger, Vec2 normalToFirst, Vec2 point) {
-        const bool ordered = first.Identity() < second.Identity();
-        Collider2D& a = ordered ? first : second;
-        Collider2D& b = ordered ? second : first;
-        Touch& touch = found.emplace_back();
-        touch.a = a;
-        touch.b = b;
-        touch.epochA = a.epoch_;
-        touch.epochB = b.epoch_;
-        touch.trigger = trigger;
-        touch.normal = ordered ? normalToFirst : -normalToFirst;
-        touch.point = point;
-        touch.velocityA = FromB2(a.body_->GetLinearVelocity());
-        touch.velocityB = FromB2(b.body_->GetLinearVelocity());
+        contacts.Found(first, second, trigger, normalToFirst, point, FromB2(first.body_->GetLinearVelocity()),
+                       FromB2(second.body_->GetLinearVelocity()));
     }
 
     static const void* AttachmentOf(const Collider2D& collider) {
@@ -436,11 +399,9 @@ struct PhysicsWorldImpl {
         for (const Ref<Rigidbody2D>& ref : bodies)
             if (Rigidbody2D* body = ref.Get(); body && body->body_)
                 AfterStep(*body);
-        found.clear();
         FindSolidTouches();
         FindTriggerTouches();
-        CompareTouches();
-        Deliver();
+        contacts.Conclude();
     }
 
     void BeforeStep(Rigidbody2D& body) {
@@ -508,119 +469,6 @@ struct PhysicsWorldImpl {
             WritePose(*body, LerpUnclamped(body->previousPosition_, FromB2(b.GetPosition()), t), rotation);
         }
     }
-
-    /// Turns last step's touches and this step's into notices, and keeps this step's.
-    void CompareTouches() {
-        std::sort(found.begin(), found.end(), [](const Touch& x, const Touch& y) { return x.Key() < y.Key(); });
-        found.erase(
-            std::unique(found.begin(), found.end(), [](const Touch& x, const Touch& y) { return x.Key() == y.Key(); }),
-            found.end());
-        notices.clear();
-        std::size_t i = 0, j = 0;
-        while (i < touches.size() || j < found.size()) {
-            if (j == found.size() || (i < touches.size() && touches[i].Key() < found[j].Key()))
-                notices.emplace_back(touches[i++], Notice::Exit);
-            else if (i == touches.size() || found[j].Key() < touches[i].Key())
-                notices.emplace_back(found[j++], Notice::Enter);
-            else
-                found[j].announced = touches[i++].announced, notices.emplace_back(found[j++], Notice::Stay);
-        }
-        std::swap(touches, found);
-        // Exits first, so that a receiver sees a pair end before another begins.
-        std::stable_partition(notices.begin(), notices.end(), [](const auto& n) { return n.second == Notice::Exit; });
-    }
-
-    /// The pair as it stands now; null once a receiver has ended it.
-    Touch* Current(const Touch& touch) {
-        const auto at = std::lower_bound(touches.begin(), touches.end(), touch.Key(),
-                                         [](const Touch& t, const auto& key) { return t.Key() < key; });
-        return at != touches.end() && at->Key() == touch.Key() ? &*at : nullptr;
-    }
-
-    void Deliver() {
-        // A receiver may end a pair that is still to be told of; it is then left out. A pair ended before its enter
-        // was told ends silently.
-        for (const auto& [touch, notice] : notices) {
-            Touch* current = notice == Notice::Exit ? nullptr : Current(touch);
-            if (notice == Notice::Exit ? touch.announced : current != nullptr) {
-                if (current)
-                    current->announced = true;
-                Deliver(touch, notice);
-            }
-        }
-        notices.clear();
-    }
-
-    void Deliver(const Touch& touch, Notice notice) {
-        Collider2D* a = touch.a.Get();
-        Collider2D* b = touch.b.Get();
-        if (!a || !b)
-            return;
-        DeliverTo(*a, *b, touch, notice, touch.normal, touch.velocityB - touch.velocityA);
-        DeliverTo(*b, *a, touch, notice, -touch.normal, touch.velocityA - touch.velocityB);
-    }
-
-    void DeliverTo(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
-                   Vec2 relativeVelocity) {
-        if (receivers.size() <= deliveryDepth)
-            receivers.emplace_back();
-        std::vector<Ref<Component>>& list = receivers[deliveryDepth];
-        list.clear();
-        const auto gather = [&](const SceneObject& object) {
-            object.ForEachComponent<Component>([&](Component& component) {
-                if (component.IsAlive() && (touch.trigger ? dynamic_cast<ITriggerReceiver2D*>(&component) != nullptr
-                                                          : dynamic_cast<ICollisionReceiver2D*>(&component) != nullptr))
-                    list.emplace_back(component);
-            });
-        };
-        gather(self.GetObject());
-        const Rigidbody2D* body = self.ownsBody_ || !self.body_ ? nullptr : BodyOf(self.body_);
-        if (body && &body->GetObject() != &self.GetObject())
-            gather(body->GetObject());
-
-        Collision2D collision;
-        if (!touch.trigger) {
-            collision.collider = other;
-            collision.rigidbody = other.ownsBody_ || !other.body_ ? nullptr : BodyOf(other.body_);
-            collision.ownCollider = self;
-            collision.normal = normal;
-            collision.point = touch.point;
-            collision.relativeVelocity = relativeVelocity;
-        }
-        ++deliveryDepth;
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            Component* component = list[k].Get();
-            if (!component)
-                continue;
-            Guarded(component, [&] {
-                if (touch.trigger) {
-                    auto& receiver = dynamic_cast<ITriggerReceiver2D&>(*component);
-                    notice == Notice::Enter  ? receiver.OnTriggerEnter2D(other)
-                    : notice == Notice::Stay ? receiver.OnTriggerStay2D(other)
-                                             : receiver.OnTriggerExit2D(other);
-                } else {
-                    auto& receiver = dynamic_cast<ICollisionReceiver2D&>(*component);
-                    notice == Notice::Enter  ? receiver.OnCollisionEnter2D(collision)
-                    : notice == Notice::Stay ? receiver.OnCollisionStay2D(collision)
-                                             : receiver.OnCollisionExit2D(collision);
-                }
-            });
-        }
-        --deliveryDepth;
-    }
-
-    void EndTouches(const Collider2D& collider) {
-        std::vector<Touch> ended;
-        std::erase_if(touches, [&](const Touch& touch) {
-            if (!touch.Involves(collider))
-                return false;
-            ended.push_back(touch);
-            return true;
-        });
-        for (const Touch& touch : ended)
-            if (touch.announced)
-                Deliver(touch, Notice::Exit);
-    }
 };
 
 namespace {
@@ -655,7 +503,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     if (!collider.registered_)
         return;
-    impl_->EndTouches(collider);
+    impl_->contacts.End(collider);
     impl_->Detach(collider);
     collider.registered_ = false;
     std::erase(impl_->colliders, Ref<Collider2D>(collider));
@@ -717,8 +565,7 @@ void PhysicsWorld::SyncPose(Rigidbody2D& body) {
 }
 
 bool PhysicsWorld::AreTouching(const Collider2D& a, const Collider2D& b) const {
-    return std::any_of(impl_->touches.begin(), impl_->touches.end(),
-                       [&](const Touch& touch) { return touch.Involves(a) && touch.Involves(b) && &a != &b; });
+    return impl_->contacts.AreTouching(a, b);
 }
 
 void PhysicsWorld::Step() {
