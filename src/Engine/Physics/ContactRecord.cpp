@@ -49,19 +49,18 @@ void ContactRecord::Conclude() {
     }
     std::swap(touches_, found_);
     found_.clear();
-    // Exits first, so that a receiver sees a pair end before another begins.
-    std::stable_partition(notices_.begin(), notices_.end(), [](const auto& n) { return n.second == Notice::Exit; });
 
-    // A receiver may end a pair that is still to be told of; it is then left out. A pair ended before its enter was
-    // told ends silently.
-    for (const auto& [touch, notice] : notices_) {
-        Touch* current = notice == Notice::Exit ? nullptr : Current(touch);
-        if (notice == Notice::Exit ? touch.announced : current != nullptr) {
-            if (current)
-                current->announced = true;
+    // Exits first, so that a receiver sees a pair end before another begins.
+    for (const auto& [touch, notice] : notices_)
+        if (notice == Notice::Exit && touch.announced)
+            Tell(touch, notice);
+    // A receiver may end a pair that is still to be told of; it is then left out, and a pair ended before its enter
+    // was told ends silently.
+    for (const auto& [touch, notice] : notices_)
+        if (Touch* current = notice == Notice::Exit ? nullptr : Current(touch)) {
+            current->announced = true;
             Tell(touch, notice);
         }
-    }
     notices_.clear();
 }
 

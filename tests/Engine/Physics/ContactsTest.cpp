@@ -211,4 +211,15 @@ TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {
     EXPECT_EQ(pool->Count("enter Player"), 1);
 }
 
+TEST_F(ContactsTest, AnUnknownLayerInTheMatrixIsReportedAndTheRestKept) {
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
+        "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water"],
+        "ignoredLayerCollisions": [["Player", "Water"], ["Player", "Lava"]]})");
+    Restart();
+    ExpectError("project.json: ignoredLayerCollisions");
+    Box("Pool", {0, 0}, Body::None, true);
+    EXPECT_FALSE(Physics::LayersCollide(Layer::Named("Water"), Layer::Named("Player")));
+    EXPECT_TRUE(Physics::LayersCollide(Layer::Named("Enemy"), Layer::Named("Player")));
+}
+
 } // namespace Velmora
