@@ -120,11 +120,17 @@ TEST_F(SceneOrderTest, ASceneSwapDestroysTheOldThenReportsThenWakesTheNewStarter
 }
 
 TEST_F(SceneOrderTest, ScenesAreNamedByFileAndTheProjectsFirstSceneComesFirst) {
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "zzz", "layers": ["Default"]})");
     AddFile("scenes/aaa.json", R"({"objects": []})");
+    AddFile("scenes/zzz.json", R"({"objects": []})");
+    Restart();
     const std::vector<std::string> names = Scenes::Names();
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.front(), "title");
-    EXPECT_NE(std::find(names.begin(), names.end(), "aaa"), names.end());
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "zzz");
+    EXPECT_EQ(names[1], "aaa");
+    Scenes::Load(0);
+    Step();
+    EXPECT_EQ(Scenes::CurrentName(), "zzz");
     EXPECT_THROW(Scenes::Load("no-such-scene"), ContentError);
     EXPECT_THROW(Scenes::Load(static_cast<int>(names.size())), ContentError);
 }
