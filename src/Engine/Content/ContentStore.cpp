@@ -383,6 +383,8 @@ std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
             break;
         }
     }
+    // A bundle's members take their places among the files, as if it were a folder.
+    std::sort(paths.begin(), paths.end());
     return paths;
 }
 
