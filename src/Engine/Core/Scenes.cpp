@@ -1,5 +1,6 @@
 #include "Engine/Core/Scenes.h"
 
+#include "Engine/Content/ContentStore.h"
 #include "Engine/Content/ObjectBuilder.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Errors.h"
@@ -129,17 +130,18 @@ void World::LoadScene(const Request& request) {
     const std::string file = SceneFile(request.name);
     std::vector<SceneObject*> tops;
     try {
-        const auto text = Content::ReadFile(file);
-        if (!text)
-            throw ContentError("The file is gone");
-        const Json scene = Json::Parse(*text);
-        const Json* objects = scene.Find("objects");
+        // The store reports a file's syntax errors itself, and parses it only once.
+        const Json* scene = ContentStore::Current().Document(file);
+        const Json* objects = scene ? scene->Find("objects") : nullptr;
         ObjectBuilder builder;
-        ObjectBuilder::Objects built =
-            builder.Create(objects ? objects->AsArray() : Json::Array{}, LoadContext(file), false);
-        for (auto& object : built)
-            tops.push_back(&Attach(std::move(object), nullptr, false));
-        builder.ReadFields();
+        LoadBatch::Run([&] {
+            ObjectBuilder::Objects built =
+                builder.Create(objects ? objects->AsArray() : Json::Array{}, LoadContext(file), false);
+            // In the scene but not yet awake, so that paths from the top reach them while fields are read.
+            for (auto& object : built)
+                tops.push_back(&Attach(std::move(object), nullptr, false));
+            builder.ReadFields();
+        });
     } catch (const std::exception& error) {
         Log::Error("{}: {}", file, error.what());
     }
