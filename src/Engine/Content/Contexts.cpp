@@ -284,21 +284,27 @@ struct CallTarget {
     const TypeInfo* type = nullptr;
 };
 
-/// What "target" names: a scene object near this one, or an asset.
+/// What "target" names: a scene object near this one ("../Gate", "Feet:BoxCollider2D#left"), or an asset.
 Object* ReadTarget(const Json* target, const LoadContext& context) {
     if (!target)
         return context.object ? context.object.Get() : context.owner;
-    const std::string& path = target->AsString();
-    if (SceneObject* from = context.object.Get())
-        if (SceneObject* found = ObjectBuilder::Follow(*from, path))
-            return found;
+    const std::string& text = target->AsString();
+    if (SceneObject* from = context.object.Get()) {
+        const auto colon = text.find(':');
+        if (SceneObject* found = ObjectBuilder::Follow(*from, std::string_view(text).substr(0, colon))) {
+            if (colon == std::string::npos)
+                return found;
+            if (Component* component = ObjectBuilder::FindComponent(*found, std::string_view(text).substr(colon + 1)))
+                return component;
+        }
+    }
     Object* asset = nullptr;
     try {
-        asset = ContentStore::Current().LoadReference(path);
+        asset = ContentStore::Current().LoadReference(text);
     } catch (const std::exception&) {
     }
     if (!asset)
-        context.Report(fmt::format("the target \"{}\" names nothing", path));
+        context.Report(fmt::format("the target \"{}\" names nothing", text));
     return asset;
 }
 
