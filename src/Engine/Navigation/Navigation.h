@@ -7,8 +7,9 @@
 
 // The walkable mesh of the scene, in the plane. NavMeshSurface components say what is walkable and what blocks,
 // NavMeshObstacle components cut holes in it, and NavMeshAgent components walk it, avoiding each other, in
-// Phase::Navigation. The mesh is built when first needed and again after a surface or an obstacle changes; it keeps
-// the agents' radius away from every edge.
+// Phase::Navigation. The mesh is built when first needed, and again after a surface or an obstacle comes, goes or
+// changes (NavMeshSurface::MarkChanged tells it that a surface's shapes moved); it keeps the agents' radius away from
+// every edge.
 
 namespace Velmora {
 
