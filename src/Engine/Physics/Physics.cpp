@@ -144,6 +144,10 @@ std::optional<RaycastHit2D> ShapeCast(const ShapePiece& piece, Vec2 origin, Vec2
 } // namespace
 
 void WithSimulationShapes(const ShapePiece& piece, const std::function<void(const b2Shape&)>& use) {
+    // A shape that is not all finite would poison the simulation's search tree.
+    const auto finite = [](Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    if (!std::isfinite(piece.radius) || !std::all_of(piece.points.begin(), piece.points.end(), finite))
+        return;
     switch (piece.kind) {
     case ShapePiece::Kind::Circle: {
         if (!(piece.radius > 0))

@@ -51,6 +51,10 @@ bool FramesMatch(const Affine& a, const Affine& b) {
     return near(a.x, b.x) && near(a.y, b.y) && near(a.origin, b.origin);
 }
 
+bool IsFinite(Vec2 position, float rotation) {
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(rotation);
+}
+
 /// The frame of an object's body: its place and turn, without its scale.
 Affine BodyFrame(const SceneObject& object) {
     return Affine::From(object.Position2D(), object.Rotation(), {1, 1});
@@ -198,6 +202,11 @@ struct PhysicsWorldImpl {
         if (glm::length(position - body.writtenPosition_) <= PoseTolerance &&
             std::abs(DeltaAngle(body.writtenRotation_, rotation)) <= AngleTolerance)
             return;
+        if (!IsFinite(position, rotation)) {
+            Log::Error("{}: the body stays where it was, since its object was put at ({}, {}) turned {}",
+                       body.GetObject().Path(), position.x, position.y, rotation);
+            return;
+        }
         body.body_->SetTransform(ToB2(position), rotation * DegreesToRadians);
         body.writtenPosition_ = body.previousPosition_ = position;
         body.writtenRotation_ = body.previousRotation_ = rotation;
@@ -253,6 +262,8 @@ struct PhysicsWorldImpl {
 
     static void PlaceOwnBody(Collider2D& collider) {
         const SceneObject& object = collider.GetObject();
+        if (!IsFinite(object.Position2D(), object.Rotation()))
+            return;
         collider.body_->SetTransform(ToB2(object.Position2D()), object.Rotation() * DegreesToRadians);
     }
 

@@ -1,6 +1,7 @@
 #include "Engine/Physics/Rigidbody2D.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
@@ -14,6 +15,17 @@ b2Vec2 ToB2(Vec2 v) {
 }
 Vec2 FromB2(b2Vec2 v) {
     return {v.x, v.y};
+}
+
+/// The simulation cannot recover from a value that is not a number or is infinite, so none gets in.
+void RequireFinite(Vec2 value, const char* what) {
+    if (!std::isfinite(value.x) || !std::isfinite(value.y))
+        throw ArgumentError("The {} ({}, {}) is not finite", what, value.x, value.y);
+}
+
+void RequireFinite(float value, const char* what) {
+    if (!std::isfinite(value))
+        throw ArgumentError("The {} {} is not finite", what, value);
 }
 } // namespace
 
@@ -52,6 +64,7 @@ Vec2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
+    RequireFinite(velocity, "velocity");
     velocity_ = velocity;
     if (body_)
         body_->SetLinearVelocity(ToB2(velocity));
@@ -62,12 +75,14 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    RequireFinite(degreesPerSecond, "angular velocity");
     angularVelocity_ = degreesPerSecond;
     if (body_)
         body_->SetAngularVelocity(degreesPerSecond * DegreesToRadians);
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+    RequireFinite(force, "force");
     if (!body_ || bodyType_ != RigidbodyType2D::Dynamic)
         return;
     if (mode == ForceMode2D::Force)
@@ -77,6 +92,8 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
+    RequireFinite(force, "force");
+    RequireFinite(worldPoint, "point of a force");
     if (!body_ || bodyType_ != RigidbodyType2D::Dynamic)
         return;
     if (mode == ForceMode2D::Force)
@@ -86,6 +103,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    RequireFinite(torque, "torque");
     if (!body_ || bodyType_ != RigidbodyType2D::Dynamic)
         return;
     if (mode == ForceMode2D::Force)
@@ -151,10 +169,12 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
+    RequireFinite(position, "position to move to");
     moveTarget_ = position;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+    RequireFinite(degrees, "rotation to turn to");
     rotationTarget_ = degrees;
 }
 

@@ -35,7 +35,8 @@ VELMORA_ENUM(RigidbodyInterpolation2D, None, Interpolate);
 /// Moves its object, and the colliders on it and below it, by simulation. The physics step writes the pose back to
 /// the object, keeping its depth; writing the object's pose teleports the body and keeps its velocity.
 /// Forces add up until the next step. A velocity that is set reads back at once and stays until something changes it.
-/// Seen from above, bodies do not spin unless they are let to: rotation starts frozen.
+/// Seen from above, bodies do not spin unless they are let to: rotation starts frozen. Values that are not finite
+/// are refused with ArgumentError, since the simulation cannot recover from them.
 class Rigidbody2D final : public Component {
 public:
     RigidbodyType2D BodyType() const { return bodyType_; }

@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -64,6 +65,20 @@ TEST_F(RigidbodyTest, WritingTheObjectTeleportsTheBodyAndKeepsItsVelocity) {
     EXPECT_NEAR(body->Position().x, 10 + Time::FixedDelta, 1e-5f);
     EXPECT_EQ(body->Velocity(), Vec2(1, 0));
     EXPECT_EQ(body->GetObject().Position().z, 7);
+}
+
+TEST_F(RigidbodyTest, ValuesThatAreNotFiniteAreRefusedAndLeaveTheBodyAsItWas) {
+    const Ref<Rigidbody2D> body = Body();
+    body->SetVelocity({1, 0});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THROW(body->SetVelocity({nan, 0}), ArgumentError);
+    EXPECT_THROW(body->AddForce({Infinity, 0}), ArgumentError);
+    EXPECT_THROW(body->MovePosition({0, nan}), ArgumentError);
+    ExpectError("the body stays where it was");
+    body->GetObject().SetPosition(Vec2(nan, 0));
+    OneStep();
+    EXPECT_EQ(body->Velocity(), Vec2(1, 0));
+    EXPECT_NEAR(body->Position().x, Time::FixedDelta, 1e-5f);
 }
 
 TEST_F(RigidbodyTest, KinematicBodiesMoveOnlyByVelocityAndMovePosition) {
