@@ -167,4 +167,19 @@ TEST_F(NavigationTest, ObstaclesCarveTheMeshWhileEnabled) {
     EXPECT_TRUE(Navigation::SamplePosition({0, 4}, 0.1f));
 }
 
+TEST_F(NavigationTest, ASceneWithASurfaceAndAnAgentWalksFromItsFirstFrame) {
+    LoadScene(R"([
+        {"name": "Yard", "components": {"NavMeshSurface": {"walkableLayers": "all"}},
+         "children": [{"name": "Ground", "components": {"PolygonCollider2D": {"isTrigger": true,
+             "points": [[0, 0], [10, 0], [10, 10], [5, 10], [5, 5], [0, 5]]}}}]},
+        {"name": "Walker", "position": [2, 2, 5], "components": {"NavMeshAgent": {"speed": 5}}}])");
+    const Ref<NavMeshAgent> agent = Scenes::Find("Walker")->GetComponent<NavMeshAgent>();
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination({8, 8}));
+    EXPECT_GT(agent->PathCorners().size(), 2u) << "around the missing corner of the L";
+    Advance(4);
+    EXPECT_NEAR(glm::length(agent->Position2D() - Vec2(8, 8)), 0, 0.1f);
+    EXPECT_EQ(agent->Position().z, 5);
+}
+
 } // namespace Velmora
