@@ -119,6 +119,19 @@ TEST_F(SceneOrderTest, ASceneSwapDestroysTheOldThenReportsThenWakesTheNewStarter
     EXPECT_FALSE(Scenes::Find("Old"));
 }
 
+TEST_F(SceneOrderTest, TheLastRequestOfAFrameLoadsAndEveryRequestReportsDone) {
+    AddFile("scenes/first.json", R"({"objects": [{"name": "First"}]})");
+    AddFile("scenes/second.json", R"({"objects": [{"name": "Second"}]})");
+    const auto first = Scenes::Load("first");
+    const auto second = Scenes::Load("second");
+    Step();
+    EXPECT_TRUE(first->done);
+    EXPECT_TRUE(second->done);
+    EXPECT_EQ(Scenes::CurrentName(), "second");
+    EXPECT_TRUE(Scenes::Find("Second"));
+    EXPECT_FALSE(Scenes::Find("First"));
+}
+
 TEST_F(SceneOrderTest, ScenesAreNamedByFileAndTheProjectsFirstSceneComesFirst) {
     AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "zzz", "layers": ["Default"]})");
     AddFile("scenes/aaa.json", R"({"objects": []})");
