@@ -223,8 +223,6 @@ const Json* ContentStore::Document(std::string_view name) {
 }
 
 ContentStore::Kind ContentStore::KindOf(std::string_view path) {
-    if (loaded_.contains(path))
-        return Kind::Asset;
     if (!IsInside(path))
         return Kind::Missing;
     if (TypeForFile(path))

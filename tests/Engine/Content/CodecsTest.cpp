@@ -196,6 +196,8 @@ TEST(CodecsTest, RecordCastsAreStrict) {
         {R"({"text": null})", "expected a string"},
         {R"({"whole": 3000000000})", "out of range"},
         {R"({"v2": [1]})", "list of 2"},
+        {R"({"v3": [1, 2, 3, 4]})", "v3: expected a list of 2 or 3 values, not 4"},
+        {R"({"color": "#GG0000"})", "color: \"#GG0000\" is no colour"},
         {R"({"byName": {"a": {"count": true}}})", "byName/a/count: expected an integer"},
         {R"({"mood": "Furious"})", "no value \"Furious\""},
         {R"({"shape": {"type": "Nothing"}})", "no type \"Nothing\""},
