@@ -169,6 +169,11 @@ TEST(CodecsTest, EveryKindSurvivesSaveLoadSave) {
     EXPECT_EQ(loaded.shared->size, 4.0f);
     EXPECT_EQ(loaded.shapes[1], nullptr);
     EXPECT_EQ(saved.At("twice").AsInteger(), -6);
+    // A record's members by name, derived ones too.
+    const TypeInfo& type = TypeInfo::Of(typeid(CodecEveryKind));
+    auto& record = const_cast<CodecEveryKind&>(loaded);
+    EXPECT_EQ(type.FindField(&record, "twice").Write(), Json(-6));
+    EXPECT_EQ(type.FindField(&record, "text").Write(), Json("ünï"));
 }
 
 TEST(CodecsTest, SavesTheFormsThatARecordExpects) {
