@@ -431,6 +431,11 @@ std::vector<std::string> ContentStore::CheckAll() {
         }
     }
     mistakes_ = nullptr;
+    // By file, each file's in the order found: loading one file may find mistakes in others that it names.
+    const auto file = [](const std::string& mistake) {
+        return std::string_view(mistake).substr(0, mistake.find(": "));
+    };
+    std::stable_sort(mistakes.begin(), mistakes.end(), [&](const auto& a, const auto& b) { return file(a) < file(b); });
     return mistakes;
 }
 
