@@ -40,6 +40,8 @@ namespace {
 
 constexpr std::string_view SceneFolder = "scenes/";
 constexpr std::string_view SceneEnding = ".json";
+// How far a load has come once its objects are built and awake; starting them is the rest.
+constexpr float BuiltProgress = 0.9f;
 
 std::string SceneFile(std::string_view name) {
     return fmt::format("{}{}{}", SceneFolder, name, SceneEnding);
@@ -53,8 +55,11 @@ std::shared_ptr<const SceneLoad> Load(std::string_view name) {
     if (!Content::ReadFile(SceneFile(name)))
         throw ContentError("There is no scene \"{}\" ({})", name, SceneFile(name));
     auto load = std::make_shared<SceneLoad>();
-    // A later request in the same frame wins.
-    World::Current().requested = World::Request{std::string(name), load};
+    auto& requested = World::Current().requested;
+    if (!requested)
+        requested.emplace();
+    requested->name = name;
+    requested->loads.push_back(load);
     return load;
 }
 
@@ -125,7 +130,7 @@ void World::LoadScene(const Request& request) {
     DestroyDoomed();
     InvokeGuarded(unloaded);
     currentName = request.name;
-    starting_ = request.load;
+    starting_ = request.loads;
 
     const std::string file = SceneFile(request.name);
     std::vector<SceneObject*> tops;
@@ -145,7 +150,8 @@ void World::LoadScene(const Request& request) {
     } catch (const std::exception& error) {
         Log::Error("{}: {}", file, error.what());
     }
-    request.load->progress = std::max(request.load->progress, 0.9f);
+    for (const auto& load : starting_)
+        load->progress = BuiltProgress;
     RefreshActive(tops);
 }
 
