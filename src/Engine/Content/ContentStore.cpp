@@ -101,6 +101,22 @@ std::optional<std::string> FileLayer::Read(std::string_view name) const {
     RequireInside(name);
     if (const auto added = added_.find(name); added != added_.end())
         return added->second.empty() ? std::nullopt : std::optional(added->second);
+    const auto file = OnDisk(name);
+    if (!file)
+        return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return stream ? std::optional(std::move(bytes).str()) : std::nullopt;
+}
+
+bool FileLayer::Exists(std::string_view name) const {
+    if (const auto added = added_.find(name); added != added_.end())
+        return !added->second.empty();
+    return IsInside(name) && OnDisk(name);
+}
+
+std::optional<std::filesystem::path> FileLayer::OnDisk(std::string_view name) const {
     if (folder_.empty())
         return std::nullopt;
     namespace fs = std::filesystem;
@@ -111,16 +127,7 @@ std::optional<std::string> FileLayer::Read(std::string_view name) const {
     const auto inside = file.lexically_relative(root);
     if (error || inside.empty() || *inside.begin() == ".." || !fs::is_regular_file(file, error))
         return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return stream ? std::optional(std::move(bytes).str()) : std::nullopt;
-}
-
-bool FileLayer::Exists(std::string_view name) const {
-    if (const auto added = added_.find(name); added != added_.end())
-        return !added->second.empty();
-    return IsInside(name) && Read(name).has_value();
+    return file;
 }
 
 std::vector<std::string> FileLayer::List(std::string_view folder) const {
@@ -204,6 +211,7 @@ ContentStore::~ContentStore() = default;
 
 void ContentStore::AddFile(std::string name, std::string bytes) {
     documents_.erase(name);
+    allPaths_.reset();
     files_.Add(std::move(name), std::move(bytes));
 }
 
@@ -352,11 +360,13 @@ Object& ContentStore::Keep(std::unique_ptr<Object> object) {
     return *kept_.emplace_back(std::move(object));
 }
 
-std::vector<std::string> ContentStore::AllPaths() {
-    std::vector<std::string> paths;
-    for (const std::string& file : files_.List(""))
-        paths.push_back(EndsWith(file, JsonEnding) ? file.substr(0, file.size() - JsonEnding.size()) : file);
-    return paths;
+const std::vector<std::string>& ContentStore::AllPaths() {
+    if (!allPaths_) {
+        allPaths_.emplace();
+        for (const std::string& file : files_.List(""))
+            allPaths_->push_back(EndsWith(file, JsonEnding) ? file.substr(0, file.size() - JsonEnding.size()) : file);
+    }
+    return *allPaths_;
 }
 
 std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
