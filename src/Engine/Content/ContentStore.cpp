@@ -101,6 +101,22 @@ std::optional<std::string> FileLayer::Read(std::string_view name) const {
     RequireInside(name);
     if (const auto added = added_.find(name); added != added_.end())
         return added->second.empty() ? std::nullopt : std::optional(added->second);
+    const auto file = OnDisk(name);
+    if (!file)
+        return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return stream ? std::optional(std::move(bytes).str()) : std::nullopt;
+}
+
+bool FileLayer::Exists(std::string_view name) const {
+    if (const auto added = added_.find(name); added != added_.end())
+        return !added->second.empty();
+    return IsInside(name) && OnDisk(name);
+}
+
+std::optional<std::filesystem::path> FileLayer::OnDisk(std::string_view name) const {
     if (folder_.empty())
         return std::nullopt;
     namespace fs = std::filesystem;
@@ -111,16 +127,7 @@ std::optional<std::string> FileLayer::Read(std::string_view name) const {
     const auto inside = file.lexically_relative(root);
     if (error || inside.empty() || *inside.begin() == ".." || !fs::is_regular_file(file, error))
         return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return stream ? std::optional(std::move(bytes).str()) : std::nullopt;
-}
-
-bool FileLayer::Exists(std::string_view name) const {
-    if (const auto added = added_.find(name); added != added_.end())
-        return !added->second.empty();
-    return IsInside(name) && Read(name).has_value();
+    return file;
 }
 
 std::vector<std::string> FileLayer::List(std::string_view folder) const {
@@ -204,6 +211,7 @@ ContentStore::~ContentStore() = default;
 
 void ContentStore::AddFile(std::string name, std::string bytes) {
     documents_.erase(name);
+    allPaths_.reset();
     files_.Add(std::move(name), std::move(bytes));
 }
 
@@ -223,8 +231,6 @@ const Json* ContentStore::Document(std::string_view name) {
 }
 
 ContentStore::Kind ContentStore::KindOf(std::string_view path) {
-    if (loaded_.contains(path))
-        return Kind::Asset;
     if (!IsInside(path))
         return Kind::Missing;
     if (TypeForFile(path))
@@ -354,11 +360,13 @@ Object& ContentStore::Keep(std::unique_ptr<Object> object) {
     return *kept_.emplace_back(std::move(object));
 }
 
-std::vector<std::string> ContentStore::AllPaths() {
-    std::vector<std::string> paths;
-    for (const std::string& file : files_.List(""))
-        paths.push_back(EndsWith(file, JsonEnding) ? file.substr(0, file.size() - JsonEnding.size()) : file);
-    return paths;
+const std::vector<std::string>& ContentStore::AllPaths() {
+    if (!allPaths_) {
+        allPaths_.emplace();
+        for (const std::string& file : files_.List(""))
+            allPaths_->push_back(EndsWith(file, JsonEnding) ? file.substr(0, file.size() - JsonEnding.size()) : file);
+    }
+    return *allPaths_;
 }
 
 std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
@@ -433,6 +441,11 @@ std::vector<std::string> ContentStore::CheckAll() {
         }
     }
     mistakes_ = nullptr;
+    // By file, each file's in the order found: loading one file may find mistakes in others that it names.
+    const auto file = [](const std::string& mistake) {
+        return std::string_view(mistake).substr(0, mistake.find(": "));
+    };
+    std::stable_sort(mistakes.begin(), mistakes.end(), [&](const auto& a, const auto& b) { return file(a) < file(b); });
     return mistakes;
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Content/Contexts.h"
 #include "Engine/Core/Errors.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -23,6 +24,9 @@ public:
     void Add(std::string name, std::string bytes);
 
 private:
+    /// The file's place on disk, if it is there and inside the folder.
+    std::optional<std::filesystem::path> OnDisk(std::string_view name) const;
+
     std::string folder_;
     std::map<std::string, std::string, std::less<>> added_;
 };
@@ -61,7 +65,7 @@ public:
     /// Keeps an asset that content wrote in place.
     Object& Keep(std::unique_ptr<Object> object);
     /// Every content path, for the remedy of a mistake.
-    std::vector<std::string> AllPaths();
+    const std::vector<std::string>& AllPaths();
     /// The paths of the loadable things in `folder` and below, in order of path.
     std::vector<std::string> PathsIn(std::string_view folder);
 
@@ -90,6 +94,7 @@ private:
     std::vector<std::unique_ptr<Object>> kept_;
     std::unordered_map<std::string, std::string> claims_;
     std::vector<std::string>* mistakes_ = nullptr;
+    std::optional<std::vector<std::string>> allPaths_;
 };
 
 /// `object` as what `cast` wants: the object itself, or for a template one of its top object's components.

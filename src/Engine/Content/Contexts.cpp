@@ -31,7 +31,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 /// ` (did you mean "x"?)` for the nearest known name that is near enough to be a slip, else nothing.
 std::string Remedy(std::string_view name, const std::vector<std::string>& known) {
-    const std::size_t allowed = std::max<std::size_t>(2, name.size() / 3);
+    // A path's slip is in its last step, and so is the measure of how many edits are a slip.
+    const std::size_t lastStep = name.size() - (name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1);
+    const std::size_t allowed = std::max<std::size_t>(1, lastStep / 3);
     const std::string* nearest = nullptr;
     std::size_t best = allowed + 1;
     for (const std::string& candidate : known)

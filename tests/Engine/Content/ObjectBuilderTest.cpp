@@ -50,6 +50,8 @@ TEST_F(ObjectBuilderTest, AnInstanceOverridesItsTemplateMemberByMember) {
 TEST_F(ObjectBuilderTest, TemplatesBuildOnTemplates) {
     AddFile("templates/bright-lamp.json",
             R"({"template": "templates/lamp", "components": {"ContentLamp": {"brightness": 9}}})");
+    // A base that is loaded already is still a template to build on.
+    Content::Load<SceneObject>("templates/lamp");
     const Ref<SceneObject> lamp = Spawn(R"({"template": "templates/bright-lamp"})");
     EXPECT_EQ(lamp->Name(), "bright-lamp");
     EXPECT_EQ(LampOf(lamp).brightness, 9.0f);
