@@ -3,6 +3,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Errors.h"
 
+#include <set>
+
 namespace Velmora {
 
 namespace {
