@@ -13,6 +13,8 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view JsonEnding = ".json";
+/// Where the scenes are, which are never loaded as assets.
+constexpr std::string_view SceneFolder = "scenes/";
 /// The project's settings, which the engine reads by itself before any content.
 constexpr std::string_view ProjectFile = "project.json";
 
@@ -429,7 +431,7 @@ std::vector<std::string> ContentStore::CheckAll() {
             const std::string path = file.substr(0, file.size() - JsonEnding.size());
             if (!document->IsObject())
                 Report(fmt::format("{}: expected an object", file));
-            else if (document->Find("objects"))
+            else if (document->Find("objects") || file.starts_with(SceneFolder))
                 CheckScene(file, *document);
             else if (const Json* assets = document->Find("assets"); assets && assets->IsObject())
                 for (const auto& [member, description] : assets->AsObject())
@@ -453,7 +455,15 @@ void ContentStore::CheckScene(const std::string& file, const Json& scene) {
     ObjectBuilder::Objects objects;
     LoadBatch::Run([&] {
         const LoadContext context(file);
-        const Json& list = scene.At("objects");
+        for (const auto& [name, member] : scene.AsObject())
+            if (name != "objects")
+                context.ReportUnknown("member", name, {"objects"});
+        const Json* found = scene.Find("objects");
+        if (!found) {
+            context.Report("a scene is a list of \"objects\"");
+            return;
+        }
+        const Json& list = *found;
         if (!list.IsArray()) {
             context.At("objects").Try([&] { list.AsArray(); });
             return;

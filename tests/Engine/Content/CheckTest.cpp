@@ -105,6 +105,9 @@ const BrokenContent Cases[] = {
     {"NoObjectsList",
      {{"scenes/village.json", R"({"objects": 3})"}},
      "scenes/village.json: objects: expected a list, not an integer"},
+    {"SceneWithoutObjects",
+     {{"scenes/village.json", R"({"objcts": []})"}},
+     R"(scenes/village.json: no member "objcts" (did you mean "objects"?))"},
 };
 
 class CheckTest : public GameTest, public testing::WithParamInterface<BrokenContent> {};
