@@ -133,6 +133,9 @@ std::optional<std::filesystem::path> FileLayer::OnDisk(std::string_view name) co
 }
 
 std::vector<std::string> FileLayer::List(std::string_view folder) const {
+    // "Trinkets/" is the folder "Trinkets".
+    if (folder.ends_with('/'))
+        folder.remove_suffix(1);
     if (!folder.empty())
         RequireInside(folder);
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
