@@ -2,6 +2,7 @@
 
 #include "Engine/Content/ContentStore.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/World.h"
 
 namespace Velmora {
 
@@ -383,23 +384,18 @@ void ObjectBuilder::CopyFields(const SceneObject& original, SceneObject& copy, C
 }
 
 Ref<SceneObject> ObjectBuilder::Spawn(const Json& description, const LoadContext& context, Ref<SceneObject> parent) {
+    World& world = World::Current();
+    SceneObject* under = parent.IsAbsent() ? nullptr : parent.operator->();
     ObjectBuilder builder;
-    Objects built;
+    std::vector<SceneObject*> placed;
     LoadBatch::Run([&] {
-        built = builder.Create(Json::Array{description}, context, true);
-        // Hung below the parent for as long as paths are followed, so that "../Gate" reaches what is there.
-        for (const auto& object : built)
-            object->parent_ = parent.Get();
+        // In place before its fields are read, so that "../Gate" reaches what is there, and woken after OnLoaded.
+        for (auto& object : builder.Create(Json::Array{description}, context, false))
+            placed.push_back(&world.Attach(std::move(object), under, false));
         builder.ReadFields();
     });
-    Ref<SceneObject> first;
-    for (const auto& object : built) {
-        object->parent_ = nullptr;
-        const Ref<SceneObject> copy = Instantiate(object.get(), Placement{parent});
-        if (!first)
-            first = copy;
-    }
-    return first;
+    world.RefreshActive(placed);
+    return placed.empty() ? Ref<SceneObject>() : Ref<SceneObject>(placed.front());
 }
 
 } // namespace Velmora
