@@ -401,13 +401,14 @@ std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
     return paths;
 }
 
-void ContentStore::Report(std::string line) {
-    if (mistakes_) {
-        if (std::find(mistakes_->begin(), mistakes_->end(), line) == mistakes_->end())
-            mistakes_->push_back(std::move(line));
-    } else {
+void ContentStore::Report(std::string line, std::string_view inTemplate) {
+    if (!mistakes_) {
         Log::Error("{}", line);
+        return;
     }
+    const bool foundInTemplate = !inTemplate.empty() && seen_.contains(std::string(inTemplate));
+    if (seen_.insert(line).second && !foundInTemplate)
+        mistakes_->push_back(std::move(line));
 }
 
 const std::string* ContentStore::Claim(const std::string& id, const std::string& where) {
@@ -419,6 +420,7 @@ std::vector<std::string> ContentStore::CheckAll() {
     std::vector<std::string> mistakes;
     mistakes_ = &mistakes;
     claims_.clear();
+    seen_.clear();
     // Files that failed to parse before are parsed again, so that their mistakes are counted.
     std::erase_if(documents_, [](const auto& document) { return !document.second; });
     for (const std::string& file : files_.List("")) {
