@@ -13,6 +13,8 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view JsonEnding = ".json";
+/// Where the scenes are, which are never loaded as assets.
+constexpr std::string_view SceneFolder = "scenes/";
 /// The project's settings, which the engine reads by itself before any content.
 constexpr std::string_view ProjectFile = "project.json";
 
@@ -131,6 +133,9 @@ std::optional<std::filesystem::path> FileLayer::OnDisk(std::string_view name) co
 }
 
 std::vector<std::string> FileLayer::List(std::string_view folder) const {
+    // "Trinkets/" is the folder "Trinkets".
+    if (folder.ends_with('/'))
+        folder.remove_suffix(1);
     if (!folder.empty())
         RequireInside(folder);
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
@@ -396,13 +401,14 @@ std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
     return paths;
 }
 
-void ContentStore::Report(std::string line) {
-    if (mistakes_) {
-        if (std::find(mistakes_->begin(), mistakes_->end(), line) == mistakes_->end())
-            mistakes_->push_back(std::move(line));
-    } else {
+void ContentStore::Report(std::string line, std::string_view inTemplate) {
+    if (!mistakes_) {
         Log::Error("{}", line);
+        return;
     }
+    const bool foundInTemplate = !inTemplate.empty() && seen_.contains(std::string(inTemplate));
+    if (seen_.insert(line).second && !foundInTemplate)
+        mistakes_->push_back(std::move(line));
 }
 
 const std::string* ContentStore::Claim(const std::string& id, const std::string& where) {
@@ -414,6 +420,7 @@ std::vector<std::string> ContentStore::CheckAll() {
     std::vector<std::string> mistakes;
     mistakes_ = &mistakes;
     claims_.clear();
+    seen_.clear();
     // Files that failed to parse before are parsed again, so that their mistakes are counted.
     std::erase_if(documents_, [](const auto& document) { return !document.second; });
     for (const std::string& file : files_.List("")) {
@@ -429,7 +436,7 @@ std::vector<std::string> ContentStore::CheckAll() {
             const std::string path = file.substr(0, file.size() - JsonEnding.size());
             if (!document->IsObject())
                 Report(fmt::format("{}: expected an object", file));
-            else if (document->Find("objects"))
+            else if (document->Find("objects") || file.starts_with(SceneFolder))
                 CheckScene(file, *document);
             else if (const Json* assets = document->Find("assets"); assets && assets->IsObject())
                 for (const auto& [member, description] : assets->AsObject())
@@ -453,7 +460,15 @@ void ContentStore::CheckScene(const std::string& file, const Json& scene) {
     ObjectBuilder::Objects objects;
     LoadBatch::Run([&] {
         const LoadContext context(file);
-        const Json& list = scene.At("objects");
+        for (const auto& [name, member] : scene.AsObject())
+            if (name != "objects")
+                context.ReportUnknown("member", name, {"objects"});
+        const Json* found = scene.Find("objects");
+        if (!found) {
+            context.Report("a scene is a list of \"objects\"");
+            return;
+        }
+        const Json& list = *found;
         if (!list.IsArray()) {
             context.At("objects").Try([&] { list.AsArray(); });
             return;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 // The engine's side of Content.h: the file layer, parsed documents, and everything loaded from them.
 
@@ -69,8 +70,9 @@ public:
     /// The paths of the loadable things in `folder` and below, in order of path.
     std::vector<std::string> PathsIn(std::string_view folder);
 
-    /// Logs a mistake, or collects it while the check runs.
-    void Report(std::string line);
+    /// Logs a mistake, or collects it while the check runs. The check leaves out a line that it found before, and one
+    /// whose `inTemplate` form it found before: the same mistake in the template that an object is made from.
+    void Report(std::string line, std::string_view inTemplate = {});
     bool IsChecking() const { return mistakes_ != nullptr; }
     std::vector<std::string> CheckAll();
     /// The place that first claimed `id`, or null when this claim is the first.
@@ -94,6 +96,7 @@ private:
     std::vector<std::unique_ptr<Object>> kept_;
     std::unordered_map<std::string, std::string> claims_;
     std::vector<std::string>* mistakes_ = nullptr;
+    std::unordered_set<std::string> seen_;
     std::optional<std::vector<std::string>> allPaths_;
 };
 
