@@ -9,11 +9,6 @@ namespace Velmora {
 
 namespace {
 
-struct CallTarget {
-    Object* object = nullptr;
-    const TypeInfo* type = nullptr;
-};
-
 /// What "target" names: a scene object near this one ("../Gate", "Feet:BoxCollider2D#left"), or an asset.
 Object* ReadTarget(const Json* target, const LoadContext& context) {
     if (!target)
@@ -34,20 +29,20 @@ Object* ReadTarget(const Json* target, const LoadContext& context) {
     } catch (const std::exception&) {
     }
     if (!asset)
-        context.Report(fmt::format("the target \"{}\" names nothing", text));
+        context.At("target").Report(fmt::format("\"{}\" names no object and no asset", text));
     return asset;
 }
 
 /// The object that answers "Type.member": the target, or the target's component of that type.
-CallTarget ReadCallee(Object& target, const TypeInfo& type, const LoadContext& context) {
+Object* ReadCallee(Object& target, const TypeInfo& type, const LoadContext& context) {
     if (const TypeInfo* own = TypeInfo::Find(typeid(target)); own && own->IsA(*type.id))
-        return {&target, &type};
+        return &target;
     if (const auto* object = dynamic_cast<SceneObject*>(&target))
         for (const auto& component : object->Components())
             if (const TypeInfo* own = TypeInfo::Find(typeid(*component)); own && own->IsA(*type.id))
-                return {component.get(), &type};
+                return component.get();
     context.Report(fmt::format("{} has no {}", target.LogName(), type.name));
-    return {};
+    return nullptr;
 }
 
 std::vector<std::string> MemberNames(const TypeInfo& type) {
@@ -85,12 +80,12 @@ std::optional<WiredCall> ReadCall(const Json& json, const std::type_info* passed
         return std::nullopt;
     }
     Object* target = ReadTarget(json.Find("target"), context);
-    const CallTarget callee = target ? ReadCallee(*target, *type, context) : CallTarget{};
-    if (!callee.object)
+    Object* callee = target ? ReadCallee(*target, *type, context) : nullptr;
+    if (!callee)
         return std::nullopt;
 
     WiredCall wired;
-    wired.target = callee.object;
+    wired.target = callee;
     wired.member = member;
     wired.argumentType = method ? method.info->parameter : field.info->type;
     if (const Json* with = json.Find("with")) {
