@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Content/Asset.h"
+#include "Engine/Content/Json.h"
 
 #include <optional>
 #include <vector>
@@ -49,6 +50,8 @@ bool Exists(std::string_view path);
 
 /// The file layer, the only way to the content folder. Names have their endings and cannot leave the folder.
 std::optional<std::string> ReadFile(std::string_view name);
+/// A JSON file of the content, parsed once. Null when it is missing; a syntax error is then logged, once.
+const Json* ReadDocument(std::string_view name);
 /// In `folder` and below, sorted.
 std::vector<std::string> ListFiles(std::string_view folder);
 /// Adds or hides a file, in memory only. Call it before anything reads that file.

@@ -22,6 +22,8 @@ public:
 
     /// The object from which paths such as "../Gate" start; absent inside an asset.
     Ref<SceneObject> object;
+    /// The object whose fields are being read: the target of a wired call that names none, inside an asset.
+    Object* owner = nullptr;
     /// Asked first for each `T*` reference, so that a graph can offer its nodes by name.
     std::function<Object*(std::string_view)> localNames;
 
@@ -67,6 +69,8 @@ public:
     void Map(const Object& original, Object& copy);
     /// Null for an object that is not being copied.
     Object* CopyOf(Handle original) const;
+    /// The copies, in the order in which they were mapped.
+    std::vector<Object*> Copies() const;
     /// Runs `step` when all fields are copied, before the OnLoaded hooks.
     void Defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
     void Finish();

@@ -30,6 +30,10 @@ public:
     /// The component that content calls `key` ("Type" or "Type#label"); the type may be a base.
     static Component* FindComponent(const SceneObject& object, std::string_view key);
 
+    /// Follows a path as content writes it ("../Gate", "Body/Hand", ".", "/Player"), also among the top objects that
+    /// are still being built. Null when it leads nowhere; given a context, that is reported there.
+    static SceneObject* Follow(SceneObject& from, std::string_view path, const LoadContext* report = nullptr);
+
     /// Builds one described object into the running scene, as a scene file would. Paths may reach objects already
     /// there.
     static Ref<SceneObject> Spawn(const Json& description, const LoadContext& context, Ref<SceneObject> parent = {});
@@ -50,7 +54,7 @@ private:
     static void CopyFields(const SceneObject& original, SceneObject& copy, CopyContext& context);
 
     std::vector<Unread> unread_;
-    std::vector<std::string> openTemplates_;
+    std::vector<SceneObject*> roots_;
 };
 
 } // namespace Velmora

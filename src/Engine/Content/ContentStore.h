@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Engine/Content/Contexts.h"
+#include "Engine/Core/Errors.h"
+
+#include <map>
+#include <set>
+
+// The engine's side of Content.h: the file layer, parsed documents, and everything loaded from them.
+
+namespace Velmora {
+
+/// The files of the content folder, with those added in memory on top. Names cannot leave the folder.
+class FileLayer {
+public:
+    explicit FileLayer(std::string folder);
+
+    std::optional<std::string> Read(std::string_view name) const;
+    bool Exists(std::string_view name) const;
+    /// In `folder` and below, sorted.
+    std::vector<std::string> List(std::string_view folder) const;
+    /// Empty bytes hide a file.
+    void Add(std::string name, std::string bytes);
+
+private:
+    std::string folder_;
+    std::map<std::string, std::string, std::less<>> added_;
+};
+
+/// What one outermost load, copy or check has read: its deferred steps and OnLoaded hooks run when it ends.
+class LoadBatch {
+public:
+    /// Runs `read`; when it was the outermost, then the deferred steps and the OnLoaded hooks.
+    static void Run(const std::function<void()>& read);
+    static bool IsOpen();
+    static void Defer(std::function<void()> step);
+    static void Loaded(Object& object);
+    static void Checked(const Object& object, const LoadContext& context);
+};
+
+class ContentStore {
+public:
+    enum class Kind { Missing, Asset, Template, Scene, Bundle, File };
+
+    static ContentStore& Current();
+    ContentStore();
+    ~ContentStore();
+
+    FileLayer& Files() { return files_; }
+    /// Adds a file and forgets what was parsed from the one it replaces.
+    void AddFile(std::string name, std::string bytes);
+    /// A JSON file, parsed once. Null when it is missing; a syntax error is reported once.
+    const Json* Document(std::string_view name);
+    /// What a path names, without loading it.
+    Kind KindOf(std::string_view path);
+
+    /// The asset or template root at `path` (without "#part"), loaded on first use. Null when there is none.
+    Object* Load(std::string_view path);
+    /// The same, for a reference that may name a part: "sheets/hero#idle".
+    Object* LoadReference(std::string_view reference);
+    /// Keeps an asset that content wrote in place.
+    Object& Keep(std::unique_ptr<Object> object);
+    /// Every content path, for the remedy of a mistake.
+    std::vector<std::string> AllPaths();
+    /// The paths of the loadable things in `folder` and below, in order of path.
+    std::vector<std::string> PathsIn(std::string_view folder);
+
+    /// Logs a mistake, or collects it while the check runs.
+    void Report(std::string line);
+    bool IsChecking() const { return mistakes_ != nullptr; }
+    std::vector<std::string> CheckAll();
+    /// The place that first claimed `id`, or null when this claim is the first.
+    const std::string* Claim(const std::string& id, const std::string& where);
+
+    /// Templates whose description is being expanded, to find cycles.
+    std::vector<std::string> openTemplates;
+
+private:
+    Object* LoadAsset(const std::string& path, const std::string& file, const Json& description,
+                      const std::string& place);
+    Object* LoadTemplate(const std::string& path, const Json& description);
+    Object* LoadFromFile(const std::string& path);
+    /// The bundle file and member that hold `path`, if any.
+    std::optional<std::pair<std::string, std::string>> FindInBundle(std::string_view path);
+    void CheckScene(const std::string& file, const Json& scene);
+
+    FileLayer files_;
+    std::map<std::string, std::optional<Json>, std::less<>> documents_;
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded_;
+    std::vector<std::unique_ptr<Object>> kept_;
+    std::unordered_map<std::string, std::string> claims_;
+    std::vector<std::string>* mistakes_ = nullptr;
+};
+
+/// `object` as what `cast` wants: the object itself, or for a template one of its top object's components.
+void* CastLoaded(Object& object, Content::Detail::Caster cast);
+
+/// The type that reads files with this ending, such as ".txt", or null.
+const TypeInfo* TypeForFile(std::string_view name);
+
+} // namespace Velmora

@@ -1,0 +1,105 @@
+#include "Engine/Platform/Application.h"
+
+#include "Engine/Core/Scenes.h"
+#include "Engine/Platform/Folders.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+namespace Velmora {
+
+namespace {
+// A stall longer than this (a debugger, a dragged window) is not made up for: the game slows down instead.
+constexpr double LongestFrameSeconds = 0.25;
+constexpr int FirstScene = 0;
+
+std::string OrDefault(const std::string& folder, std::string (*fallback)()) {
+    return folder.empty() ? fallback() : folder;
+}
+} // namespace
+
+Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
+    settings_.window.offscreen = settings_.window.offscreen || !settings_.live;
+    if (SDL_Init(SDL_INIT_EVENTS) != 0)
+        throw Error("cannot start: {}", SDL_GetError());
+    window_ = std::make_unique<Window>(settings_.window);
+    StartEngine();
+}
+
+Application::~Application() {
+    engine_.reset();
+    window_.reset();
+    SDL_Quit();
+}
+
+void Application::StartEngine() {
+    EngineSettings engine;
+    engine.contentFolder = OrDefault(settings_.contentFolder, &Folders::Content);
+    engine.saveFolder = OrDefault(settings_.saveFolder, &Folders::Saves);
+    engine.seed = settings_.seed;
+    engine.live = settings_.live;
+    engine.log = settings_.log;
+    engine_ = std::make_unique<Engine>(std::move(engine));
+    Scenes::Load(FirstScene);
+}
+
+void Application::Restart() {
+    engine_.reset();
+    StartEngine();
+}
+
+bool Application::QuitRequested() const {
+    return engine_->QuitRequested();
+}
+
+void Application::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            engine_->RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                engine_->SetFocus(true);
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                engine_->SetFocus(false);
+            break;
+        default:
+            break;
+        }
+        // TODO(input): Input::HandleEvent(event);
+    }
+}
+
+void Application::DrawAndPresent() {
+    Graphics::DrawFrame(window_->DrawableSize());
+    window_->Present();
+}
+
+void Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine_->QuitRequested()) {
+        HandleEvents();
+        const auto now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        engine_->Tick(std::min(elapsed, LongestFrameSeconds));
+        if (engine_->QuitRequested())
+            break;
+        DrawAndPresent();
+    }
+}
+
+void Application::Step() {
+    HandleEvents();
+    engine_->Tick(SteppedFrameSeconds);
+}
+
+void Application::Shot(const std::string& path, Graphics::Picture picture) {
+    Graphics::SaveShot(path, picture, window_->DrawableSize());
+}
+
+} // namespace Velmora
