@@ -21,6 +21,7 @@ namespace {
 constexpr const char* PictureTarget = "_Picture";
 constexpr const char* LightTarget = "_Lights";
 constexpr const char* LightShader = "shaders/light.glsl";
+constexpr const char* OverlayMaterial = "materials/unlit";
 constexpr int MainTextureUnit = 0;
 constexpr int LightTextureUnit = 1;
 constexpr int FirstFreeUnit = 2;
@@ -80,9 +81,12 @@ struct Frame {
     Vec2Int windowSize;
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
+    std::vector<Mesh> overlayMeshes;
 };
 
 EngineLocal<Frame> frames;
+// Apart from the frame, whose GL objects need a context, so that it can be set before anything is drawn.
+EngineLocal<Overlay> overlays;
 
 std::array<float, 16> Orthographic(const Rect& view) {
     const Vec2 size = view.Size();
@@ -363,6 +367,39 @@ void DrawLights(Frame& frame) {
     glBindVertexArray(0);
 }
 
+void DrawOverlay(Frame& frame) {
+    if (!*overlays)
+        return;
+    std::vector<Mesh>& meshes = frame.overlayMeshes;
+    meshes.clear();
+    (*overlays)(meshes);
+    const Material* material = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
+    const GlDevice::Program* program =
+        material && material->shader ? frame.device.ProgramFor(*material->shader) : nullptr;
+    if (meshes.empty() || !program)
+        return;
+    frame.viewProjection = Orthographic({{0, 0}, Vec2(LowResolution)});
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.batches.clear();
+    for (const Mesh& mesh : meshes) {
+        if (mesh.Empty())
+            continue;
+        const GlDevice::Place place = frame.device.PlaceInAtlas(mesh.texture);
+        const auto first = static_cast<std::uint32_t>(frame.vertices.size());
+        for (Vertex vertex : mesh.vertices) {
+            vertex.uv = (place.offset + (mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
+            frame.vertices.push_back(vertex);
+        }
+        if (frame.batches.empty() || frame.batches.back().page != place.page)
+            frame.batches.push_back(Batch{program, material, nullptr, place.page, frame.indices.size(), 0});
+        for (const std::uint32_t index : mesh.indices)
+            frame.indices.push_back(first + index);
+        frame.batches.back().count += mesh.indices.size();
+    }
+    DrawBatches(frame);
+}
+
 Rect ComputePictureRect(Vec2Int window, CropMode mode) {
     const Vec2 picture(LowResolution);
     const Vec2 area(window);
@@ -401,6 +438,10 @@ Image ReadFramebuffer(GlDevice::Id framebuffer, Vec2Int size) {
 
 } // namespace
 
+void SetOverlay(Overlay overlay) {
+    *overlays = std::move(overlay);
+}
+
 void DrawFrame(Vec2Int windowSize) {
     Frame& frame = *frames;
     frame.windowSize = windowSize;
@@ -411,6 +452,7 @@ void DrawFrame(Vec2Int windowSize) {
     Camera* camera = Camera::Main();
     if (!camera) {
         BindTarget(picture, Color::Black());
+        DrawOverlay(frame);
         Present(frame, picture, CropMode::Letterbox);
         return;
     }
@@ -421,6 +463,7 @@ void DrawFrame(Vec2Int windowSize) {
     BindTarget(picture, camera->background);
     BuildBatches(frame, nullptr, [](Renderer&) { return true; });
     DrawBatches(frame);
+    DrawOverlay(frame);
     Present(frame, picture, camera->cropMode);
 }
 

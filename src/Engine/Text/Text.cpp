@@ -3,7 +3,10 @@
 #include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Texture.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/UiDrawList.h"
 
 namespace Velmora {
 
@@ -23,9 +26,32 @@ VELMORA_TYPE(Text, Graphic) {
 
 namespace {
 
+struct AtlasTexture {
+    int version = -1;
+    std::unique_ptr<Texture> texture;
+};
+
 struct Texts {
     std::vector<Ref<Text>> enabled;
     GlyphSet* defaultGlyphs = nullptr;
+    std::unordered_map<const Font*, AtlasTexture> atlases;
+
+    /// A new texture whenever the font's atlas has grown, so that the drawer places it afresh.
+    const Texture* AtlasOf(const Font& font) {
+        AtlasTexture& atlas = atlases[&font];
+        if (atlas.version != font.AtlasVersion()) {
+            const Vec2Int size = font.AtlasSize();
+            Image pixels(size.x, size.y);
+            const std::vector<std::uint8_t>& alpha = font.AtlasAlpha();
+            for (std::size_t i = 0; i < alpha.size(); ++i) {
+                pixels.bytes[i * 4] = pixels.bytes[i * 4 + 1] = pixels.bytes[i * 4 + 2] = 255;
+                pixels.bytes[i * 4 + 3] = alpha[i];
+            }
+            atlas.texture = std::make_unique<Texture>(std::move(pixels));
+            atlas.version = font.AtlasVersion();
+        }
+        return atlas.texture.get();
+    }
 };
 
 EngineLocal<Texts> texts;
@@ -105,6 +131,58 @@ bool Text::IsShown() const {
     if (!IsActiveAndEnabled() || color.a <= 0 || visible_ == 0)
         return false;
     return CanvasGroup::AlphaOf(GetObject()) > 0;
+}
+
+void Text::Draw(UiDrawList& list, float alpha) const {
+    const RectTransform* rect = RectOrNull();
+    const Font* used = UsedFont();
+    if (!rect || !used || text_.empty())
+        return;
+    const TextLayoutResult& layout = Layout();
+    // Laying out rendered every glyph into the atlas, so its texture is complete for this text.
+    const Texture* atlas = texts->AtlasOf(*used);
+    const GlyphSet* icons = glyphSet ? glyphSet : texts->defaultGlyphs;
+    const Affine& toWorld = GetObject().LocalToWorld();
+    const Rect box = rect->LocalRect();
+    const Vec2 topLeft{box.min.x, box.max.y};
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        if (visible_ >= 0 && placed.character >= visible_)
+            continue;
+        const CharacterLook look = static_cast<std::size_t>(placed.character) < looks_.size()
+                                       ? looks_[static_cast<std::size_t>(placed.character)]
+                                       : CharacterLook{};
+        Color tint = placed.color * color;
+        tint.a *= alpha * look.alpha;
+        if (tint.a <= 0)
+            continue;
+        const Rect scaled = Rect::FromCenter(placed.rect.Center() + look.offset, placed.rect.Size() * look.scale);
+        const Rect local{topLeft + scaled.min, topLeft + scaled.max};
+        const auto emit = [&](const Texture* texture, Rect pixels, Vec2 shift) {
+            UiQuad quad;
+            quad.texture = texture;
+            quad.corners = {toWorld.Point(local.min + shift), toWorld.Point(Vec2{local.max.x, local.min.y} + shift),
+                            toWorld.Point(local.max + shift), toWorld.Point(Vec2{local.min.x, local.max.y} + shift)};
+            quad.uvs = {Vec2{pixels.min.x, pixels.max.y}, pixels.max, Vec2{pixels.max.x, pixels.min.y}, pixels.min};
+            quad.color = tint;
+            list.AddQuad(quad);
+        };
+        if (!placed.icon.empty()) {
+            const Sprite* sprite = icons ? icons->Find(placed.icon) : nullptr;
+            if (sprite) {
+                Color white = Color::White();
+                white.a = tint.a;
+                std::swap(tint, white);
+                emit(sprite->texture, sprite->PixelRect(), {});
+                std::swap(tint, white);
+            }
+            continue;
+        }
+        const Vec2 at(placed.glyph->atlasPosition);
+        const Rect pixels = Rect::FromSize(at, Vec2(placed.glyph->size));
+        emit(atlas, pixels, {});
+        if (placed.bold)
+            emit(atlas, pixels, {placed.rect.Width() / static_cast<float>(placed.glyph->size.x), 0});
+    }
 }
 
 void Text::OnEnable() {

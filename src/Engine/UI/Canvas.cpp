@@ -2,7 +2,9 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiDrawList.h"
 
 namespace Velmora {
 
@@ -24,6 +26,11 @@ struct Canvases {
     Vec2Int screen = Canvas::ReferenceSize;
     std::vector<Ref<Canvas>> enabled;
     std::uint64_t enables = 0;
+
+    // Canvases draw over the scene once the first one is there.
+    Canvases() {
+        Graphics::SetOverlay([](std::vector<Mesh>& meshes) { UiDrawList::Collect().AppendMeshes(meshes); });
+    }
 };
 
 EngineLocal<Canvases> canvases;

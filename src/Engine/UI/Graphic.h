@@ -17,7 +17,7 @@ public:
 
     void SetColor(Color value) { color = value; }
     /// Adds its RectTransform when it has none.
-    RectTransform& Rect();
+    RectTransform& Transform();
     const RectTransform* RectOrNull() const { return rect_.Get(); }
     /// Whether a point in screen pixels hits it for pointers.
     bool HitTest(Vec2 point) const;
@@ -38,7 +38,7 @@ private:
 
 /// A sprite in a rectangle: stretched, sliced by the sprite's border, tiled, or filled up to `fillAmount`.
 /// Without a sprite it is a plain rectangle of its colour.
-class Image : public Graphic, public LayoutSource {
+class UiImage : public Graphic, public LayoutSource {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -69,8 +69,8 @@ public:
 private:
     VELMORA_DESCRIBED;
 };
-VELMORA_ENUM(Image::Type, Simple, Sliced, Tiled, Filled);
-VELMORA_ENUM(Image::FillMethod, Horizontal, Vertical, Radial360);
+VELMORA_ENUM(UiImage::Type, Simple, Sliced, Tiled, Filled);
+VELMORA_ENUM(UiImage::FillMethod, Horizontal, Vertical, Radial360);
 
 /// Clips everything below it to its rectangle, for drawing and for pointers.
 class Mask : public Component {

@@ -8,6 +8,8 @@
 
 namespace Velmora {
 
+struct Mesh;
+class SceneObject;
 class Texture;
 
 /// One textured quad of the UI, in screen pixels with y up.
@@ -16,7 +18,7 @@ struct UiQuad {
     const Texture* texture = nullptr;
     /// Bottom left, bottom right, top right, top left.
     std::array<Vec2, 4> corners;
-    /// Texture coordinates from 0 to 1, the top left of the texture at (0, 0), in the corners' order.
+    /// In pixels of the texture from its top left, in the corners' order.
     std::array<Vec2, 4> uvs;
     Color color;
     /// Parts outside it are not drawn.
@@ -30,13 +32,17 @@ public:
     /// Set while a graphic draws, from the masks above it.
     std::optional<Rect> clip;
 
-    /// A rectangle with a rectangle of the texture, given in texture pixels from its top left.
+    /// An upright rectangle showing a rectangle of the texture, given in pixels from its top left.
     void AddRect(const Texture* texture, Rect screen, Rect texturePixels, Color color);
     void AddQuad(UiQuad quad);
     void Clear() { quads.clear(); }
+    /// One mesh for each run of quads on one texture, in order.
+    void AppendMeshes(std::vector<Mesh>& meshes) const;
 
     /// Everything the enabled canvases show now.
     static UiDrawList Collect();
+    /// Adds what `object` and the objects below it show, as a canvas draws them.
+    void AddTree(const SceneObject& object, float alpha);
 };
 
 } // namespace Velmora
