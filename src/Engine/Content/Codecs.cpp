@@ -103,6 +103,16 @@ std::int64_t ReadEnum(const Json& json, const EnumInfo& info, std::int64_t fallb
     return fallback;
 }
 
+Json WriteObject(const Object& object) {
+    const TypeInfo& type = TypeInfo::Of(typeid(object));
+    Json json;
+    json.Set("type", type.name);
+    Json fields = type.WriteFields(dynamic_cast<const void*>(&object));
+    for (auto& [name, value] : fields.AsObject())
+        json.Set(name, std::move(value));
+    return json;
+}
+
 const Json::Array& ReadTuple(const Json& json, std::size_t count) {
     const Json::Array& items = json.AsArray();
     if (items.size() != count)

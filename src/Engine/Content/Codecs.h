@@ -80,6 +80,8 @@ VELMORA_DECLARE_CODEC(LayerMask);
 
 namespace Detail {
 std::int64_t ReadEnum(const Json& json, const EnumInfo& info, std::int64_t fallback, LoadContext& context);
+/// `{ "type": "Name", ...fields }`.
+Json WriteObject(const Object& object);
 /// Throws unless `json` is a list of exactly `count` values.
 const Json::Array& ReadTuple(const Json& json, std::size_t count);
 /// A member's name as the value that it spells: a number or else a string.
@@ -152,6 +154,9 @@ struct OwningCodec {
     }
     static void Copy(const Pointer& from, Pointer& to, CopyContext* context) {
         Adopt(from ? CloneObject(dynamic_cast<const Object&>(*from), context) : nullptr, to);
+    }
+    static Json Write(const Pointer& pointer) {
+        return pointer ? WriteObject(dynamic_cast<const Object&>(*pointer)) : Json();
     }
 
 private:

@@ -13,6 +13,8 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view JsonEnding = ".json";
+/// The project's settings, which the engine reads by itself before any content.
+constexpr std::string_view ProjectFile = "project.json";
 
 bool EndsWith(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
@@ -416,7 +418,7 @@ std::vector<std::string> ContentStore::CheckAll() {
                 continue;
             }
             const Json* document = Document(file);
-            if (!document)
+            if (!document || file == ProjectFile)
                 continue;
             const std::string path = file.substr(0, file.size() - JsonEnding.size());
             if (!document->IsObject())

@@ -49,6 +49,11 @@ std::vector<std::string> TypeNames(bool makeable) {
     return names;
 }
 
+/// A record's mistake that already says where it is.
+struct PlacedCastError : InvalidCastError {
+    using InvalidCastError::InvalidCastError;
+};
+
 } // namespace
 
 // Reading.
@@ -75,7 +80,7 @@ void LoadContext::Report(std::string_view mistake) const {
     const std::string where = Where();
     std::string line = where.empty() ? std::string(mistake) : fmt::format("{}: {}", where, mistake);
     if (record_)
-        throw InvalidCastError("{}", line);
+        throw PlacedCastError("{}", line);
     if (Engine::Exists())
         ContentStore::Current().Report(std::move(line));
     else
@@ -88,12 +93,10 @@ void LoadContext::ReportUnknown(std::string_view kind, std::string_view name,
 }
 
 void LoadContext::Try(const std::function<void()>& read) const {
-    if (record_) {
-        read();
-        return;
-    }
     try {
         read();
+    } catch (const PlacedCastError&) {
+        throw;
     } catch (const std::exception& exception) {
         Report(exception.what());
     }

@@ -71,6 +71,7 @@ private:
     virtual void OnChildrenChanged() {}
 
     virtual void JoinFrameHooks() {}
+    virtual void LeaveFrameHooks() {}
     void RefreshEnabled();
 
     SceneObject* object_ = nullptr;
@@ -102,6 +103,7 @@ private:
     virtual void OnApplicationQuit() {}
 
     void JoinFrameHooks() final;
+    void LeaveFrameHooks() final;
     // A hook that is not overridden takes itself off the engine's list the first time it is called.
     void Lack(Hook hook) { lacks_[static_cast<std::size_t>(hook)] = true; }
 

@@ -4,9 +4,15 @@
 #include "Engine/Core/Log.h"
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 namespace Velmora {
+
+class World;
+namespace Detail {
+struct Clock;
+}
 
 /// The points of a frame at which services run, in order. Components' hooks run where the comments say.
 enum class Phase {
@@ -75,6 +81,8 @@ public:
 private:
     template <class>
     friend class EngineLocal;
+    friend class World;
+    friend void Log::Write(LogLevel, std::string_view);
     using Local = std::unique_ptr<void, void (*)(void*)>;
 
     static std::size_t NewLocalIndex();
@@ -82,6 +90,9 @@ private:
     void* AddLocal(std::size_t index, Local local);
     void RunPhase(Phase phase);
     void RunPhysicsSteps();
+    void AdvanceClocks(double realSeconds);
+    void OpenLogFile();
+    void WriteLog(LogLevel level, std::string_view line);
 
     EngineSettings settings_;
     std::array<Event<>, static_cast<std::size_t>(Phase::Count)> phases_;
@@ -90,6 +101,9 @@ private:
     bool focused_ = true;
     bool quitRequested_ = false;
     bool quitting_ = false;
+    std::unique_ptr<Detail::Clock> clock_;
+    std::FILE* logFile_ = nullptr;
+    std::unique_ptr<World> world_;
 };
 
 /// State that would otherwise be static: each engine has its own T, made on first use and destroyed after the scene

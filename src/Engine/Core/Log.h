@@ -15,6 +15,8 @@ enum class LogLevel { Info, Warning, Error };
 namespace Log {
 
 void Write(LogLevel level, std::string_view line);
+/// What stands before a line of this level on the console and in the log file: "warning: ", "error: " or nothing.
+std::string_view Prefix(LogLevel level);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

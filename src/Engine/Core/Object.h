@@ -79,6 +79,9 @@ struct Slot {
 // Shared by all engines of the process, so that a handle from an earlier one simply reads as gone.
 extern Slot* slots;
 
+/// The object while it is in memory, dead or alive, else null: for the engine's own bookkeeping and messages.
+Object* Resident(Handle handle);
+
 } // namespace Detail
 
 inline bool Handle::IsInMemory() const {

@@ -182,6 +182,9 @@ private:
     bool inScene_ = false;
     bool isTemplate_ = false;
     bool kept_ = false;
+    /// Destroy was called; at the frame's end it is torn down (dying), which counts as inactive.
+    bool doomed_ = false;
+    bool dying_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<SceneObject>> children_;
