@@ -20,6 +20,7 @@ namespace Velmora::Graphics {
 namespace {
 constexpr const char* PictureTarget = "_Picture";
 constexpr const char* LightTarget = "_Lights";
+constexpr const char* WindowTarget = "_Window";
 constexpr const char* LightShader = "shaders/light.glsl";
 constexpr const char* OverlayMaterial = "materials/unlit";
 constexpr int MainTextureUnit = 0;
@@ -64,6 +65,8 @@ struct Batch {
     const Material* material;
     const ShaderValues* values;
     int page;
+    /// A texture of its own, for meshes that repeat theirs; 0 draws from the atlas page.
+    GlDevice::Id standalone;
     std::size_t firstIndex, count;
 };
 
@@ -238,6 +241,35 @@ void GatherItems(Frame& frame, const Camera& camera) {
                      [](const Item& a, const Item& b) { return a.key < b.key; });
 }
 
+/// Appends one mesh of a renderer, joining the last batch when nothing but the geometry differs.
+void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program* program, const Material* material) {
+    frame.mesh.Clear();
+    frame.mesh.texture = nullptr;
+    frame.mesh.repeat = false;
+    Guarded(&renderer, [&] { renderer.BuildPart(frame.mesh, part); });
+    if (frame.mesh.Empty())
+        return;
+    const bool repeat = frame.mesh.repeat && frame.mesh.texture;
+    const GlDevice::Place place =
+        repeat ? GlDevice::Place{-1, {}, Vec2(frame.mesh.texture->Width(), frame.mesh.texture->Height())}
+               : frame.device.PlaceInAtlas(frame.mesh.texture);
+    const GlDevice::Id standalone = repeat ? frame.device.Standalone(*frame.mesh.texture) : 0;
+    const ShaderValues* own = renderer.Values().Empty() ? nullptr : &renderer.Values();
+    const auto first = static_cast<std::uint32_t>(frame.vertices.size());
+    for (Vertex vertex : frame.mesh.vertices) {
+        vertex.uv = (place.offset + (frame.mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
+        frame.vertices.push_back(vertex);
+    }
+    Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
+    if (!last || last->program != program || last->material != material || last->page != place.page || last->values ||
+        own || repeat)
+        last =
+            &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
+    for (const std::uint32_t index : frame.mesh.indices)
+        frame.indices.push_back(first + index);
+    last->count += frame.mesh.indices.size();
+}
+
 /// Turns the sorted renderers that pass `accept` into vertices and batches.
 template <class Accept>
 void BuildBatches(Frame& frame, const Material* overrideMaterial, Accept accept) {
@@ -248,31 +280,14 @@ void BuildBatches(Frame& frame, const Material* overrideMaterial, Accept accept)
         Renderer& renderer = *item.renderer;
         if (!accept(renderer))
             continue;
-        frame.mesh.Clear();
-        frame.mesh.texture = nullptr;
-        Guarded(&renderer, [&] { renderer.BuildMesh(frame.mesh); });
-        if (frame.mesh.Empty())
-            continue;
         const Material* material = overrideMaterial ? overrideMaterial : renderer.SharedMaterial();
         if (!material || !material->shader)
             continue;
         const GlDevice::Program* program = frame.device.ProgramFor(*material->shader);
         if (!program)
             continue;
-        const GlDevice::Place place = frame.device.PlaceInAtlas(frame.mesh.texture);
-        const ShaderValues* own = renderer.Values().Empty() ? nullptr : &renderer.Values();
-        const auto first = static_cast<std::uint32_t>(frame.vertices.size());
-        for (Vertex vertex : frame.mesh.vertices) {
-            vertex.uv = (place.offset + (frame.mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
-            frame.vertices.push_back(vertex);
-        }
-        Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
-        if (!last || last->program != program || last->material != material || last->page != place.page ||
-            last->values || own)
-            last = &frame.batches.emplace_back(Batch{program, material, own, place.page, frame.indices.size(), 0});
-        for (const std::uint32_t index : frame.mesh.indices)
-            frame.indices.push_back(first + index);
-        last->count += frame.mesh.indices.size();
+        for (int part = 0, parts = renderer.PartCount(); part < parts; ++part)
+            AddPart(frame, renderer, part, program, material);
     }
 }
 
@@ -294,7 +309,7 @@ void DrawBatches(Frame& frame) {
         glActiveTexture(GL_TEXTURE0 + LightTextureUnit);
         glBindTexture(GL_TEXTURE_2D, frame.lightTexture);
         glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
-        glBindTexture(GL_TEXTURE_2D, frame.device.Page(batch.page));
+        glBindTexture(GL_TEXTURE_2D, batch.standalone ? batch.standalone : frame.device.Page(batch.page));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }
@@ -310,9 +325,10 @@ void BindTarget(const GlDevice::Target& target, Color clear) {
 
 void DrawPasses(Frame& frame, const Camera& camera) {
     for (const RenderPassSettings& pass : camera.passes) {
+        // A pass that is off leaves its texture cleared, so that shaders reading it see nothing stale.
+        BindTarget(frame.device.TargetNamed(pass.textureId, LowResolution), Color::Clear());
         if (!pass.active)
             continue;
-        BindTarget(frame.device.TargetNamed(pass.textureId, LowResolution), Color::Clear());
         BuildBatches(frame, pass.overrideMaterial,
                      [&](Renderer& renderer) { return pass.layers.Contains(renderer.GetObject().GetLayer()); });
         DrawBatches(frame);
@@ -410,19 +426,23 @@ Rect ComputePictureRect(Vec2Int window, CropMode mode) {
     return Rect::FromCenter(area / 2.0f, size);
 }
 
+/// Scales the picture into a target of the window's size, then copies that to the window: shots of the window then
+/// read the same pixels as the screen shows, whatever the drawable really is.
 void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
     frame.pictureRect = ComputePictureRect(frame.windowSize, mode);
     const Rect& rect = frame.pictureRect;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, frame.windowSize.x, frame.windowSize.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
+    BindTarget(window, Color::Black());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
     // The rectangle counts from the top; GL counts from the bottom.
     const auto top = static_cast<GLint>(std::lround(frame.windowSize.y - rect.max.y));
     const auto bottom = static_cast<GLint>(std::lround(frame.windowSize.y - rect.min.y));
     glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, static_cast<GLint>(std::lround(rect.min.x)), top,
                       static_cast<GLint>(std::lround(rect.max.x)), bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, window.size.x, window.size.y, 0, 0, window.size.x, window.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -458,8 +478,8 @@ void DrawFrame(Vec2Int windowSize) {
     }
     frame.viewProjection = Orthographic(camera->ViewRect());
     GatherItems(frame, *camera);
-    DrawPasses(frame, *camera);
     DrawLights(frame);
+    DrawPasses(frame, *camera);
     BindTarget(picture, camera->background);
     BuildBatches(frame, nullptr, [](Renderer&) { return true; });
     DrawBatches(frame);
@@ -470,7 +490,7 @@ void DrawFrame(Vec2Int windowSize) {
 Image ReadPicture(Picture picture) {
     Frame& frame = *frames;
     if (picture == Picture::Window)
-        return ReadFramebuffer(0, frame.windowSize);
+        return ReadFramebuffer(frame.device.TargetNamed(WindowTarget, frame.windowSize).framebuffer, frame.windowSize);
     return ReadFramebuffer(frame.device.TargetNamed(PictureTarget, LowResolution).framebuffer, LowResolution);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace Velmora {
 
@@ -29,8 +30,21 @@ Image Image::FromPng(std::string_view png) {
     return image;
 }
 
+std::string Image::ToPng() const {
+    std::string png;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, Channels, bytes.data(), width * Channels))
+        throw Error("cannot encode a {}x{} picture", width, height);
+    return png;
+}
+
 void Image::WritePng(const std::string& path) const {
-    if (!stbi_write_png(path.c_str(), width, height, Channels, bytes.data(), width * Channels))
+    const std::string png = ToPng();
+    std::ofstream file(path, std::ios::binary);
+    file.write(png.data(), static_cast<std::streamsize>(png.size()));
+    if (!file)
         throw Error("cannot write the picture {}", path);
 }
 

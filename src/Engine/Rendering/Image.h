@@ -21,6 +21,8 @@ struct Image {
 
     /// Throws ContentError when the bytes are no PNG.
     static Image FromPng(std::string_view png);
+    /// The bytes of a PNG file.
+    std::string ToPng() const;
     /// Throws Error when the file cannot be written.
     void WritePng(const std::string& path) const;
 

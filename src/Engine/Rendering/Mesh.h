@@ -23,6 +23,9 @@ struct Vertex {
 struct Mesh {
     /// Null draws with a white pixel.
     Texture* texture = nullptr;
+    /// Samples the texture on its own, repeated beyond its edges, instead of from the shared atlas. Drawing it ends
+    /// a batch.
+    bool repeat = false;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 

@@ -19,10 +19,9 @@ public:
 
 /// What all drawn components share: a material, a place in the draw order and visibility.
 ///
-/// Draw order: lower sorting layers first (content/project.json lists "sortingLayers"; an unknown name counts as
-/// "Default"), then lower order in layer, then farther first along the main camera's sort axis, then the order in
-/// which renderers were enabled. Renderers under a SortingGroup are sorted by the group's values first and drawn
-/// together.
+/// Draw order: lower sorting layers first (see SortingLayers; an unknown name counts as "Default"), then lower order in
+/// layer, then farther first along the main camera's sort axis, then the order in which renderers were enabled.
+/// Renderers under a SortingGroup are sorted by the group's values first and drawn together.
 class Renderer : public Component {
 public:
     /// Null draws with Material::Default().
@@ -44,15 +43,21 @@ public:
     virtual Rect Bounds() const;
     /// Appends what it draws this frame, in world units. Empty draws nothing.
     virtual void BuildMesh(Mesh& mesh) const = 0;
+    /// A renderer that draws with several textures hands over one mesh a texture, in order; BuildMesh then gives all
+    /// of them, as far as bounds are concerned.
+    virtual int PartCount() const { return 1; }
+    virtual void BuildPart(Mesh& mesh, int /*part*/) const { BuildMesh(mesh); }
 
     int ExecutionOrder() const override { return EngineOrder; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     VELMORA_DESCRIBED;
     friend class RenderWorld;
 
-    void OnEnable() override;
-    void OnDisable() override;
     void SetVisible(bool visible);
 
     ShaderValues values_;

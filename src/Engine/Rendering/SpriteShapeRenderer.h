@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Rendering/Renderer.h"
+
+namespace Velmora {
+
+class Sprite;
+class Texture;
+
+/// One point of a sprite shape's outline, in the object's space.
+struct ShapePoint {
+    Vec2 position;
+    /// Handles of the curve before and after the point, relative to it; both zero make a corner.
+    Vec2 leftTangent;
+    Vec2 rightTangent;
+    /// Scales the edge's width here.
+    float height = 1;
+    /// Which of the edge sprites draws the stretch that starts here.
+    int spriteIndex = 0;
+};
+
+/// A shape drawn along a curve through points: a filled area (closed shapes only) and an edge of repeated sprites.
+/// Ground patches, cliffs, paths and ponds.
+class SpriteShapeRenderer : public Renderer {
+public:
+    std::vector<ShapePoint> points;
+    bool closed = true;
+    /// Repeats across the filled area at `fillPixelsPerUnit`; none leaves the area unfilled.
+    Texture* fillTexture = nullptr;
+    float fillPixelsPerUnit = 16;
+    Color fillColor = Color::White();
+    /// Repeated along the outline, each copy as long as the sprite; none draws no edge.
+    std::vector<Sprite*> edgeSprites;
+    /// In units; 0 takes the sprite's own height.
+    float edgeWidth = 0;
+    Color edgeColor = Color::White();
+    /// Straight pieces per curved stretch.
+    int detail = 8;
+
+    struct OutlinePoint {
+        Vec2 position;
+        /// The edge sprite of the stretch that starts here.
+        int sprite = 0;
+        /// Blended between the shape's points.
+        float height = 1;
+    };
+
+    /// The outline in the object's space, curves cut into straight pieces.
+    std::vector<OutlinePoint> Outline() const;
+    void BuildMesh(Mesh& mesh) const override;
+    /// Part 0 is the fill, then one part for each edge sprite.
+    int PartCount() const override { return 1 + static_cast<int>(edgeSprites.size()); }
+    void BuildPart(Mesh& mesh, int part) const override;
+
+private:
+    VELMORA_DESCRIBED;
+
+    void BuildFill(Mesh& mesh, const std::vector<OutlinePoint>& outline) const;
+    /// The stretches drawn by edge sprite `sprite`; -1 for all.
+    void BuildEdge(Mesh& mesh, const std::vector<OutlinePoint>& outline, int sprite) const;
+};
+
+/// Cuts a simple polygon, given in either winding, into triangles; returns indices into `polygon`, three at a time.
+std::vector<std::uint32_t> Triangulate(const std::vector<Vec2>& polygon);
+
+} // namespace Velmora
