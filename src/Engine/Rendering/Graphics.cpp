@@ -408,7 +408,7 @@ void DrawOverlay(Frame& frame) {
             frame.vertices.push_back(vertex);
         }
         if (frame.batches.empty() || frame.batches.back().page != place.page)
-            frame.batches.push_back(Batch{program, material, nullptr, place.page, frame.indices.size(), 0});
+            frame.batches.push_back(Batch{program, material, nullptr, place.page, 0, frame.indices.size(), 0});
         for (const std::uint32_t index : mesh.indices)
             frame.indices.push_back(first + index);
         frame.batches.back().count += mesh.indices.size();
