@@ -13,6 +13,7 @@ namespace Velmora {
 class Selectable;
 
 enum class MoveDirection { Left, Right, Up, Down };
+VELMORA_ENUM(MoveDirection, Left, Right, Up, Down);
 
 /// Direction of a move, y up.
 Vec2 DirectionOf(MoveDirection direction);
