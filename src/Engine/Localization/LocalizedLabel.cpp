@@ -15,9 +15,10 @@ VELMORA_TYPE(LocalizedLabel, Component) {
     type.Method("Refresh", &LocalizedLabel::Refresh);
 }
 
-void LocalizedLabel::SetEntry(std::string tableName, std::string entryKey) {
+void LocalizedLabel::SetEntry(std::string tableName, std::string entryKey, std::vector<FormatArgument> arguments) {
     table = std::move(tableName);
     key = std::move(entryKey);
+    arguments_ = std::move(arguments);
     if (IsActiveAndEnabled())
         Refresh();
 }

@@ -21,7 +21,7 @@ public:
     /// Raised with each new text, after the target shows it.
     Event<std::string> updated;
 
-    void SetEntry(std::string tableName, std::string entryKey);
+    void SetEntry(std::string tableName, std::string entryKey, std::vector<FormatArgument> arguments = {});
     void SetArguments(std::vector<FormatArgument> arguments);
     /// Shows the entry's current translation now.
     void Refresh();
