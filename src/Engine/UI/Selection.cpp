@@ -13,7 +13,7 @@ namespace {
 
 struct Press {
     Ref<SceneObject> target;
-    PointerEvent event;
+    PointerEventData event;
 };
 
 struct SelectionState {
@@ -140,7 +140,7 @@ void PointerDown(int pointerId, Vec2 position) {
     const Ref<Selectable> chosen = selectable ? selectable->GetComponent<Selectable>() : Ref<Selectable>();
     if (chosen && chosen->IsInteractable())
         chosen->Select();
-    const PointerEvent event = press.event;
+    const PointerEventData event = press.event;
     Tell<PointerHandler>(target, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
 }
 
@@ -151,7 +151,7 @@ void PointerMove(int pointerId, Vec2 position) {
     Press& press = found->second;
     press.event.delta = position - press.event.position;
     press.event.position = position;
-    const PointerEvent event = press.event;
+    const PointerEventData event = press.event;
     Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnDrag(event); });
 }
 
@@ -163,7 +163,7 @@ void PointerUp(int pointerId, Vec2 position) {
     state->presses.erase(found);
     press.event.delta = position - press.event.position;
     press.event.position = position;
-    const PointerEvent event = press.event;
+    const PointerEventData event = press.event;
     Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
     const Ref<SceneObject> over = HandlerAbove<PointerHandler>(Raycast(position));
     if (press.target && over == press.target)

@@ -25,7 +25,7 @@ public:
     virtual void OnDeselect() {}
 };
 
-struct PointerEvent {
+struct PointerEventData {
     /// Each finger has its own; the mouse is 0.
     int pointerId = 0;
     /// In screen pixels, y up.
@@ -39,10 +39,10 @@ struct PointerEvent {
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
-    virtual void OnPointerDown(const PointerEvent&) {}
-    virtual void OnPointerUp(const PointerEvent&) {}
-    virtual void OnPointerClick(const PointerEvent&) {}
-    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual void OnPointerClick(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
     virtual void OnScroll(Vec2 /*amount*/) {}
 };
 
