@@ -28,6 +28,9 @@ void Yield::await_suspend(Routine::Coroutine routine) {
 }
 
 namespace {
+// A wait that ends on the same instant as a frame of stepped time ends in that frame, despite rounding.
+constexpr double EndTolerance = 1e-7;
+
 double GameNow() {
     return Detail::clock ? Detail::clock->GameNow() : 0;
 }
@@ -39,13 +42,13 @@ double RealNow() {
 Seconds::Seconds(float seconds) : end_(GameNow() + seconds) {}
 
 bool Seconds::IsOver() {
-    return GameNow() >= end_;
+    return GameNow() >= end_ - EndTolerance;
 }
 
 RealSeconds::RealSeconds(float seconds) : end_(RealNow() + seconds) {}
 
 bool RealSeconds::IsOver() {
-    return RealNow() >= end_;
+    return RealNow() >= end_ - EndTolerance;
 }
 
 bool RoutineHandle::IsRunning() const {

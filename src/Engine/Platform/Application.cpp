@@ -1,6 +1,7 @@
 #include "Engine/Platform/Application.h"
 
 #include "Engine/Core/Scenes.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Platform/Folders.h"
 
 #include <SDL.h>
@@ -13,6 +14,11 @@ namespace {
 // A stall longer than this (a debugger, a dragged window) is not made up for: the game slows down instead.
 constexpr double LongestFrameSeconds = 0.25;
 constexpr int FirstScene = 0;
+constexpr std::uint64_t SteppedSeed = 1;
+
+std::uint64_t FreshSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 std::string OrDefault(const std::string& folder, std::string (*fallback)()) {
     return folder.empty() ? fallback() : folder;
@@ -21,8 +27,14 @@ std::string OrDefault(const std::string& folder, std::string (*fallback)()) {
 
 Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
     settings_.window.offscreen = settings_.window.offscreen || !settings_.live;
+    // A run without a display never has focus, yet its pads (real or made up by a script) must still be heard.
+    if (!settings_.live)
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
         throw Error("cannot start: {}", SDL_GetError());
+    // Without pads or rumble the game is still playable on the keyboard.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_InitSubSystem(SDL_INIT_HAPTIC);
     window_ = std::make_unique<Window>(settings_.window);
     StartEngine();
 }
@@ -37,7 +49,7 @@ void Application::StartEngine() {
     EngineSettings engine;
     engine.contentFolder = OrDefault(settings_.contentFolder, &Folders::Content);
     engine.saveFolder = OrDefault(settings_.saveFolder, &Folders::Saves);
-    engine.seed = settings_.seed;
+    engine.seed = settings_.seed.value_or(settings_.live ? FreshSeed() : SteppedSeed);
     engine.live = settings_.live;
     engine.log = settings_.log;
     engine_ = std::make_unique<Engine>(std::move(engine));
@@ -69,8 +81,19 @@ void Application::HandleEvents() {
         default:
             break;
         }
-        // TODO(input): Input::HandleEvent(event);
+        Input::HandleEvent(event);
     }
+    Input::SetViewRect(PictureInWindow());
+}
+
+Rect Application::PictureInWindow() const {
+    // Pointer events count in window points, which a high-density display makes fewer than drawable pixels.
+    Vec2Int points;
+    SDL_GetWindowSize(window_->Handle(), &points.x, &points.y);
+    const Vec2Int pixels = window_->DrawableSize();
+    const Rect rect = Graphics::PictureRect(pixels);
+    const Vec2 toPoints = pixels.x > 0 && pixels.y > 0 ? Vec2(points) / Vec2(pixels) : Vec2(1, 1);
+    return {rect.min * toPoints, rect.max * toPoints};
 }
 
 void Application::DrawAndPresent() {

@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Graphics.h"
 
 #include <memory>
+#include <optional>
 
 namespace Velmora {
 
@@ -16,7 +17,8 @@ struct ApplicationSettings {
     std::string contentFolder;
     /// Empty: the user's data folder.
     std::string saveFolder;
-    std::uint64_t seed = 1;
+    /// None: a new seed every live run, and 1 for the others.
+    std::optional<std::uint64_t> seed;
     std::function<void(LogLevel, std::string_view)> log;
     WindowSettings window;
 };
@@ -49,6 +51,8 @@ public:
 private:
     void StartEngine();
     void HandleEvents();
+    /// Where the picture shows, in the window's own points from its top left.
+    Rect PictureInWindow() const;
     void DrawAndPresent();
 
     ApplicationSettings settings_;

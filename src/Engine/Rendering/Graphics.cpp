@@ -20,7 +20,9 @@ namespace Velmora::Graphics {
 namespace {
 constexpr const char* PictureTarget = "_Picture";
 constexpr const char* LightTarget = "_Lights";
+constexpr const char* WindowTarget = "_Window";
 constexpr const char* LightShader = "shaders/light.glsl";
+constexpr const char* OverlayMaterial = "materials/unlit";
 constexpr int MainTextureUnit = 0;
 constexpr int LightTextureUnit = 1;
 constexpr int FirstFreeUnit = 2;
@@ -82,9 +84,12 @@ struct Frame {
     Vec2Int windowSize;
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
+    std::vector<Mesh> overlayMeshes;
 };
 
 EngineLocal<Frame> frames;
+// Apart from the frame, whose GL objects need a context, so that it can be set before anything is drawn.
+EngineLocal<Overlay> overlays;
 
 std::array<float, 16> Orthographic(const Rect& view) {
     const Vec2 size = view.Size();
@@ -256,10 +261,10 @@ void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program
         frame.vertices.push_back(vertex);
     }
     Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
-    if (!last || last->program != program || last->material != material || last->page != place.page ||
-        last->values || own || repeat)
-        last = &frame.batches.emplace_back(
-            Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
+    if (!last || last->program != program || last->material != material || last->page != place.page || last->values ||
+        own || repeat)
+        last =
+            &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
     for (const std::uint32_t index : frame.mesh.indices)
         frame.indices.push_back(first + index);
     last->count += frame.mesh.indices.size();
@@ -320,9 +325,10 @@ void BindTarget(const GlDevice::Target& target, Color clear) {
 
 void DrawPasses(Frame& frame, const Camera& camera) {
     for (const RenderPassSettings& pass : camera.passes) {
+        // A pass that is off leaves its texture cleared, so that shaders reading it see nothing stale.
+        BindTarget(frame.device.TargetNamed(pass.textureId, LowResolution), Color::Clear());
         if (!pass.active)
             continue;
-        BindTarget(frame.device.TargetNamed(pass.textureId, LowResolution), Color::Clear());
         BuildBatches(frame, pass.overrideMaterial,
                      [&](Renderer& renderer) { return pass.layers.Contains(renderer.GetObject().GetLayer()); });
         DrawBatches(frame);
@@ -377,6 +383,39 @@ void DrawLights(Frame& frame) {
     glBindVertexArray(0);
 }
 
+void DrawOverlay(Frame& frame) {
+    if (!*overlays)
+        return;
+    std::vector<Mesh>& meshes = frame.overlayMeshes;
+    meshes.clear();
+    (*overlays)(meshes);
+    const Material* material = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
+    const GlDevice::Program* program =
+        material && material->shader ? frame.device.ProgramFor(*material->shader) : nullptr;
+    if (meshes.empty() || !program)
+        return;
+    frame.viewProjection = Orthographic({{0, 0}, Vec2(LowResolution)});
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.batches.clear();
+    for (const Mesh& mesh : meshes) {
+        if (mesh.Empty())
+            continue;
+        const GlDevice::Place place = frame.device.PlaceInAtlas(mesh.texture);
+        const auto first = static_cast<std::uint32_t>(frame.vertices.size());
+        for (Vertex vertex : mesh.vertices) {
+            vertex.uv = (place.offset + (mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
+            frame.vertices.push_back(vertex);
+        }
+        if (frame.batches.empty() || frame.batches.back().page != place.page)
+            frame.batches.push_back(Batch{program, material, nullptr, place.page, 0, frame.indices.size(), 0});
+        for (const std::uint32_t index : mesh.indices)
+            frame.indices.push_back(first + index);
+        frame.batches.back().count += mesh.indices.size();
+    }
+    DrawBatches(frame);
+}
+
 Rect ComputePictureRect(Vec2Int window, CropMode mode) {
     const Vec2 picture(LowResolution);
     const Vec2 area(window);
@@ -387,19 +426,23 @@ Rect ComputePictureRect(Vec2Int window, CropMode mode) {
     return Rect::FromCenter(area / 2.0f, size);
 }
 
+/// Scales the picture into a target of the window's size, then copies that to the window: shots of the window then
+/// read the same pixels as the screen shows, whatever the drawable really is.
 void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
     frame.pictureRect = ComputePictureRect(frame.windowSize, mode);
     const Rect& rect = frame.pictureRect;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, frame.windowSize.x, frame.windowSize.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
+    BindTarget(window, Color::Black());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
     // The rectangle counts from the top; GL counts from the bottom.
     const auto top = static_cast<GLint>(std::lround(frame.windowSize.y - rect.max.y));
     const auto bottom = static_cast<GLint>(std::lround(frame.windowSize.y - rect.min.y));
     glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, static_cast<GLint>(std::lround(rect.min.x)), top,
                       static_cast<GLint>(std::lround(rect.max.x)), bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, window.size.x, window.size.y, 0, 0, window.size.x, window.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -415,6 +458,10 @@ Image ReadFramebuffer(GlDevice::Id framebuffer, Vec2Int size) {
 
 } // namespace
 
+void SetOverlay(Overlay overlay) {
+    *overlays = std::move(overlay);
+}
+
 void DrawFrame(Vec2Int windowSize) {
     Frame& frame = *frames;
     frame.windowSize = windowSize;
@@ -425,23 +472,25 @@ void DrawFrame(Vec2Int windowSize) {
     Camera* camera = Camera::Main();
     if (!camera) {
         BindTarget(picture, Color::Black());
+        DrawOverlay(frame);
         Present(frame, picture, CropMode::Letterbox);
         return;
     }
     frame.viewProjection = Orthographic(camera->ViewRect());
     GatherItems(frame, *camera);
-    DrawPasses(frame, *camera);
     DrawLights(frame);
+    DrawPasses(frame, *camera);
     BindTarget(picture, camera->background);
     BuildBatches(frame, nullptr, [](Renderer&) { return true; });
     DrawBatches(frame);
+    DrawOverlay(frame);
     Present(frame, picture, camera->cropMode);
 }
 
 Image ReadPicture(Picture picture) {
     Frame& frame = *frames;
     if (picture == Picture::Window)
-        return ReadFramebuffer(0, frame.windowSize);
+        return ReadFramebuffer(frame.device.TargetNamed(WindowTarget, frame.windowSize).framebuffer, frame.windowSize);
     return ReadFramebuffer(frame.device.TargetNamed(PictureTarget, LowResolution).framebuffer, LowResolution);
 }
 

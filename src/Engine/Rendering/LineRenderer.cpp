@@ -35,8 +35,10 @@ void LineRenderer::BuildMesh(Mesh& mesh) const {
     // Each point is pushed out along the mean of its two segments' normals.
     const auto normalAt = [&](std::size_t i) {
         const bool closedEnd = loop && (i == 0 || i + 1 == points.size());
-        const Vec2 before = i > 0 ? points[i] - points[i - 1] : (closedEnd ? points[0] - points[points.size() - 2] : Vec2());
-        const Vec2 after = i + 1 < points.size() ? points[i + 1] - points[i] : (closedEnd ? points[1] - points[0] : Vec2());
+        const Vec2 before =
+            i > 0 ? points[i] - points[i - 1] : (closedEnd ? points[0] - points[points.size() - 2] : Vec2());
+        const Vec2 after =
+            i + 1 < points.size() ? points[i + 1] - points[i] : (closedEnd ? points[1] - points[0] : Vec2());
         const Vec2 direction = Normalized(Normalized(before) + Normalized(after));
         return Vec2(-direction.y, direction.x);
     };

@@ -19,9 +19,9 @@ public:
 
 /// What all drawn components share: a material, a place in the draw order and visibility.
 ///
-/// Draw order: lower sorting layers first (see SortingLayers; an unknown name counts as "Default"), then lower order in layer, then farther first along the main camera's sort axis, then the order in
-/// which renderers were enabled. Renderers under a SortingGroup are sorted by the group's values first and drawn
-/// together.
+/// Draw order: lower sorting layers first (see SortingLayers; an unknown name counts as "Default"), then lower order in
+/// layer, then farther first along the main camera's sort axis, then the order in which renderers were enabled.
+/// Renderers under a SortingGroup are sorted by the group's values first and drawn together.
 class Renderer : public Component {
 public:
     /// Null draws with Material::Default().

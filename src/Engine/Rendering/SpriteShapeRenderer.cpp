@@ -92,9 +92,9 @@ std::vector<SpriteShapeRenderer::OutlinePoint> SpriteShapeRenderer::Outline() co
         const int pieces = straight ? 1 : std::max(detail, 1);
         for (int piece = 0; piece < pieces; ++piece) {
             const float t = float(piece) / float(pieces);
-            outline.push_back({Bezier(from.position, from.position + from.rightTangent, to.position + to.leftTangent,
-                                      to.position, t),
-                               from.spriteIndex, LerpUnclamped(from.height, to.height, t)});
+            outline.push_back(
+                {Bezier(from.position, from.position + from.rightTangent, to.position + to.leftTangent, to.position, t),
+                 from.spriteIndex, LerpUnclamped(from.height, to.height, t)});
         }
     }
     if (!closed && count > 0)

@@ -25,9 +25,7 @@ public:
     }
     static void TearDownTestSuite() { window_.reset(); }
 
-    DrawingTest() {
-        LoadScene(R"([{ "name": "Main Camera", "tag": "MainCamera", "components": { "Camera": {} } }])");
-    }
+    DrawingTest() { LoadScene(R"([{ "name": "Main Camera", "tag": "MainCamera", "components": { "Camera": {} } }])"); }
 
     /// A texture whose pixels are given as rows from the top, one character each: r g b w k (black) or . (clear).
     Texture& MakeTexture(const std::vector<std::string>& rows) {
@@ -69,12 +67,18 @@ public:
 
     static Pixel ColorOf(char name) {
         switch (name) {
-        case 'r': return {255, 0, 0, 255};
-        case 'g': return {0, 255, 0, 255};
-        case 'b': return {0, 0, 255, 255};
-        case 'w': return {255, 255, 255, 255};
-        case 'k': return {0, 0, 0, 255};
-        default: return {0, 0, 0, 0};
+        case 'r':
+            return {255, 0, 0, 255};
+        case 'g':
+            return {0, 255, 0, 255};
+        case 'b':
+            return {0, 0, 255, 255};
+        case 'w':
+            return {255, 255, 255, 255};
+        case 'k':
+            return {0, 0, 0, 255};
+        default:
+            return {0, 0, 0, 0};
         }
     }
 

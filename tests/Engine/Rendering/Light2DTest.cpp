@@ -1,5 +1,5 @@
-#include "Engine/Rendering/DrawingTest.h"
 #include "Engine/Rendering/Light2D.h"
+#include "Engine/Rendering/DrawingTest.h"
 #include "Engine/Rendering/Material.h"
 
 namespace Velmora {

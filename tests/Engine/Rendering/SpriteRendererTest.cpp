@@ -1,6 +1,6 @@
+#include "Engine/Rendering/DrawingTest.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/SortingGroup.h"
-#include "Engine/Rendering/DrawingTest.h"
 
 namespace Velmora {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(SpriteRendererTest, SlicingKeepsBordersWholeAndStretchesTheMiddle) {
     EXPECT_EQ(At(image, {0.5f, 3}), ColorOf('g'));
     EXPECT_EQ(At(image, {1.5f, 1.5f}), ColorOf('b'));
     EXPECT_EQ(At(image, {8.5f, 4.5f}), ColorOf('b'));
-    EXPECT_EQ(At(image, {10.5f, 3}), ColorOf('.')) << "nothing beyond the size";
+    EXPECT_EQ(At(image, {10.5f, 3}), ColorOf('k')) << "nothing beyond the size";
 }
 
 TEST_F(SpriteRendererTest, TilingRepeatsTheSpriteAndCutsTheLastCopy) {
@@ -107,7 +107,7 @@ TEST_F(SpriteRendererTest, TilingRepeatsTheSpriteAndCutsTheLastCopy) {
     for (int x = 0; x < 10; ++x)
         for (float y : {0.5f, 2.5f})
             EXPECT_EQ(At(image, {x + 0.5f, y}), ColorOf(expected[x])) << "at x " << x;
-    EXPECT_EQ(At(image, {10.5f, 0.5f}), ColorOf('.'));
+    EXPECT_EQ(At(image, {10.5f, 0.5f}), ColorOf('k')) << "the background";
 }
 
 TEST_F(SpriteRendererTest, ColourTintsAndTheFlashValueAddsWhite) {
@@ -115,7 +115,7 @@ TEST_F(SpriteRendererTest, ColourTintsAndTheFlashValueAddsWhite) {
     tinted->color = {0.5f, 1, 0.25f, 1};
     Ref<SpriteRenderer> flashing = Put(SolidSprite('r'), {2, 0, 0});
     flashing->Values().SetColor("_Color", Color::White());
-    Ref<SpriteRenderer> resting = Put(SolidSprite('r'), {4, 0, 0});
+    Put(SolidSprite('r'), {4, 0, 0});
     const Image image = Draw();
     const Pixel tint = At(image, {0.5f, 0.5f});
     EXPECT_NEAR(tint[0], 128, 1);
@@ -126,8 +126,8 @@ TEST_F(SpriteRendererTest, ColourTintsAndTheFlashValueAddsWhite) {
 }
 
 TEST_F(SpriteRendererTest, MaterialValuesApplyUnlessTheRendererHasItsOwn) {
-    Material* flashMaterial = AddAsset<Material>(
-        "materials/test-flash", R"({ "type": "Material", "shader": "shaders/sprite.glsl",
+    Material* flashMaterial =
+        AddAsset<Material>("materials/test-flash", R"({ "type": "Material", "shader": "shaders/sprite.glsl",
                                      "values": { "_Color": "#0000FF" } })");
     Ref<SpriteRenderer> byMaterial = Put(SolidSprite('r'));
     byMaterial->material = flashMaterial;
@@ -139,7 +139,7 @@ TEST_F(SpriteRendererTest, MaterialValuesApplyUnlessTheRendererHasItsOwn) {
     EXPECT_EQ(At(image, {2.5f, 0.5f}), ColorOf('g'));
 }
 
-TEST_F(SpriteRendererTest, ExtraVertexDataIsBlendedAcrossSlicedCorners) {
+TEST_F(SpriteRendererTest, ExtraVertexDataBelongsToTheSpriteAndReachesItsVertices) {
     Sprite& sprite = SolidSprite('w', 4);
     sprite.SetVertexData(2, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     EXPECT_EQ(sprite.VertexDataAt(2, {0.25f, 0.75f}), Vec2(0.25f, 0.75f));
