@@ -67,7 +67,7 @@ void PadAxis(int pad, std::string_view axis, float value) {
     InputSystem::Get().QueueStickAxis(device, *stick, axis.back() == 'x' ? 0 : 1, value);
 }
 
-void Pointer(const PointerEventData& event) {
+void Pointer(const PointerEvent& event) {
     InputSystem::Get().QueuePointer(event);
 }
 
@@ -102,7 +102,7 @@ InputDevice* Current(DeviceKind kind) {
 
 namespace Pointers {
 
-std::span<const PointerEventData> ThisFrame() {
+std::span<const PointerEvent> ThisFrame() {
     return InputSystem::Get().PointerFrame();
 }
 

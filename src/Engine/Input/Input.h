@@ -25,7 +25,7 @@ void PadButton(int pad, std::string_view button, bool down);
 /// "leftStick/x", "leftStick/y" (up is positive), "rightStick/x", "rightStick/y", "leftTrigger", "rightTrigger".
 void PadAxis(int pad, std::string_view axis, float value);
 /// A mouse or a finger; see Pointers.h.
-void Pointer(const PointerEventData& event);
+void Pointer(const PointerEvent& event);
 
 /// Translates one SDL event; the others are ignored. Gamepads are opened as they arrive.
 void HandleEvent(const SDL_Event& event);

@@ -70,7 +70,7 @@ void InputSystem::QueueStickAxis(const InputDevice& device, const InputControl& 
     QueueValue(device, stick, latest);
 }
 
-void InputSystem::QueuePointer(const PointerEventData& event) {
+void InputSystem::QueuePointer(const PointerEvent& event) {
     if (event.device != DeviceKind::Mouse && event.device != DeviceKind::Touchscreen)
         throw ArgumentError("A pointer is a mouse or a finger on a touch screen");
     queue_.push_back({.kind = Queued::Kind::Pointer, .pointer = event});
@@ -295,7 +295,7 @@ void InputSystem::BeginPointerFrame() {
     }
 }
 
-void InputSystem::ProcessPointer(PointerEventData event) {
+void InputSystem::ProcessPointer(PointerEvent event) {
     const bool down = event.phase == PointerPhase::Down;
     const bool up = event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel;
     int slot = -1;

@@ -105,7 +105,7 @@ public:
     void QueueValue(const InputDevice& device, const InputControl& control, Vec2 value);
     /// Sets one axis of a stick, keeping the other as the last queued event left it.
     void QueueStickAxis(const InputDevice& device, const InputControl& stick, int axis, float value);
-    void QueuePointer(const PointerEventData& event);
+    void QueuePointer(const PointerEvent& event);
     InputDevice* Find(int id) const;
     /// The first device of that kind, added if there is none.
     InputDevice& Ensure(DeviceKind kind);
@@ -130,7 +130,7 @@ public:
     Event<InputUser&, InputUserChange, InputDevice*> userChanged;
 
     // Pointers.
-    std::span<const PointerEventData> PointerFrame() const { return pointerFrame_; }
+    std::span<const PointerEvent> PointerFrame() const { return pointerFrame_; }
     std::span<const Pointers::State> PointerStates() const { return pointers_; }
     void Capture(int pointer, Handle owner);
     Handle Captor(int pointer) const;
@@ -144,7 +144,7 @@ private:
         int device = 0;
         int control = 0;
         Vec2 value;
-        PointerEventData pointer;
+        PointerEvent pointer;
     };
     struct Transition {
         Ref<InputAction> action;
@@ -157,7 +157,7 @@ private:
     void ProcessAdded(InputDevice& device);
     void ProcessRemoved(InputDevice& device);
     void ChangeControl(InputDevice& device, int control, Vec2 value);
-    void ProcessPointer(PointerEventData event);
+    void ProcessPointer(PointerEvent event);
     void BeginPointerFrame();
     void AutoSwitch(InputDevice& device);
     template <class Visit>
@@ -185,7 +185,7 @@ private:
     std::vector<std::unique_ptr<InputUser>> removedUsers_;
     std::vector<Transition> transitions_;
     std::vector<Transition> dispatching_;
-    std::vector<PointerEventData> pointerFrame_;
+    std::vector<PointerEvent> pointerFrame_;
     std::vector<Pointers::State> pointers_;
     std::vector<std::pair<int, Handle>> captures_;
     std::array<std::int64_t, TouchCount> fingers_{};

@@ -14,7 +14,7 @@ enum class PointerPhase { Down, Move, Up, Cancel };
 VELMORA_ENUM(PointerPhase, Down, Move, Up, Cancel);
 
 /// A mouse or touch event, in the game's view: 640 x 360 pixels, origin at the bottom left, y up.
-struct PointerEventData {
+struct PointerEvent {
     /// Mouse or Touchscreen.
     DeviceKind device = DeviceKind::Touchscreen;
     /// The host's number for a finger; 0 for the mouse.
@@ -43,7 +43,7 @@ struct State {
 };
 
 /// The pointer events that this frame's input update took in, in order.
-std::span<const PointerEventData> ThisFrame();
+std::span<const PointerEvent> ThisFrame();
 /// The pointers known now: the mouse once it has been seen, and the fingers that touch.
 std::span<const State> All();
 const State* Find(int pointer);

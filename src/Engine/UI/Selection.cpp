@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/Pointers.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
@@ -16,10 +17,37 @@ struct Press {
     PointerEventData event;
 };
 
-struct SelectionState {
+/// Also hands each frame's pointer events to the UI.
+struct SelectionState : Object {
     Ref<SceneObject> selected;
     bool selecting = false;
     std::unordered_map<int, Press> presses;
+
+    SelectionState() { Engine::At(Phase::UiInput).Subscribe(this, &SelectionState::TakePointers); }
+
+    void TakePointers() {
+        for (const PointerEvent& event : Pointers::ThisFrame()) {
+            switch (event.phase) {
+            case PointerPhase::Down:
+                if (event.device != DeviceKind::Mouse || event.button == 0)
+                    UI::PointerDown(event.pointer, event.position);
+                break;
+            case PointerPhase::Move:
+                if (event.scroll != Vec2())
+                    UI::Scroll(event.position, event.scroll);
+                else
+                    UI::PointerMove(event.pointer, event.position);
+                break;
+            case PointerPhase::Up:
+                if (event.device != DeviceKind::Mouse || event.button == 0)
+                    UI::PointerUp(event.pointer, event.position);
+                break;
+            case PointerPhase::Cancel:
+                UI::PointerCancel(event.pointer);
+                break;
+            }
+        }
+    }
 };
 
 EngineLocal<SelectionState> state;
@@ -83,6 +111,10 @@ Vec2 DirectionOf(MoveDirection direction) {
 }
 
 namespace UI {
+
+void Start() {
+    *state;
+}
 
 Ref<SceneObject> Selected() {
     return state->selected ? state->selected : Ref<SceneObject>();
@@ -168,6 +200,16 @@ void PointerUp(int pointerId, Vec2 position) {
     const Ref<SceneObject> over = HandlerAbove<PointerHandler>(Raycast(position));
     if (press.target && over == press.target)
         Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerClick(event); });
+}
+
+void PointerCancel(int pointerId) {
+    const auto found = state->presses.find(pointerId);
+    if (found == state->presses.end())
+        return;
+    const Press press = found->second;
+    state->presses.erase(found);
+    const PointerEventData event = press.event;
+    Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
 }
 
 void Scroll(Vec2 position, Vec2 amount) {

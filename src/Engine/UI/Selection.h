@@ -55,6 +55,8 @@ public:
 
 namespace UI {
 
+/// From now on each frame's pointer events (see Engine/Input/Pointers.h) reach the UI. Canvases call it.
+void Start();
 /// Null when nothing is selected, or the selected object is gone.
 Ref<SceneObject> Selected();
 /// Does nothing when `object` is already selected. Selecting again from inside a notice is refused with a warning.
@@ -69,6 +71,8 @@ void Submit();
 void PointerDown(int pointerId, Vec2 position);
 void PointerMove(int pointerId, Vec2 position);
 void PointerUp(int pointerId, Vec2 position);
+/// Ends a press without a click, as when the system takes a finger away.
+void PointerCancel(int pointerId);
 /// Scrolls whatever is under the point.
 void Scroll(Vec2 position, Vec2 amount);
 
