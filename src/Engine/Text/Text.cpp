@@ -185,6 +185,11 @@ void Text::Draw(UiDrawList& list, float alpha) const {
     }
 }
 
+const Texture* Text::GlyphTexture() const {
+    const Font* used = UsedFont();
+    return used ? texts->AtlasOf(*used) : nullptr;
+}
+
 void Text::OnEnable() {
     Graphic::OnEnable();
     texts->enabled.emplace_back(this);

@@ -68,6 +68,8 @@ public:
 
     LayoutSizes SizesOn(Axis axis) const override;
     void Draw(UiDrawList& list, float alpha) const override;
+    /// The texture that its glyphs are drawn from.
+    const Texture* GlyphTexture() const;
 
     static void SetDefaultGlyphSet(GlyphSet* set);
     static GlyphSet* DefaultGlyphSet();

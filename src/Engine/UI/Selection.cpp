@@ -57,9 +57,8 @@ template <class T>
 Ref<SceneObject> HandlerAbove(Ref<SceneObject> object) {
     for (SceneObject* at = object.Get(); at; at = at->Parent().Get()) {
         bool found = false;
-        at->ForEachComponent<T>([&](T& handler) {
-            found = found || dynamic_cast<Component&>(handler).IsActiveAndEnabled();
-        });
+        at->ForEachComponent<T>(
+            [&](T& handler) { found = found || dynamic_cast<Component&>(handler).IsActiveAndEnabled(); });
         if (found)
             return at;
     }
@@ -78,11 +77,18 @@ void Tell(const Ref<SceneObject>& object, Call call) {
             Guarded(handler.Get(), [&] { call(dynamic_cast<T&>(*handler)); });
 }
 
-bool FindHit(const SceneObject& object, Vec2 position, Ref<SceneObject>& hit) {
-    if (!object.IsActive())
+bool HasOwnCanvas(const SceneObject& object) {
+    bool found = false;
+    object.ForEachComponent<Canvas>([&](const Canvas& canvas) { found = found || canvas.IsEnabled(); });
+    return found;
+}
+
+/// Searches from the top of the drawing down; canvases further down are searched on their own.
+bool FindHit(const SceneObject& object, Vec2 position, Ref<SceneObject>& hit, bool isRoot = true) {
+    if (!object.IsActive() || (!isRoot && HasOwnCanvas(object)))
         return false;
     for (int i = object.ChildCount() - 1; i >= 0; --i)
-        if (FindHit(object.Child(i), position, hit))
+        if (FindHit(object.Child(i), position, hit, false))
             return true;
     bool struck = false;
     object.ForEachComponent<Graphic>([&](const Graphic& graphic) {

@@ -81,5 +81,15 @@ TEST_F(UiPictureTest, APanelWithTextButtonsAndABarDrawsOverTheScene) {
     EXPECT_EQ(AtScreen(picture, 20 + 8, titleTop - 1), (Pixel{0xFF, 0xD0, 0x40, 255}));
 }
 
+TEST_F(UiPictureTest, TextStandsInTheWorldAtSixteenPixelsAUnit) {
+    Spawn(R"({"name": "Sign", "position": [0, 0], "components": {
+        "RectTransform": {"sizeDelta": [60, 10], "pivot": [0, 1]},
+        "Text": {"text": "I", "color": "#40C0FF"}, "TextRenderer": {}}})");
+    const Image picture = DrawAndKeep("world-text");
+    // The camera's centre is the picture's (320, 180); the I's top bar starts one row below the top.
+    EXPECT_EQ(AtScreen(picture, 320, 178), (Pixel{0x40, 0xC0, 0xFF, 255}));
+    EXPECT_EQ(AtScreen(picture, 320, 182), ColorOf('k'));
+}
+
 } // namespace
 } // namespace Velmora
