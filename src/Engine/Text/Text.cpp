@@ -99,12 +99,22 @@ const Font* Text::UsedFont() const {
     return *fallback;
 }
 
+std::function<std::optional<Vec2>(std::string_view)> Text::IconSizes() const {
+    const GlyphSet* icons = glyphSet ? glyphSet : texts->defaultGlyphs;
+    if (!icons)
+        return {};
+    return [icons](std::string_view name) -> std::optional<Vec2> {
+        const Sprite* sprite = icons->Find(name);
+        return sprite ? std::optional(sprite->PixelRect().Size()) : std::nullopt;
+    };
+}
+
 const TextLayoutResult& Text::Layout() const {
     const RectTransform* rect = RectOrNull();
     const Vec2 box = rect ? rect->Size() : Vec2();
     if (stale_ || box.x != laidWidth_ || box.y != laidHeight_) {
         RichTextOptions options{Color::White(), richText, ownTags};
-        TextStyle style{UsedFont(), fontSize, alignment, wrap, lineSpacing, fontStyle == Style::Bold};
+        TextStyle style{UsedFont(), fontSize, alignment, wrap, lineSpacing, fontStyle == Style::Bold, IconSizes()};
         layout_ = LayoutText(ParseRichText(text_, options), style, box.x, box.y);
         laidWidth_ = box.x;
         laidHeight_ = box.y;
@@ -116,7 +126,7 @@ const TextLayoutResult& Text::Layout() const {
 LayoutSizes Text::SizesOn(Axis axis) const {
     if (axis == Axis::Horizontal) {
         RichTextOptions options{Color::White(), richText, ownTags};
-        TextStyle style{UsedFont(), fontSize, alignment, false, lineSpacing, fontStyle == Style::Bold};
+        TextStyle style{UsedFont(), fontSize, alignment, false, lineSpacing, fontStyle == Style::Bold, IconSizes()};
         const float width = LayoutText(ParseRichText(text_, options), style, 0).size.x;
         return {0, width, -1};
     }

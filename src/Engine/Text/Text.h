@@ -82,6 +82,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     const Font* UsedFont() const;
+    std::function<std::optional<Vec2>(std::string_view)> IconSizes() const;
     void Changed();
 
     std::string text_;

@@ -17,6 +17,8 @@ struct TextStyle {
     /// Extra pixels between lines.
     float lineSpacing = 0;
     bool bold = false;
+    /// The pixel size of an inline icon by name; icons without one are a line high and as wide.
+    std::function<std::optional<Vec2>(std::string_view icon)> iconSize;
 };
 
 /// One shown character, placed in pixels from the top left of the text's box, y up (so lines go down into

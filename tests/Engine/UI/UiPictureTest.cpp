@@ -81,6 +81,41 @@ TEST_F(UiPictureTest, APanelWithTextButtonsAndABarDrawsOverTheScene) {
     EXPECT_EQ(AtScreen(picture, 20 + 8, titleTop - 1), (Pixel{0xFF, 0xD0, 0x40, 255}));
 }
 
+TEST_F(UiPictureTest, ImagesTakeTheirSpriteSizeShowOverridesAndMasksClipTheirChildren) {
+    Sprite& red = SolidSprite('r', 8);
+    Sprite& blue = MakeSprite(MakeTexture({"bbbb", "bbbb"}));
+    const Ref<SceneObject> holder = Add(R"({"name": "Holder", "components": {
+        "RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [20, 20],
+                          "anchoredPosition": [10, 10]}, "Mask": {"showMaskGraphic": false}, "UiImage": {}}})");
+    const Ref<UiImage> image =
+        Add(R"({"name": "Picture", "components": {"UiImage": {}}})", holder)->GetComponent<UiImage>();
+    image->sprite = &red;
+    image->SetNativeSize();
+    EXPECT_EQ(image->NativeSize(), Vec2(8, 8));
+    image->SetOverrideSprite(&blue);
+    image->SetNativeSize();
+    EXPECT_EQ(image->NativeSize(), Vec2(4, 2));
+    image->SetOverrideSprite(nullptr);
+    image->Transform().SetSizeDelta({40, 40});
+    EXPECT_EQ(LayoutSizesOf(image->Transform(), Axis::Horizontal).preferred, 8);
+
+    GlyphSet icons;
+    icons.sprites["heart"] = &red;
+    Text::SetDefaultGlyphSet(&icons);
+    Add(R"({"name": "Prompt", "components": {
+        "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [200, 20],
+                          "anchoredPosition": [100, -100]},
+        "Text": {"text": "<icon=heart> Lives"}}})");
+
+    const Image picture = DrawAndKeep("images", {{90, 90}, {200, 140}});
+    EXPECT_EQ(AtScreen(picture, 12, 12), ColorOf('r')) << "inside the mask";
+    EXPECT_EQ(AtScreen(picture, 32, 12), ColorOf('k')) << "the 40 wide image is cut at the mask's 20";
+    EXPECT_EQ(AtScreen(picture, 100, 251), ColorOf('r')) << "the icon stands for one character, at its own size";
+    EXPECT_EQ(AtScreen(picture, 100, 250), ColorOf('k')) << "centred on the line";
+    EXPECT_EQ(AtScreen(picture, 108, 255), ColorOf('k'));
+    Text::SetDefaultGlyphSet(nullptr);
+}
+
 TEST_F(UiPictureTest, TextStandsInTheWorldAtSixteenPixelsAUnit) {
     Spawn(R"({"name": "Sign", "position": [0, 0], "components": {
         "RectTransform": {"sizeDelta": [60, 10], "pivot": [0, 1]},
