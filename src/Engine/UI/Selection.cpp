@@ -3,6 +3,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Pointers.h"
+#include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
@@ -237,6 +238,24 @@ Ref<Selectable> FirstIn(const SceneObject& object) {
     return found;
 }
 } // namespace
+
+Ref<Selectable> FindSelectableByText(std::string_view wanted) {
+    Ref<Selectable> partial;
+    for (const Ref<Selectable>& selectable : Selectable::All()) {
+        if (!selectable->IsInteractable())
+            continue;
+        for (const Ref<Text>& text : selectable->GetObject().GetComponentsInChildren<Text>()) {
+            if (!text->IsShown())
+                continue;
+            const std::string shown = text->VisibleText();
+            if (shown == wanted)
+                return selectable;
+            if (!partial && shown.find(wanted) != std::string::npos)
+                partial = selectable;
+        }
+    }
+    return partial;
+}
 
 Ref<Selectable> FirstActiveSelectable(const SceneObject& root) {
     return FirstIn(root);

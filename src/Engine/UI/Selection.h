@@ -78,6 +78,9 @@ void Scroll(Vec2 position, Vec2 amount);
 
 /// The object of the topmost graphic under a screen point, or null.
 Ref<SceneObject> Raycast(Vec2 position);
+/// The interactable Selectable that shows this text at or below it: one whose text is exactly that first, else one
+/// whose text holds it. For tools that choose menu entries as a player reads them.
+Ref<Selectable> FindSelectableByText(std::string_view text);
 /// The first active, enabled and interactable Selectable at or below `root`, depth first.
 Ref<Selectable> FirstActiveSelectable(const SceneObject& root);
 

@@ -90,11 +90,10 @@ void UiDrawList::AddTree(const SceneObject& object, float alpha, bool isRoot) {
             if (graphic.IsEnabled())
                 graphic.Draw(*this, alpha);
         });
-    if (masked)
-        if (const auto rect = object.GetComponent<RectTransform>()) {
-            const Rect bounds = rect->WorldRect();
-            clip = clip ? Rect{glm::max(clip->min, bounds.min), glm::min(clip->max, bounds.max)} : bounds;
-        }
+    if (masked) {
+        const Rect bounds = MaskRectOf(object);
+        clip = clip ? Rect{glm::max(clip->min, bounds.min), glm::min(clip->max, bounds.max)} : bounds;
+    }
     for (int i = 0; i < object.ChildCount(); ++i)
         AddTree(object.Child(i), alpha, false);
     clip = outer;

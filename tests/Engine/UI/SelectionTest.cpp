@@ -1,3 +1,4 @@
+#include "Engine/Text/Text.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/UiTest.h"
@@ -82,8 +83,8 @@ TEST_F(SelectionTest, AutomaticNavigationFindsTheNearestNeighbourInTheDirection)
     };
     for (const Case& k : cases) {
         const Ref<Selectable> found = k.from->FindSelectableOn(k.direction);
-        EXPECT_EQ(found, Ref<Selectable>(k.to)) << k.from->Name() << " " << EnumName(k.direction) << " gave "
-                                                << (found ? found->Name() : "none");
+        EXPECT_EQ(found, Ref<Selectable>(k.to))
+            << k.from->Name() << " " << EnumName(k.direction) << " gave " << (found ? found->Name() : "none");
     }
 
     b->SetInteractable(false);
@@ -174,6 +175,19 @@ TEST_F(SelectionTest, FirstActiveSelectableSearchesDepthFirst) {
     hidden->SetActive(false);
     locked->interactable = false;
     EXPECT_EQ(UI::FirstActiveSelectable(*menu), Ref<Selectable>(deep));
+}
+
+TEST_F(SelectionTest, EntriesCanBeFoundByTheTextTheyShow) {
+    const std::vector<std::string> labels{"Continue game", "Continue", "Options", "Quit"};
+    std::vector<Ref<Button>> buttons;
+    for (const std::string& label : labels) {
+        buttons.push_back(AddButton(label, {100, 100}));
+        SceneObject::Create("Label", ObjectOf(buttons.back()))->AddComponent<Text>()->SetText(label);
+    }
+    buttons[3]->interactable = false;
+    EXPECT_EQ(UI::FindSelectableByText("Continue"), Ref<Selectable>(buttons[1])) << "an exact match wins";
+    EXPECT_EQ(UI::FindSelectableByText("Opt"), Ref<Selectable>(buttons[2]));
+    EXPECT_FALSE(UI::FindSelectableByText("Quit")) << "it cannot be used";
 }
 
 TEST_F(SelectionTest, TogglesFlipAndCanBeSetSilently) {

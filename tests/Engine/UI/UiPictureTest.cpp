@@ -114,6 +114,13 @@ TEST_F(UiPictureTest, ImagesTakeTheirSpriteSizeShowOverridesAndMasksClipTheirChi
     EXPECT_EQ(AtScreen(picture, 100, 250), ColorOf('k')) << "centred on the line";
     EXPECT_EQ(AtScreen(picture, 108, 255), ColorOf('k'));
     Text::SetDefaultGlyphSet(nullptr);
+
+    const Ref<UiImage> mask = holder->GetComponent<UiImage>();
+    mask->type = UiImage::Type::Filled;
+    mask->SetFillAmount(0.25f);
+    const Image revealed = Draw();
+    EXPECT_EQ(AtScreen(revealed, 14, 12), ColorOf('r')) << "a filled mask shows what its fill covers";
+    EXPECT_EQ(AtScreen(revealed, 16, 12), ColorOf('k'));
 }
 
 TEST_F(UiPictureTest, TextStandsInTheWorldAtSixteenPixelsAUnit) {
