@@ -254,8 +254,11 @@ void InputSystem::Refresh(Head& head) const {
     }
     case Head::Composite::Vector2D: {
         float up = 0, down = 0, left = 0, right = 0;
+        const InputControl* strongest = nullptr;
         for (const PartBinding& part : head.parts) {
             const auto [raw, control] = Strongest(part.controls);
+            if (control && control->Magnitude() > (strongest ? strongest->Magnitude() : 0))
+                strongest = control;
             float amount = MagnitudeOf(ApplyAll(part.processors, raw, true), true);
             if (head.vectorMode != Head::VectorMode::Analog)
                 amount = amount >= VectorPressPoint ? 1.0f : 0.0f;
@@ -263,6 +266,8 @@ void InputSystem::Refresh(Head& head) const {
             side = std::max(side, amount);
         }
         head.value = {right - left, up - down};
+        if (strongest && (!head.control || head.control->Magnitude() == 0))
+            head.control = strongest;
         if (head.vectorMode == Head::VectorMode::DigitalNormalized)
             head.value = Normalized(head.value);
         break;

@@ -22,6 +22,7 @@ constexpr const char* PictureTarget = "_Picture";
 constexpr const char* LightTarget = "_Lights";
 constexpr const char* WindowTarget = "_Window";
 constexpr const char* LightShader = "shaders/light.glsl";
+constexpr const char* OverlayMaterial = "materials/unlit";
 constexpr int MainTextureUnit = 0;
 constexpr int LightTextureUnit = 1;
 constexpr int FirstFreeUnit = 2;
@@ -83,10 +84,13 @@ struct Frame {
     Vec2Int windowSize;
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
+    std::vector<Mesh> overlayMeshes;
     FrameStats stats;
 };
 
 EngineLocal<Frame> frames;
+// Apart from the frame, whose GL objects need a context, so that it can be set before anything is drawn.
+EngineLocal<Overlay> overlays;
 
 std::array<float, 16> Orthographic(const Rect& view) {
     const Vec2 size = view.Size();
@@ -382,6 +386,39 @@ void DrawLights(Frame& frame) {
     glBindVertexArray(0);
 }
 
+void DrawOverlay(Frame& frame) {
+    if (!*overlays)
+        return;
+    std::vector<Mesh>& meshes = frame.overlayMeshes;
+    meshes.clear();
+    (*overlays)(meshes);
+    const Material* material = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
+    const GlDevice::Program* program =
+        material && material->shader ? frame.device.ProgramFor(*material->shader) : nullptr;
+    if (meshes.empty() || !program)
+        return;
+    frame.viewProjection = Orthographic({{0, 0}, Vec2(LowResolution)});
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.batches.clear();
+    for (const Mesh& mesh : meshes) {
+        if (mesh.Empty())
+            continue;
+        const GlDevice::Place place = frame.device.PlaceInAtlas(mesh.texture);
+        const auto first = static_cast<std::uint32_t>(frame.vertices.size());
+        for (Vertex vertex : mesh.vertices) {
+            vertex.uv = (place.offset + (mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
+            frame.vertices.push_back(vertex);
+        }
+        if (frame.batches.empty() || frame.batches.back().page != place.page)
+            frame.batches.push_back(Batch{program, material, nullptr, place.page, 0, frame.indices.size(), 0});
+        for (const std::uint32_t index : mesh.indices)
+            frame.indices.push_back(first + index);
+        frame.batches.back().count += mesh.indices.size();
+    }
+    DrawBatches(frame);
+}
+
 Rect ComputePictureRect(Vec2Int window, CropMode mode) {
     const Vec2 picture(LowResolution);
     const Vec2 area(window);
@@ -424,6 +461,10 @@ Image ReadFramebuffer(GlDevice::Id framebuffer, Vec2Int size) {
 
 } // namespace
 
+void SetOverlay(Overlay overlay) {
+    *overlays = std::move(overlay);
+}
+
 void DrawFrame(Vec2Int windowSize) {
     Frame& frame = *frames;
     frame.windowSize = windowSize;
@@ -434,6 +475,7 @@ void DrawFrame(Vec2Int windowSize) {
     Camera* camera = Camera::Main();
     if (!camera) {
         BindTarget(picture, Color::Black());
+        DrawOverlay(frame);
         Present(frame, picture, CropMode::Letterbox);
         return;
     }
@@ -445,6 +487,7 @@ void DrawFrame(Vec2Int windowSize) {
     BuildBatches(frame, nullptr, [](Renderer&) { return true; });
     frame.stats = {static_cast<int>(frame.items.size()), static_cast<int>(frame.batches.size())};
     DrawBatches(frame);
+    DrawOverlay(frame);
     Present(frame, picture, camera->cropMode);
 }
 
