@@ -1,6 +1,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Sprite.h"
 
 namespace Velmora {
@@ -55,6 +56,17 @@ std::vector<Segment> CutAxis(DrawMode mode, float uvStart, float pixels, float l
     return segments;
 }
 
+/// Moves an unturned sprite so that its corner lies on a whole pixel of the picture: pixel art stays crisp, at every
+/// position and with odd sizes about a centred pivot. Turned sprites are left where they are.
+void SnapToPixels(Mesh& mesh, std::size_t first, const Affine& toWorld) {
+    if (first >= mesh.vertices.size() || toWorld.x.y != 0 || toWorld.y.x != 0)
+        return;
+    const Vec2 corner = mesh.vertices[first].position;
+    const Vec2 shift = glm::round(corner * Camera::PixelsPerUnit) / Camera::PixelsPerUnit - corner;
+    for (std::size_t i = first; i < mesh.vertices.size(); ++i)
+        mesh.vertices[i].position += shift;
+}
+
 } // namespace
 
 Vec2 SpriteRenderer::DrawnSize() const {
@@ -105,6 +117,7 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
             vertex.data[set - 1] = sprite->VertexDataAt(set, across);
         return vertex;
     };
+    const std::size_t first = mesh.vertices.size();
     for (const Segment& row : rows) {
         // Rows were cut from the top of the texture down; the drawn area counts up from its bottom.
         const float bottom = drawn.y - row.to, top = drawn.y - row.from;
@@ -113,6 +126,7 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
                 corner(column.from, bottom, column.uvFrom, row.uvTo), corner(column.to, bottom, column.uvTo, row.uvTo),
                 corner(column.to, top, column.uvTo, row.uvFrom), corner(column.from, top, column.uvFrom, row.uvFrom));
     }
+    SnapToPixels(mesh, first, toWorld);
 }
 
 } // namespace Velmora
