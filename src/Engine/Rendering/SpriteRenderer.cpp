@@ -25,10 +25,13 @@ struct Segment {
 
 /// Cuts one axis of the drawn area into pieces. `pixels` is the sprite's extent on this axis, `low` and `high` its
 /// borders in pixels, `length` the drawn length in units.
-std::vector<Segment> CutAxis(DrawMode mode, float uvStart, float pixels, float low, float high, float length,
-                             float pixelsPerUnit) {
-    if (mode == DrawMode::Simple)
-        return {{0, length, uvStart, uvStart + pixels}};
+void CutAxis(DrawMode mode, float uvStart, float pixels, float low, float high, float length, float pixelsPerUnit,
+             std::vector<Segment>& segments) {
+    segments.clear();
+    if (mode == DrawMode::Simple) {
+        segments.push_back({0, length, uvStart, uvStart + pixels});
+        return;
+    }
     float lowUnits = low / pixelsPerUnit, highUnits = high / pixelsPerUnit;
     // Borders wider than the area shrink together, so that they still meet.
     if (lowUnits + highUnits > length && lowUnits + highUnits > 0) {
@@ -36,7 +39,6 @@ std::vector<Segment> CutAxis(DrawMode mode, float uvStart, float pixels, float l
         lowUnits *= shrink;
         highUnits *= shrink;
     }
-    std::vector<Segment> segments;
     if (lowUnits > 0)
         segments.push_back({0, lowUnits, uvStart, uvStart + low});
     const float middleFrom = lowUnits, middleTo = length - highUnits;
@@ -53,7 +55,6 @@ std::vector<Segment> CutAxis(DrawMode mode, float uvStart, float pixels, float l
     }
     if (highUnits > 0)
         segments.push_back({length - highUnits, length, uvStart + pixels - high, uvStart + pixels});
-    return segments;
 }
 
 /// Moves an unturned sprite so that its corner lies on a whole pixel of the picture: pixel art stays crisp, at every
@@ -101,8 +102,10 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
     const float ppu = sprite->pixelsPerUnit;
     const Vec4 border = sprite->border;
     // Texture rows count down from the top, so the bottom border is cut from the end of the rectangle.
-    const auto columns = CutAxis(drawMode, pixels.min.x, pixels.Width(), border.x, border.z, drawn.x, ppu);
-    const auto rows = CutAxis(drawMode, pixels.min.y, pixels.Height(), border.w, border.y, drawn.y, ppu);
+    // Kept between calls, so that drawing allocates nothing once they have grown.
+    static thread_local std::vector<Segment> columns, rows;
+    CutAxis(drawMode, pixels.min.x, pixels.Width(), border.x, border.z, drawn.x, ppu, columns);
+    CutAxis(drawMode, pixels.min.y, pixels.Height(), border.w, border.y, drawn.y, ppu, rows);
     const Affine& toWorld = GetObject().LocalToWorld();
     const Vec2 mirror{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
 
