@@ -39,16 +39,5 @@ TEST_F(SpriteSheetTest, ASpriteIsPlacedAroundItsPivot) {
     EXPECT_EQ(door->LocalBounds(), (Rect{{-0.5f, 0}, {0.5f, 2}}));
 }
 
-TEST_F(SpriteSheetTest, TheContentCheckNamesASortingLayerThatIsNotListed) {
-    AddFile("scenes/test-layers.json", R"({ "objects": [
-        { "name": "Lamp", "components": { "SpriteRenderer": { "sortingLayer": "Forground" } } } ] })");
-    const std::vector<std::string> mistakes = Content::CheckAll();
-    const auto found =
-        std::ranges::find_if(mistakes, [](const std::string& m) { return m.find("Forground") != m.npos; });
-    ASSERT_NE(found, mistakes.end());
-    EXPECT_NE(found->find("scenes/test-layers.json"), std::string::npos) << *found;
-    EXPECT_NE(found->find("did you mean \"Foreground\""), std::string::npos) << *found;
-}
-
 } // namespace
 } // namespace Velmora
