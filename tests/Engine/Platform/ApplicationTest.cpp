@@ -63,6 +63,22 @@ TEST(ApplicationTest, TheWindowsCloseRequestQuitsAndRestartingBeginsAgain) {
     EXPECT_EQ(Time::Frame(), firstFrame) << "a new engine counts frames from the start";
 }
 
+TEST(ApplicationTest, FullScreenCanBeToggledAndIsRememberedForTheNextWindow) {
+    {
+        Application application(SteppedSettings());
+        Display::ToggleFullScreen();
+        EXPECT_TRUE(Display::IsFullScreen());
+        EXPECT_TRUE(application.GetWindow().IsFullScreen());
+    }
+    EXPECT_TRUE(Display::IsFullScreen()) << "without a window the wish is kept";
+    {
+        Application application(SteppedSettings());
+        EXPECT_TRUE(application.GetWindow().IsFullScreen());
+        Display::SetFullScreen(false);
+        EXPECT_FALSE(application.GetWindow().IsFullScreen());
+    }
+}
+
 TEST(ApplicationTest, ContentIsFoundBesideTheExecutable) {
     EXPECT_TRUE(std::filesystem::exists(Folders::Content() + "project.json"));
     EXPECT_EQ(Folders::Content().back(), '/');
