@@ -81,9 +81,8 @@ bool IsKeyName(std::string_view name) {
     return IsPressable(Template(DeviceKind::Keyboard).FindControl(name));
 }
 
-bool IsPadControlName(std::string_view name) {
-    const InputControl* control = Template(DeviceKind::Gamepad).FindControl(name);
-    return control && control->GetKind() != InputControl::Kind::Dpad;
+bool IsPadButtonName(std::string_view name) {
+    return IsPressable(Template(DeviceKind::Gamepad).FindControl(name));
 }
 
 std::vector<InputDevice*> Devices() {
