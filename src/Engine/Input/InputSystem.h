@@ -95,6 +95,9 @@ public:
 
     InputSystem();
     ~InputSystem() override;
+    /// A device of the layout ("Keyboard", "Gamepad"...) to look controls up in, made once; null for a layout that
+    /// the engine does not know, such as "Pen".
+    static const InputDevice* Template(std::string_view layout);
     static InputSystem& Get();
     /// Null when the running engine has none, or when there is no engine.
     static InputSystem* IfMade();
