@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Asset.h"
 #include "Engine/Content/Json.h"
+#include "Engine/Core/Errors.h"
 
 #include <optional>
 #include <vector>

@@ -109,8 +109,10 @@ public:
     bool start_object(std::size_t) { return Open(Json::EmptyObject()); }
     bool key(std::string& name) {
         for (const auto& member : open_.back()->AsObject())
-            if (member.first == name)
+            if (member.first == name) {
+                PointAtKeyStart();
                 return Fail(fmt::format("the key \"{}\" is repeated", Printable(name)));
+            }
         key_ = std::move(name);
         return true;
     }
@@ -159,6 +161,13 @@ private:
     bool Close() {
         open_.pop_back();
         return true;
+    }
+    /// The tokeniser has just read the key's closing quote.
+    void PointAtKeyStart() {
+        const char* at = *cursor_;
+        while (at > text_.data() && !(*(at - 1) == '"' && (at - 1 == text_.data() || *(at - 2) != '\\')))
+            --at;
+        *cursor_ = at > text_.data() ? at - 1 : at;
     }
     bool Fail(std::string message) {
         if (mistake_.empty())

@@ -12,6 +12,12 @@ constexpr std::string_view JsonEnding = ".json";
 // The top objects of the innermost builder that is reading fields, for paths that start at the top: "/Player".
 std::vector<SceneObject*>* buildingRoots = nullptr;
 
+/// How a mistake's place names an object.
+std::string PlaceName(const Json& description) {
+    const Json* name = description.Find("name");
+    return name && name->IsString() ? name->AsString() : "(unnamed)";
+}
+
 std::string LastStep(std::string_view path) {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -157,7 +163,7 @@ void ObjectBuilder::ReadFields() {
 void ObjectBuilder::CreateInto(Objects& siblings, SceneObject* parent, const Json& description,
                                const LoadContext& context) {
     const OpenTemplates open;
-    Json expanded = Expand(description, context);
+    Json expanded = Expand(description, context.At(PlaceName(description)));
     const Json* positions = expanded.Find("positions");
     if (!positions) {
         siblings.push_back(CreateObject(std::move(expanded), parent, context));
@@ -169,8 +175,8 @@ void ObjectBuilder::CreateInto(Objects& siblings, SceneObject* parent, const Jso
     }
     // One object at each place: "Shrine", "Shrine 2" and so on.
     const Json::Array places = positions->AsArray();
-    const Json* name = expanded.Find("name");
-    const std::string baseName = name && name->IsString() ? name->AsString() : "";
+    const Json* expandedName = expanded.Find("name");
+    const std::string baseName = expandedName && expandedName->IsString() ? expandedName->AsString() : "";
     expanded.Remove("positions");
     for (std::size_t i = 0; i < places.size(); ++i) {
         Json one = expanded;
@@ -184,8 +190,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::CreateObject(Json description, Scene
                                                          const LoadContext& context) {
     std::unique_ptr<SceneObject> object(new SceneObject());
     object->parent_ = parent;
-    const Json* name = description.Find("name");
-    LoadContext here = context.At(name && name->IsString() ? name->AsString() : "(unnamed)");
+    LoadContext here = context.At(PlaceName(description));
     here.object = object.get();
     if (!description.IsObject()) {
         here.Try([&] { description.AsObject(); });
@@ -263,61 +268,64 @@ Json ObjectBuilder::Expand(const Json& description, const LoadContext& context) 
     }
     const std::string file = path + std::string(JsonEnding);
     open.push_back(path);
-    Json base = Expand(*store.Document(file), LoadContext(file));
-    if (!base.Find("name"))
+    const Json& document = *store.Document(file);
+    Json base = Expand(document, LoadContext(file));
+    // The nearest template names the object, unless the instance does.
+    if (!document.Find("name"))
         base.Set("name", LastStep(path));
     return MergeDescriptions(std::move(base), rest);
 }
 
 SceneObject* ObjectBuilder::Follow(SceneObject& from, std::string_view path, const LoadContext* report) {
+    // Null stands for the top of the scene, whose children are the top objects, those still being built first.
+    const auto childrenOf = [](const SceneObject* object) {
+        std::vector<SceneObject*> children;
+        if (object) {
+            for (const auto& child : object->children_)
+                children.push_back(child.get());
+            return children;
+        }
+        if (buildingRoots)
+            children = *buildingRoots;
+        if (Engine::Exists())
+            for (const Ref<SceneObject>& root : Scenes::Roots())
+                if (root && std::find(children.begin(), children.end(), root.Get()) == children.end())
+                    children.push_back(root.Get());
+        return children;
+    };
     SceneObject* at = &from;
     std::string_view rest = path;
     std::string walked;
-    // The names that were there where a step failed, written as whole paths, for the remedy.
-    const auto fail = [&](const std::vector<SceneObject*>& there) -> SceneObject* {
-        if (report) {
-            std::vector<std::string> known;
-            const std::string_view after = rest.empty() ? "" : rest;
-            for (const SceneObject* candidate : there)
-                known.push_back(fmt::format("{}{}{}{}", walked, candidate->Name(), after.empty() ? "" : "/", after));
-            report->ReportUnknown("object", path, known);
-        }
-        return nullptr;
-    };
     if (rest.starts_with('/')) {
         rest.remove_prefix(1);
         walked = "/";
-        const std::string_view step = NextStep(rest);
-        std::vector<SceneObject*> roots = buildingRoots ? *buildingRoots : std::vector<SceneObject*>();
-        if (Engine::Exists())
-            for (const Ref<SceneObject>& root : Scenes::Roots())
-                if (root)
-                    roots.push_back(root.Get());
-        const auto found = std::find_if(roots.begin(), roots.end(), [&](auto* root) { return root->Name() == step; });
-        if (found == roots.end())
-            return fail(roots);
-        at = *found;
-        walked += std::string(step) + "/";
+        at = nullptr;
     }
     while (!rest.empty()) {
         const std::string_view step = NextStep(rest);
         if (step.empty() || step == ".") {
-        } else if (step == "..") {
+        } else if (step == ".." && at) {
             at = at->parent_;
-            if (!at)
-                return fail({});
         } else {
-            std::vector<SceneObject*> children;
-            for (const auto& child : at->children_)
-                children.push_back(child.get());
+            const std::vector<SceneObject*> children = childrenOf(at);
             const auto found = std::find_if(children.begin(), children.end(),
                                             [&](SceneObject* child) { return child->Name() == step; });
-            if (found == children.end())
-                return fail(children);
+            if (found == children.end()) {
+                if (report) {
+                    // The remedy is written as a whole path, with the nearest name in place of the wrong step.
+                    std::vector<std::string> known;
+                    for (const SceneObject* child : children)
+                        known.push_back(fmt::format("{}{}{}{}", walked, child->Name(), rest.empty() ? "" : "/", rest));
+                    report->ReportUnknown("object", path, known);
+                }
+                return nullptr;
+            }
             at = *found;
         }
         walked += std::string(step) + "/";
     }
+    if (!at && report)
+        report->Report(fmt::format("\"{}\" leads to the top of the scene, which is no object", path));
     return at;
 }
 

@@ -1,0 +1,138 @@
+#include "Engine/Audio/AudioClip.h"
+
+#include "Engine/Content/Type.h"
+
+#include <cstring>
+#include <limits>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace Velmora {
+
+VELMORA_TYPE(AudioClip, Asset) {
+    type.FromFiles(".wav");
+    type.FromFiles(".ogg");
+}
+
+namespace {
+
+constexpr int MaxChannels = 2;
+
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool HasMore(std::size_t count) const { return bytes_.size() - at_ >= count; }
+    std::string_view Take(std::size_t count) {
+        if (!HasMore(count))
+            throw ContentError("the file ends early");
+        const std::string_view taken = bytes_.substr(at_, count);
+        at_ += count;
+        return taken;
+    }
+    std::string_view TakeUpTo(std::size_t count) { return Take(std::min(count, bytes_.size() - at_)); }
+    std::uint32_t U32() { return Little(Take(4)); }
+    std::uint16_t U16() { return static_cast<std::uint16_t>(Little(Take(2))); }
+
+private:
+    static std::uint32_t Little(std::string_view bytes) {
+        std::uint32_t value = 0;
+        for (std::size_t i = bytes.size(); i-- > 0;)
+            value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+        return value;
+    }
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+std::int16_t FromFloat(float value) {
+    const float clamped = std::clamp(value, -1.0f, 1.0f);
+    return static_cast<std::int16_t>(std::lround(clamped * std::numeric_limits<std::int16_t>::max()));
+}
+
+struct WaveFormat {
+    std::uint16_t encoding = 0;
+    std::uint16_t channels = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint16_t bits = 0;
+};
+
+std::vector<std::int16_t> DecodeWaveData(std::string_view data, const WaveFormat& format) {
+    constexpr std::uint16_t Pcm = 1;
+    constexpr std::uint16_t Float = 3;
+    std::vector<std::int16_t> samples;
+    if (format.encoding == Pcm && format.bits == 16) {
+        samples.resize(data.size() / 2);
+        std::memcpy(samples.data(), data.data(), samples.size() * 2);
+    } else if (format.encoding == Pcm && format.bits == 8) {
+        for (const char byte : data)
+            samples.push_back(static_cast<std::int16_t>((static_cast<unsigned char>(byte) - 128) * 256));
+    } else if (format.encoding == Float && format.bits == 32) {
+        for (std::size_t at = 0; at + 4 <= data.size(); at += 4) {
+            float value;
+            std::memcpy(&value, data.data() + at, 4);
+            samples.push_back(FromFloat(value));
+        }
+    } else {
+        throw ContentError("only 8- and 16-bit PCM and 32-bit float sound is supported");
+    }
+    return samples;
+}
+
+} // namespace
+
+void AudioClip::SetSamples(std::vector<std::int16_t> samples, int channels, int sampleRate) {
+    if (channels < 1 || channels > MaxChannels || sampleRate <= 0)
+        throw ArgumentError("a clip has one or two channels and a positive sample rate");
+    samples_ = std::move(samples);
+    samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels));
+    channels_ = channels;
+    sampleRate_ = sampleRate;
+}
+
+void AudioClip::ReadFile(std::string bytes, LoadContext& context) {
+    context.Try([&] {
+        if (bytes.starts_with("OggS")) {
+            int channels = 0;
+            int rate = 0;
+            short* decoded = nullptr;
+            const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                        static_cast<int>(bytes.size()), &channels, &rate, &decoded);
+            if (frames < 0 || !decoded)
+                throw ContentError("this is no readable Ogg Vorbis sound");
+            std::vector<std::int16_t> samples(decoded, decoded + static_cast<std::size_t>(frames) * channels);
+            std::free(decoded);
+            SetSamples(std::move(samples), channels, rate);
+            return;
+        }
+        ByteReader reader(bytes);
+        if (!reader.HasMore(12) || reader.Take(4) != "RIFF" || (reader.U32(), reader.Take(4)) != "WAVE")
+            throw ContentError("this is neither a WAVE nor an Ogg Vorbis sound");
+        WaveFormat format;
+        while (reader.HasMore(8)) {
+            const std::string_view chunk = reader.Take(4);
+            const std::uint32_t size = reader.U32();
+            if (chunk == "fmt ") {
+                ByteReader fields(reader.Take(size));
+                format.encoding = fields.U16();
+                format.channels = fields.U16();
+                format.sampleRate = fields.U32();
+                fields.Take(6); // bytes per second and per frame follow from the rest
+                format.bits = fields.U16();
+            } else if (chunk == "data") {
+                if (format.channels == 0)
+                    throw ContentError("the sound's data comes before its format");
+                const std::string_view data = reader.TakeUpTo(size);
+                SetSamples(DecodeWaveData(data, format), format.channels, static_cast<int>(format.sampleRate));
+                return;
+            } else {
+                reader.TakeUpTo(size + (size & 1u));
+            }
+        }
+        throw ContentError("the sound has no data");
+    });
+}
+
+} // namespace Velmora

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Component.h"
+
+namespace Velmora {
+
+/// The moments of an object's life at which an emitter can play or stop.
+enum class EmitterGameEvent {
+    None,
+    ObjectStart,
+    ObjectDestroy,
+    TriggerEnter,
+    TriggerExit,
+    TriggerEnter2D,
+    TriggerExit2D,
+    CollisionEnter,
+    CollisionExit,
+    CollisionEnter2D,
+    CollisionExit2D,
+    ObjectEnable,
+    ObjectDisable,
+    MouseEnter,
+    MouseExit,
+    MouseDown,
+    MouseUp,
+};
+VELMORA_ENUM(EmitterGameEvent, None, ObjectStart, ObjectDestroy, TriggerEnter, TriggerExit, TriggerEnter2D,
+             TriggerExit2D, CollisionEnter, CollisionExit, CollisionEnter2D, CollisionExit2D, ObjectEnable,
+             ObjectDisable, MouseEnter, MouseExit, MouseDown, MouseUp);
+
+/// A value that an emitter gives each instance it starts.
+struct EmitterParameter {
+    std::string name;
+    float value = 0;
+};
+
+/// Base of components that react to the moments of their object's life.
+class AudioGameEventHandler : public MonoBehaviour {
+public:
+    /// Runs for every moment; subclasses pick the ones they were set up for.
+    virtual void HandleGameEvent(EmitterGameEvent gameEvent) = 0;
+
+protected:
+    // TODO(physics): trigger and collision contacts reach HandleGameEvent too.
+    void Start() override { HandleGameEvent(EmitterGameEvent::ObjectStart); }
+    void OnEnable() override { HandleGameEvent(EmitterGameEvent::ObjectEnable); }
+    void OnDisable() override { HandleGameEvent(EmitterGameEvent::ObjectDisable); }
+    void OnDestroy() override;
+    void OnApplicationQuit() override { quitting_ = true; }
+
+private:
+    bool quitting_ = false;
+};
+
+/// Plays one authored event from its object, which it follows while the instance plays.
+class AudioEventEmitter : public AudioGameEventHandler {
+public:
+    std::string eventPath;
+    EmitterGameEvent playEvent = EmitterGameEvent::None;
+    EmitterGameEvent stopEvent = EmitterGameEvent::None;
+    bool allowFadeOut = true;
+    /// Plays only the first time it is asked to.
+    bool triggerOnce = false;
+    std::vector<EmitterParameter> parameters;
+
+    void HandleGameEvent(EmitterGameEvent gameEvent) override;
+    /// Starts a new instance; the last one is stopped first, allowing fade-out when `allowFadeOut`.
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+    /// The last instance started, which may have stopped.
+    Audio::EventInstance Instance() const { return instance_; }
+    /// Changes a parameter of the playing instance and of the ones it starts later.
+    void SetParameter(std::string_view name, float value);
+
+private:
+    VELMORA_DESCRIBED;
+
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    Audio::EventInstance instance_;
+    bool hasTriggered_ = false;
+};
+
+/// Sets a global parameter, at a moment of its object's life or when asked.
+class GlobalParameterTrigger : public AudioGameEventHandler {
+public:
+    std::string parameter;
+    float value = 0;
+    EmitterGameEvent triggerEvent = EmitterGameEvent::None;
+
+    void HandleGameEvent(EmitterGameEvent gameEvent) override;
+    void TriggerParameters();
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+/// The ears of the mix. Spatial events are heard from the attenuation object when it has one, else from here.
+class AudioListener : public MonoBehaviour {
+public:
+    Ref<SceneObject> attenuationObject;
+
+private:
+    VELMORA_DESCRIBED;
+
+    void LateUpdate() override;
+};
+
+} // namespace Velmora

@@ -1,0 +1,628 @@
+#include "Engine/Audio/Mixer.h"
+
+#include "Engine/Audio/AudioBank.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Content/Content.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Time.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <unordered_map>
+
+namespace Velmora {
+
+using Audio::PlaybackState;
+using Audio::Result;
+using Audio::StopMode;
+
+namespace {
+
+constexpr int OutputRate = 48000;
+constexpr int OutputChannels = 2;
+constexpr std::string_view MasterBus = "bus:/";
+
+EngineLocal<Mixer> mixer;
+
+/// "bus:/SFX/Steps" -> "bus:/SFX" -> "bus:/" -> "".
+std::string_view ParentBus(std::string_view path) {
+    if (path.size() <= MasterBus.size())
+        return {};
+    const std::size_t slash = path.rfind('/');
+    return slash < MasterBus.size() ? MasterBus : path.substr(0, slash);
+}
+
+} // namespace
+
+/// The device that the mix goes to. An engine that is not live renders into memory, one frame's worth at a time, so
+/// that a run sounds the same every time and tests can listen to it.
+struct Mixer::Output {
+    using RenderSamples = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    RenderSamples render = nullptr;
+    std::unordered_map<const AudioClip*, ALuint> buffers;
+    double carriedFrames = 0;
+
+    static std::unique_ptr<Output> Open(bool live) {
+        auto output = std::make_unique<Output>();
+        if (live) {
+            output->device = alcOpenDevice(nullptr);
+        } else if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+            auto open =
+                reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+            output->render = reinterpret_cast<RenderSamples>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+            output->device = open && output->render ? open(nullptr) : nullptr;
+        }
+        if (!output->device)
+            return nullptr;
+        const ALCint loopback[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                   ALC_STEREO_SOFT,
+                                   ALC_FORMAT_TYPE_SOFT,
+                                   ALC_FLOAT_SOFT,
+                                   ALC_FREQUENCY,
+                                   OutputRate,
+                                   0};
+        output->context = alcCreateContext(output->device, live ? nullptr : loopback);
+        if (!output->context || !alcMakeContextCurrent(output->context))
+            return nullptr;
+        alDistanceModel(AL_NONE);
+        return output;
+    }
+
+    ~Output() {
+        for (const auto& [clip, buffer] : buffers)
+            alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        if (context)
+            alcDestroyContext(context);
+        if (device)
+            alcCloseDevice(device);
+    }
+
+    ALuint BufferOf(const AudioClip& clip) {
+        auto [found, added] = buffers.try_emplace(&clip, 0);
+        if (added) {
+            alGenBuffers(1, &found->second);
+            const auto& samples = clip.Samples();
+            alBufferData(found->second, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                         static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip.SampleRate());
+        }
+        return found->second;
+    }
+
+    void Render(std::vector<float>& into, std::int64_t frames) {
+        const std::size_t at = into.size();
+        into.resize(at + static_cast<std::size_t>(frames) * OutputChannels);
+        if (frames > 0)
+            render(device, into.data() + at, static_cast<ALCsizei>(frames));
+    }
+};
+
+/// One clip sounding: a layer of an instance, or a plain source.
+struct Mixer::Voice {
+    const AudioClip* clip = nullptr;
+    bool loop = false;
+    float pitch = 1;
+    /// On the mix clock.
+    double startAt = 0;
+    bool started = false;
+    bool ended = false;
+    ALuint source = 0;
+
+    float Playhead(double clock) const {
+        const double seconds = std::max(0.0, clock - startAt) * pitch;
+        const double length = clip ? clip->Length() : 0;
+        return static_cast<float>(loop && length > 0 ? std::fmod(seconds, length) : std::min(seconds, length));
+    }
+    bool HasEnded(double clock) const {
+        return ended || !clip || (!loop && (clock - startAt) * pitch >= clip->Length());
+    }
+};
+
+struct Mixer::Instance {
+    std::uint32_t generation = 1;
+    bool inUse = false;
+    const AudioEvent* event = nullptr;
+    PlaybackState state = PlaybackState::Stopped;
+    bool released = false;
+    float volume = 1;
+    float envelope = 1;
+    Vec3 position;
+    OrderedMap<std::string, float> parameters;
+    std::vector<Voice> voices;
+};
+
+struct Mixer::Source {
+    std::uint32_t generation = 1;
+    bool inUse = false;
+    SourceSettings settings;
+    bool playing = false;
+    Voice voice;
+};
+
+Mixer::Mixer() : output_(Output::Open(Engine::Settings().live)) {
+    if (!output_)
+        Log::Info("No sound device: the game plays silently");
+    Engine::At(Phase::Audio).Subscribe(this, &Mixer::Update);
+}
+
+Mixer::~Mixer() {
+    if (output_) {
+        for (const auto& instance : instances_)
+            for (Voice& voice : instance->voices)
+                alDeleteSources(1, &voice.source);
+        for (const auto& source : sources_)
+            alDeleteSources(1, &source->voice.source);
+    }
+}
+
+Mixer& Mixer::Get() {
+    return *mixer;
+}
+
+Mixer* Mixer::IfMade() {
+    return mixer.IfMade();
+}
+
+// Banks.
+
+Result Mixer::LoadBank(std::string_view path, Audio::Bank& bank) {
+    if (GetBank(path, bank) == Result::Ok)
+        return Result::Ok;
+    const std::string contentPath = AudioBank::ContentPathOf(path);
+    if (!Content::Exists(contentPath))
+        return Result::NotFound;
+    const AudioBank* loaded = Content::Load<AudioBank>(contentPath);
+    banks_.push_back(loaded);
+    for (const Audio::ParameterDescription& parameter : loaded->parameters)
+        if (!globalParameters_.Contains(parameter.name))
+            globalParameters_[parameter.name] = parameter.defaultValue;
+    for (const BusSettings& bus : loaded->buses)
+        if (!busVolumes_.Contains(bus.path))
+            busVolumes_[bus.path] = bus.volume;
+    bank.bank_ = loaded;
+    return Result::Ok;
+}
+
+Result Mixer::GetBank(std::string_view path, Audio::Bank& bank) const {
+    const std::string contentPath = AudioBank::ContentPathOf(path);
+    for (const AudioBank* loaded : banks_)
+        if (loaded->ContentPath() == contentPath) {
+            bank.bank_ = loaded;
+            return Result::Ok;
+        }
+    return Result::NotLoaded;
+}
+
+Result Mixer::UnloadBank(const AudioBank* bank) {
+    return std::erase(banks_, bank) ? Result::Ok : Result::NotLoaded;
+}
+
+Result Mixer::GetEvent(std::string_view path, Audio::EventDescription& description) const {
+    for (const AudioBank* bank : banks_)
+        for (const AudioEvent& event : bank->events)
+            if (event.path == path) {
+                description.event_ = &event;
+                return Result::Ok;
+            }
+    return Result::NotFound;
+}
+
+// Instances.
+
+Mixer::Instance* Mixer::Find(Audio::EventInstance handle) {
+    return const_cast<Instance*>(std::as_const(*this).Find(handle));
+}
+
+const Mixer::Instance* Mixer::Find(Audio::EventInstance handle) const {
+    if (handle.index_ >= instances_.size())
+        return nullptr;
+    const Instance& instance = *instances_[handle.index_];
+    return instance.inUse && instance.generation == handle.generation_ ? &instance : nullptr;
+}
+
+Result Mixer::CreateInstance(const AudioEvent& event, Audio::EventInstance& handle) {
+    auto free = std::ranges::find_if(instances_, [](const auto& instance) { return !instance->inUse; });
+    if (free == instances_.end()) {
+        instances_.push_back(std::make_unique<Instance>());
+        free = std::prev(instances_.end());
+    }
+    Instance& instance = **free;
+    const std::uint32_t generation = instance.generation;
+    instance = Instance{.generation = generation, .inUse = true, .event = &event};
+    for (const Audio::ParameterDescription& parameter : event.parameters)
+        instance.parameters[parameter.name] = parameter.defaultValue;
+    handle.index_ = static_cast<std::uint32_t>(free - instances_.begin());
+    handle.generation_ = generation;
+    return Result::Ok;
+}
+
+Result Mixer::Start(Audio::EventInstance handle) {
+    Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    for (Voice& voice : instance->voices)
+        if (output_)
+            alSourceStop(voice.source);
+    instance->voices.resize(instance->event->layers.size());
+    for (std::size_t i = 0; i < instance->voices.size(); ++i) {
+        const AudioLayer& layer = instance->event->layers[i];
+        Voice& voice = instance->voices[i];
+        const ALuint source = voice.source;
+        voice = Voice{.clip = layer.clip, .loop = layer.loop, .pitch = layer.pitch, .startAt = clock_ + layer.delay};
+        voice.source = source;
+        if (output_ && !voice.source)
+            alGenSources(1, &voice.source);
+    }
+    instance->state = PlaybackState::Starting;
+    instance->envelope = 1;
+    return Result::Ok;
+}
+
+Result Mixer::Stop(Audio::EventInstance handle, StopMode mode) {
+    Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    if (instance->state == PlaybackState::Stopped)
+        return Result::Ok;
+    if (mode == StopMode::AllowFadeOut && instance->event->fadeOut > 0 && instance->state != PlaybackState::Starting) {
+        instance->state = PlaybackState::Stopping;
+        return Result::Ok;
+    }
+    instance->state = PlaybackState::Stopped;
+    for (Voice& voice : instance->voices) {
+        voice.ended = true;
+        if (output_)
+            alSourceStop(voice.source);
+    }
+    return Result::Ok;
+}
+
+Result Mixer::Release(Audio::EventInstance handle) {
+    Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    instance->released = true;
+    return Result::Ok;
+}
+
+Result Mixer::GetState(Audio::EventInstance handle, PlaybackState& state) const {
+    const Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    state = instance->state;
+    return Result::Ok;
+}
+
+Result Mixer::GetDescription(Audio::EventInstance handle, Audio::EventDescription& description) const {
+    const Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    description.event_ = instance->event;
+    return Result::Ok;
+}
+
+Result Mixer::SetParameter(Audio::EventInstance handle, std::string_view name, float value) {
+    Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    for (const Audio::ParameterDescription& parameter : instance->event->parameters)
+        if (parameter.name == name) {
+            instance->parameters[parameter.name] = std::clamp(value, parameter.minimum, parameter.maximum);
+            return Result::Ok;
+        }
+    return Result::NotFound;
+}
+
+Result Mixer::GetParameter(Audio::EventInstance handle, std::string_view name, float& value) const {
+    const Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    const float* found = instance->parameters.Find(name);
+    if (!found)
+        return Result::NotFound;
+    value = *found;
+    return Result::Ok;
+}
+
+Result Mixer::SetVolume(Audio::EventInstance handle, float volume) {
+    Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    instance->volume = std::max(0.0f, volume);
+    return Result::Ok;
+}
+
+Result Mixer::SetPosition(Audio::EventInstance handle, Vec3 position) {
+    Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    instance->position = position;
+    return Result::Ok;
+}
+
+// Buses and parameters.
+
+bool Mixer::HasBus(std::string_view path) const {
+    return path == MasterBus || busVolumes_.Contains(path);
+}
+
+float Mixer::BusVolume(std::string_view path) const {
+    const float* volume = busVolumes_.Find(path);
+    return volume ? *volume : 1.0f;
+}
+
+void Mixer::SetBusVolume(std::string_view path, float volume) {
+    busVolumes_[std::string(path)] = std::max(0.0f, volume);
+}
+
+void Mixer::StopBus(std::string_view path, StopMode mode) {
+    for (std::size_t i = 0; i < instances_.size(); ++i) {
+        const Instance& instance = *instances_[i];
+        if (!instance.inUse)
+            continue;
+        for (std::string_view bus = instance.event->bus; !bus.empty(); bus = ParentBus(bus))
+            if (bus == path) {
+                Audio::EventInstance handle;
+                handle.index_ = static_cast<std::uint32_t>(i);
+                handle.generation_ = instance.generation;
+                Stop(handle, mode);
+                break;
+            }
+    }
+}
+
+float Mixer::EffectiveBusVolume(std::string_view path) const {
+    float volume = 1;
+    for (std::string_view bus = path; !bus.empty(); bus = ParentBus(bus)) {
+        volume *= BusVolume(bus);
+        for (const auto& instance : instances_) {
+            if (!instance->inUse || !instance->event->IsSnapshot() || instance->state == PlaybackState::Stopped ||
+                instance->state == PlaybackState::Starting)
+                continue;
+            if (const float* target = instance->event->busVolumes.Find(bus))
+                volume *= LerpUnclamped(1.0f, *target, Clamp01(instance->envelope * instance->volume));
+        }
+    }
+    return volume;
+}
+
+Result Mixer::SetGlobalParameter(std::string_view name, float value) {
+    const Audio::ParameterDescription* parameter = FindGlobalParameter(name);
+    if (!parameter)
+        return Result::NotFound;
+    globalParameters_[parameter->name] = std::clamp(value, parameter->minimum, parameter->maximum);
+    return Result::Ok;
+}
+
+Result Mixer::GetGlobalParameter(std::string_view name, float& value) const {
+    const float* found = globalParameters_.Find(name);
+    if (!found)
+        return Result::NotFound;
+    value = *found;
+    return Result::Ok;
+}
+
+const Audio::ParameterDescription* Mixer::FindGlobalParameter(std::string_view name) const {
+    for (const AudioBank* bank : banks_)
+        for (const Audio::ParameterDescription& parameter : bank->parameters)
+            if (parameter.name == name)
+                return &parameter;
+    return nullptr;
+}
+
+float Mixer::ParameterValue(const Instance& instance, const std::string& name) const {
+    if (const float* own = instance.parameters.Find(name))
+        return *own;
+    const float* global = globalParameters_.Find(name);
+    return global ? *global : 0.0f;
+}
+
+// Plain sources.
+
+Mixer::Source* Mixer::Find(SourceId id) {
+    return const_cast<Source*>(std::as_const(*this).Find(id));
+}
+
+const Mixer::Source* Mixer::Find(SourceId id) const {
+    if (id.index >= sources_.size())
+        return nullptr;
+    const Source& source = *sources_[id.index];
+    return source.inUse && source.generation == id.generation ? &source : nullptr;
+}
+
+Mixer::SourceId Mixer::CreateSource() {
+    auto free = std::ranges::find_if(sources_, [](const auto& source) { return !source->inUse; });
+    if (free == sources_.end()) {
+        sources_.push_back(std::make_unique<Source>());
+        free = std::prev(sources_.end());
+        if (output_)
+            alGenSources(1, &(*free)->voice.source);
+    }
+    (*free)->inUse = true;
+    return {static_cast<std::uint32_t>(free - sources_.begin()), (*free)->generation};
+}
+
+void Mixer::DestroySource(SourceId id) {
+    if (Source* source = Find(id)) {
+        StopSource(id);
+        source->inUse = false;
+        source->settings = {};
+        ++source->generation;
+    }
+}
+
+void Mixer::Configure(SourceId id, const SourceSettings& settings) {
+    if (Source* source = Find(id))
+        source->settings = settings;
+}
+
+void Mixer::Play(SourceId id, double at) {
+    Source* source = Find(id);
+    if (!source)
+        return;
+    if (output_)
+        alSourceStop(source->voice.source);
+    const ALuint al = source->voice.source;
+    source->voice = Voice{.clip = source->settings.clip,
+                          .loop = source->settings.loop,
+                          .pitch = source->settings.pitch,
+                          .startAt = std::max(at, clock_)};
+    source->voice.source = al;
+    source->playing = source->settings.clip != nullptr;
+}
+
+void Mixer::StopSource(SourceId id) {
+    if (Source* source = Find(id)) {
+        source->playing = false;
+        source->voice.ended = true;
+        if (output_)
+            alSourceStop(source->voice.source);
+    }
+}
+
+bool Mixer::IsPlaying(SourceId id) const {
+    const Source* source = Find(id);
+    return source && source->playing;
+}
+
+float Mixer::SourceTime(SourceId id) const {
+    const Source* source = Find(id);
+    return source && source->playing ? source->voice.Playhead(clock_) : 0.0f;
+}
+
+// The frame's mix.
+
+void Mixer::Update() {
+    const float delta = Time::UnscaledDelta();
+    for (const auto& instance : instances_)
+        if (instance->inUse)
+            UpdateInstance(*instance, delta);
+    for (const auto& source : sources_)
+        if (source->inUse)
+            UpdateSource(*source);
+    Mix(delta);
+    for (const auto& instance : instances_) {
+        if (!instance->inUse)
+            continue;
+        const bool playing = instance->state == PlaybackState::Playing || instance->state == PlaybackState::Stopping;
+        const bool allEnded = std::ranges::all_of(instance->voices, [&](const Voice& v) { return v.HasEnded(clock_); });
+        // An event without sounds, such as a snapshot, plays until it is stopped.
+        if (playing && !instance->voices.empty() && allEnded)
+            instance->state = PlaybackState::Stopped;
+        if (instance->released && instance->state == PlaybackState::Stopped) {
+            for (Voice& voice : instance->voices)
+                if (output_)
+                    alSourceStop(voice.source);
+            instance->inUse = false;
+            ++instance->generation;
+        }
+    }
+    for (const auto& source : sources_)
+        if (source->inUse && source->playing && source->voice.HasEnded(clock_))
+            source->playing = false;
+}
+
+void Mixer::UpdateInstance(Instance& instance, float delta) {
+    const AudioEvent& event = *instance.event;
+    if (instance.state == PlaybackState::Starting)
+        instance.state = PlaybackState::Playing;
+    if (instance.state == PlaybackState::Stopping) {
+        instance.envelope -= delta / event.fadeOut;
+        if (instance.envelope <= 0) {
+            instance.envelope = 0;
+            instance.state = PlaybackState::Stopped;
+            for (Voice& voice : instance.voices)
+                voice.ended = true;
+        }
+    }
+    float attenuation = 1;
+    float pan = 0;
+    if (event.spatial) {
+        const float distance = glm::length(Vec2(instance.position) - Vec2(listener));
+        attenuation = 1 - InverseLerp(event.minDistance, event.maxDistance, distance);
+        pan = std::clamp((instance.position.x - listener.x) / std::max(event.maxDistance, 1e-3f), -1.0f, 1.0f);
+    }
+    const float gain = event.volume * instance.volume * instance.envelope * attenuation * EffectiveBusVolume(event.bus);
+    for (std::size_t i = 0; i < instance.voices.size(); ++i) {
+        const AudioLayer& layer = event.layers[i];
+        const float byParameter = layer.parameter.empty()
+                                      ? 1.0f
+                                      : layer.volumeByParameter.Evaluate(ParameterValue(instance, layer.parameter));
+        ApplyVoice(instance.voices[i], instance.state == PlaybackState::Stopped ? 0 : gain * layer.volume * byParameter,
+                   pan);
+    }
+}
+
+void Mixer::UpdateSource(Source& source) {
+    ApplyVoice(source.voice, source.playing ? source.settings.volume * EffectiveBusVolume(source.settings.bus) : 0, 0);
+}
+
+void Mixer::ApplyVoice(Voice& voice, float gain, float pan) {
+    if (!output_ || !voice.clip)
+        return;
+    alSourcef(voice.source, AL_GAIN, std::max(0.0f, gain));
+    alSourcef(voice.source, AL_PITCH, std::max(voice.pitch, 0.01f));
+    alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(voice.source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
+}
+
+void Mixer::StartPending(double until) {
+    const auto start = [&](Voice& voice) {
+        if (voice.started || voice.ended || !voice.clip || voice.startAt > until)
+            return;
+        voice.started = true;
+        if (!output_)
+            return;
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(output_->BufferOf(*voice.clip)));
+        alSourcei(voice.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+        alSourcef(voice.source, AL_SEC_OFFSET, voice.Playhead(clock_));
+        alSourcePlay(voice.source);
+    };
+    for (const auto& instance : instances_)
+        if (instance->inUse && instance->state != PlaybackState::Stopped && instance->state != PlaybackState::Starting)
+            for (Voice& voice : instance->voices)
+                start(voice);
+    for (const auto& source : sources_)
+        if (source->inUse && source->playing)
+            start(source->voice);
+}
+
+void Mixer::Mix(double seconds) {
+    const double end = clock_ + seconds;
+    if (!output_ || !output_->render) {
+        // A device plays on by itself; only its starts are ours.
+        StartPending(end);
+        clock_ = end;
+        return;
+    }
+    // Rendered in pieces that end where a voice is due, so that a scheduled start lands on its sample.
+    lastMixed_.clear();
+    while (true) {
+        double next = end;
+        const auto consider = [&](const Voice& voice) {
+            if (!voice.started && !voice.ended && voice.clip && voice.startAt > clock_ && voice.startAt < next)
+                next = voice.startAt;
+        };
+        for (const auto& instance : instances_)
+            if (instance->inUse && instance->state == PlaybackState::Playing)
+                std::ranges::for_each(instance->voices, consider);
+        for (const auto& source : sources_)
+            if (source->inUse && source->playing)
+                consider(source->voice);
+        StartPending(clock_);
+        const double exact = (next - clock_) * sampleRate_ + output_->carriedFrames;
+        const auto frames = static_cast<std::int64_t>(std::floor(exact));
+        output_->carriedFrames = exact - static_cast<double>(frames);
+        output_->Render(lastMixed_, frames);
+        clock_ = next;
+        if (next >= end)
+            break;
+    }
+}
+
+} // namespace Velmora

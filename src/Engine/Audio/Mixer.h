@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/OrderedMap.h"
+
+#include <memory>
+#include <optional>
+
+namespace Velmora {
+
+class AudioBank;
+class AudioClip;
+struct AudioEvent;
+struct AudioLayer;
+
+/// The running engine's mix: instances of events, plain sources, buses and the output device. Reached through the
+/// functions of Audio.h and the audio components; one per engine.
+class Mixer : public Object {
+public:
+    using Result = Audio::Result;
+    /// A plain source: one clip on one bus, driven by an AudioSource component.
+    struct SourceId {
+        std::uint32_t index = 0;
+        std::uint32_t generation = 0;
+    };
+    struct SourceSettings {
+        const AudioClip* clip = nullptr;
+        bool loop = false;
+        float volume = 1;
+        float pitch = 1;
+        std::string bus = "bus:/";
+    };
+
+    Mixer();
+    ~Mixer() override;
+    static Mixer& Get();
+    /// Null unless this engine has one: for destroy hooks, which must not bring the mix back.
+    static Mixer* IfMade();
+
+    // Events.
+    Result LoadBank(std::string_view path, Audio::Bank& bank);
+    Result GetBank(std::string_view path, Audio::Bank& bank) const;
+    Result UnloadBank(const AudioBank* bank);
+    Result GetEvent(std::string_view path, Audio::EventDescription& description) const;
+    Result CreateInstance(const AudioEvent& event, Audio::EventInstance& instance);
+    Result Start(Audio::EventInstance instance);
+    Result Stop(Audio::EventInstance instance, Audio::StopMode mode);
+    Result Release(Audio::EventInstance instance);
+    Result GetState(Audio::EventInstance instance, Audio::PlaybackState& state) const;
+    Result GetDescription(Audio::EventInstance instance, Audio::EventDescription& description) const;
+    Result SetParameter(Audio::EventInstance instance, std::string_view name, float value);
+    Result GetParameter(Audio::EventInstance instance, std::string_view name, float& value) const;
+    Result SetVolume(Audio::EventInstance instance, float volume);
+    Result SetPosition(Audio::EventInstance instance, Vec3 position);
+
+    // Buses and parameters.
+    bool HasBus(std::string_view path) const;
+    float BusVolume(std::string_view path) const;
+    void SetBusVolume(std::string_view path, float volume);
+    void StopBus(std::string_view path, Audio::StopMode mode);
+    Result SetGlobalParameter(std::string_view name, float value);
+    Result GetGlobalParameter(std::string_view name, float& value) const;
+    const Audio::ParameterDescription* FindGlobalParameter(std::string_view name) const;
+
+    // Plain sources.
+    SourceId CreateSource();
+    void DestroySource(SourceId id);
+    void Configure(SourceId id, const SourceSettings& settings);
+    /// At the mix clock's `at`, or at once when that has passed.
+    void Play(SourceId id, double at);
+    void StopSource(SourceId id);
+    bool IsPlaying(SourceId id) const;
+    /// Seconds into the clip.
+    float SourceTime(SourceId id) const;
+
+    Vec3 listener;
+    double Clock() const { return clock_; }
+    int SampleRate() const { return sampleRate_; }
+    bool HasOutput() const { return output_ != nullptr; }
+    const std::vector<float>& LastMixed() const { return lastMixed_; }
+
+private:
+    struct Voice;
+    struct Instance;
+    struct Source;
+    struct Output;
+
+    Instance* Find(Audio::EventInstance instance);
+    const Instance* Find(Audio::EventInstance instance) const;
+    Source* Find(SourceId id);
+    const Source* Find(SourceId id) const;
+    float EffectiveBusVolume(std::string_view path) const;
+    float ParameterValue(const Instance& instance, const std::string& name) const;
+
+    void Update();
+    void StartPending(double until);
+    void UpdateInstance(Instance& instance, float delta);
+    void UpdateSource(Source& source);
+    void ApplyVoice(Voice& voice, float gain, float pan);
+    void Mix(double seconds);
+
+    std::unique_ptr<Output> output_;
+    std::vector<std::unique_ptr<Instance>> instances_;
+    std::vector<std::unique_ptr<Source>> sources_;
+    std::vector<const AudioBank*> banks_;
+    OrderedMap<std::string, float> busVolumes_;
+    OrderedMap<std::string, float> globalParameters_;
+    double clock_ = 0;
+    int sampleRate_ = 48000;
+    std::vector<float> lastMixed_;
+};
+
+} // namespace Velmora

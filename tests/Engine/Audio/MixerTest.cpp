@@ -1,0 +1,247 @@
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Support/GameTest.h"
+
+#include <cmath>
+
+namespace Velmora {
+namespace {
+
+using Audio::PlaybackState;
+using Audio::Result;
+
+/// A 16-bit mono WAVE file of a sine tone.
+std::string SineWave(float seconds, float frequency = 440, int rate = 48000) {
+    const auto frames = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    bytes += "RIFF";
+    put(36 + frames * 2, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate) * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const double phase = 2 * std::numbers::pi * frequency * i / rate;
+        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::sin(phase) * 16000))), 2);
+    }
+    return bytes;
+}
+
+float Loudness(const std::vector<float>& samples) {
+    double sum = 0;
+    for (const float sample : samples)
+        sum += static_cast<double>(sample) * sample;
+    return samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+class AudioTest : public GameTest {
+public:
+    AudioTest() {
+        AddFile("sounds/tone.wav", SineWave(0.5f));
+        AddFile("sounds/long.wav", SineWave(2.0f));
+        AddFile("audio/banks/Test.json", R"({
+            "type": "AudioBank",
+            "buses": [{"path": "bus:/Music"}, {"path": "bus:/SFX"}],
+            "parameters": [{"name": "Location", "minimum": 0, "maximum": 5}],
+            "events": [
+                {"path": "event:/Loop", "bus": "bus:/Music", "fadeOut": 0.5, "properties": {"name": "theme"},
+                 "layers": [{"clip": "sounds/long.wav", "loop": true}]},
+                {"path": "event:/Blip", "bus": "bus:/SFX", "layers": [{"clip": "sounds/tone.wav"}]},
+                {"path": "event:/Layered", "bus": "bus:/SFX",
+                 "parameters": [{"name": "Mix", "minimum": 0, "maximum": 1}],
+                 "layers": [{"clip": "sounds/long.wav", "loop": true, "parameter": "Mix",
+                             "volumeByParameter": [[0, 0], [1, 1]]}]},
+                {"path": "event:/Far", "bus": "bus:/SFX", "spatial": true, "minDistance": 1, "maxDistance": 10,
+                 "layers": [{"clip": "sounds/long.wav", "loop": true}]},
+                {"path": "snapshot:/Quiet", "busVolumes": {"bus:/Music": 0.5}}
+            ]})");
+        EXPECT_EQ(Audio::LoadBank("bank:/Test", bank), Result::Ok);
+    }
+
+    Audio::EventInstance Started(std::string_view path) {
+        Audio::EventInstance instance;
+        EXPECT_EQ(Audio::CreateInstance(path, instance), Result::Ok);
+        instance.Start();
+        return instance;
+    }
+
+    static PlaybackState StateOf(Audio::EventInstance instance) {
+        PlaybackState state = PlaybackState::Sustaining;
+        EXPECT_EQ(instance.GetPlaybackState(state), Result::Ok);
+        return state;
+    }
+
+    Audio::Bank bank;
+};
+
+TEST_F(AudioTest, InstancesPassThroughTheirStatesFrameByFrame) {
+    const Audio::EventInstance music = Started("event:/Loop");
+    EXPECT_EQ(StateOf(music), PlaybackState::Starting);
+    Step();
+    EXPECT_EQ(StateOf(music), PlaybackState::Playing);
+    music.Stop(Audio::StopMode::AllowFadeOut);
+    EXPECT_EQ(StateOf(music), PlaybackState::Stopping);
+    Advance(0.4);
+    EXPECT_EQ(StateOf(music), PlaybackState::Stopping);
+    Advance(0.2);
+    EXPECT_EQ(StateOf(music), PlaybackState::Stopped);
+
+    music.Start();
+    Step();
+    music.Stop(Audio::StopMode::Immediate);
+    EXPECT_EQ(StateOf(music), PlaybackState::Stopped);
+}
+
+TEST_F(AudioTest, AReleasedInstanceStaysUsableUntilItStops) {
+    const Audio::EventInstance blip = Started("event:/Blip");
+    blip.Release();
+    Step();
+    EXPECT_TRUE(blip.IsValid());
+    EXPECT_EQ(StateOf(blip), PlaybackState::Playing);
+    Advance(0.6);
+    EXPECT_FALSE(blip.IsValid());
+    PlaybackState state;
+    EXPECT_EQ(blip.GetPlaybackState(state), Result::InvalidHandle);
+    EXPECT_EQ(blip.Start(), Result::InvalidHandle);
+
+    // The slot is reused without bringing the old handle back.
+    const Audio::EventInstance next = Started("event:/Blip");
+    EXPECT_FALSE(blip.IsValid());
+    EXPECT_TRUE(next.IsValid());
+}
+
+TEST_F(AudioTest, BanksListTheirEventsWithTheirProperties) {
+    std::vector<Audio::EventDescription> events;
+    ASSERT_EQ(bank.GetEventList(events), Result::Ok);
+    ASSERT_EQ(events.size(), 5u);
+    std::string path, name;
+    events[0].GetPath(path);
+    EXPECT_EQ(path, "event:/Loop");
+    EXPECT_EQ(events[0].GetUserProperty("name", name), Result::Ok);
+    EXPECT_EQ(name, "theme");
+    EXPECT_EQ(events[1].GetUserProperty("name", name), Result::NotFound);
+    EXPECT_TRUE(events[4].IsSnapshot());
+
+    Audio::EventDescription missing;
+    EXPECT_EQ(Audio::GetEvent("event:/Nothing", missing), Result::NotFound);
+    Audio::EventInstance none;
+    EXPECT_EQ(Audio::CreateInstance("event:/Nothing", none), Result::NotFound);
+    EXPECT_EQ(Audio::LoadBank("bank:/Nothing", bank), Result::NotFound);
+}
+
+TEST_F(AudioTest, ParametersAreFoundByNameAndKeptInRange) {
+    const Audio::EventInstance layered = Started("event:/Layered");
+    EXPECT_EQ(layered.SetParameter("Nothing", 1), Result::NotFound);
+    EXPECT_EQ(layered.SetParameter("Mix", 7), Result::Ok);
+    float value = 0;
+    layered.GetParameter("Mix", value);
+    EXPECT_EQ(value, 1);
+
+    EXPECT_EQ(Audio::SetGlobalParameter("Location", 3), Result::Ok);
+    EXPECT_EQ(Audio::GetGlobalParameter("Location", value), Result::Ok);
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(Audio::SetGlobalParameter("Nothing", 1), Result::NotFound);
+}
+
+TEST_F(AudioTest, TheMixIsHeardOnlyWhereVolumesAllowIt) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    Step();
+    EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
+
+    const Audio::EventInstance music = Started("event:/Loop");
+    Step(2);
+    const float full = Loudness(Audio::LastMixed());
+    EXPECT_GT(full, 0.05f);
+
+    Audio::Bus bus;
+    ASSERT_EQ(Audio::GetBus("bus:/Music", bus), Result::Ok);
+    // The output eases volume changes over a few milliseconds, so each change is measured a frame later.
+    bus.SetVolume(0);
+    Step(2);
+    EXPECT_LT(Loudness(Audio::LastMixed()), full * 0.01f);
+    bus.SetVolume(1);
+
+    const Audio::EventInstance quiet = Started("snapshot:/Quiet");
+    Step(3);
+    EXPECT_NEAR(Loudness(Audio::LastMixed()) / full, 0.5f, 0.05f);
+    quiet.Stop(Audio::StopMode::Immediate);
+
+    const Audio::EventInstance layered = Started("event:/Layered");
+    music.Stop(Audio::StopMode::Immediate);
+    Step(2);
+    EXPECT_LT(Loudness(Audio::LastMixed()), 0.001f);
+    layered.SetParameter("Mix", 1);
+    Step(2);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f);
+}
+
+TEST_F(AudioTest, SpatialEventsFadeWithDistanceFromTheListener) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    const Audio::EventInstance far = Started("event:/Far");
+    far.SetPosition({0.5f, 0, 0});
+    Step(2);
+    const float near = Loudness(Audio::LastMixed());
+    far.SetPosition({0, 5.5f, 0});
+    Step(2);
+    EXPECT_NEAR(Loudness(Audio::LastMixed()) / near, 0.5f, 0.06f);
+    far.SetPosition({0, 12, 0});
+    Step(2);
+    EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
+}
+
+TEST_F(AudioTest, AScheduledSourceStartsOnItsSample) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    const Ref<AudioSource> source = Make<AudioSource>();
+    source->clip = Content::Load<AudioClip>("sounds/tone.wav");
+    Step();
+    const double start = Audio::Clock() + 0.005;
+    source->PlayScheduled(start);
+    EXPECT_TRUE(source->IsPlaying());
+    const double frameStart = Audio::Clock();
+    Step();
+    const std::vector<float>& mixed = Audio::LastMixed();
+    std::size_t first = 0;
+    while (first < mixed.size() && mixed[first] == 0)
+        ++first;
+    // The tone's first sample is zero; its second is not.
+    const double heardAt = frameStart + static_cast<double>(first / 2) / Audio::SampleRate();
+    EXPECT_NEAR(heardAt, start, 2.0 / Audio::SampleRate());
+
+    Advance(0.6);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, BrokenSoundFilesAreReportedNotPlayed) {
+    const std::string wave = SineWave(0.1f);
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"sounds/tiny.wav", "R"},
+        {"sounds/text.wav", "not a sound at all"},
+        {"sounds/cut.wav", wave.substr(0, 30)},
+        {"sounds/bad.ogg", "OggS and then nothing"},
+    };
+    for (const auto& [name, bytes] : files) {
+        AddFile(name, bytes);
+        ExpectError(name);
+        const AudioClip* clip = Content::Load<AudioClip>(name);
+        EXPECT_EQ(clip->Frames(), 0) << name;
+    }
+    AddFile("sounds/short.wav", wave.substr(0, wave.size() - 100));
+    EXPECT_GT(Content::Load<AudioClip>("sounds/short.wav")->Frames(), 0);
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,96 @@
+#include "ContentTestTypes.h"
+
+#include "Support/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+using ContentTest = GameTest;
+
+TEST_F(ContentTest, AssetsLoadOnceAndMayNameEachOther) {
+    AddFile("items/a.json", R"({"type": "ContentKey", "worth": 1, "other": "items/b"})");
+    AddFile("items/b.json", R"({"type": "ContentKey", "worth": 2, "other": "items/a", "name": "Bee"})");
+
+    auto* a = Content::Load<ContentKey>("items/a");
+    auto* b = Content::Load<ContentKey>("items/b");
+    EXPECT_EQ(Content::Load<ContentKey>("items/a"), a);
+    EXPECT_EQ(a->other, b);
+    EXPECT_EQ(b->other, a);
+    // OnLoaded comes once, after both have their fields.
+    EXPECT_EQ(a->loadedCalls, 1);
+    EXPECT_EQ(a->otherWorthWhenLoaded, 2);
+    EXPECT_EQ(b->otherWorthWhenLoaded, 1);
+    EXPECT_EQ(a->Name(), "a");
+    EXPECT_EQ(b->Name(), "Bee");
+    EXPECT_EQ(b->ContentPath(), "items/b");
+    EXPECT_EQ(Content::Load<Asset>("items/a"), a);
+}
+
+TEST_F(ContentTest, BundlesAndAssetsWrittenInPlace) {
+    AddFile("keys/all.json", R"({"assets": {
+        "gold": {"type": "ContentKey", "worth": 10, "other": {"type": "ContentKey", "worth": 5}},
+        "iron": {"type": "ContentKey", "pals": ["keys/all/gold", null]}
+    }})");
+    auto* gold = Content::Load<ContentKey>("keys/all/gold");
+    EXPECT_EQ(gold->worth, 10);
+    EXPECT_EQ(gold->Name(), "gold");
+    ASSERT_NE(gold->other, nullptr);
+    EXPECT_EQ(gold->other->worth, 5);
+    EXPECT_EQ(Content::Load<ContentKey>("keys/all/iron")->pals, (std::vector<ContentKey*>{gold, nullptr}));
+    EXPECT_TRUE(Content::Exists("keys/all/iron"));
+    EXPECT_FALSE(Content::Exists("keys/all"));
+    EXPECT_FALSE(Content::Exists("keys/all/tin"));
+}
+
+TEST_F(ContentTest, ResourceFoldersLoadInOrderOfPath) {
+    AddFile("pool/b.json", R"({"type": "ContentKey", "worth": 2})");
+    AddFile("pool/a.json", R"({"type": "ContentKey", "worth": 1})");
+    AddFile("pool/c.json", R"({"assets": {"z": {"type": "ContentKey", "worth": 3}, "y": {"type": "ContentKey",
+        "worth": 4}}})");
+    AddFile("pool/deeper/d.json", R"({"type": "ContentKey", "worth": 5})");
+    AddFile("pool/note.txt", "not a key");
+    AddFile("poolside/e.json", R"({"type": "ContentKey", "worth": 6})");
+
+    std::vector<int> worths;
+    for (const ContentKey* key : Content::LoadAll<ContentKey>("pool"))
+        worths.push_back(key->worth);
+    EXPECT_EQ(worths, (std::vector{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Content::LoadAll<TextAsset>("pool").size(), 1u);
+}
+
+TEST_F(ContentTest, FilesWithAnEndingAreReadByTheirType) {
+    AddFile("credits/people.csv", "Ada,Title\n");
+    const auto* credits = Content::Load<TextAsset>("credits/people.csv");
+    EXPECT_EQ(credits->text, "Ada,Title\n");
+    EXPECT_EQ(credits->Name(), "people");
+}
+
+TEST_F(ContentTest, TheFileLayerStaysInsideTheContentFolder) {
+    for (const char* name : {"../CMakeLists.txt", "/etc/passwd", "a/../../b", "a//b", "./project.json"})
+        EXPECT_THROW(Content::ReadFile(name), ArgumentError) << name;
+    EXPECT_TRUE(Content::ReadFile("project.json"));
+    EXPECT_FALSE(Content::ReadFile("nothing.json"));
+
+    AddFile("zz/b.txt", "b");
+    AddFile("zz/a/c.txt", "c");
+    AddFile("zz/hidden.txt", "");
+    EXPECT_EQ(Content::ListFiles("zz"), (std::vector<std::string>{"zz/a/c.txt", "zz/b.txt"}));
+    EXPECT_FALSE(Content::ReadFile("zz/hidden.txt"));
+}
+
+TEST_F(ContentTest, LoadingWhatIsNotThereOrOfAnotherTypeThrows) {
+    AddFile("items/text.txt", "x");
+    EXPECT_THROW(Content::Load<ContentKey>("items/none"), ContentError);
+    EXPECT_THROW(Content::Load<ContentKey>("items/text.txt"), ContentError);
+    EXPECT_THROW(Content::Load<ContentKey>("../outside"), ContentError);
+}
+
+TEST_F(ContentTest, AMistakeIsLoggedWithFileAndPlaceAndLoadingGoesOn) {
+    AddFile("items/typo.json", R"({"type": "ContentKey", "wort": 1, "worth": 3, "other": "items/gone"})");
+    ExpectError(R"(items/typo.json: no field "wort" (did you mean "worth"?))");
+    ExpectError(R"(items/typo.json: other: no asset "items/gone")");
+    EXPECT_EQ(Content::Load<ContentKey>("items/typo")->worth, 3);
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Content/Asset.h"
+#include "Engine/Core/Component.h"
+
+// Small described types that the content tests write files for.
+
+namespace Velmora {
+
+class ContentKey : public Asset {
+public:
+    std::string id;
+    int worth = 0;
+    ContentKey* other = nullptr;
+    std::vector<ContentKey*> pals;
+    int loadedCalls = 0;
+    int otherWorthWhenLoaded = -1;
+
+    void OnLoaded() override {
+        ++loadedCalls;
+        otherWorthWhenLoaded = other ? other->worth : -1;
+    }
+};
+
+enum class LampMood { Dim, Warm, Harsh };
+VELMORA_ENUM(LampMood, Dim, Warm, Harsh);
+
+class ContentLamp : public MonoBehaviour {
+public:
+    float brightness = 1;
+    LampMood mood = LampMood::Dim;
+    std::vector<std::string> tags;
+    ContentKey* key = nullptr;
+    Ref<SceneObject> target;
+    Ref<ContentLamp> partner;
+    Event<> lit;
+    Event<float> dimmed;
+    int lights = 0;
+    float lastLevel = 0;
+
+    void Light() { ++lights; }
+    void SetLevel(float level) { lastLevel = level; }
+};
+
+} // namespace Velmora
