@@ -77,6 +77,12 @@ TypeInfo& TypeInfo::Register(std::string_view name, const std::type_info& id) {
     return info;
 }
 
+std::string TypeInfo::RecordKey(std::string_view space) const {
+    std::string key = name;
+    std::replace(key.begin(), key.end(), '.', '+');
+    return space.empty() ? key : fmt::format("{}.{}", space, key);
+}
+
 const TypeInfo* TypeInfo::Base() const {
     return baseId ? Find(*baseId) : nullptr;
 }

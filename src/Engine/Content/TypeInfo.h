@@ -83,6 +83,9 @@ struct TypeInfo {
     static std::vector<const TypeInfo*> All();
     static TypeInfo& Register(std::string_view name, const std::type_info& id);
 
+    /// The key under which a save files a record of this type: `space`, then the name with '+' before a nested
+    /// type, as in "Game.Blackboards.BlackboardManager+SaveData".
+    std::string RecordKey(std::string_view space) const;
     const TypeInfo* Base() const;
     bool IsA(const std::type_info& ancestor) const;
     // These include the bases' members. With a null `self` only `info` of the result is of use.

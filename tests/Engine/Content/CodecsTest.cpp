@@ -217,6 +217,14 @@ TEST(CodecsTest, EnumerationsAreSavedAsNumbersAndNamedInContent) {
     EXPECT_EQ(WriteValue(CodecMood::Angry), Json(5));
 }
 
+TEST(CodecsTest, NestedTypesAreNamedWithDotsInContentAndPlusInSaves) {
+    const TypeInfo& nested = TypeInfo::Of(typeid(CodecEveryKind::Nested));
+    EXPECT_EQ(nested.name, "CodecEveryKind.Nested");
+    EXPECT_EQ(TypeInfo::Find("CodecEveryKind.Nested"), &nested);
+    EXPECT_EQ(nested.RecordKey("Game.Blackboards"), "Game.Blackboards.CodecEveryKind+Nested");
+    EXPECT_EQ(TypeInfo::Of(typeid(CodecInner)).RecordKey(""), "CodecInner");
+}
+
 TEST(CodecsTest, ValuesThatHoldReferencesCannotBeSaved) {
     EXPECT_THROW(WriteValue(Ref<CodecShape>()), InvalidOperationError);
     EXPECT_THROW(WriteValue(Event<>()), InvalidOperationError);

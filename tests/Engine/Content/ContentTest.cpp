@@ -42,6 +42,14 @@ TEST_F(ContentTest, BundlesAndAssetsWrittenInPlace) {
     EXPECT_FALSE(Content::Exists("keys/all/tin"));
 }
 
+TEST_F(ContentTest, AReferenceMayNameAPartOfAnAsset) {
+    AddFile("sheets/hero.json", R"({"type": "ContentSheet", "size": 2, "parts": {"idle": {"worth": 3}}})");
+    AddFile("items/key.json", R"({"type": "ContentKey", "other": "sheets/hero#idle"})");
+    EXPECT_EQ(Content::Load<ContentKey>("items/key")->other->worth, 3);
+    EXPECT_EQ(Content::Load<ContentKey>("sheets/hero#idle")->worth, 3);
+    EXPECT_THROW(Content::Load<ContentKey>("sheets/hero#run"), ContentError);
+}
+
 TEST_F(ContentTest, ResourceFoldersLoadInOrderOfPath) {
     AddFile("pool/b.json", R"({"type": "ContentKey", "worth": 2})");
     AddFile("pool/a.json", R"({"type": "ContentKey", "worth": 1})");

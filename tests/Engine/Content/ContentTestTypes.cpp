@@ -11,6 +11,11 @@ VELMORA_TYPE(ContentKey, Asset) {
     type.Field("pals", &ContentKey::pals);
 }
 
+VELMORA_TYPE(ContentSheet, Asset) {
+    type.Field("size", &ContentSheet::size).Required();
+    type.Field("parts", &ContentSheet::parts);
+}
+
 VELMORA_TYPE(ContentLamp, MonoBehaviour) {
     type.Field("brightness", &ContentLamp::brightness);
     type.Field("mood", &ContentLamp::mood);

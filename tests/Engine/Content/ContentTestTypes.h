@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Engine/Content/Asset.h"
+#include "Engine/Content/Contexts.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/OrderedMap.h"
 
 // Small described types that the content tests write files for.
 
@@ -19,6 +21,22 @@ public:
     void OnLoaded() override {
         ++loadedCalls;
         otherWorthWhenLoaded = other ? other->worth : -1;
+    }
+    void Check(LoadContext& context) const override {
+        if (worth < 0)
+            context.Report("a key is worth nothing below 0");
+    }
+};
+
+/// Answers "sheets/hero#idle" with one of its parts.
+class ContentSheet : public Asset {
+public:
+    int size = 0;
+    OrderedMap<std::string, std::unique_ptr<ContentKey>> parts;
+
+    Object* FindPart(std::string_view part) override {
+        const auto* found = parts.Find(part);
+        return found ? found->get() : nullptr;
     }
 };
 

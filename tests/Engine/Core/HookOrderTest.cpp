@@ -103,6 +103,16 @@ TEST_F(HookOrderTest, FollowsActivationAndDestruction) {
              object->SetActive(false);
          },
          "A:Awake A:OnEnable A:OnDisable", ""},
+        {"activated again later, it is enabled again and starts then",
+         [] {
+             auto object = SceneObject::Create("A");
+             object->SetActive(false);
+             Add(object);
+             object->SetActive(true);
+             object->SetActive(false);
+             object->SetActive(true);
+         },
+         "A:Awake A:OnEnable A:OnDisable A:OnEnable", frame},
         {"a disabled component wakes but is not enabled",
          [] {
              auto object = SceneObject::Create("A");
