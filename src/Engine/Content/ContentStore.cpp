@@ -45,12 +45,12 @@ std::string LastStep(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-/// Runs a hook of loaded content: a mistake in it is reported against the object, and loading goes on.
-void RunHook(const Object& object, const std::function<void()>& hook) {
+/// Runs a step of loading that is not reading: a mistake in it is reported against `source`, and loading goes on.
+void RunStep(std::string_view source, const std::function<void()>& step) {
     try {
-        hook();
+        step();
     } catch (const std::exception& exception) {
-        const std::string line = fmt::format("{}: {}", object.LogName(), exception.what());
+        const std::string line = source.empty() ? exception.what() : fmt::format("{}: {}", source, exception.what());
         if (Engine::Exists())
             ContentStore::Current().Report(line);
         else
@@ -74,23 +74,19 @@ void FinishBatch() {
     // Deferred steps and hooks may load more; that joins this batch.
     while (!batch.deferred.empty() || !batch.loaded.empty() || !batch.checks.empty()) {
         for (auto steps = std::exchange(batch.deferred, {}); auto& step : steps)
-            try {
-                step();
-            } catch (const std::exception& exception) {
-                Log::Error("{}", exception.what());
-            }
+            RunStep("", step);
         if (!batch.deferred.empty())
             continue;
         auto loaded = std::exchange(batch.loaded, {});
         batch.booked.clear();
         for (const Handle handle : loaded)
             if (Object* object = handle.Get())
-                RunHook(*object, [object] { object->OnLoaded(); });
+                RunStep(object->LogName(), [object] { object->OnLoaded(); });
         if (!batch.deferred.empty() || !batch.loaded.empty())
             continue;
         for (auto checks = std::exchange(batch.checks, {}); auto& [handle, context] : checks)
             if (const Object* object = handle.Get())
-                RunHook(*object, [&] { object->Check(context); });
+                RunStep(object->LogName(), [&] { object->Check(context); });
     }
     --batch.depth;
 }
@@ -186,7 +182,7 @@ void LoadBatch::Defer(std::function<void()> step) {
 
 void LoadBatch::Loaded(Object& object) {
     if (!IsOpen())
-        RunHook(object, [&] { object.OnLoaded(); });
+        RunStep(object.LogName(), [&] { object.OnLoaded(); });
     else if (batch.booked.insert(object.Identity()).second)
         batch.loaded.push_back(object.Identity());
 }
@@ -227,8 +223,6 @@ const Json* ContentStore::Document(std::string_view name) {
 }
 
 ContentStore::Kind ContentStore::KindOf(std::string_view path) {
-    if (loaded_.contains(path))
-        return Kind::Asset;
     if (!IsInside(path))
         return Kind::Missing;
     if (TypeForFile(path))
@@ -387,6 +381,8 @@ std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
             break;
         }
     }
+    // A bundle's members take their places among the files, as if it were a folder.
+    std::sort(paths.begin(), paths.end());
     return paths;
 }
 

@@ -31,7 +31,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 /// ` (did you mean "x"?)` for the nearest known name that is near enough to be a slip, else nothing.
 std::string Remedy(std::string_view name, const std::vector<std::string>& known) {
-    const std::size_t allowed = std::max<std::size_t>(2, name.size() / 3);
+    // A path's slip is in its last step, and so is the measure of how many edits are a slip.
+    const std::size_t lastStep = name.size() - (name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1);
+    const std::size_t allowed = std::max<std::size_t>(1, lastStep / 3);
     const std::string* nearest = nullptr;
     std::size_t best = allowed + 1;
     for (const std::string& candidate : known)
@@ -284,21 +286,27 @@ struct CallTarget {
     const TypeInfo* type = nullptr;
 };
 
-/// What "target" names: a scene object near this one, or an asset.
+/// What "target" names: a scene object near this one ("../Gate", "Feet:BoxCollider2D#left"), or an asset.
 Object* ReadTarget(const Json* target, const LoadContext& context) {
     if (!target)
         return context.object ? context.object.Get() : context.owner;
-    const std::string& path = target->AsString();
-    if (SceneObject* from = context.object.Get())
-        if (SceneObject* found = ObjectBuilder::Follow(*from, path))
-            return found;
+    const std::string& text = target->AsString();
+    if (SceneObject* from = context.object.Get()) {
+        const auto colon = text.find(':');
+        if (SceneObject* found = ObjectBuilder::Follow(*from, std::string_view(text).substr(0, colon))) {
+            if (colon == std::string::npos)
+                return found;
+            if (Component* component = ObjectBuilder::FindComponent(*found, std::string_view(text).substr(colon + 1)))
+                return component;
+        }
+    }
     Object* asset = nullptr;
     try {
-        asset = ContentStore::Current().LoadReference(path);
+        asset = ContentStore::Current().LoadReference(text);
     } catch (const std::exception&) {
     }
     if (!asset)
-        context.Report(fmt::format("the target \"{}\" names nothing", path));
+        context.Report(fmt::format("the target \"{}\" names nothing", text));
     return asset;
 }
 

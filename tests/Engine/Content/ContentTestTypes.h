@@ -48,6 +48,7 @@ public:
     float brightness = 1;
     LampMood mood = LampMood::Dim;
     std::vector<std::string> tags;
+    LayerMask hits;
     ContentKey* key = nullptr;
     Ref<SceneObject> target;
     Ref<ContentLamp> partner;
