@@ -110,7 +110,7 @@ public:
     void QueueStickAxis(const InputDevice& device, const InputControl& stick, int axis, float value);
     void QueuePointer(const PointerEvent& event);
     InputDevice* Find(int id) const;
-    /// The first device of that kind, added if there is none.
+    /// The first device of that kind that is no on-screen one, added if there is none.
     InputDevice& Ensure(DeviceKind kind);
     std::vector<InputDevice*> Devices() const;
     InputDevice* Current(DeviceKind kind) const;
