@@ -35,6 +35,21 @@ TEST_F(InputActionsTest, GameTextHasItsMapsInOrder) {
     EXPECT_EQ(game.FindControlSchemeIndex("Touch"), -1);
 }
 
+TEST_F(InputActionsTest, BindingsAreFoundByTheirFields) {
+    InputActionAsset& game = Game();
+    InputAction* action = nullptr;
+    const int index = game.FindBinding({.path = "<Gamepad>/rightTrigger", .action = "Sprint"}, action);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(action, &game.GetAction("Sprint"));
+    EXPECT_EQ(game.Bindings()[index]->interactions, "Hold");
+    EXPECT_EQ(game.FindBinding({.name = "modifier2"}, action), 7);
+    EXPECT_EQ(action, &game.GetAction("Open Debug"));
+    EXPECT_EQ(game.FindBinding({.path = "<Keyboard>/f12"}, action), -1);
+    EXPECT_EQ(action, nullptr);
+    EXPECT_TRUE(game.Contains(*game.Actions().back()));
+    EXPECT_EQ(game.Actions().back()->FullName(), "Touch Controls/Point");
+}
+
 TEST_F(InputActionsTest, MistakesInTheTextNameTheirPlace) {
     const struct {
         std::string text;
