@@ -192,6 +192,24 @@ Object* InputActionAsset::FindPart(std::string_view part) {
     return FindAction(part);
 }
 
+void InputActionAsset::Check(LoadContext& context) const {
+    const auto check = [&](const InputAction& action, const InputBinding& binding) {
+        if (binding.isComposite)
+            return;
+        context.Try([&] {
+            const Detail::ControlPath path = Detail::ControlPath::Parse(binding.path);
+            const InputDevice* device = InputSystem::Template(path.layout);
+            if (device && std::none_of(device->Controls().begin(), device->Controls().end(),
+                                       [&](const InputControl& control) { return path.MatchesControl(control); }))
+                throw ContentError("{}: a {} has no control {}", action.FullName(), device->Layout(), binding.path);
+        });
+    };
+    for (const auto& map : Maps())
+        for (const auto& action : map->Actions())
+            for (const InputBinding& binding : action->Bindings())
+                check(*action, binding);
+}
+
 void InputActionAsset::Build() const {
     if (built_)
         return;

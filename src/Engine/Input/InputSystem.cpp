@@ -85,7 +85,7 @@ InputDevice* InputSystem::Find(int id) const {
 
 InputDevice& InputSystem::Ensure(DeviceKind kind) {
     for (const auto& device : devices_)
-        if (device->Kind() == kind)
+        if (device->Kind() == kind && !device->HasUsage(OnScreenUsage))
             return *device;
     return *Find(AddDevice({.kind = kind}));
 }

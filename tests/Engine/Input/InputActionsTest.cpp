@@ -68,6 +68,23 @@ TEST_F(InputActionsTest, MistakesInTheTextNameTheirPlace) {
     }
 }
 
+TEST_F(InputActionsTest, ContentCheckFindsPathsThatNameNoControl) {
+    AddFile("input/typo.json", R"({"type": "InputActionAsset", "maps": [{"name": "M", "actions": [{"name": "A"}],
+        "bindings": [{"action": "A", "path": "<Keyboard>/spcae"}, {"action": "A", "path": "<Pen>/tip"},
+                     {"action": "A", "path": "<Gamepad>/{Submit}"}, {"action": "A", "path": "<Gamepad>/{Jump}"}]}]})");
+    std::vector<std::string> mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        if (mistake.find("typo") != std::string::npos)
+            mistakes.push_back(mistake);
+    ASSERT_EQ(mistakes.size(), 2u);
+    EXPECT_THAT(mistakes[0], HasSubstr("M/A: a Keyboard has no control <Keyboard>/spcae"));
+    EXPECT_THAT(mistakes[1], HasSubstr("no control <Gamepad>/{Jump}"));
+}
+
+TEST_F(InputActionsTest, ContentRefersToAnActionByItsFullName) {
+    EXPECT_EQ(Content::Load<InputAction>("input/VelmoraInput#UI/Submit"), &Game().GetAction("UI/Submit"));
+}
+
 TEST_F(InputActionsTest, OnePressPerformsEveryBoundAction) {
     InputActionAsset& game = Game();
     game.Enable();
