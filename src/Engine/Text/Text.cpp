@@ -234,7 +234,13 @@ void Text::OnDisable() {
 }
 
 void Text::SetDefaultGlyphSet(GlyphSet* set) {
+    if (texts->defaultGlyphs == set)
+        return;
     texts->defaultGlyphs = set;
+    // Icons may have other sizes in the new set.
+    for (const Ref<Text>& text : texts->enabled)
+        if (text && !text->glyphSet)
+            text->Changed();
 }
 
 GlyphSet* Text::DefaultGlyphSet() {
