@@ -31,6 +31,11 @@ PALETTE = {
     "m": (132, 136, 146, 255),  # stone
     "M": (88, 92, 104, 255),    # stone shade
     "n": (176, 180, 188, 255),  # stone light
+    "a": (52, 98, 150, 255),    # water
+    "A": (40, 76, 126, 255),    # water shade
+    "q": (120, 170, 210, 255),  # water glint
+    "d": (148, 112, 76, 255),   # earth
+    "D": (120, 88, 60, 255),    # earth shade
 }
 
 HERO_IDLE_0 = """
@@ -183,6 +188,35 @@ wyyyw
 """
 
 
+WATER = """
+aaaaaaaaaaaaaaaa
+aaaaaaaaaaaaaaaa
+aaqqqaaaaaaaaaaa
+aaaaaaaaaaAAaaaa
+aaaaaaaaaaaaaaaa
+aaaaaaaaaaaaaaaa
+aaaaaaaaqqqaaaaa
+aaAAaaaaaaaaaaaa
+aaaaaaaaaaaaaaaa
+aaaaaaaaaaaaaaaa
+aaaaaaaaaaaaaaqq
+aaaaaaaaaAAaaaaa
+aaaaaaaaaaaaaaaa
+aaaaqqaaaaaaaaaa
+aaaaaaaaaaaaaaaa
+aaaaaaaaaaaaaaaa
+"""
+
+BANK = """
+kkkkkkkkkkkkkkkk
+nnmmmnnnmmmnnnmm
+mmmMmmmmmMmmmmMm
+MmmmmMMmmmmmMmmM
+dDddDdddDddDdddD
+kkkkkkkkkkkkkkkk
+"""
+
+
 def rows(art):
     lines = [line for line in art.strip("\n").split("\n")]
     width = max(len(line) for line in lines)
@@ -228,6 +262,8 @@ def main():
         "lantern.png": rows(LANTERN),
         "stone-frame.png": rows(STONE_FRAME),
         "spark.png": rows(SPARK),
+        "water.png": rows(WATER),
+        "bank.png": rows(BANK),
     }
     for name, lines in pictures.items():
         write_png(os.path.join(out, name), lines)

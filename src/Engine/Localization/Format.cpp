@@ -3,6 +3,7 @@
 #include "Engine/Core/Errors.h"
 
 #include <cmath>
+#include <ctime>
 
 namespace Velmora {
 namespace {
@@ -124,11 +125,50 @@ std::string FormatNumber(double value, std::string_view pattern, bool isWhole) {
     return Custom(value, pattern);
 }
 
+std::string FormatDate(std::chrono::system_clock::time_point date, std::string_view pattern) {
+    if (pattern.empty())
+        pattern = "yyyy-MM-dd HH:mm";
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(date);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch()).count() % 1000;
+    struct Part {
+        std::string_view token;
+        int value;
+        int digits;
+    };
+    const Part parts[] = {
+        {"yyyy", local.tm_year + 1900, 4},
+        {"yy", (local.tm_year + 1900) % 100, 2},
+        {"MM", local.tm_mon + 1, 2},
+        {"M", local.tm_mon + 1, 1},
+        {"dd", local.tm_mday, 2},
+        {"d", local.tm_mday, 1},
+        {"HH", local.tm_hour, 2},
+        {"H", local.tm_hour, 1},
+        {"mm", local.tm_min, 2},
+        {"ss", local.tm_sec, 2},
+        {"fff", static_cast<int>(millis), 3},
+    };
+    std::string out;
+    for (std::size_t at = 0; at < pattern.size();) {
+        const auto part = std::find_if(std::begin(parts), std::end(parts),
+                                       [&](const Part& p) { return pattern.substr(at, p.token.size()) == p.token; });
+        if (part == std::end(parts)) {
+            out += pattern[at++];
+            continue;
+        }
+        out += fmt::format("{:0{}}", part->value, part->digits);
+        at += part->token.size();
+    }
+    return out;
+}
+
 std::optional<double> FormatArgument::Number() const {
     return std::visit(
         [](const auto& value) -> std::optional<double> {
             using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool>)
+            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, Date>)
                 return std::nullopt;
             else
                 return static_cast<double>(value);
@@ -144,6 +184,8 @@ std::string FormatArgument::ToText(std::string_view pattern) const {
                 return value;
             else if constexpr (std::is_same_v<T, bool>)
                 return value ? "True" : "False";
+            else if constexpr (std::is_same_v<T, Date>)
+                return FormatDate(value, pattern);
             else if constexpr (std::is_same_v<T, float>)
                 return pattern.empty() ? fmt::format("{}", value) : FormatNumber(value, pattern);
             else

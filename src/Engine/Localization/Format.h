@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,10 +11,11 @@
 
 namespace Velmora {
 
-/// One value handed to a formatted string: text, a whole number, a float or a truth value.
+/// One value handed to a formatted string: text, a whole number, a float, a truth value or a date.
 class FormatArgument {
 public:
-    using Value = std::variant<std::string, std::int64_t, float, double, bool>;
+    using Date = std::chrono::system_clock::time_point;
+    using Value = std::variant<std::string, std::int64_t, float, double, bool, Date>;
 
     FormatArgument(std::string text) : value_(std::move(text)) {}
     FormatArgument(std::string_view text) : value_(std::string(text)) {}
@@ -21,13 +23,14 @@ public:
     FormatArgument(bool truth) : value_(truth) {}
     FormatArgument(float number) : value_(number) {}
     FormatArgument(double number) : value_(number) {}
+    FormatArgument(Date date) : value_(date) {}
     template <std::integral T>
     requires(!std::same_as<T, bool>) FormatArgument(T number) : value_(static_cast<std::int64_t>(number)) {}
 
     const Value& Get() const { return value_; }
     /// As a number, when it is one.
     std::optional<double> Number() const;
-    /// Formatted by a number pattern (see FormatNumber); text and truth values ignore the pattern.
+    /// Formatted by a number or date pattern (see FormatNumber, FormatDate); text and truth values ignore it.
     std::string ToText(std::string_view pattern = {}) const;
 
 private:
@@ -41,6 +44,10 @@ private:
 ///     other character as written: "00" pads to two digits, "0.##" keeps up to two decimals, "#,##0" groups.
 /// Halves round to even.
 std::string FormatNumber(double value, std::string_view pattern, bool isWhole = false);
+
+/// Formats a date in local time by a pattern: yyyy yy MM M dd d HH H mm ss fff stand for its parts, any other
+/// character for itself. The empty pattern is "yyyy-MM-dd HH:mm".
+std::string FormatDate(std::chrono::system_clock::time_point date, std::string_view pattern);
 
 /// Fills a string's placeholders:
 ///     {0}  {1:0.00}      the positional arguments, with an optional number pattern

@@ -15,9 +15,10 @@ VELMORA_TYPE(LocalizedLabel, Component) {
     type.Method("Refresh", &LocalizedLabel::Refresh);
 }
 
-void LocalizedLabel::SetEntry(std::string tableName, std::string entryKey) {
+void LocalizedLabel::SetEntry(std::string tableName, std::string entryKey, std::vector<FormatArgument> arguments) {
     table = std::move(tableName);
     key = std::move(entryKey);
+    arguments_ = std::move(arguments);
     if (IsActiveAndEnabled())
         Refresh();
 }
@@ -38,6 +39,11 @@ void LocalizedLabel::Refresh() {
             text->SetText(shown_);
         InvokeGuarded(updated, shown_);
     });
+}
+
+void LocalizedLabel::Check(LoadContext& context) const {
+    if (!key.empty() && !Localization::Find(table, key))
+        context.At("key").Report(fmt::format("the string table \"{}\" has no entry \"{}\"", table, key));
 }
 
 void LocalizedLabel::OnEnable() {

@@ -21,7 +21,7 @@ public:
     /// Raised with each new text, after the target shows it.
     Event<std::string> updated;
 
-    void SetEntry(std::string tableName, std::string entryKey);
+    void SetEntry(std::string tableName, std::string entryKey, std::vector<FormatArgument> arguments = {});
     void SetArguments(std::vector<FormatArgument> arguments);
     /// Shows the entry's current translation now.
     void Refresh();
@@ -31,6 +31,8 @@ private:
     VELMORA_DESCRIBED;
 
     void OnEnable() override;
+    /// The content check reports an entry that the default locale lacks.
+    void Check(LoadContext& context) const override;
 
     std::vector<FormatArgument> arguments_;
     std::string shown_;

@@ -14,6 +14,7 @@ namespace {
 // A stall longer than this (a debugger, a dragged window) is not made up for: the game slows down instead.
 constexpr double LongestFrameSeconds = 0.25;
 constexpr int FirstScene = 0;
+constexpr Uint32 MinimisedWaitMilliseconds = 16;
 constexpr std::uint64_t SteppedSeed = 1;
 
 std::uint64_t FreshSeed() {
@@ -97,7 +98,13 @@ Rect Application::PictureInWindow() const {
 }
 
 void Application::DrawAndPresent() {
-    Graphics::DrawFrame(window_->DrawableSize());
+    const Vec2Int size = window_->DrawableSize();
+    // A minimised window has nothing to draw into; waiting a display frame keeps the loop from spinning.
+    if (size.x <= 0 || size.y <= 0) {
+        SDL_Delay(MinimisedWaitMilliseconds);
+        return;
+    }
+    Graphics::DrawFrame(size);
     window_->Present();
 }
 

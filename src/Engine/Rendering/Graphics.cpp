@@ -85,6 +85,7 @@ struct Frame {
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
     std::vector<Mesh> overlayMeshes;
+    FrameStats stats;
 };
 
 EngineLocal<Frame> frames;
@@ -135,16 +136,18 @@ bool IsSampler(unsigned int type) {
 
 /// Sets a number, vector or array uniform from whatever kind of value content gave.
 void SetUniform(const GlDevice::Uniform& uniform, const ShaderValue* value) {
-    std::vector<float> floats;
+    static thread_local std::vector<float> floats;
+    static thread_local std::vector<int> ints;
+    floats.clear();
     if (value)
         std::visit(
             [&]<class T>(const T& held) {
                 if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int>)
-                    floats = {static_cast<float>(held), 0, 0, 0};
+                    floats.push_back(static_cast<float>(held));
                 else if constexpr (std::is_same_v<T, Vec4>)
-                    floats = {held.x, held.y, held.z, held.w};
+                    floats.insert(floats.end(), {held.x, held.y, held.z, held.w});
                 else if constexpr (std::is_same_v<T, std::vector<float>>)
-                    floats = held;
+                    floats.insert(floats.end(), held.begin(), held.end());
                 else if constexpr (std::is_same_v<T, std::vector<Vec4>>)
                     for (const Vec4& v : held)
                         floats.insert(floats.end(), {v.x, v.y, v.z, v.w});
@@ -172,7 +175,7 @@ void SetUniform(const GlDevice::Uniform& uniform, const ShaderValue* value) {
     }
     case GL_INT:
     case GL_BOOL: {
-        std::vector<int> ints(count);
+        ints.assign(count, 0);
         for (std::size_t i = 0; i < count && i < floats.size(); ++i)
             ints[i] = static_cast<int>(std::lround(floats[i]));
         glUniform1iv(uniform.location, uniform.count, ints.data());
@@ -337,7 +340,7 @@ void DrawPasses(Frame& frame, const Camera& camera) {
 
 /// Global lights set the floor of the light buffer; the others add their quads on top.
 void DrawLights(Frame& frame) {
-    const auto lights = RenderWorld::Current().Lights();
+    const auto& lights = RenderWorld::Current().Lights();
     const GlDevice::Target& target = frame.device.TargetNamed(LightTarget, LowResolution);
     frame.lightTexture = target.texture;
     Color ambient = lights.empty() ? Color::White() : Color::Black();
@@ -482,6 +485,7 @@ void DrawFrame(Vec2Int windowSize) {
     DrawPasses(frame, *camera);
     BindTarget(picture, camera->background);
     BuildBatches(frame, nullptr, [](Renderer&) { return true; });
+    frame.stats = {static_cast<int>(frame.items.size()), static_cast<int>(frame.batches.size())};
     DrawBatches(frame);
     DrawOverlay(frame);
     Present(frame, picture, camera->cropMode);
@@ -497,6 +501,10 @@ Image ReadPicture(Picture picture) {
 void SaveShot(const std::string& path, Picture picture, Vec2Int windowSize) {
     DrawFrame(windowSize);
     ReadPicture(picture).WritePng(path);
+}
+
+FrameStats LastFrameStats() {
+    return frames->stats;
 }
 
 Rect PictureRect(Vec2Int windowSize) {

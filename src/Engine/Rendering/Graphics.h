@@ -27,12 +27,21 @@ enum class Picture {
 using Overlay = std::function<void(std::vector<Mesh>& meshes)>;
 void SetOverlay(Overlay overlay);
 
+/// What the last frame cost, for tests of batching and for the benchmark.
+struct FrameStats {
+    /// Renderers in view.
+    int renderers = 0;
+    /// Draw calls of the main picture, lights and extra passes left out.
+    int batches = 0;
+};
+
 /// Draws the scene and scales it into a drawable area of `windowSize` pixels.
 void DrawFrame(Vec2Int windowSize);
 /// Reads back what the last DrawFrame drew.
 Image ReadPicture(Picture picture);
 /// Draws a frame and writes it as a PNG file. Throws Error when the file cannot be written.
 void SaveShot(const std::string& path, Picture picture, Vec2Int windowSize);
+FrameStats LastFrameStats();
 /// Where the low-resolution picture lands in a window of that size, in window pixels from the top left.
 Rect PictureRect(Vec2Int windowSize);
 

@@ -28,7 +28,7 @@ void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
 }
 
 template <class T>
-std::vector<Ref<T>> Living(std::vector<Ref<T>>& list) {
+const std::vector<Ref<T>>& Living(std::vector<Ref<T>>& list) {
     std::erase_if(list, [](const Ref<T>& held) { return !held; });
     return list;
 }
@@ -62,13 +62,13 @@ void RenderWorld::Remove(Light2D& light) {
     RemoveFrom(lights_, light);
 }
 
-std::vector<Ref<Renderer>> RenderWorld::Renderers() {
+const std::vector<Ref<Renderer>>& RenderWorld::Renderers() {
     return Living(renderers_);
 }
-std::vector<Ref<Camera>> RenderWorld::Cameras() {
+const std::vector<Ref<Camera>>& RenderWorld::Cameras() {
     return Living(cameras_);
 }
-std::vector<Ref<Light2D>> RenderWorld::Lights() {
+const std::vector<Ref<Light2D>>& RenderWorld::Lights() {
     return Living(lights_);
 }
 
@@ -89,7 +89,9 @@ int RenderWorld::SortingLayerRank(std::string_view name) {
 void RenderWorld::UpdateVisibility() {
     Camera* camera = Camera::Main();
     const Rect view = camera ? camera->ViewRect() : Rect{};
-    for (const Ref<Renderer>& renderer : Renderers()) {
+    // Listeners may enable and disable renderers as they hear of it.
+    snapshot_ = Renderers();
+    for (const Ref<Renderer>& renderer : snapshot_) {
         if (!renderer)
             continue;
         bool visible = false;

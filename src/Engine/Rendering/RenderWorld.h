@@ -39,10 +39,10 @@ public:
     void Add(Light2D& light);
     void Remove(Light2D& light);
 
-    /// Snapshots that skip the ones that are gone.
-    std::vector<Ref<Renderer>> Renderers();
-    std::vector<Ref<Camera>> Cameras();
-    std::vector<Ref<Light2D>> Lights();
+    /// Those still alive, in the order they were enabled. Not for walking while game code may run.
+    const std::vector<Ref<Renderer>>& Renderers();
+    const std::vector<Ref<Camera>>& Cameras();
+    const std::vector<Ref<Light2D>>& Lights();
     /// The place of a sorting layer in "settings/sorting-layers" of the content; "Default" alone when there is none.
     int SortingLayerRank(std::string_view name);
 
@@ -52,6 +52,8 @@ private:
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<Light2D>> lights_;
+    /// Reused every frame, so that telling visibility allocates nothing.
+    std::vector<Ref<Renderer>> snapshot_;
     const SortingLayers* sortingLayers_ = nullptr;
     bool sortingLayersRead_ = false;
 };

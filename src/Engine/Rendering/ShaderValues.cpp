@@ -51,13 +51,13 @@ private:
 };
 
 void ShaderValues::Set(std::string_view name, ShaderValue value) {
-    values_[std::string(name)] = std::move(value);
+    values_[name] = std::move(value);
     ++version_;
 }
 
 bool ShaderValues::Remove(std::string_view name) {
     ++version_;
-    return values_.Remove(std::string(name));
+    return values_.Remove(name);
 }
 
 void ShaderValues::Clear() {
@@ -66,7 +66,7 @@ void ShaderValues::Clear() {
 }
 
 const ShaderValue* ShaderValues::Find(std::string_view name) const {
-    return values_.Find(std::string(name));
+    return values_.Find(name);
 }
 
 float ShaderValues::GetFloat(std::string_view name, float fallback) const {

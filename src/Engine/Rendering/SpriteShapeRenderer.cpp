@@ -14,6 +14,12 @@ VELMORA_TYPE(ShapePoint) {
     type.Field("spriteIndex", &ShapePoint::spriteIndex);
 }
 
+VELMORA_TYPE(ShapeAngleRange) {
+    type.Field("from", &ShapeAngleRange::from);
+    type.Field("to", &ShapeAngleRange::to);
+    type.Field("spriteIndex", &ShapeAngleRange::spriteIndex);
+}
+
 VELMORA_TYPE(SpriteShapeRenderer, Renderer) {
     type.Field("points", &SpriteShapeRenderer::points);
     type.Field("closed", &SpriteShapeRenderer::closed);
@@ -21,6 +27,7 @@ VELMORA_TYPE(SpriteShapeRenderer, Renderer) {
     type.Field("fillPixelsPerUnit", &SpriteShapeRenderer::fillPixelsPerUnit);
     type.Field("fillColor", &SpriteShapeRenderer::fillColor);
     type.Field("edgeSprites", &SpriteShapeRenderer::edgeSprites);
+    type.Field("angleRanges", &SpriteShapeRenderer::angleRanges);
     type.Field("edgeWidth", &SpriteShapeRenderer::edgeWidth);
     type.Field("edgeColor", &SpriteShapeRenderer::edgeColor);
     type.Field("detail", &SpriteShapeRenderer::detail);
@@ -141,13 +148,24 @@ void SpriteShapeRenderer::BuildFill(Mesh& mesh, const std::vector<OutlinePoint>&
         mesh.indices.push_back(first + index);
 }
 
+int SpriteShapeRenderer::SpriteFor(const OutlinePoint& from, const OutlinePoint& to) const {
+    int chosen = from.sprite;
+    if (!angleRanges.empty()) {
+        const float direction = Repeat(AngleOf(to.position - from.position), 360);
+        const auto range = std::ranges::find_if(
+            angleRanges, [&](const ShapeAngleRange& r) { return Repeat(direction - r.from, 360) < r.to - r.from; });
+        chosen = range == angleRanges.end() ? from.sprite : range->spriteIndex;
+    }
+    return std::clamp(chosen, 0, static_cast<int>(edgeSprites.size()) - 1);
+}
+
 void SpriteShapeRenderer::BuildEdge(Mesh& mesh, const std::vector<OutlinePoint>& outline, int only) const {
     if (edgeSprites.empty() || outline.size() < 2)
         return;
     const Affine& toWorld = GetObject().LocalToWorld();
     const std::size_t stretches = closed ? outline.size() : outline.size() - 1;
     for (std::size_t i = 0; i < stretches; ++i) {
-        const int index = std::clamp(outline[i].sprite, 0, static_cast<int>(edgeSprites.size()) - 1);
+        const int index = SpriteFor(outline[i], outline[(i + 1) % outline.size()]);
         const Sprite* sprite = edgeSprites[index];
         if ((only >= 0 && index != only) || !sprite || !sprite->texture)
             continue;

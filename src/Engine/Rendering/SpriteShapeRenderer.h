@@ -19,6 +19,14 @@ struct ShapePoint {
     int spriteIndex = 0;
 };
 
+/// Picks the edge sprite of every stretch whose direction lies in [from, to), in degrees counter-clockwise from the
+/// x axis: grass on top, cliff faces on the sides.
+struct ShapeAngleRange {
+    float from = 0;
+    float to = 360;
+    int spriteIndex = 0;
+};
+
 /// A shape drawn along a curve through points: a filled area (closed shapes only) and an edge of repeated sprites.
 /// Ground patches, cliffs, paths and ponds.
 class SpriteShapeRenderer : public Renderer {
@@ -31,6 +39,8 @@ public:
     Color fillColor = Color::White();
     /// Repeated along the outline, each copy as long as the sprite; none draws no edge.
     std::vector<Sprite*> edgeSprites;
+    /// When any is given, a stretch's direction chooses its sprite instead of its point; the first match wins.
+    std::vector<ShapeAngleRange> angleRanges;
     /// In units; 0 takes the sprite's own height.
     float edgeWidth = 0;
     Color edgeColor = Color::White();
@@ -55,6 +65,7 @@ public:
 private:
     VELMORA_DESCRIBED;
 
+    int SpriteFor(const OutlinePoint& from, const OutlinePoint& to) const;
     void BuildFill(Mesh& mesh, const std::vector<OutlinePoint>& outline) const;
     /// The stretches drawn by edge sprite `sprite`; -1 for all.
     void BuildEdge(Mesh& mesh, const std::vector<OutlinePoint>& outline, int sprite) const;

@@ -16,7 +16,7 @@ VELMORA_TYPE(SpriteSheet, Asset) {
 
 Sprite* SpriteSheet::Find(std::string_view name) {
     Cut();
-    const std::unique_ptr<Sprite>* found = sprites.Find(std::string(name));
+    const std::unique_ptr<Sprite>* found = sprites.Find(name);
     return found ? found->get() : nullptr;
 }
 

@@ -32,7 +32,8 @@ TextLayoutResult LayoutText(RichText rich, const TextStyle& style, float width, 
     result.rich = std::move(rich);
     const auto& characters = result.rich.characters;
     result.characterCount = static_cast<int>(characters.size());
-    if (!style.font || characters.empty())
+    // A font that failed to load has no lines to set text in; its mistake was reported when it loaded.
+    if (!style.font || style.font->LineHeight() <= 0 || characters.empty())
         return result;
     const Font& font = *style.font;
     const int baseScale = GlyphScale(font, style.size);
@@ -44,11 +45,15 @@ TextLayoutResult LayoutText(RichText rich, const TextStyle& style, float width, 
             return std::max(1, RoundToInt(static_cast<float>(baseScale) * -c.size));
         return baseScale;
     };
+    const auto iconOf = [&](const RichCharacter& c, int scale) {
+        const float line = static_cast<float>(font.LineHeight() * scale);
+        const std::optional<Vec2> native = style.iconSize ? style.iconSize(c.icon) : std::nullopt;
+        return native ? *native * static_cast<float>(scale) : Vec2(line);
+    };
     const auto measure = [&](const RichCharacter& c) {
         const int scale = scaleOf(c);
-        const float lineHeight = static_cast<float>(font.LineHeight() * scale);
         if (!c.icon.empty())
-            return Measured{lineHeight + 1, scale};
+            return Measured{iconOf(c, scale).x + static_cast<float>(scale), scale};
         if (c.codepoint == U'\n')
             return Measured{0, scale};
         const int bold = c.bold || style.bold ? 1 : 0;
@@ -138,24 +143,33 @@ TextLayoutResult LayoutText(RichText rich, const TextStyle& style, float width, 
             const RichCharacter& c = characters[i];
             const int scale = measured[i].scale;
             const auto s = static_cast<float>(scale);
+            PlacedGlyph placed;
+            placed.color = c.color;
+            placed.underline = c.underline || style.underline;
+            placed.baseline = baseline;
+            placed.scale = scale;
+            placed.character = static_cast<int>(i);
+            placed.word = result.wordOfCharacter[i];
+            placed.line = static_cast<int>(n);
             if (!c.icon.empty()) {
-                const float side = static_cast<float>(font.LineHeight() * scale);
-                const float bottom = baseline - static_cast<float>(font.Descent() * scale);
-                result.glyphs.push_back({nullptr, Rect::FromSize({pen, bottom}, {side, side}), c.color, false, c.icon,
-                                         static_cast<int>(i), result.wordOfCharacter[i], static_cast<int>(n)});
+                // Centred on the line, on whole pixels.
+                const Vec2 size = iconOf(c, scale);
+                const float line = static_cast<float>(font.LineHeight() * scale);
+                const float bottom =
+                    baseline - static_cast<float>(font.Descent() * scale) + std::floor((line - size.y) / 2);
+                placed.rect = Rect::FromSize({pen, bottom}, size);
+                placed.icon = c.icon;
+                result.glyphs.push_back(std::move(placed));
             } else if (!IsBlank(c.codepoint)) {
                 const Font::Glyph& glyph = font.GlyphOf(c.codepoint);
                 if (glyph.size.x > 0 && glyph.size.y > 0) {
                     const Vec2 min{pen + static_cast<float>(glyph.bearing.x) * s,
                                    baseline + static_cast<float>(glyph.bearing.y - glyph.size.y) * s};
-                    result.glyphs.push_back({&glyph,
-                                             Rect::FromSize(min, Vec2(glyph.size) * s),
-                                             c.color,
-                                             c.bold || style.bold,
-                                             {},
-                                             static_cast<int>(i),
-                                             result.wordOfCharacter[i],
-                                             static_cast<int>(n)});
+                    placed.glyph = &glyph;
+                    placed.rect = Rect::FromSize(min, Vec2(glyph.size) * s);
+                    placed.bold = c.bold || style.bold;
+                    placed.italic = c.italic || style.italic;
+                    result.glyphs.push_back(std::move(placed));
                 }
             }
             pen += measured[i].advance;

@@ -4,6 +4,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Selection.h"
 #include "Engine/UI/UiDrawList.h"
 
 namespace Velmora {
@@ -100,6 +101,7 @@ std::vector<Ref<Canvas>> Canvas::All() {
 }
 
 void Canvas::Awake() {
+    UI::Start();
     if (!GetComponent<RectTransform>())
         GetObject().AddComponent<RectTransform>();
 }

@@ -91,10 +91,34 @@ std::optional<Rect> ClipRectOf(const SceneObject& object) {
         const Ref<RectTransform> rect = at->GetComponent<RectTransform>();
         if (!mask || !mask->IsEnabled() || !rect)
             continue;
-        const Rect bounds = rect->WorldRect();
+        const Rect bounds = MaskRectOf(*at);
         clip = clip ? Rect{glm::max(clip->min, bounds.min), glm::min(clip->max, bounds.max)} : bounds;
     }
     return clip;
+}
+
+Rect MaskRectOf(const SceneObject& object) {
+    if (const Ref<UiImage> image = object.GetComponent<UiImage>(); image && image->IsEnabled())
+        return image->FilledRect();
+    const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    return rect ? rect->WorldRect() : Rect{};
+}
+
+Rect UiImage::FilledRect() const {
+    const RectTransform* rect = RectOrNull();
+    if (!rect)
+        return {};
+    const Rect whole = rect->WorldRect();
+    if (type != Type::Filled || fillMethod == FillMethod::Radial360)
+        return whole;
+    const int i = fillMethod == FillMethod::Horizontal ? 0 : 1;
+    const float shown = whole.Size()[i] * Clamp01(fillAmount);
+    Rect part = whole;
+    if (fillOrigin == 0)
+        part.max[i] = whole.min[i] + shown;
+    else
+        part.min[i] = whole.max[i] - shown;
+    return part;
 }
 
 void UiImage::SetSprite(Sprite* value) {

@@ -62,6 +62,9 @@ public:
     Vec2 NativeSize() const;
     /// Makes the rectangle as large as the sprite.
     void SetNativeSize();
+    /// The part of its rectangle on the screen that a horizontal or vertical fill shows; all of it otherwise. A mask
+    /// on the same object clips to this, so that filling the mask reveals what it holds.
+    Rect FilledRect() const;
 
     LayoutSizes SizesOn(Axis axis) const override;
     void Draw(UiDrawList& list, float alpha) const override;
@@ -72,7 +75,7 @@ private:
 VELMORA_ENUM(UiImage::Type, Simple, Sliced, Tiled, Filled);
 VELMORA_ENUM(UiImage::FillMethod, Horizontal, Vertical, Radial360);
 
-/// Clips everything below it to its rectangle, for drawing and for pointers.
+/// Clips everything below it to its rectangle (or to the filled part of its UiImage), for drawing and for pointers.
 class Mask : public Component {
 public:
     /// Whether the graphic on the mask's own object is drawn.
@@ -84,5 +87,7 @@ private:
 
 /// The screen rectangle that masks at and above `object` leave visible; nullopt when none clips it.
 std::optional<Rect> ClipRectOf(const SceneObject& object);
+/// The screen rectangle that a mask on `object` keeps, whether or not the mask is enabled.
+Rect MaskRectOf(const SceneObject& object);
 
 } // namespace Velmora

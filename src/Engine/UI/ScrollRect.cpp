@@ -74,7 +74,7 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     InvokeGuarded(onValueChanged, NormalizedPosition());
 }
 
-void ScrollRect::OnDrag(const PointerEvent& event) {
+void ScrollRect::OnDrag(const PointerEventData& event) {
     ScrollBy(event.delta);
 }
 

@@ -30,7 +30,7 @@ public:
 private:
     VELMORA_DESCRIBED;
 
-    void OnDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEventData& event) override;
     void OnScroll(Vec2 amount) override;
     /// Moves the content by this much in canvas units, kept inside the viewport.
     void ScrollBy(Vec2 delta);

@@ -140,12 +140,12 @@ void Selectable::OnDeselect() {
     RefreshTint();
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) {
+void Selectable::OnPointerDown(const PointerEventData&) {
     pressed_ = true;
     RefreshTint();
 }
 
-void Selectable::OnPointerUp(const PointerEvent&) {
+void Selectable::OnPointerUp(const PointerEventData&) {
     pressed_ = false;
     RefreshTint();
 }
@@ -193,7 +193,7 @@ void Toggle::OnSubmit() {
         SetIsOn(!isOn);
 }
 
-void Toggle::OnPointerClick(const PointerEvent&) {
+void Toggle::OnPointerClick(const PointerEventData&) {
     OnSubmit();
 }
 

@@ -55,8 +55,8 @@ public:
 protected:
     void OnSelect() override;
     void OnDeselect() override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -79,7 +79,7 @@ private:
     VELMORA_DESCRIBED;
 
     void OnSubmit() override { Press(); }
-    void OnPointerClick(const PointerEvent&) override { Press(); }
+    void OnPointerClick(const PointerEventData&) override { Press(); }
 };
 
 class Toggle : public Selectable, public SubmitHandler {
@@ -97,7 +97,7 @@ private:
     VELMORA_DESCRIBED;
 
     void OnSubmit() override;
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerClick(const PointerEventData&) override;
     void Start() override;
     void RefreshGraphic();
 };

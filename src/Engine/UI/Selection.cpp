@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/Pointers.h"
+#include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
@@ -13,13 +15,40 @@ namespace {
 
 struct Press {
     Ref<SceneObject> target;
-    PointerEvent event;
+    PointerEventData event;
 };
 
-struct SelectionState {
+/// Also hands each frame's pointer events to the UI.
+struct SelectionState : Object {
     Ref<SceneObject> selected;
     bool selecting = false;
     std::unordered_map<int, Press> presses;
+
+    SelectionState() { Engine::At(Phase::UiInput).Subscribe(this, &SelectionState::TakePointers); }
+
+    void TakePointers() {
+        for (const PointerEvent& event : Pointers::ThisFrame()) {
+            switch (event.phase) {
+            case PointerPhase::Down:
+                if (event.device != DeviceKind::Mouse || event.button == 0)
+                    UI::PointerDown(event.pointer, event.position);
+                break;
+            case PointerPhase::Move:
+                if (event.scroll != Vec2())
+                    UI::Scroll(event.position, event.scroll);
+                else
+                    UI::PointerMove(event.pointer, event.position);
+                break;
+            case PointerPhase::Up:
+                if (event.device != DeviceKind::Mouse || event.button == 0)
+                    UI::PointerUp(event.pointer, event.position);
+                break;
+            case PointerPhase::Cancel:
+                UI::PointerCancel(event.pointer);
+                break;
+            }
+        }
+    }
 };
 
 EngineLocal<SelectionState> state;
@@ -29,9 +58,8 @@ template <class T>
 Ref<SceneObject> HandlerAbove(Ref<SceneObject> object) {
     for (SceneObject* at = object.Get(); at; at = at->Parent().Get()) {
         bool found = false;
-        at->ForEachComponent<T>([&](T& handler) {
-            found = found || dynamic_cast<Component&>(handler).IsActiveAndEnabled();
-        });
+        at->ForEachComponent<T>(
+            [&](T& handler) { found = found || dynamic_cast<Component&>(handler).IsActiveAndEnabled(); });
         if (found)
             return at;
     }
@@ -50,11 +78,18 @@ void Tell(const Ref<SceneObject>& object, Call call) {
             Guarded(handler.Get(), [&] { call(dynamic_cast<T&>(*handler)); });
 }
 
-bool FindHit(const SceneObject& object, Vec2 position, Ref<SceneObject>& hit) {
-    if (!object.IsActive())
+bool HasOwnCanvas(const SceneObject& object) {
+    bool found = false;
+    object.ForEachComponent<Canvas>([&](const Canvas& canvas) { found = found || canvas.IsEnabled(); });
+    return found;
+}
+
+/// Searches from the top of the drawing down; canvases further down are searched on their own.
+bool FindHit(const SceneObject& object, Vec2 position, Ref<SceneObject>& hit, bool isRoot = true) {
+    if (!object.IsActive() || (!isRoot && HasOwnCanvas(object)))
         return false;
     for (int i = object.ChildCount() - 1; i >= 0; --i)
-        if (FindHit(object.Child(i), position, hit))
+        if (FindHit(object.Child(i), position, hit, false))
             return true;
     bool struck = false;
     object.ForEachComponent<Graphic>([&](const Graphic& graphic) {
@@ -83,6 +118,10 @@ Vec2 DirectionOf(MoveDirection direction) {
 }
 
 namespace UI {
+
+void Start() {
+    *state;
+}
 
 Ref<SceneObject> Selected() {
     return state->selected ? state->selected : Ref<SceneObject>();
@@ -140,7 +179,10 @@ void PointerDown(int pointerId, Vec2 position) {
     const Ref<Selectable> chosen = selectable ? selectable->GetComponent<Selectable>() : Ref<Selectable>();
     if (chosen && chosen->IsInteractable())
         chosen->Select();
-    const PointerEvent event = press.event;
+    const PointerEventData event = press.event;
+    // Others that read pointers can tell that the UI took this one.
+    if (target && Pointers::Find(pointerId))
+        Pointers::Capture(pointerId, target);
     Tell<PointerHandler>(target, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
 }
 
@@ -151,7 +193,7 @@ void PointerMove(int pointerId, Vec2 position) {
     Press& press = found->second;
     press.event.delta = position - press.event.position;
     press.event.position = position;
-    const PointerEvent event = press.event;
+    const PointerEventData event = press.event;
     Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnDrag(event); });
 }
 
@@ -163,11 +205,21 @@ void PointerUp(int pointerId, Vec2 position) {
     state->presses.erase(found);
     press.event.delta = position - press.event.position;
     press.event.position = position;
-    const PointerEvent event = press.event;
+    const PointerEventData event = press.event;
     Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
     const Ref<SceneObject> over = HandlerAbove<PointerHandler>(Raycast(position));
     if (press.target && over == press.target)
         Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerClick(event); });
+}
+
+void PointerCancel(int pointerId) {
+    const auto found = state->presses.find(pointerId);
+    if (found == state->presses.end())
+        return;
+    const Press press = found->second;
+    state->presses.erase(found);
+    const PointerEventData event = press.event;
+    Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
 }
 
 void Scroll(Vec2 position, Vec2 amount) {
@@ -189,6 +241,24 @@ Ref<Selectable> FirstIn(const SceneObject& object) {
     return found;
 }
 } // namespace
+
+Ref<Selectable> FindSelectableByText(std::string_view wanted) {
+    Ref<Selectable> partial;
+    for (const Ref<Selectable>& selectable : Selectable::All()) {
+        if (!selectable->IsInteractable())
+            continue;
+        for (const Ref<Text>& text : selectable->GetObject().GetComponentsInChildren<Text>()) {
+            if (!text->IsShown())
+                continue;
+            const std::string shown = text->VisibleText();
+            if (shown == wanted)
+                return selectable;
+            if (!partial && shown.find(wanted) != std::string::npos)
+                partial = selectable;
+        }
+    }
+    return partial;
+}
 
 Ref<Selectable> FirstActiveSelectable(const SceneObject& root) {
     return FirstIn(root);

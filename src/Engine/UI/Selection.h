@@ -13,6 +13,7 @@ namespace Velmora {
 class Selectable;
 
 enum class MoveDirection { Left, Right, Up, Down };
+VELMORA_ENUM(MoveDirection, Left, Right, Up, Down);
 
 /// Direction of a move, y up.
 Vec2 DirectionOf(MoveDirection direction);
@@ -24,7 +25,7 @@ public:
     virtual void OnDeselect() {}
 };
 
-struct PointerEvent {
+struct PointerEventData {
     /// Each finger has its own; the mouse is 0.
     int pointerId = 0;
     /// In screen pixels, y up.
@@ -38,10 +39,10 @@ struct PointerEvent {
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
-    virtual void OnPointerDown(const PointerEvent&) {}
-    virtual void OnPointerUp(const PointerEvent&) {}
-    virtual void OnPointerClick(const PointerEvent&) {}
-    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual void OnPointerClick(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
     virtual void OnScroll(Vec2 /*amount*/) {}
 };
 
@@ -54,6 +55,8 @@ public:
 
 namespace UI {
 
+/// From now on each frame's pointer events (see Engine/Input/Pointers.h) reach the UI. Canvases call it.
+void Start();
 /// Null when nothing is selected, or the selected object is gone.
 Ref<SceneObject> Selected();
 /// Does nothing when `object` is already selected. Selecting again from inside a notice is refused with a warning.
@@ -68,11 +71,16 @@ void Submit();
 void PointerDown(int pointerId, Vec2 position);
 void PointerMove(int pointerId, Vec2 position);
 void PointerUp(int pointerId, Vec2 position);
+/// Ends a press without a click, as when the system takes a finger away.
+void PointerCancel(int pointerId);
 /// Scrolls whatever is under the point.
 void Scroll(Vec2 position, Vec2 amount);
 
 /// The object of the topmost graphic under a screen point, or null.
 Ref<SceneObject> Raycast(Vec2 position);
+/// The interactable Selectable that shows this text at or below it: one whose text is exactly that first, else one
+/// whose text holds it. For tools that choose menu entries as a player reads them.
+Ref<Selectable> FindSelectableByText(std::string_view text);
 /// The first active, enabled and interactable Selectable at or below `root`, depth first.
 Ref<Selectable> FirstActiveSelectable(const SceneObject& root);
 

@@ -63,9 +63,15 @@ void UiDrawList::AddQuad(UiQuad quad) {
     quads.push_back(quad);
 }
 
-void UiDrawList::AddTree(const SceneObject& object, float alpha) {
+void UiDrawList::AddTree(const SceneObject& object, float alpha, bool isRoot) {
     if (!object.IsActive())
         return;
+    if (!isRoot) {
+        bool ownCanvas = false;
+        object.ForEachComponent<Canvas>([&](const Canvas& canvas) { ownCanvas = ownCanvas || canvas.IsEnabled(); });
+        if (ownCanvas)
+            return;
+    }
     const std::optional<Rect> outer = clip;
     object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
         if (group.IsEnabled())
@@ -84,13 +90,12 @@ void UiDrawList::AddTree(const SceneObject& object, float alpha) {
             if (graphic.IsEnabled())
                 graphic.Draw(*this, alpha);
         });
-    if (masked)
-        if (const auto rect = object.GetComponent<RectTransform>()) {
-            const Rect bounds = rect->WorldRect();
-            clip = clip ? Rect{glm::max(clip->min, bounds.min), glm::min(clip->max, bounds.max)} : bounds;
-        }
+    if (masked) {
+        const Rect bounds = MaskRectOf(object);
+        clip = clip ? Rect{glm::max(clip->min, bounds.min), glm::min(clip->max, bounds.max)} : bounds;
+    }
     for (int i = 0; i < object.ChildCount(); ++i)
-        AddTree(object.Child(i), alpha);
+        AddTree(object.Child(i), alpha, false);
     clip = outer;
 }
 
@@ -111,8 +116,11 @@ void UiDrawList::AppendMeshes(std::vector<Mesh>& meshes) const {
 
 UiDrawList UiDrawList::Collect() {
     UiDrawList list;
-    for (const Ref<Canvas>& canvas : Canvas::All())
-        list.AddTree(canvas->GetObject(), 1);
+    for (const Ref<Canvas>& canvas : Canvas::All()) {
+        // A canvas further down still fades with the groups above it.
+        const Ref<SceneObject> parent = canvas->GetObject().Parent();
+        list.AddTree(canvas->GetObject(), parent ? CanvasGroup::AlphaOf(*parent) : 1);
+    }
     return list;
 }
 

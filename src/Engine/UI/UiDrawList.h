@@ -41,8 +41,9 @@ public:
 
     /// Everything the enabled canvases show now.
     static UiDrawList Collect();
-    /// Adds what `object` and the objects below it show, as a canvas draws them.
-    void AddTree(const SceneObject& object, float alpha);
+    /// Adds what `object` and the objects below it show, as a canvas draws them. A canvas further down draws on its
+    /// own, in its place among the canvases.
+    void AddTree(const SceneObject& object, float alpha, bool isRoot = true);
 };
 
 } // namespace Velmora

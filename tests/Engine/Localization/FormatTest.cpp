@@ -1,6 +1,8 @@
 #include "Engine/Localization/Format.h"
 #include "Engine/Core/Errors.h"
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 namespace Velmora {
@@ -46,6 +48,22 @@ TEST(FormatStringTest, FillsPositionalArgumentsAndKeepsStrayBraces) {
     EXPECT_EQ(FormatString("{{0}} and { lone }", arguments), "{0} and { lone }");
     EXPECT_EQ(FormatString("open {", arguments), "open {");
     EXPECT_THROW(FormatString("{4}", arguments), ArgumentError);
+}
+
+TEST(FormatStringTest, WritesDatesInLocalTimeByPattern) {
+    std::tm moment{};
+    moment.tm_year = 2026 - 1900;
+    moment.tm_mon = 2;
+    moment.tm_mday = 4;
+    moment.tm_hour = 7;
+    moment.tm_min = 5;
+    moment.tm_sec = 9;
+    moment.tm_isdst = -1;
+    const auto date = std::chrono::system_clock::from_time_t(std::mktime(&moment)) + std::chrono::milliseconds(42);
+    const FormatArgument arguments[] = {date};
+    EXPECT_EQ(FormatString("{0}", arguments), "2026-03-04 07:05");
+    EXPECT_EQ(FormatString("{0:dd/MM/yy H:mm:ss.fff}", arguments), "04/03/26 7:05:09.042");
+    EXPECT_EQ(FormatString("{0:d.M.yyyy}", arguments), "4.3.2026");
 }
 
 TEST(FormatStringTest, AsksForNamedVariables) {

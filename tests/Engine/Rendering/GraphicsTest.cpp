@@ -84,14 +84,87 @@ TEST_F(GraphicsTest, AnExtraPassDrawsItsLayersIntoATextureThatShadersRead) {
     EXPECT_NE(At(image, {0.5f, 0.5f}), ColorOf('g')) << "a switched-off pass draws nothing new";
 }
 
+TEST_F(GraphicsTest, GlobalValuesReachEveryShaderUnlessAMaterialGivesItsOwn) {
+    AddFile("shaders/test-globals.glsl", R"(
+        #ifdef VERTEX
+        in vec2 a_Position;
+        uniform mat4 u_ViewProjection;
+        void main() { gl_Position = u_ViewProjection * vec4(a_Position, 0.0, 1.0); }
+        #endif
+        #ifdef FRAGMENT
+        uniform float _Weight;
+        uniform int _Index;
+        uniform vec4 _Shades[3];
+        uniform sampler2D _Extra;
+        out vec4 o_Color;
+        void main() {
+            vec3 extra = texture(_Extra, vec2(0.5)).rgb;
+            o_Color = vec4(_Shades[_Index].rgb * _Weight + extra, 1.0);
+        }
+        #endif
+    )");
+    Material* global =
+        AddAsset<Material>("materials/test-global", R"({ "type": "Material", "shader": "shaders/test-globals.glsl" })");
+    Material* own =
+        AddAsset<Material>("materials/test-own", R"({ "type": "Material", "shader": "shaders/test-globals.glsl",
+        "values": { "_Weight": 0.5, "_Index": { "int": 1 } } })");
+    ShaderGlobals::SetFloat("_Weight", 1);
+    ShaderGlobals::SetInt("_Index", 2);
+    ShaderGlobals::SetVectors("_Shades", {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}});
+    Ref<SpriteRenderer> byGlobals = Put(SolidSprite('w'));
+    byGlobals->material = global;
+    Ref<SpriteRenderer> byMaterial = Put(SolidSprite('w'), {2, 0, 0});
+    byMaterial->material = own;
+    Ref<SpriteRenderer> withTexture = Put(SolidSprite('w'), {4, 0, 0});
+    withTexture->material = global;
+    withTexture->Values().SetTexture("_Extra", &MakeTexture({"r"}));
+    const Image image = Draw();
+    EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('b'));
+    EXPECT_NEAR(At(image, {2.5f, 0.5f})[1], 128, 1);
+    EXPECT_EQ(At(image, {4.5f, 0.5f}), (Pixel{255, 0, 255, 255})) << "a renderer's texture value binds its sampler";
+}
+
+TEST_F(GraphicsTest, AShaderThatDoesNotCompileIsReportedOnceAndItsRenderersAreSkipped) {
+    AddFile("shaders/test-broken.glsl", "void main() { this is not GLSL }");
+    Material* broken =
+        AddAsset<Material>("materials/test-broken", R"({ "type": "Material", "shader": "shaders/test-broken.glsl" })");
+    ExpectError("shaders/test-broken.glsl: the shader does not compile");
+    Ref<SpriteRenderer> skipped = Put(SolidSprite('r'));
+    skipped->material = broken;
+    Put(SolidSprite('g'), {2, 0, 0});
+    Image image = Draw();
+    image = Draw();
+    EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('k'));
+    EXPECT_EQ(At(image, {2.5f, 0.5f}), ColorOf('g'));
+    EXPECT_EQ(Logged("does not compile"), 1);
+}
+
 TEST_F(GraphicsTest, BatchesSpritesThatShareAnAtlasAndKeepsEachOnesOwnPixels) {
     // Many textures end up in one atlas page; each sprite must still show only its own texture.
     const char colors[] = {'r', 'g', 'b', 'w'};
     for (int i = 0; i < 40; ++i)
         Put(SolidSprite(colors[i % 4], 8 + i % 5), {float(i % 10) - 5, float(i / 10) - 2, 0});
+    Ref<SpriteRenderer> outOfView = Put(SolidSprite('r'), {30, 0, 0});
     const Image image = Draw();
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(At(image, {float(i % 10) - 5 + 0.25f, float(i / 10) - 2 + 0.25f}), ColorOf(colors[i % 4])) << i;
+    EXPECT_EQ(Graphics::LastFrameStats().renderers, 40) << "what the camera cannot see is not drawn";
+    EXPECT_EQ(Graphics::LastFrameStats().batches, 1);
+
+    outOfView->GetObject().SetPosition(Vec2(0, -5));
+    outOfView->Values().SetColor("_Color", Color::White());
+    Draw();
+    EXPECT_EQ(Graphics::LastFrameStats().batches, 2) << "a renderer with values of its own, drawn last, is drawn apart";
+}
+
+TEST_F(GraphicsTest, TheCameraKeepsToWholePixelsAndMapsTheWorldToThePicture) {
+    Camera& camera = *Camera::Main();
+    camera.GetObject().SetPosition(Vec2(1.03f, -2));
+    EXPECT_EQ(camera.ViewCenter(), Vec2(1, -2));
+    EXPECT_EQ(camera.ViewRect(), (Rect{{-19, -13.25f}, {21, 9.25f}}));
+    EXPECT_EQ(camera.WorldToScreenPoint({1, -2, 5}), Vec2(320, 180));
+    EXPECT_EQ(camera.ScreenToWorldPoint({0, 360}), Vec2(-19, 9.25f));
+    EXPECT_EQ(camera.PixelWidth(), 640);
 }
 
 TEST_F(GraphicsTest, TheBootSceneShowsItsSpritesUnderItsLights) {

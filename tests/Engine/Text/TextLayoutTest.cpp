@@ -84,5 +84,14 @@ TEST_F(TextLayoutTest, BadBytesAndMissingCharactersStillDraw) {
     EXPECT_EQ(Set("", 100).size, Vec2());
 }
 
+TEST_F(TextLayoutTest, ABrokenFontIsReportedAndSetsNothing) {
+    AddFile("fonts/broken.bdf", "STARTFONT 2.1\nnothing else");
+    ExpectError("fonts/broken.bdf");
+    const Font* broken = Content::Load<Font>("fonts/broken.bdf");
+    const TextLayoutResult layout = LayoutText(ParseRichText("text"), {broken}, 100);
+    EXPECT_TRUE(layout.glyphs.empty());
+    EXPECT_EQ(layout.characterCount, 4);
+}
+
 } // namespace
 } // namespace Velmora
