@@ -85,6 +85,9 @@ struct Frame {
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
     std::vector<Mesh> overlayMeshes;
+    /// Looked up in the content once, since the lookup allocates.
+    std::optional<const Shader*> lightShader;
+    std::optional<const Material*> overlayMaterial;
     FrameStats stats;
 };
 
@@ -240,8 +243,8 @@ void GatherItems(Frame& frame, const Camera& camera) {
             continue;
         frame.items.push_back({renderer.Get(), KeyOf(*renderer, camera.sortAxis, sequence++)});
     }
-    std::stable_sort(frame.items.begin(), frame.items.end(),
-                     [](const Item& a, const Item& b) { return a.key < b.key; });
+    // The sequence makes every key unique, so this is as stable as a stable sort, without its scratch buffer.
+    std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 }
 
 /// Appends one mesh of a renderer, joining the last batch when nothing but the geometry differs.
@@ -349,7 +352,9 @@ void DrawLights(Frame& frame) {
             ambient = ambient + light->Emitted();
     ambient.a = 1;
     BindTarget(target, ambient);
-    Shader* shader = Content::Exists(LightShader) ? Content::Load<Shader>(LightShader) : nullptr;
+    if (!frame.lightShader)
+        frame.lightShader = Content::Exists(LightShader) ? Content::Load<Shader>(LightShader) : nullptr;
+    const Shader* shader = *frame.lightShader;
     const GlDevice::Program* program = shader ? frame.device.ProgramFor(*shader) : nullptr;
     if (!program)
         return;
@@ -392,7 +397,9 @@ void DrawOverlay(Frame& frame) {
     std::vector<Mesh>& meshes = frame.overlayMeshes;
     meshes.clear();
     (*overlays)(meshes);
-    const Material* material = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
+    if (!frame.overlayMaterial)
+        frame.overlayMaterial = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
+    const Material* material = *frame.overlayMaterial;
     const GlDevice::Program* program =
         material && material->shader ? frame.device.ProgramFor(*material->shader) : nullptr;
     if (meshes.empty() || !program)
