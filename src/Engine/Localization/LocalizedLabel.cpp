@@ -41,6 +41,11 @@ void LocalizedLabel::Refresh() {
     });
 }
 
+void LocalizedLabel::Check(LoadContext& context) const {
+    if (!key.empty() && !Localization::Find(table, key))
+        context.At("key").Report(fmt::format("the string table \"{}\" has no entry \"{}\"", table, key));
+}
+
 void LocalizedLabel::OnEnable() {
     // Subscribed once for its whole life: a disabled label ignores the notices.
     if (!subscribed_) {

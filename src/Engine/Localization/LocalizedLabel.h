@@ -31,6 +31,8 @@ private:
     VELMORA_DESCRIBED;
 
     void OnEnable() override;
+    /// The content check reports an entry that the default locale lacks.
+    void Check(LoadContext& context) const override;
 
     std::vector<FormatArgument> arguments_;
     std::string shown_;

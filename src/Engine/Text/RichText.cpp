@@ -37,7 +37,7 @@ std::vector<std::string> Split(std::string_view text) {
 }
 
 bool IsPaired(std::string_view name) {
-    return name == "color" || name == "b" || name == "size";
+    return name == "color" || name == "b" || name == "i" || name == "u" || name == "size";
 }
 
 /// Reads "<...>" into a token; nullopt when it is no tag that this text knows.
@@ -57,7 +57,7 @@ std::optional<Token> ReadTag(std::string_view inside, const RichTextOptions& opt
         if (!ParseColor(token.value))
             return std::nullopt;
         token.kind = Token::Kind::Open;
-    } else if (token.name == "b" || token.name == "size") {
+    } else if (token.name == "b" || token.name == "i" || token.name == "u" || token.name == "size") {
         token.kind = Token::Kind::Open;
     } else if ((token.name == "icon" && !token.value.empty()) || token.name == "br") {
         token.kind = Token::Kind::Single;
@@ -160,9 +160,13 @@ RichText ParseRichText(std::string_view utf8, const RichTextOptions& options) {
     RichText result;
     std::vector<Color> colors{options.color};
     std::vector<float> sizes{0};
-    int bold = 0;
+    int bold = 0, italic = 0, underline = 0;
     const auto add = [&](char32_t codepoint, std::string icon = {}) {
-        result.characters.push_back({codepoint, colors.back(), sizes.back(), bold > 0, std::move(icon)});
+        result.characters.push_back(
+            {codepoint, colors.back(), sizes.back(), bold > 0, italic > 0, underline > 0, std::move(icon)});
+    };
+    const auto counter = [&](const std::string& name) -> int& {
+        return name == "b" ? bold : name == "i" ? italic : underline;
     };
     for (const Token& token : tokens) {
         if (token.kind == Token::Kind::Text || token.literal) {
@@ -177,7 +181,7 @@ RichText ParseRichText(std::string_view utf8, const RichTextOptions& options) {
             else if (token.name == "size")
                 sizes.push_back(ReadSize(token.value, sizes.back()));
             else
-                ++bold;
+                ++counter(token.name);
             break;
         case Token::Kind::Close:
             if (token.name == "color")
@@ -185,7 +189,7 @@ RichText ParseRichText(std::string_view utf8, const RichTextOptions& options) {
             else if (token.name == "size")
                 sizes.pop_back();
             else
-                --bold;
+                --counter(token.name);
             break;
         case Token::Kind::Single:
             if (token.name == "br")

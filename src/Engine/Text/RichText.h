@@ -11,6 +11,7 @@
 //
 //     <color=#FF8000>hot</color>   <color=red>...</color>   a colour, by "#RRGGBB", "#RRGGBBAA" or a name
 //     <b>strong</b>                drawn twice, one pixel apart
+//     <i>leaning</i>  <u>lined</u>  slanted by a pixel; underlined
 //     <size=16>big</size>          a pixel size; <size=200%> is relative
 //     <icon=buttonSouth>           an inline sprite of the glyph set, as wide as it is high
 //     <br>                         a line break
@@ -27,6 +28,8 @@ struct RichCharacter {
     /// Pixel size; 0 is the text's own.
     float size = 0;
     bool bold = false;
+    bool italic = false;
+    bool underline = false;
     /// The glyph-set sprite shown in place of the character, for an icon.
     std::string icon;
 };

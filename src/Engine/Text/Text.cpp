@@ -10,6 +10,12 @@
 
 namespace Velmora {
 
+VELMORA_TYPE(Text::FontStyle) {
+    type.Field("bold", &Text::FontStyle::bold);
+    type.Field("italic", &Text::FontStyle::italic);
+    type.Field("underline", &Text::FontStyle::underline);
+}
+
 VELMORA_TYPE(Text, Graphic) {
     type.Field("text", &Text::text_).OnChanged(&Text::Changed);
     type.Field("font", &Text::font).OnChanged(&Text::Changed);
@@ -70,7 +76,7 @@ void Text::SetFontSize(float size) {
     Changed();
 }
 
-void Text::SetFontStyle(Style style) {
+void Text::SetFontStyle(FontStyle style) {
     fontStyle = style;
     Changed();
 }
@@ -114,7 +120,8 @@ const TextLayoutResult& Text::Layout() const {
     const Vec2 box = rect ? rect->Size() : Vec2();
     if (stale_ || box.x != laidWidth_ || box.y != laidHeight_) {
         RichTextOptions options{Color::White(), richText, ownTags};
-        TextStyle style{UsedFont(), fontSize, alignment, wrap, lineSpacing, fontStyle == Style::Bold, IconSizes()};
+        TextStyle style{UsedFont(),     fontSize,         alignment,           wrap,       lineSpacing,
+                        fontStyle.bold, fontStyle.italic, fontStyle.underline, IconSizes()};
         layout_ = LayoutText(ParseRichText(text_, options), style, box.x, box.y);
         laidWidth_ = box.x;
         laidHeight_ = box.y;
@@ -126,7 +133,8 @@ const TextLayoutResult& Text::Layout() const {
 LayoutSizes Text::SizesOn(Axis axis) const {
     if (axis == Axis::Horizontal) {
         RichTextOptions options{Color::White(), richText, ownTags};
-        TextStyle style{UsedFont(), fontSize, alignment, false, lineSpacing, fontStyle == Style::Bold, IconSizes()};
+        TextStyle style{UsedFont(),     fontSize,         alignment,           false,      lineSpacing,
+                        fontStyle.bold, fontStyle.italic, fontStyle.underline, IconSizes()};
         const float width = LayoutText(ParseRichText(text_, options), style, 0).size.x;
         return {0, width, -1};
     }
@@ -167,11 +175,14 @@ void Text::Draw(UiDrawList& list, float alpha) const {
             continue;
         const Rect scaled = Rect::FromCenter(placed.rect.Center() + look.offset, placed.rect.Size() * look.scale);
         const Rect local{topLeft + scaled.min, topLeft + scaled.max};
+        // Italics lean by one pixel of the glyph's size from bottom to top.
+        const Vec2 lean{placed.italic ? static_cast<float>(placed.scale) : 0.0f, 0};
         const auto emit = [&](const Texture* texture, Rect pixels, Vec2 shift) {
             UiQuad quad;
             quad.texture = texture;
             quad.corners = {toWorld.Point(local.min + shift), toWorld.Point(Vec2{local.max.x, local.min.y} + shift),
-                            toWorld.Point(local.max + shift), toWorld.Point(Vec2{local.min.x, local.max.y} + shift)};
+                            toWorld.Point(local.max + shift + lean),
+                            toWorld.Point(Vec2{local.min.x, local.max.y} + shift + lean)};
             quad.uvs = {Vec2{pixels.min.x, pixels.max.y}, pixels.max, Vec2{pixels.max.x, pixels.min.y}, pixels.min};
             quad.color = tint;
             list.AddQuad(quad);
@@ -186,6 +197,17 @@ void Text::Draw(UiDrawList& list, float alpha) const {
                 std::swap(tint, white);
             }
             continue;
+        }
+        if (placed.underline) {
+            // One row under the baseline, across the character's advance.
+            const auto s = static_cast<float>(placed.scale);
+            const float width = placed.glyph ? static_cast<float>(placed.glyph->advance) * s : placed.rect.Width() + s;
+            const Rect line = Rect::FromSize(topLeft + Vec2{placed.rect.min.x, placed.baseline - 2 * s}, {width, s});
+            UiQuad quad;
+            quad.corners = {toWorld.Point(line.min), toWorld.Point(Vec2{line.max.x, line.min.y}),
+                            toWorld.Point(line.max), toWorld.Point(Vec2{line.min.x, line.max.y})};
+            quad.color = tint;
+            list.AddQuad(quad);
         }
         const Vec2 at(placed.glyph->atlasPosition);
         const Rect pixels = Rect::FromSize(at, Vec2(placed.glyph->size));
@@ -212,7 +234,13 @@ void Text::OnDisable() {
 }
 
 void Text::SetDefaultGlyphSet(GlyphSet* set) {
+    if (texts->defaultGlyphs == set)
+        return;
     texts->defaultGlyphs = set;
+    // Icons may have other sizes in the new set.
+    for (const Ref<Text>& text : texts->enabled)
+        if (text && !text->glyphSet)
+            text->Changed();
 }
 
 GlyphSet* Text::DefaultGlyphSet() {

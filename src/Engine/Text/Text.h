@@ -29,13 +29,19 @@ struct CharacterLook {
 /// of its longest line, and the height of its lines at the width that layout gave it.
 class Text : public Graphic, public LayoutSource {
 public:
-    enum class Style { Normal, Bold };
+    /// How all of it is drawn, beyond what markup says.
+    struct FontStyle {
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool operator==(const FontStyle&) const = default;
+    };
 
     /// The font at Font::DefaultPath when not set.
     Font* font = nullptr;
     /// Pixel size; 0 is the font's own.
     float fontSize = 0;
-    Style fontStyle = Style::Normal;
+    FontStyle fontStyle;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     bool richText = true;
@@ -47,7 +53,7 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
     void SetFontSize(float size);
-    void SetFontStyle(Style style);
+    void SetFontStyle(FontStyle style);
     void SetAlignment(TextAnchor value);
 
     /// Characters from this index on are hidden; -1 shows all. Typewriters set it.
@@ -93,6 +99,5 @@ private:
     mutable float laidWidth_ = -1;
     mutable float laidHeight_ = -1;
 };
-VELMORA_ENUM(Text::Style, Normal, Bold);
 
 } // namespace Velmora

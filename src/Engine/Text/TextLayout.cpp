@@ -143,27 +143,33 @@ TextLayoutResult LayoutText(RichText rich, const TextStyle& style, float width, 
             const RichCharacter& c = characters[i];
             const int scale = measured[i].scale;
             const auto s = static_cast<float>(scale);
+            PlacedGlyph placed;
+            placed.color = c.color;
+            placed.underline = c.underline || style.underline;
+            placed.baseline = baseline;
+            placed.scale = scale;
+            placed.character = static_cast<int>(i);
+            placed.word = result.wordOfCharacter[i];
+            placed.line = static_cast<int>(n);
             if (!c.icon.empty()) {
                 // Centred on the line, on whole pixels.
                 const Vec2 size = iconOf(c, scale);
                 const float line = static_cast<float>(font.LineHeight() * scale);
                 const float bottom =
                     baseline - static_cast<float>(font.Descent() * scale) + std::floor((line - size.y) / 2);
-                result.glyphs.push_back({nullptr, Rect::FromSize({pen, bottom}, size), c.color, false, c.icon,
-                                         static_cast<int>(i), result.wordOfCharacter[i], static_cast<int>(n)});
+                placed.rect = Rect::FromSize({pen, bottom}, size);
+                placed.icon = c.icon;
+                result.glyphs.push_back(std::move(placed));
             } else if (!IsBlank(c.codepoint)) {
                 const Font::Glyph& glyph = font.GlyphOf(c.codepoint);
                 if (glyph.size.x > 0 && glyph.size.y > 0) {
                     const Vec2 min{pen + static_cast<float>(glyph.bearing.x) * s,
                                    baseline + static_cast<float>(glyph.bearing.y - glyph.size.y) * s};
-                    result.glyphs.push_back({&glyph,
-                                             Rect::FromSize(min, Vec2(glyph.size) * s),
-                                             c.color,
-                                             c.bold || style.bold,
-                                             {},
-                                             static_cast<int>(i),
-                                             result.wordOfCharacter[i],
-                                             static_cast<int>(n)});
+                    placed.glyph = &glyph;
+                    placed.rect = Rect::FromSize(min, Vec2(glyph.size) * s);
+                    placed.bold = c.bold || style.bold;
+                    placed.italic = c.italic || style.italic;
+                    result.glyphs.push_back(std::move(placed));
                 }
             }
             pen += measured[i].advance;

@@ -17,6 +17,8 @@ struct TextStyle {
     /// Extra pixels between lines.
     float lineSpacing = 0;
     bool bold = false;
+    bool italic = false;
+    bool underline = false;
     /// The pixel size of an inline icon by name; icons without one are a line high and as wide.
     std::function<std::optional<Vec2>(std::string_view icon)> iconSize;
 };
@@ -29,6 +31,11 @@ struct PlacedGlyph {
     Rect rect;
     Color color;
     bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    /// The height of its line's baseline, in the same pixels as `rect`, and its size's multiple of the font.
+    float baseline = 0;
+    int scale = 1;
     std::string icon;
     /// Counts the shown characters, blanks included; tags do not count.
     int character = 0;

@@ -59,8 +59,9 @@ Vec2 RectTransform::WorldToLocal(Vec2 point) const {
 }
 
 void RectTransform::MarkDirty() {
-    if (Engine::Exists())
-        layoutSystem->MarkDirty();
+    // A layout system that is not there yet starts dirty.
+    if (LayoutSystem* system = layoutSystem.IfMade())
+        system->MarkDirty();
 }
 
 void RectTransform::RebuildNow(RectTransform& element) {

@@ -180,6 +180,9 @@ void PointerDown(int pointerId, Vec2 position) {
     if (chosen && chosen->IsInteractable())
         chosen->Select();
     const PointerEventData event = press.event;
+    // Others that read pointers can tell that the UI took this one.
+    if (target && Pointers::Find(pointerId))
+        Pointers::Capture(pointerId, target);
     Tell<PointerHandler>(target, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
 }
 

@@ -113,7 +113,7 @@ TEST_F(InputUsersTest, TouchControlsFeedAGamepadMarkedOnScreen) {
     InputUser& user = *InputUser::All().front();
     EXPECT_EQ(user.ActiveControlScheme()->name, "Gamepad");
     ASSERT_EQ(user.ControlSchemeMatch().size(), 1u);
-    EXPECT_TRUE(user.ControlSchemeMatch().front()->HasUsage(OnScreenControl::OnScreenUsage));
+    EXPECT_TRUE(user.ControlSchemeMatch().front()->HasUsage(OnScreenUsage));
     EXPECT_EQ(Game().GetAction("Move").ReadVector(), Vec2(0, 1));
 
     // Closing the controls lets go of the stick, and the device stays.

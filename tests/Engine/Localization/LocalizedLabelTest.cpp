@@ -4,6 +4,8 @@
 
 #include "Support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace Velmora {
 namespace {
 
@@ -61,6 +63,17 @@ TEST_F(LocalizedLabelTest, ADisabledLabelWaitsAndAMissingEntryShowsItsName) {
     EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Press Space to jump");
     label->SetEnabled(true);
     EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Press Enter to jump");
+}
+
+TEST_F(LocalizedLabelTest, TheContentCheckReportsAnEntryThatIsMissing) {
+    AddFile("templates/prompt.json",
+            R"({"components": {"Text": {}, "LocalizedLabel": {"table": "Menu", "key": "jmp"}}})");
+    const std::vector<std::string> mistakes = Content::CheckAll();
+    const auto found = std::find_if(mistakes.begin(), mistakes.end(), [](const std::string& mistake) {
+        return mistake.find("templates/prompt.json") != std::string::npos &&
+               mistake.find("no entry \"jmp\"") != std::string::npos;
+    });
+    EXPECT_NE(found, mistakes.end()) << fmt::format("{}", fmt::join(mistakes, "\n"));
 }
 
 } // namespace

@@ -43,6 +43,7 @@ TEST(RichTextTest, StylesCharactersAndKeepsWhatIsNotMarkupAsText) {
         {"<color=nope>x</color>", "<color=nope>x</color>"},
         {"two<br>lines", "two\nlines"},
         {"<<b>x</b>", "<x"},
+        {"<i>a</i><u>b</u>", "ab"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseRichText(c.markup).PlainText(), c.plain) << c.markup;

@@ -164,6 +164,25 @@ TEST_F(SelectionTest, CanvasGroupsLockFadeAndLetPointersThrough) {
     EXPECT_EQ(click(), std::vector<std::string>{"Back"}) << "pointers pass through";
 }
 
+TEST_F(SelectionTest, HigherCanvasesTakePointersFirstAndMasksCutWhatCanBeHit) {
+    const Ref<Button> low = AddButton("Low", {100, 100});
+    const Ref<SceneObject> top = SceneObject::Create("Top");
+    top->AddComponent<Canvas>()->SetSortOrder(10);
+    AddButton("High", {100, 100}, top);
+    canvas->SetSortOrder(20);
+    Step();
+    EXPECT_EQ(UI::Raycast({100, 100}), ObjectOf(low)) << "sort order, not creation, decides";
+
+    // A mask 10 wide around the low button's left half.
+    const Ref<RectTransform> window = Element("Window", {{0, 0}, {0, 0}, {0, 0}, {10, 40}, {80, 80}});
+    window->GetObject().AddComponent<Mask>();
+    low->GetObject().SetParent(&window->GetObject());
+    low->GetComponent<RectTransform>()->SetAnchoredPosition({20, 20});
+    Step();
+    EXPECT_EQ(UI::Raycast({85, 100}), ObjectOf(low));
+    EXPECT_EQ(UI::Raycast({100, 100})->Name(), "High") << "outside the mask the canvas below is reached";
+}
+
 TEST_F(SelectionTest, FirstActiveSelectableSearchesDepthFirst) {
     const Ref<SceneObject> menu = SceneObject::Create("Menu", canvasObject);
     const Ref<SceneObject> hidden = SceneObject::Create("Hidden", menu);

@@ -1,6 +1,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputActionAsset.h"
+#include "Engine/Input/Pointers.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/UiInputModule.h"
@@ -61,6 +62,8 @@ TEST_F(UiInputTest, TouchesAndTheMousePressWhatTheyLandOn) {
     Input::Pointer({DeviceKind::Touchscreen, 7, PointerPhase::Down, {160, 100}});
     Step();
     EXPECT_EQ(SelectedName(), "Button 1");
+    ASSERT_EQ(Pointers::All().size(), 1u);
+    EXPECT_EQ(Pointers::Captor(Pointers::All()[0].id), &buttons[1]->GetObject()) << "the UI holds the finger";
     Input::Pointer({DeviceKind::Touchscreen, 7, PointerPhase::Up, {160, 100}});
     Input::Pointer({DeviceKind::Mouse, 0, PointerPhase::Down, {220, 100}});
     Input::Pointer({DeviceKind::Mouse, 0, PointerPhase::Up, {220, 100}});

@@ -54,6 +54,7 @@ TEST_F(UiPictureTest, APanelWithTextButtonsAndABarDrawsOverTheScene) {
     Add(R"({"name": "Body", "components": {"Text": {
         "text": "The quick brown fox jumps over the lazy dog. 0123456789 !?%&@ éèàçüöñ ¿¡ \u00FF\u4E00"}}})",
         panel);
+    Add(R"({"name": "Styles", "components": {"Text": {"text": "<i>Slanted</i> and <u>underlined</u>"}}})", panel);
     Add(R"({"name": "Big", "components": {"Text": {"text": "Twice as large", "fontSize": 20,
         "alignment": "UpperCenter"}}})",
         panel);
