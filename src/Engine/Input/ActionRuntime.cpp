@@ -254,8 +254,11 @@ void InputSystem::Refresh(Head& head) const {
     }
     case Head::Composite::Vector2D: {
         float up = 0, down = 0, left = 0, right = 0;
+        const InputControl* strongest = nullptr;
         for (const PartBinding& part : head.parts) {
             const auto [raw, control] = Strongest(part.controls);
+            if (control && control->Magnitude() > (strongest ? strongest->Magnitude() : 0))
+                strongest = control;
             float amount = MagnitudeOf(ApplyAll(part.processors, raw, true), true);
             if (head.vectorMode != Head::VectorMode::Analog)
                 amount = amount >= VectorPressPoint ? 1.0f : 0.0f;
@@ -263,6 +266,8 @@ void InputSystem::Refresh(Head& head) const {
             side = std::max(side, amount);
         }
         head.value = {right - left, up - down};
+        if (strongest && (!head.control || head.control->Magnitude() == 0))
+            head.control = strongest;
         if (head.vectorMode == Head::VectorMode::DigitalNormalized)
             head.value = Normalized(head.value);
         break;
@@ -484,12 +489,14 @@ void InputSystem::EnableAction(InputAction& action) {
     state.driver = -1;
     state.value = {};
     state.pressed = anyPressed;
+    state.announced = false;
     state.initialCheckPending = action.initialStateCheck_;
 }
 
 void InputSystem::DisableAction(InputAction& action) {
     ActionState& state = *action.state_;
-    const bool inProgress = InProgress(state.phase);
+    // A press whose start is still on its way is dropped with it rather than canceled unheard of.
+    const bool inProgress = InProgress(state.phase) && state.announced;
     const ActionContext context{&action, ActionPhase::Canceled, state.control, {}, now_, state.startTime, false};
     for (Head& head : state.heads) {
         head.interactionPhase = ActionPhase::Waiting;
@@ -500,6 +507,7 @@ void InputSystem::DisableAction(InputAction& action) {
     state.value = {};
     state.pressed = false;
     state.initialCheckPending = false;
+    state.announced = false;
     if (inProgress)
         InvokeGuarded(Event<const ActionContext&>(action.canceled), context);
 }

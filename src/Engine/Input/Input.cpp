@@ -3,15 +3,10 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Input/InputSystem.h"
 
+#include <array>
+
 namespace Velmora {
 namespace {
-
-/// Devices of each layout to look names up in, made once for the process.
-const InputDevice& Template(DeviceKind kind) {
-    static const InputDevice* keyboard = new InputDevice(0, {.kind = DeviceKind::Keyboard});
-    static const InputDevice* gamepad = new InputDevice(0, {.kind = DeviceKind::Gamepad});
-    return kind == DeviceKind::Keyboard ? *keyboard : *gamepad;
-}
 
 bool IsPressable(const InputControl* control) {
     return control &&
@@ -26,6 +21,17 @@ InputDevice& Gamepad(int pad) {
 }
 
 } // namespace
+
+const InputDevice* InputSystem::Template(std::string_view layout) {
+    // Made for the process and never freed, since objects outlive no process.
+    static const std::array<const InputDevice*, 4> templates = {
+        new InputDevice(0, {.kind = DeviceKind::Keyboard}), new InputDevice(0, {.kind = DeviceKind::Mouse}),
+        new InputDevice(0, {.kind = DeviceKind::Gamepad}), new InputDevice(0, {.kind = DeviceKind::Touchscreen})};
+    for (const InputDevice* device : templates)
+        if (Detail::Glob(layout, device->Layout()))
+            return device;
+    return nullptr;
+}
 
 namespace Input {
 
@@ -78,12 +84,11 @@ void SetViewRect(Rect windowPixels) {
 }
 
 bool IsKeyName(std::string_view name) {
-    return IsPressable(Template(DeviceKind::Keyboard).FindControl(name));
+    return IsPressable(InputSystem::Template("Keyboard")->FindControl(name));
 }
 
-bool IsPadControlName(std::string_view name) {
-    const InputControl* control = Template(DeviceKind::Gamepad).FindControl(name);
-    return control && control->GetKind() != InputControl::Kind::Dpad;
+bool IsPadButtonName(std::string_view name) {
+    return IsPressable(InputSystem::Template("Gamepad")->FindControl(name));
 }
 
 std::vector<InputDevice*> Devices() {

@@ -32,9 +32,9 @@ void HandleEvent(const SDL_Event& event);
 /// Where the game's view lies in the window, for pointer positions: window pixels, y down.
 void SetViewRect(Rect windowPixels);
 
-/// Whether `name` is a control of the keyboard, or of a gamepad, by the names above.
+/// Whether `name` is a key, or a button or trigger of a gamepad, by the names above.
 bool IsKeyName(std::string_view name);
-bool IsPadControlName(std::string_view name);
+bool IsPadButtonName(std::string_view name);
 
 /// The devices that are there now, in order of arrival.
 std::vector<InputDevice*> Devices();

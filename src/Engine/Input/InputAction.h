@@ -25,7 +25,7 @@ struct ActionContext {
     InputAction* action = nullptr;
     ActionPhase phase = ActionPhase::Waiting;
     /// The control that acted: the part of a composite that moved ("rightArrow"), the button of a dpad that changed
-    /// ("right"), else the bound control. Null for a cancel caused by disabling.
+    /// ("right"), else the bound control. A cancel caused by disabling names the control of the last change.
     const InputControl* control = nullptr;
     /// After processors; a button or an axis uses only x.
     Vec2 value;

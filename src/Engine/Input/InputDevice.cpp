@@ -40,7 +40,8 @@ public:
         for (const char* direction : {"up", "down", "left", "right"}) {
             std::string display = direction;
             display[0] = static_cast<char>(std::toupper(display[0]));
-            controls_[dpad].sources_.push_back(Add(std::string("dpad/") + direction, display, Kind::Button));
+            const int button = Add(std::string("dpad/") + direction, display, Kind::Button);
+            controls_[dpad].sources_.push_back(button);
         }
     }
 

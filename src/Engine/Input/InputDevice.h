@@ -71,6 +71,9 @@ private:
     std::uint64_t pressOrder_ = 0;
 };
 
+/// The usage of the virtual devices that touch controls feed (see OnScreenControl.h).
+inline constexpr std::string_view OnScreenUsage = "OnScreen";
+
 /// What a host tells about a device when it arrives.
 struct DeviceDescription {
     DeviceKind kind = DeviceKind::Gamepad;

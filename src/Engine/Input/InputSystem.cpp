@@ -85,7 +85,7 @@ InputDevice* InputSystem::Find(int id) const {
 
 InputDevice& InputSystem::Ensure(DeviceKind kind) {
     for (const auto& device : devices_)
-        if (device->Kind() == kind)
+        if (device->Kind() == kind && !device->HasUsage(OnScreenUsage))
             return *device;
     return *Find(AddDevice({.kind = kind}));
 }
@@ -274,8 +274,10 @@ void InputSystem::Dispatch() {
     for (const Transition& transition : dispatching_) {
         if (!transition.action)
             continue;
-        if (transition.context.phase != ActionPhase::Canceled && !transition.action->IsEnabled())
+        const bool cancel = transition.context.phase == ActionPhase::Canceled;
+        if (!cancel && !transition.action->IsEnabled())
             continue;
+        transition.action->state_->announced = !cancel;
         InvokeGuarded(transition.listeners, transition.context);
     }
     dispatching_.clear();

@@ -79,6 +79,8 @@ struct ActionState {
     float startTime = 0;
     bool pressed = false;
     bool initialCheckPending = false;
+    /// Whether listeners have heard a start or performance that no cancel has followed yet.
+    bool announced = false;
     int pressedFrame = -1;
     int releasedFrame = -1;
     int performedFrame = -1;
@@ -95,6 +97,9 @@ public:
 
     InputSystem();
     ~InputSystem() override;
+    /// A device of the layout ("Keyboard", "Gamepad"...) to look controls up in, made once; null for a layout that
+    /// the engine does not know, such as "Pen".
+    static const InputDevice* Template(std::string_view layout);
     static InputSystem& Get();
     /// Null when the running engine has none, or when there is no engine.
     static InputSystem* IfMade();
@@ -107,7 +112,7 @@ public:
     void QueueStickAxis(const InputDevice& device, const InputControl& stick, int axis, float value);
     void QueuePointer(const PointerEvent& event);
     InputDevice* Find(int id) const;
-    /// The first device of that kind, added if there is none.
+    /// The first device of that kind that is no on-screen one, added if there is none.
     InputDevice& Ensure(DeviceKind kind);
     std::vector<InputDevice*> Devices() const;
     InputDevice* Current(DeviceKind kind) const;

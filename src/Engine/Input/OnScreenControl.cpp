@@ -29,7 +29,7 @@ InputDevice& DeviceFor(const Detail::ControlPath& path) {
         throw ArgumentError("On-screen controls feed a Gamepad or a Keyboard, not <{}>", path.layout);
     description.name = "OnScreen" + path.layout;
     description.displayName = "On-Screen " + path.layout;
-    description.usages = {OnScreenControl::OnScreenUsage};
+    description.usages = {std::string(OnScreenUsage)};
     const int id = InputSystem::Get().AddDevice(std::move(description));
     onScreenDevices->byLayout.emplace_back(path.layout, id);
     return *InputSystem::Get().Find(id);

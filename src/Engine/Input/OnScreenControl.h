@@ -12,8 +12,6 @@ namespace Velmora {
 /// "<Gamepad>/leftStick", a button 1 and 0 to "<Gamepad>/buttonSouth".
 class OnScreenControl : public MonoBehaviour {
 public:
-    static constexpr const char* OnScreenUsage = "OnScreen";
-
     /// Such as "<Gamepad>/leftStick".
     virtual std::string ControlPath() const = 0;
     virtual void SetControlPath(std::string path) = 0;

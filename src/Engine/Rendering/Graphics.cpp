@@ -22,6 +22,7 @@ constexpr const char* PictureTarget = "_Picture";
 constexpr const char* LightTarget = "_Lights";
 constexpr const char* WindowTarget = "_Window";
 constexpr const char* LightShader = "shaders/light.glsl";
+constexpr const char* OverlayMaterial = "materials/unlit";
 constexpr int MainTextureUnit = 0;
 constexpr int LightTextureUnit = 1;
 constexpr int FirstFreeUnit = 2;
@@ -83,10 +84,16 @@ struct Frame {
     Vec2Int windowSize;
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
+    std::vector<Mesh> overlayMeshes;
+    /// Looked up in the content once, since the lookup allocates.
+    std::optional<const Shader*> lightShader;
+    std::optional<const Material*> overlayMaterial;
     FrameStats stats;
 };
 
 EngineLocal<Frame> frames;
+// Apart from the frame, whose GL objects need a context, so that it can be set before anything is drawn.
+EngineLocal<Overlay> overlays;
 
 std::array<float, 16> Orthographic(const Rect& view) {
     const Vec2 size = view.Size();
@@ -236,8 +243,8 @@ void GatherItems(Frame& frame, const Camera& camera) {
             continue;
         frame.items.push_back({renderer.Get(), KeyOf(*renderer, camera.sortAxis, sequence++)});
     }
-    std::stable_sort(frame.items.begin(), frame.items.end(),
-                     [](const Item& a, const Item& b) { return a.key < b.key; });
+    // The sequence makes every key unique, so this is as stable as a stable sort, without its scratch buffer.
+    std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 }
 
 /// Appends one mesh of a renderer, joining the last batch when nothing but the geometry differs.
@@ -345,7 +352,9 @@ void DrawLights(Frame& frame) {
             ambient = ambient + light->Emitted();
     ambient.a = 1;
     BindTarget(target, ambient);
-    Shader* shader = Content::Exists(LightShader) ? Content::Load<Shader>(LightShader) : nullptr;
+    if (!frame.lightShader)
+        frame.lightShader = Content::Exists(LightShader) ? Content::Load<Shader>(LightShader) : nullptr;
+    const Shader* shader = *frame.lightShader;
     const GlDevice::Program* program = shader ? frame.device.ProgramFor(*shader) : nullptr;
     if (!program)
         return;
@@ -380,6 +389,41 @@ void DrawLights(Frame& frame) {
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);
+}
+
+void DrawOverlay(Frame& frame) {
+    if (!*overlays)
+        return;
+    std::vector<Mesh>& meshes = frame.overlayMeshes;
+    meshes.clear();
+    (*overlays)(meshes);
+    if (!frame.overlayMaterial)
+        frame.overlayMaterial = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
+    const Material* material = *frame.overlayMaterial;
+    const GlDevice::Program* program =
+        material && material->shader ? frame.device.ProgramFor(*material->shader) : nullptr;
+    if (meshes.empty() || !program)
+        return;
+    frame.viewProjection = Orthographic({{0, 0}, Vec2(LowResolution)});
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.batches.clear();
+    for (const Mesh& mesh : meshes) {
+        if (mesh.Empty())
+            continue;
+        const GlDevice::Place place = frame.device.PlaceInAtlas(mesh.texture);
+        const auto first = static_cast<std::uint32_t>(frame.vertices.size());
+        for (Vertex vertex : mesh.vertices) {
+            vertex.uv = (place.offset + (mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
+            frame.vertices.push_back(vertex);
+        }
+        if (frame.batches.empty() || frame.batches.back().page != place.page)
+            frame.batches.push_back(Batch{program, material, nullptr, place.page, 0, frame.indices.size(), 0});
+        for (const std::uint32_t index : mesh.indices)
+            frame.indices.push_back(first + index);
+        frame.batches.back().count += mesh.indices.size();
+    }
+    DrawBatches(frame);
 }
 
 Rect ComputePictureRect(Vec2Int window, CropMode mode) {
@@ -424,6 +468,10 @@ Image ReadFramebuffer(GlDevice::Id framebuffer, Vec2Int size) {
 
 } // namespace
 
+void SetOverlay(Overlay overlay) {
+    *overlays = std::move(overlay);
+}
+
 void DrawFrame(Vec2Int windowSize) {
     Frame& frame = *frames;
     frame.windowSize = windowSize;
@@ -434,6 +482,7 @@ void DrawFrame(Vec2Int windowSize) {
     Camera* camera = Camera::Main();
     if (!camera) {
         BindTarget(picture, Color::Black());
+        DrawOverlay(frame);
         Present(frame, picture, CropMode::Letterbox);
         return;
     }
@@ -445,6 +494,7 @@ void DrawFrame(Vec2Int windowSize) {
     BuildBatches(frame, nullptr, [](Renderer&) { return true; });
     frame.stats = {static_cast<int>(frame.items.size()), static_cast<int>(frame.batches.size())};
     DrawBatches(frame);
+    DrawOverlay(frame);
     Present(frame, picture, camera->cropMode);
 }
 

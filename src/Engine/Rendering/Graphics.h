@@ -2,6 +2,9 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Mesh.h"
+
+#include <functional>
 
 #include <string>
 
@@ -18,6 +21,11 @@ enum class Picture {
     /// What the window shows, bars included.
     Window
 };
+
+/// Draws over the scene in picture pixels, y up from the bottom left, unlit: the UI. It appends its meshes in drawing
+/// order; each is drawn with "materials/unlit".
+using Overlay = std::function<void(std::vector<Mesh>& meshes)>;
+void SetOverlay(Overlay overlay);
 
 /// What the last frame cost, for tests of batching and for the benchmark.
 struct FrameStats {

@@ -72,14 +72,18 @@ const std::vector<Ref<Light2D>>& RenderWorld::Lights() {
     return Living(lights_);
 }
 
-int RenderWorld::SortingLayerRank(std::string_view name) {
+const SortingLayers* RenderWorld::ListedSortingLayers() {
     if (!sortingLayersRead_) {
         sortingLayersRead_ = true;
         if (Content::Exists(SortingLayers::Path))
             sortingLayers_ = Content::Load<SortingLayers>(SortingLayers::Path);
     }
-    const std::vector<std::string> fallback;
-    const std::vector<std::string>& names = sortingLayers_ ? sortingLayers_->names : fallback;
+    return sortingLayers_;
+}
+
+int RenderWorld::SortingLayerRank(std::string_view name) {
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& names = ListedSortingLayers() ? sortingLayers_->names : none;
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == name)
             return static_cast<int>(i);

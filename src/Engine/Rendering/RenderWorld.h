@@ -45,6 +45,8 @@ public:
     const std::vector<Ref<Light2D>>& Lights();
     /// The place of a sorting layer in "settings/sorting-layers" of the content; "Default" alone when there is none.
     int SortingLayerRank(std::string_view name);
+    /// Null when the content lists none.
+    const SortingLayers* ListedSortingLayers();
 
     void UpdateVisibility();
 

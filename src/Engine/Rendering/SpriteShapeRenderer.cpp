@@ -57,11 +57,12 @@ Vec2 Bezier(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
 
 } // namespace
 
-std::vector<std::uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
-    std::vector<std::uint32_t> triangles;
+void Triangulate(const std::vector<Vec2>& polygon, std::vector<std::uint32_t>& triangles) {
+    triangles.clear();
     if (polygon.size() < 3)
-        return triangles;
-    std::vector<std::uint32_t> left(polygon.size());
+        return;
+    static thread_local std::vector<std::uint32_t> left;
+    left.resize(polygon.size());
     std::iota(left.begin(), left.end(), 0u);
     if (SignedArea(polygon) < 0)
         std::reverse(left.begin(), left.end());
@@ -85,11 +86,11 @@ std::vector<std::uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
     }
     if (left.size() == 3)
         triangles.insert(triangles.end(), {left[0], left[1], left[2]});
-    return triangles;
 }
 
-std::vector<SpriteShapeRenderer::OutlinePoint> SpriteShapeRenderer::Outline() const {
-    std::vector<OutlinePoint> outline;
+const std::vector<SpriteShapeRenderer::OutlinePoint>& SpriteShapeRenderer::Outline() const {
+    std::vector<OutlinePoint>& outline = outline_;
+    outline.clear();
     const std::size_t count = points.size();
     const std::size_t stretches = closed ? count : (count > 0 ? count - 1 : 0);
     for (std::size_t i = 0; i < stretches; ++i) {
@@ -110,13 +111,13 @@ std::vector<SpriteShapeRenderer::OutlinePoint> SpriteShapeRenderer::Outline() co
 }
 
 void SpriteShapeRenderer::BuildMesh(Mesh& mesh) const {
-    const auto outline = Outline();
+    const auto& outline = Outline();
     BuildFill(mesh, outline);
     BuildEdge(mesh, outline, -1);
 }
 
 void SpriteShapeRenderer::BuildPart(Mesh& mesh, int part) const {
-    const auto outline = Outline();
+    const auto& outline = Outline();
     if (part == 0) {
         mesh.texture = fillTexture;
         mesh.repeat = true;
@@ -132,7 +133,8 @@ void SpriteShapeRenderer::BuildFill(Mesh& mesh, const std::vector<OutlinePoint>&
     if (!closed || !fillTexture || outline.size() < 3)
         return;
     const Affine& toWorld = GetObject().LocalToWorld();
-    std::vector<Vec2> polygon;
+    std::vector<Vec2>& polygon = polygon_;
+    polygon.clear();
     for (const OutlinePoint& point : outline)
         polygon.push_back(toWorld.Point(point.position));
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
@@ -144,7 +146,8 @@ void SpriteShapeRenderer::BuildFill(Mesh& mesh, const std::vector<OutlinePoint>&
         vertex.color = fillColor;
         mesh.vertices.push_back(vertex);
     }
-    for (const std::uint32_t index : Triangulate(polygon))
+    Triangulate(polygon, triangles_);
+    for (const std::uint32_t index : triangles_)
         mesh.indices.push_back(first + index);
 }
 

@@ -55,8 +55,8 @@ public:
         float height = 1;
     };
 
-    /// The outline in the object's space, curves cut into straight pieces.
-    std::vector<OutlinePoint> Outline() const;
+    /// The outline in the object's space, curves cut into straight pieces. Valid until the next call.
+    const std::vector<OutlinePoint>& Outline() const;
     void BuildMesh(Mesh& mesh) const override;
     /// Part 0 is the fill, then one part for each edge sprite.
     int PartCount() const override { return 1 + static_cast<int>(edgeSprites.size()); }
@@ -69,9 +69,14 @@ private:
     void BuildFill(Mesh& mesh, const std::vector<OutlinePoint>& outline) const;
     /// The stretches drawn by edge sprite `sprite`; -1 for all.
     void BuildEdge(Mesh& mesh, const std::vector<OutlinePoint>& outline, int sprite) const;
+
+    // Kept between frames, so that drawing allocates nothing once they have grown.
+    mutable std::vector<OutlinePoint> outline_;
+    mutable std::vector<Vec2> polygon_;
+    mutable std::vector<std::uint32_t> triangles_;
 };
 
-/// Cuts a simple polygon, given in either winding, into triangles; returns indices into `polygon`, three at a time.
-std::vector<std::uint32_t> Triangulate(const std::vector<Vec2>& polygon);
+/// Cuts a simple polygon, given in either winding, into triangles: indices into `polygon`, three at a time.
+void Triangulate(const std::vector<Vec2>& polygon, std::vector<std::uint32_t>& triangles);
 
 } // namespace Velmora

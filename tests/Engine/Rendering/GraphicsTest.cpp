@@ -1,6 +1,7 @@
 #include "Engine/Content/Content.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DrawingTest.h"
+#include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/Material.h"
 
 #include <cstdio>
@@ -137,6 +138,17 @@ TEST_F(GraphicsTest, AShaderThatDoesNotCompileIsReportedOnceAndItsRenderersAreSk
     EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('k'));
     EXPECT_EQ(At(image, {2.5f, 0.5f}), ColorOf('g'));
     EXPECT_EQ(Logged("does not compile"), 1);
+}
+
+TEST_F(GraphicsTest, EveryMaterialAndShaderOfTheContentCompiles) {
+    const std::vector<Material*> materials = Content::LoadAll<Material>("materials");
+    ASSERT_FALSE(materials.empty());
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        Put(SolidSprite('w'), {float(i), 0, 0})->material = materials[i];
+    SceneObject::Create("Lamp")->AddComponent<Light2D>();
+    Draw();
+    EXPECT_EQ(Graphics::LastFrameStats().renderers, static_cast<int>(materials.size()));
+    EXPECT_EQ(Logged("does not compile"), 0);
 }
 
 TEST_F(GraphicsTest, BatchesSpritesThatShareAnAtlasAndKeepsEachOnesOwnPixels) {

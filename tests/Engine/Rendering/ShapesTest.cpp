@@ -30,7 +30,8 @@ TEST(TriangulateTest, CoversConvexAndConcavePolygonsInEitherWinding) {
         {"too few points", {{0, 0}, {1, 1}}, 0},
     };
     for (const Case& c : cases) {
-        const auto triangles = Triangulate(c.polygon);
+        std::vector<std::uint32_t> triangles;
+        Triangulate(c.polygon, triangles);
         EXPECT_FLOAT_EQ(AreaOf(c.polygon, triangles), c.area) << c.name;
         EXPECT_EQ(triangles.size(), c.polygon.size() < 3 ? 0 : (c.polygon.size() - 2) * 3) << c.name;
     }
@@ -64,7 +65,7 @@ TEST_F(ShapesTest, CurvedStretchesFollowTheirTangentsAndEachPointPicksItsEdgeSpr
     shape->detail = 16;
     shape->points = {{{-4, 0}, {}, {0, 4}}, {{4, 0}, {0, 4}, {}, 1, 1}};
     shape->edgeSprites = {&SolidSprite('r', 16), &SolidSprite('b', 16)};
-    const auto outline = shape->Outline();
+    const auto& outline = shape->Outline();
     ASSERT_EQ(outline.size(), 17u);
     EXPECT_NEAR(outline[8].position.y, 3, 1e-4f) << "a cubic with both handles 4 up peaks at three quarters of that";
     EXPECT_EQ(outline.back().sprite, 1);
