@@ -77,6 +77,12 @@ TypeInfo& TypeInfo::Register(std::string_view name, const std::type_info& id) {
     return info;
 }
 
+std::string TypeInfo::RecordKey(std::string_view space) const {
+    std::string key = name;
+    std::replace(key.begin(), key.end(), '.', '+');
+    return space.empty() ? key : fmt::format("{}.{}", space, key);
+}
+
 const TypeInfo* TypeInfo::Base() const {
     return baseId ? Find(*baseId) : nullptr;
 }
@@ -159,10 +165,7 @@ void TypeInfo::CopyFields(const void* from, void* to, CopyContext* context) cons
 
 Json TypeInfo::WriteFields(const void* self) const {
     Json json = Json::EmptyObject();
-    ForEachField(const_cast<void*>(self), [&](BoundField field) {
-        json.Set(field.info->name,
-                 field.info->derive ? field.info->derive(field.self) : field.info->type->write(field.Address()));
-    });
+    ForEachField(const_cast<void*>(self), [&](BoundField field) { json.Set(field.info->name, field.Write()); });
     return json;
 }
 

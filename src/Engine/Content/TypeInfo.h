@@ -48,6 +48,8 @@ struct BoundField {
 
     explicit operator bool() const { return info != nullptr; }
     void* Address() const { return info->locate(self); }
+    /// The value as a save holds it, derived values included: for reading a record by member name.
+    Json Write() const { return info->derive ? info->derive(self) : info->type->write(Address()); }
     /// To be called after writing through Address while the game runs.
     void NotifyChanged() const {
         if (info->changed)
@@ -83,6 +85,9 @@ struct TypeInfo {
     static std::vector<const TypeInfo*> All();
     static TypeInfo& Register(std::string_view name, const std::type_info& id);
 
+    /// The key under which a save files a record of this type: `space`, then the name with '+' before a nested
+    /// type, as in "Game.Blackboards.BlackboardManager+SaveData".
+    std::string RecordKey(std::string_view space) const;
     const TypeInfo* Base() const;
     bool IsA(const std::type_info& ancestor) const;
     // These include the bases' members. With a null `self` only `info` of the result is of use.

@@ -18,7 +18,6 @@ struct Clock {
     /// Real time as the host reported it through Tick; live engines read the system clock instead.
     double stepped = 0;
     int frame = 1;
-    bool ticked = false;
     float scale = 1;
     float nextScale = 1;
 

@@ -42,7 +42,9 @@ int AnimationCurve::AddKey(Keyframe key) {
                                      [](const Keyframe& existing, float t) { return existing.time < t; });
     if (at != keys.end() && at->time == key.time)
         return -1;
-    return static_cast<int>(keys.insert(at, key) - keys.begin());
+    const auto index = at - keys.begin();
+    keys.insert(at, key);
+    return static_cast<int>(index);
 }
 
 void AnimationCurve::SmoothTangents(int index, float weight) {

@@ -87,10 +87,8 @@ void Engine::Tick(double realSeconds) {
 
 void Engine::AdvanceClocks(double realSeconds) {
     Detail::Clock& clock = *clock_;
-    // Whatever happens before the first tick belongs to the first frame.
-    if (clock.ticked)
-        ++clock.frame;
-    clock.ticked = true;
+    // What happens before the first tick is frame 1, so each tick, the first too, is a new frame.
+    ++clock.frame;
     clock.scale = clock.nextScale > 0 ? clock.nextScale : 0;
     const double seconds = std::max(realSeconds, 0.0);
     clock.stepped += seconds;
@@ -106,6 +104,8 @@ void Engine::RunPhysicsSteps() {
     while (clock.accumulated >= StepSeconds - StepTolerance) {
         clock.accumulated = std::max(clock.accumulated - StepSeconds, 0.0);
         clock.stepTime += StepSeconds;
+        // What an earlier step spawned starts before it can take part in this one.
+        world_->RunStarts();
         clock.inStep = true;
         world_->RunFixedUpdates();
         RunPhase(Phase::FixedTweens);

@@ -107,6 +107,9 @@ RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
 }
 
 void RoutineScheduler::Resume(RunningRoutine& routine) {
+    // A shared owner, such as a state, stays in memory while its routine runs, even if it lets go of itself.
+    const Object* owner = routine.owner.Get();
+    const auto pin = owner ? owner->Pin() : nullptr;
     routine.running = true;
     while (!routine.stack.empty() && !routine.stopped) {
         const Routine::Coroutine top = routine.stack.back();

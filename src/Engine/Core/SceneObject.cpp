@@ -249,18 +249,17 @@ void* SceneObject::Search(Reach reach, Inactive inactive, Caster cast, std::vect
     case Reach::Children:
         break;
     }
-    // Depth first, without recursion, in the order of the children.
-    std::vector<const SceneObject*> open{this};
-    while (!open.empty()) {
-        const SceneObject* object = open.back();
-        open.pop_back();
-        if (void* match = searchObject(*object))
+    // Depth first, in the order of the children; recursion keeps a lookup from allocating.
+    const auto searchBelow = [&](auto& self, const SceneObject& object) -> void* {
+        if (void* match = searchObject(object))
             return match;
-        for (auto child = object->children_.rbegin(); child != object->children_.rend(); ++child)
-            if (counts(**child))
-                open.push_back(child->get());
-    }
-    return nullptr;
+        for (std::size_t i = 0; i < object.children_.size(); ++i)
+            if (const SceneObject& child = *object.children_[i]; counts(child))
+                if (void* match = self(self, child))
+                    return match;
+        return nullptr;
+    };
+    return searchBelow(searchBelow, *this);
 }
 
 void SceneObject::RefreshPose() const {

@@ -1,5 +1,6 @@
 #include "Engine/Core/Scenes.h"
 
+#include "Engine/Content/ContentStore.h"
 #include "Engine/Content/ObjectBuilder.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Errors.h"
@@ -39,6 +40,8 @@ namespace {
 
 constexpr std::string_view SceneFolder = "scenes/";
 constexpr std::string_view SceneEnding = ".json";
+// How far a load has come once its objects are built and awake; starting them is the rest.
+constexpr float BuiltProgress = 0.9f;
 
 std::string SceneFile(std::string_view name) {
     return fmt::format("{}{}{}", SceneFolder, name, SceneEnding);
@@ -52,8 +55,11 @@ std::shared_ptr<const SceneLoad> Load(std::string_view name) {
     if (!Content::ReadFile(SceneFile(name)))
         throw ContentError("There is no scene \"{}\" ({})", name, SceneFile(name));
     auto load = std::make_shared<SceneLoad>();
-    // A later request in the same frame wins.
-    World::Current().requested = World::Request{std::string(name), load};
+    auto& requested = World::Current().requested;
+    if (!requested)
+        requested.emplace();
+    requested->name = name;
+    requested->loads.push_back(load);
     return load;
 }
 
@@ -124,26 +130,28 @@ void World::LoadScene(const Request& request) {
     DestroyDoomed();
     InvokeGuarded(unloaded);
     currentName = request.name;
-    starting_ = request.load;
+    starting_ = request.loads;
 
     const std::string file = SceneFile(request.name);
     std::vector<SceneObject*> tops;
     try {
-        const auto text = Content::ReadFile(file);
-        if (!text)
-            throw ContentError("The file is gone");
-        const Json scene = Json::Parse(*text);
-        const Json* objects = scene.Find("objects");
+        // The store reports a file's syntax errors itself, and parses it only once.
+        const Json* scene = ContentStore::Current().Document(file);
+        const Json* objects = scene ? scene->Find("objects") : nullptr;
         ObjectBuilder builder;
-        ObjectBuilder::Objects built =
-            builder.Create(objects ? objects->AsArray() : Json::Array{}, LoadContext(file), false);
-        for (auto& object : built)
-            tops.push_back(&Attach(std::move(object), nullptr, false));
-        builder.ReadFields();
+        LoadBatch::Run([&] {
+            ObjectBuilder::Objects built =
+                builder.Create(objects ? objects->AsArray() : Json::Array{}, LoadContext(file), false);
+            // In the scene but not yet awake, so that paths from the top reach them while fields are read.
+            for (auto& object : built)
+                tops.push_back(&Attach(std::move(object), nullptr, false));
+            builder.ReadFields();
+        });
     } catch (const std::exception& error) {
         Log::Error("{}: {}", file, error.what());
     }
-    request.load->progress = std::max(request.load->progress, 0.9f);
+    for (const auto& load : starting_)
+        load->progress = BuiltProgress;
     RefreshActive(tops);
 }
 

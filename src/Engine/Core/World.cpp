@@ -182,10 +182,11 @@ void World::RunStarts() {
             Guarded(behaviour, [behaviour] { behaviour->Start(); });
         }
     }
-    if (const auto load = std::exchange(starting_, nullptr)) {
+    for (const auto& load : starting_) {
         load->progress = 1;
         load->done = true;
     }
+    starting_.clear();
 }
 
 void World::RunFixedUpdates() {

@@ -60,7 +60,8 @@ public:
     // Scene loading, for Scenes.
     struct Request {
         std::string name;
-        std::shared_ptr<SceneLoad> load;
+        /// A later request in the same frame replaces an earlier one; all of them report done together.
+        std::vector<std::shared_ptr<SceneLoad>> loads;
     };
     std::optional<Request> requested;
     std::string currentName;
@@ -100,7 +101,7 @@ private:
     std::vector<Ref<Component>> doomedComponents_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
-    std::shared_ptr<SceneLoad> starting_;
+    std::vector<std::shared_ptr<SceneLoad>> starting_;
     std::unique_ptr<Detail::RoutineScheduler> routines_;
 };
 

@@ -11,10 +11,16 @@ VELMORA_TYPE(ContentKey, Asset) {
     type.Field("pals", &ContentKey::pals);
 }
 
+VELMORA_TYPE(ContentSheet, Asset) {
+    type.Field("size", &ContentSheet::size).Required();
+    type.Field("parts", &ContentSheet::parts);
+}
+
 VELMORA_TYPE(ContentLamp, MonoBehaviour) {
     type.Field("brightness", &ContentLamp::brightness);
     type.Field("mood", &ContentLamp::mood);
     type.Field("tags", &ContentLamp::tags);
+    type.Field("hits", &ContentLamp::hits);
     type.Field("key", &ContentLamp::key);
     type.Field("target", &ContentLamp::target);
     type.Field("partner", &ContentLamp::partner);

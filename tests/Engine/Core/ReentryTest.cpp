@@ -38,8 +38,7 @@ private:
     }
     void Awake() override {
         Meddle(HookName::Awake);
-        if (IsActiveAndEnabled() || GetObject().IsActive())
-            StartRoutine(Twice(this));
+        StartRoutine(Twice(this));
     }
     void OnEnable() override { Meddle(HookName::OnEnable); }
     void Start() override { Meddle(HookName::Start); }
@@ -190,6 +189,45 @@ TEST_F(ReentryTest, AHookThatThrowsIsLoggedAndTheRestGoOn) {
     const int before = Meddler::calls;
     Step();
     EXPECT_GT(Meddler::calls, before);
+}
+
+} // namespace Velmora
+
+namespace Velmora {
+
+TEST_F(ReentryTest, ASharedOwnerThatLetsGoOfItselfLivesToTheEndOfItsCallAndRoutine) {
+    struct State : SharedObject {
+        std::shared_ptr<State>* holder = nullptr;
+        std::string trail;
+        std::string* out = nullptr;
+
+        void Leave() {
+            holder->reset();
+            trail += "left, ";
+            *out = trail + "still here";
+        }
+        static Routine LeaveLater(State* self) {
+            co_await NextFrame();
+            self->Leave();
+        }
+    };
+    std::string said;
+    auto state = std::make_shared<State>();
+    state->holder = &state;
+    state->out = &said;
+    Event<> event;
+    event.Subscribe(state.get(), &State::Leave);
+    event.Invoke();
+    EXPECT_EQ(said, "left, still here");
+    EXPECT_FALSE(state);
+
+    said.clear();
+    state = std::make_shared<State>();
+    state->holder = &state;
+    state->out = &said;
+    StartRoutine(*state, State::LeaveLater(state.get()));
+    Step();
+    EXPECT_EQ(said, "left, still here");
 }
 
 } // namespace Velmora

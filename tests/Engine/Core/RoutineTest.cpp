@@ -44,6 +44,10 @@ Routine Forever(int* steps) {
     }
 }
 
+Routine Nests(int* steps) {
+    co_await Forever(steps);
+}
+
 Routine StopsItself(RoutineHandle* self) {
     notes.push_back("a");
     co_await NextFrame();
@@ -153,6 +157,13 @@ TEST_F(RoutineTest, StopsByHandleAndByItself) {
     EXPECT_EQ(steps, 3);
     EXPECT_FALSE(handle.IsRunning());
 
+    int nestedSteps = 0;
+    const RoutineHandle outer = host->StartRoutine(Nests(&nestedSteps));
+    Step();
+    outer.Stop();
+    Step(2);
+    EXPECT_EQ(nestedSteps, 2) << "stopping the outer routine ends the one it waits in";
+
     RoutineHandle self;
     self = host->StartRoutine(StopsItself(&self));
     Step(3);
@@ -172,6 +183,7 @@ TEST_F(RoutineTest, DiesSilentlyWithItsOwnerOrItsObjectsDeactivation) {
         {"component destroyed", [](Host& owner) { owner.DestroyComponent(); }, false},
         {"object deactivated", [](Host& owner) { owner.GetObject().SetActive(false); }, false},
         {"parent deactivated", [](Host& owner) { owner.GetObject().Parent()->SetActive(false); }, false},
+        {"scene changed", [this](Host&) { LoadScene(); }, false},
         {"merely disabled", [](Host& owner) { owner.SetEnabled(false); }, true},
     };
     for (const Case& test : cases) {
@@ -191,7 +203,8 @@ TEST_F(RoutineTest, DiesSilentlyWithItsOwnerOrItsObjectsDeactivation) {
             owner->GetObject().SetActive(true);
         Step();
         EXPECT_EQ(steps > before, test.goesOn) << "never resumes";
-        parent->Destroy();
+        if (parent)
+            parent->Destroy();
     }
 }
 

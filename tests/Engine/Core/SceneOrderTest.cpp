@@ -119,12 +119,31 @@ TEST_F(SceneOrderTest, ASceneSwapDestroysTheOldThenReportsThenWakesTheNewStarter
     EXPECT_FALSE(Scenes::Find("Old"));
 }
 
+TEST_F(SceneOrderTest, TheLastRequestOfAFrameLoadsAndEveryRequestReportsDone) {
+    AddFile("scenes/first.json", R"({"objects": [{"name": "First"}]})");
+    AddFile("scenes/second.json", R"({"objects": [{"name": "Second"}]})");
+    const auto first = Scenes::Load("first");
+    const auto second = Scenes::Load("second");
+    Step();
+    EXPECT_TRUE(first->done);
+    EXPECT_TRUE(second->done);
+    EXPECT_EQ(Scenes::CurrentName(), "second");
+    EXPECT_TRUE(Scenes::Find("Second"));
+    EXPECT_FALSE(Scenes::Find("First"));
+}
+
 TEST_F(SceneOrderTest, ScenesAreNamedByFileAndTheProjectsFirstSceneComesFirst) {
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "zzz", "layers": ["Default"]})");
     AddFile("scenes/aaa.json", R"({"objects": []})");
+    AddFile("scenes/zzz.json", R"({"objects": []})");
+    Restart();
     const std::vector<std::string> names = Scenes::Names();
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.front(), "title");
-    EXPECT_NE(std::find(names.begin(), names.end(), "aaa"), names.end());
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "zzz");
+    EXPECT_EQ(names[1], "aaa");
+    Scenes::Load(0);
+    Step();
+    EXPECT_EQ(Scenes::CurrentName(), "zzz");
     EXPECT_THROW(Scenes::Load("no-such-scene"), ContentError);
     EXPECT_THROW(Scenes::Load(static_cast<int>(names.size())), ContentError);
 }
