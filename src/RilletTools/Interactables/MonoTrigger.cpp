@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Physics/Collider2D.h"
 
 namespace Velmora::RilletTools {
 
@@ -12,8 +13,8 @@ void MonoTrigger::Fire() {
     OnTriggered();
 }
 
-void MonoTrigger::OnContact(const SceneObject& other) {
-    if (IsColliderTag() && other.Tag() == targetTag)
+void MonoTrigger::OnTriggerEnter2D(Collider2D& other) {
+    if (IsColliderTag() && other.CompareTag(targetTag))
         Fire();
 }
 

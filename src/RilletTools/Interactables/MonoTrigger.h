@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Physics/Contacts.h"
 #include "RilletTools/Interactables/ITriggerProvider.h"
 
 namespace Velmora::RilletTools {
@@ -15,7 +16,7 @@ namespace Velmora::RilletTools {
 /// "ColliderTag" with "targetTag" (colliders of that tag entering this object's triggers) or "TriggerProvider" (the
 /// ITriggerProvider on this object or the nearest parent with one). A one-shot trigger ("repeatable": false) fires
 /// once, though "fireOnStart" runs its action at start without counting.
-class MonoTrigger : public MonoBehaviour {
+class MonoTrigger : public MonoBehaviour, public ITriggerReceiver2D {
 public:
     enum class Target { Nothing = 0, Button = 1, ColliderTag = 2, TriggerProvider = 3 };
 
@@ -39,15 +40,13 @@ protected:
     /// Before the source is let go.
     virtual void OnDestroyed() {}
 
-    /// Another object's collider entered one of this object's trigger areas.
-    void OnContact(const SceneObject& other);
-
 private:
     VELMORA_DESCRIBED;
 
     void Awake() final;
     void Start() final;
     void OnDestroy() final;
+    void OnTriggerEnter2D(Collider2D& other) override;
 
     bool fired = false;
     bool subscribed = false;

@@ -73,6 +73,21 @@ TEST_F(MonoTriggerTest, AProviderAboveFiresTheTriggerUntilTheTriggerIsDestroyed)
     EXPECT_FALSE(provider->stepped.HasListeners());
 }
 
+TEST_F(MonoTriggerTest, AColliderTagTriggerFiresOnlyForThatTagAndOnlyWithThatSource) {
+    const auto area = [&](const char* source) {
+        return Spawn<ProbeTrigger>(fmt::format(R"({{"components": {{"BoxCollider2D": {{"isTrigger": true}},
+            "ProbeTrigger": {{"AutoTriggerBy": "{}", "targetTag": "Player"}}}}}})",
+                                               source));
+    };
+    const Ref<ProbeTrigger> tagged = area("ColliderTag");
+    const Ref<ProbeTrigger> untagged = area("Nothing");
+    Spawn(R"({"name": "Hero", "tag": "Player", "components": {"Rigidbody2D": {}, "BoxCollider2D": {}}})");
+    Spawn(R"({"name": "Crow", "tag": "Enemy", "components": {"Rigidbody2D": {}, "BoxCollider2D": {}}})");
+    Step(3);
+    EXPECT_EQ(tagged->triggered, 1);
+    EXPECT_EQ(untagged->triggered, 0);
+}
+
 TEST_F(MonoTriggerTest, AMissingProviderFailsTheWakeBeforeOnAwake) {
     ExpectError("is fired by a trigger provider, but there is none on it or above it");
     const Ref<ProbeTrigger> trigger =
