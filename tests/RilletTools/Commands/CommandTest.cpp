@@ -137,6 +137,15 @@ TEST_F(CommandTest, ARoutineCommandFinishesWithItsRoutineUnlessTheRunnerGoes) {
     EXPECT_TRUE(orphaned->IsRunning());
 }
 
+TEST_F(CommandTest, AnErrorInAChildsWorkReachesTheCallerAndLeavesTheStateAsItWas) {
+    const CommandPtr failing = Command::FromInstantAction({&owner, [] { throw InvalidOperationError("jammed"); }});
+    const CommandPtr sequence = Command::Sequence({Noting("a"), failing, Noting("b")});
+    EXPECT_THROW(sequence->Run(Done("done")), InvalidOperationError);
+    EXPECT_EQ(notes, std::vector<std::string>{"a"});
+    EXPECT_TRUE(sequence->IsRunning());
+    EXPECT_TRUE(failing->IsRunning());
+}
+
 TEST_F(CommandTest, NobodyNeedsToHoldARunningCommandButASceneLoadDropsIt) {
     std::weak_ptr<Command> held;
     {
