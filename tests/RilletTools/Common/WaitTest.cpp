@@ -104,6 +104,18 @@ TEST_F(WaitTest, AOneFrameWaitOnARunnerCanBeStoppedAndACallbackWithoutItsOwnerIs
     EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(WaitTest, AWaitRoutineRunsWhereItsCallerStartsIt) {
+    const Ref<Runner> runner = Make<Runner>();
+    const Velmora::Routine routine = Wait::Routine(0.5f, Note("routine"));
+    Advance(1);
+    EXPECT_TRUE(notes.empty()) << "nothing happens until it is started";
+    runner->StartRoutine(Wait::Routine(0.5f, Note("started")));
+    Advance(0.45);
+    EXPECT_TRUE(notes.empty());
+    Advance(0.1);
+    EXPECT_EQ(notes.size(), 1u);
+}
+
 TEST_F(WaitTest, FrameCheckersRationWorkByFrame) {
     FrameChecker once;
     EXPECT_FALSE(once.HasTriggeredThisFrame()) << "frames count from 1";
