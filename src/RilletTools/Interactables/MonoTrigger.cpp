@@ -3,6 +3,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/UI/Selectable.h"
 
 namespace Velmora::RilletTools {
 
@@ -18,11 +19,18 @@ void MonoTrigger::OnTriggerEnter2D(Collider2D& other) {
         Fire();
 }
 
+Ref<Button> MonoTrigger::NearestButton(std::string_view purpose) const {
+    const Ref<Button> button = GetComponentInParent<Button>();
+    if (!button)
+        throw MissingObjectError("{} {}, but there is none on it or above it", GetObject().Path(), purpose);
+    return button;
+}
+
 void MonoTrigger::Awake() {
     subscribed = true;
     switch (AutoTriggerBy) {
     case Target::Button:
-        // TODO(ui): subscribe Fire to the click of the nearest button once the UI toolkit has buttons.
+        NearestButton("is fired by a button")->onClick.Subscribe(this, &MonoTrigger::Fire);
         break;
     case Target::TriggerProvider:
         triggerProvider = GetComponentInParent<ITriggerProvider>();
@@ -48,6 +56,10 @@ void MonoTrigger::OnDestroy() {
     OnDestroyed();
     if (!subscribed)
         return;
+    if (AutoTriggerBy == Target::Button) {
+        if (const Ref<Button> button = GetComponentInParent<Button>())
+            button->onClick.Unsubscribe(this, &MonoTrigger::Fire);
+    }
     if (AutoTriggerBy == Target::TriggerProvider && triggerProvider)
         triggerProvider->Trigger().Unsubscribe(this, &MonoTrigger::Fire);
 }

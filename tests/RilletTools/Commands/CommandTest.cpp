@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Tweens/Tweens.h"
 #include "RilletTools/Commands/Command.h"
 
 namespace Velmora {
@@ -106,6 +107,32 @@ TEST_F(CommandTest, WaitsFollowGameTimeAndConditions) {
     EXPECT_TRUE(holds->IsRunning()) << "the condition is first checked by the runner";
     Step();
     EXPECT_TRUE(holds->HasFinished());
+}
+
+TEST_F(CommandTest, ATweenCommandBuildsItsTweenWhenRunAndFinishesWithIt) {
+    float value = 0;
+    std::shared_ptr<Tween> built;
+    const auto tweenTo = [&](float end) {
+        return Command::FromTweenFunction([&, end] {
+            built = Tweens::To<float>(
+                &owner, [&] { return value; }, [&](const float& v) { value = v; }, end, 0.5f);
+            return built;
+        });
+    };
+    const CommandPtr command = tweenTo(1);
+    EXPECT_FALSE(built);
+    command->Run();
+    Advance(0.3);
+    EXPECT_TRUE(command->IsRunning());
+    Advance(0.3);
+    EXPECT_TRUE(command->HasFinished());
+    EXPECT_EQ(value, 1);
+
+    const CommandPtr killed = tweenTo(2);
+    killed->Run();
+    built->Kill();
+    Advance(1);
+    EXPECT_TRUE(killed->IsRunning());
 }
 
 TEST_F(CommandTest, AResultCommandStoresAndAnnouncesTheResultBeforeFinishing) {

@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/UI/Selectable.h"
 #include "RilletTools/Interactables/MonoToggle.h"
 #include "RilletTools/Interactables/MonoTrigger.h"
 
@@ -88,11 +89,26 @@ TEST_F(MonoTriggerTest, AColliderTagTriggerFiresOnlyForThatTagAndOnlyWithThatSou
     EXPECT_EQ(untagged->triggered, 0);
 }
 
-TEST_F(MonoTriggerTest, AMissingProviderFailsTheWakeBeforeOnAwake) {
-    ExpectError("is fired by a trigger provider, but there is none on it or above it");
-    const Ref<ProbeTrigger> trigger =
-        Spawn<ProbeTrigger>(R"({"components": {"ProbeTrigger": {"AutoTriggerBy": "TriggerProvider"}}})");
-    EXPECT_EQ(trigger->awoken, 0);
+TEST_F(MonoTriggerTest, AButtonAboveFiresTheTriggerUntilTheTriggerIsDestroyed) {
+    const Ref<SceneObject> top = Spawn(R"({"components": {"Button": {}}, "children": [
+        {"name": "Trigger", "components": {"ProbeTrigger": {"AutoTriggerBy": "Button"}}}]})");
+    const Ref<Button> button = top->GetComponent<Button>();
+    const Ref<ProbeTrigger> trigger = top->Find("Trigger")->GetComponent<ProbeTrigger>();
+    button->Press();
+    EXPECT_EQ(trigger->triggered, 1);
+    trigger->GetObject().Destroy();
+    Step();
+    EXPECT_FALSE(button->onClick.HasListeners());
+}
+
+TEST_F(MonoTriggerTest, AMissingSourceFailsTheWakeBeforeOnAwake) {
+    for (const char* source : {"TriggerProvider", "Button"}) {
+        ExpectError(fmt::format("is fired by a {}, but there is none on it or above it",
+                                source == std::string("Button") ? "button" : "trigger provider"));
+        const Ref<ProbeTrigger> trigger = Spawn<ProbeTrigger>(
+            fmt::format(R"({{"components": {{"ProbeTrigger": {{"AutoTriggerBy": "{}"}}}}}})", source));
+        EXPECT_EQ(trigger->awoken, 0);
+    }
 }
 
 TEST_F(MonoTriggerTest, AGenericTriggerRaisesItsWiredEvent) {
