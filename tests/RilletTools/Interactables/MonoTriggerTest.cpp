@@ -39,6 +39,15 @@ VELMORA_TYPE(ProbeToggle, MonoToggle) {}
 
 using MonoTriggerTest = GameTest;
 
+namespace {
+/// Listeners still on the list, whether or not their owners live.
+int Subscribed(const Event<>& event) {
+    int count = 0;
+    event.ForEach([&](const Callback<>&) { ++count; });
+    return count;
+}
+} // namespace
+
 TEST_F(MonoTriggerTest, AOneShotTriggerFiresOnceButFireOnStartDoesNotCount) {
     struct Case {
         const char* fields;
@@ -69,9 +78,10 @@ TEST_F(MonoTriggerTest, AProviderAboveFiresTheTriggerUntilTheTriggerIsDestroyed)
 
     provider->stepped.Invoke();
     EXPECT_EQ(trigger->triggered, 1);
+    EXPECT_EQ(Subscribed(provider->stepped), 1);
     trigger->GetObject().Destroy();
     Step();
-    EXPECT_FALSE(provider->stepped.HasListeners());
+    EXPECT_EQ(Subscribed(provider->stepped), 0);
 }
 
 TEST_F(MonoTriggerTest, AColliderTagTriggerFiresOnlyForThatTagAndOnlyWithThatSource) {
@@ -98,7 +108,7 @@ TEST_F(MonoTriggerTest, AButtonAboveFiresTheTriggerUntilTheTriggerIsDestroyed) {
     EXPECT_EQ(trigger->triggered, 1);
     trigger->GetObject().Destroy();
     Step();
-    EXPECT_FALSE(button->onClick.HasListeners());
+    EXPECT_EQ(Subscribed(button->onClick), 0);
 }
 
 TEST_F(MonoTriggerTest, AMissingSourceFailsTheWakeBeforeOnAwake) {
