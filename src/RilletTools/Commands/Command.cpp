@@ -32,10 +32,10 @@ private:
 
 EngineLocal<RunningCommands> running;
 
-Routine RunThenFinish(Routine routine, std::weak_ptr<Command> command) {
+// The routine holds its command, so that one on a runner kept across scenes still finishes after a scene load.
+Routine RunThenFinish(Routine routine, CommandPtr command) {
     co_await routine;
-    if (const CommandPtr finished = command.lock())
-        finished->Finish();
+    command->Finish();
 }
 
 } // namespace

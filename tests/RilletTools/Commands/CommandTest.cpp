@@ -164,6 +164,16 @@ TEST_F(CommandTest, ARoutineCommandFinishesWithItsRoutineUnlessTheRunnerGoes) {
     EXPECT_TRUE(orphaned->IsRunning());
 }
 
+TEST_F(CommandTest, ARoutineCommandOnARunnerKeptAcrossScenesFinishesAfterASceneLoad) {
+    int steps = 0;
+    const Ref<Runner> runner = Make<Runner>();
+    runner->GetObject().KeepAcrossScenes();
+    std::make_shared<RoutineCommand>(runner, TwoFrames(&steps))->Run(Done("done"));
+    LoadScene();
+    Step(2);
+    EXPECT_EQ(notes, std::vector<std::string>{"done"});
+}
+
 TEST_F(CommandTest, AnErrorInAChildsWorkReachesTheCallerAndLeavesTheStateAsItWas) {
     const CommandPtr failing = Command::FromInstantAction({&owner, [] { throw InvalidOperationError("jammed"); }});
     const CommandPtr sequence = Command::Sequence({Noting("a"), failing, Noting("b")});
