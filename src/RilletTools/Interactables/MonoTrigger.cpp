@@ -19,24 +19,28 @@ void MonoTrigger::OnTriggerEnter2D(Collider2D& other) {
         Fire();
 }
 
-Ref<Button> MonoTrigger::NearestButton(std::string_view purpose) const {
-    const Ref<Button> button = GetComponentInParent<Button>();
-    if (!button)
-        throw MissingObjectError("{} {}, but there is none on it or above it", GetObject().Path(), purpose);
-    return button;
+namespace {
+
+/// The source on the trigger's object or the nearest parent with one; a trigger without one is set up wrongly.
+template <class Source>
+Ref<Source> FindSource(const MonoTrigger& trigger, std::string_view sourceName) {
+    const Ref<Source> source = trigger.GetComponentInParent<Source>();
+    if (!source)
+        throw MissingObjectError("{} is fired by a {}, but there is none on it or above it", trigger.GetObject().Path(),
+                                 sourceName);
+    return source;
 }
+
+} // namespace
 
 void MonoTrigger::Awake() {
     subscribed = true;
     switch (AutoTriggerBy) {
     case Target::Button:
-        NearestButton("is fired by a button")->onClick.Subscribe(this, &MonoTrigger::Fire);
+        FindSource<Button>(*this, "button")->onClick.Subscribe(this, &MonoTrigger::Fire);
         break;
     case Target::TriggerProvider:
-        triggerProvider = GetComponentInParent<ITriggerProvider>();
-        if (!triggerProvider)
-            throw MissingObjectError("{} is fired by a trigger provider, but there is none on it or above it",
-                                     GetObject().Path());
+        triggerProvider = FindSource<ITriggerProvider>(*this, "trigger provider");
         triggerProvider->Trigger().Subscribe(this, &MonoTrigger::Fire);
         break;
     case Target::Nothing:

@@ -4,10 +4,6 @@
 #include "Engine/Physics/Contacts.h"
 #include "RilletTools/Interactables/ITriggerProvider.h"
 
-namespace Velmora {
-class Button;
-}
-
 namespace Velmora::RilletTools {
 
 /// Something that happens when it is fired: by code (Fire), at start, or by a source it subscribes to on waking.
@@ -51,7 +47,6 @@ private:
     void Start() final;
     void OnDestroy() final;
     void OnTriggerEnter2D(Collider2D& other) override;
-    Ref<Button> NearestButton(std::string_view purpose) const;
 
     bool fired = false;
     bool subscribed = false;
