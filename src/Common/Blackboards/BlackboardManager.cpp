@@ -13,6 +13,12 @@ std::size_t BlackboardManager::Index(BlackboardScope scope) {
     return index;
 }
 
+Ref<BlackboardManager> BlackboardManager::InstanceIfAvailable() {
+    if (Engine::Current().IsQuitting() && !HasInstance())
+        return {};
+    return Instance();
+}
+
 void BlackboardManager::SetValue(std::string_view id, BlackboardValue value, BlackboardScope scope) {
     boards_[Index(scope)]->Set(id, value);
     if (const auto found = listeners_.find(id); found != listeners_.end())

@@ -47,6 +47,10 @@ public:
         std::shared_ptr<Blackboard> gameBlackboard;
     };
 
+    /// The store, except while the application quits once it has gone: then none, quietly, so that disable and
+    /// destroy hooks may still write.
+    static Ref<BlackboardManager> InstanceIfAvailable();
+
     /// Throws OutOfRangeError for a scope outside the four.
     void SetValue(std::string_view id, BlackboardValue value, BlackboardScope scope);
 

@@ -10,7 +10,7 @@ BlackboardValue BlackboardVariable::RawValue() const {
 }
 
 void BlackboardVariable::SetRawValue(BlackboardValue value) const {
-    if (const Ref<BlackboardManager> store = BlackboardManager::Instance())
+    if (const Ref<BlackboardManager> store = BlackboardManager::InstanceIfAvailable())
         store->SetValue(id_, std::move(value), scope);
 }
 

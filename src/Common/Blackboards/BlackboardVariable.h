@@ -48,7 +48,7 @@ public:
     /// The value as a T; a stored value of another kind throws InvalidCastError.
     template <class T>
     T ValueAs() const {
-        const Ref<BlackboardManager> store = BlackboardManager::Instance();
+        const Ref<BlackboardManager> store = BlackboardManager::InstanceIfAvailable();
         if (!store)
             return DefaultValue().As<T>();
         return store->GetValueOrCreateDefault<T>(id_, scope, DefaultValue().As<T>());

@@ -10,8 +10,8 @@ namespace Velmora::Common {
 
 namespace {
 
-template <class T>
-void RequireCount(std::span<const T> values, std::size_t count) {
+template <class Values>
+void RequireCount(const Values& values, std::size_t count) {
     if (values.size() < count)
         throw OutOfRangeError("The comparison needs {} values, not {}", count, values.size());
 }
@@ -20,14 +20,14 @@ void RequireCount(std::span<const T> values, std::size_t count) {
     throw OutOfRangeError("op: there is no operation {}", op);
 }
 
-bool All(std::span<const bool> values) {
+bool All(const std::vector<bool>& values) {
     bool result = true;
     for (const bool value : values)
         result = result && value;
     return result;
 }
 
-bool Any(std::span<const bool> values) {
+bool Any(const std::vector<bool>& values) {
     bool result = false;
     for (const bool value : values)
         result = result || value;
@@ -36,7 +36,7 @@ bool Any(std::span<const bool> values) {
 
 } // namespace
 
-bool LogicOps::Apply(Operation op, std::span<const bool> values) {
+bool LogicOps::Apply(Operation op, const std::vector<bool>& values) {
     switch (op) {
     case Operation::And:
         return All(values);
@@ -58,7 +58,7 @@ bool ComparisonEnums::Approximately(float a, float b) {
     return std::abs(b - a) < tolerance;
 }
 
-bool ComparisonEnums::Evaluate(BooleanOperation op, std::span<const bool> values) {
+bool ComparisonEnums::Evaluate(BooleanOperation op, const std::vector<bool>& values) {
     switch (op) {
     case BooleanOperation::Or:
         return Any(values);

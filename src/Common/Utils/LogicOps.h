@@ -3,6 +3,7 @@
 #include "Engine/Content/Described.h"
 
 #include <span>
+#include <vector>
 
 // The boolean and comparison vocabulary of graph nodes. Every value given is read: And and Or never stop early.
 
@@ -15,7 +16,7 @@ VELMORA_ENUM(Operation, And, Or, Not);
 
 /// And of nothing is true, Or of nothing false; Not negates the first value and throws ArgumentError for none.
 /// Throws OutOfRangeError for another operation.
-bool Apply(Operation op, std::span<const bool> values);
+bool Apply(Operation op, const std::vector<bool>& values);
 
 } // namespace LogicOps
 
@@ -39,7 +40,7 @@ bool Approximately(float a, float b);
 
 // The two-value forms compare elements 0 and 1 and throw OutOfRangeError for fewer; Or and And take all of them.
 // Another operation throws OutOfRangeError.
-bool Evaluate(BooleanOperation op, std::span<const bool> values);
+bool Evaluate(BooleanOperation op, const std::vector<bool>& values);
 bool Evaluate(FloatComparison op, std::span<const float> values);
 bool Evaluate(IntegerComparison op, std::span<const int> values);
 
