@@ -144,13 +144,16 @@ TEST_F(CheckGoodContentTest, ReportsATemplatesMistakeOnceAndAnInstancesOwnMistak
     AddFile("templates/tall-lamp.json", R"({"template": "templates/lamp"})");
     AddFile("scenes/village.json", Scene(R"({"name": "Shrine", "template": "templates/lamp"},
         {"name": "Post", "template": "templates/tall-lamp", "positions": [[1, 0], [2, 0]],
-         "components": {"ContentLamp": {"tags": 3}}})"));
+         "components": {"ContentLamp": {"tags": 3}},
+         "children": [{"name": "Flame", "components": {"ContentLamp": {"mood": "Hrash"}}}]})"));
     const std::vector<std::string> mistakes = Content::CheckAll();
     const auto count = [&](std::string_view text) {
         return std::count_if(mistakes.begin(), mistakes.end(), [&](const auto& m) { return m.find(text) != m.npos; });
     };
     EXPECT_EQ(count("brigthness"), 1);
-    EXPECT_EQ(count("Hrash"), 1);
+    // Where an object gives the same wrong value itself, that is its own mistake.
+    EXPECT_EQ(count("Hrash"), 3);
+    EXPECT_THAT(mistakes, Contains(HasSubstr("scenes/village.json: Post 2/Flame/ContentLamp/mood: no value")));
     EXPECT_THAT(mistakes, Contains(R"(templates/lamp.json: lamp/ContentLamp: no field "brigthness" (did you mean )"
                                    R"("brightness"?))"));
     EXPECT_THAT(mistakes, Contains("scenes/village.json: Post/ContentLamp/tags: expected a list, not an integer"));
