@@ -41,7 +41,9 @@ Color ReadColor(const Json& json, const LoadContext& context) {
             return *color;
         throw InvalidCastError("\"{}\" is no colour: write \"#RRGGBB\" or \"#RRGGBBAA\"", json.AsString());
     }
-    if (json.IsArray() && json.AsArray().size() == 3) {
+    if (const std::size_t size = json.AsArray().size(); size != 3 && size != 4)
+        throw InvalidCastError("expected \"#RRGGBB\", \"#RRGGBBAA\" or a list of 3 or 4 values, not {}", size);
+    if (json.AsArray().size() == 3) {
         const auto [r, g, b] = ReadFloats<3>(json, context);
         return {r, g, b, 1};
     }
@@ -183,7 +185,9 @@ Json Codec<Vec2>::Write(const Vec2& value) {
 
 void Codec<Vec3>::Read(const Json& json, Vec3& value, LoadContext& context) {
     // [x, y] keeps the depth, or the scale's z.
-    if (json.IsArray() && json.AsArray().size() == 2) {
+    if (const std::size_t size = json.AsArray().size(); size != 2 && size != 3)
+        throw InvalidCastError("expected a list of 2 or 3 values, not {}", size);
+    if (json.AsArray().size() == 2) {
         const auto [x, y] = ReadFloats<2>(json, context);
         value = {x, y, value.z};
         return;

@@ -13,6 +13,8 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view JsonEnding = ".json";
+/// Where the scenes are, which are never loaded as assets.
+constexpr std::string_view SceneFolder = "scenes/";
 /// The project's settings, which the engine reads by itself before any content.
 constexpr std::string_view ProjectFile = "project.json";
 
@@ -45,12 +47,12 @@ std::string LastStep(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-/// Runs a hook of loaded content: a mistake in it is reported against the object, and loading goes on.
-void RunHook(const Object& object, const std::function<void()>& hook) {
+/// Runs a step of loading that is not reading: a mistake in it is reported against `source`, and loading goes on.
+void RunStep(std::string_view source, const std::function<void()>& step) {
     try {
-        hook();
+        step();
     } catch (const std::exception& exception) {
-        const std::string line = fmt::format("{}: {}", object.LogName(), exception.what());
+        const std::string line = source.empty() ? exception.what() : fmt::format("{}: {}", source, exception.what());
         if (Engine::Exists())
             ContentStore::Current().Report(line);
         else
@@ -74,23 +76,19 @@ void FinishBatch() {
     // Deferred steps and hooks may load more; that joins this batch.
     while (!batch.deferred.empty() || !batch.loaded.empty() || !batch.checks.empty()) {
         for (auto steps = std::exchange(batch.deferred, {}); auto& step : steps)
-            try {
-                step();
-            } catch (const std::exception& exception) {
-                Log::Error("{}", exception.what());
-            }
+            RunStep("", step);
         if (!batch.deferred.empty())
             continue;
         auto loaded = std::exchange(batch.loaded, {});
         batch.booked.clear();
         for (const Handle handle : loaded)
             if (Object* object = handle.Get())
-                RunHook(*object, [object] { object->OnLoaded(); });
+                RunStep(object->LogName(), [object] { object->OnLoaded(); });
         if (!batch.deferred.empty() || !batch.loaded.empty())
             continue;
         for (auto checks = std::exchange(batch.checks, {}); auto& [handle, context] : checks)
             if (const Object* object = handle.Get())
-                RunHook(*object, [&] { object->Check(context); });
+                RunStep(object->LogName(), [&] { object->Check(context); });
     }
     --batch.depth;
 }
@@ -105,6 +103,22 @@ std::optional<std::string> FileLayer::Read(std::string_view name) const {
     RequireInside(name);
     if (const auto added = added_.find(name); added != added_.end())
         return added->second.empty() ? std::nullopt : std::optional(added->second);
+    const auto file = OnDisk(name);
+    if (!file)
+        return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return stream ? std::optional(std::move(bytes).str()) : std::nullopt;
+}
+
+bool FileLayer::Exists(std::string_view name) const {
+    if (const auto added = added_.find(name); added != added_.end())
+        return !added->second.empty();
+    return IsInside(name) && OnDisk(name);
+}
+
+std::optional<std::filesystem::path> FileLayer::OnDisk(std::string_view name) const {
     if (folder_.empty())
         return std::nullopt;
     namespace fs = std::filesystem;
@@ -115,19 +129,13 @@ std::optional<std::string> FileLayer::Read(std::string_view name) const {
     const auto inside = file.lexically_relative(root);
     if (error || inside.empty() || *inside.begin() == ".." || !fs::is_regular_file(file, error))
         return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return stream ? std::optional(std::move(bytes).str()) : std::nullopt;
-}
-
-bool FileLayer::Exists(std::string_view name) const {
-    if (const auto added = added_.find(name); added != added_.end())
-        return !added->second.empty();
-    return IsInside(name) && Read(name).has_value();
+    return file;
 }
 
 std::vector<std::string> FileLayer::List(std::string_view folder) const {
+    // "Trinkets/" is the folder "Trinkets".
+    if (folder.ends_with('/'))
+        folder.remove_suffix(1);
     if (!folder.empty())
         RequireInside(folder);
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
@@ -186,7 +194,7 @@ void LoadBatch::Defer(std::function<void()> step) {
 
 void LoadBatch::Loaded(Object& object) {
     if (!IsOpen())
-        RunHook(object, [&] { object.OnLoaded(); });
+        RunStep(object.LogName(), [&] { object.OnLoaded(); });
     else if (batch.booked.insert(object.Identity()).second)
         batch.loaded.push_back(object.Identity());
 }
@@ -208,6 +216,7 @@ ContentStore::~ContentStore() = default;
 
 void ContentStore::AddFile(std::string name, std::string bytes) {
     documents_.erase(name);
+    allPaths_.reset();
     files_.Add(std::move(name), std::move(bytes));
 }
 
@@ -227,8 +236,6 @@ const Json* ContentStore::Document(std::string_view name) {
 }
 
 ContentStore::Kind ContentStore::KindOf(std::string_view path) {
-    if (loaded_.contains(path))
-        return Kind::Asset;
     if (!IsInside(path))
         return Kind::Missing;
     if (TypeForFile(path))
@@ -358,11 +365,13 @@ Object& ContentStore::Keep(std::unique_ptr<Object> object) {
     return *kept_.emplace_back(std::move(object));
 }
 
-std::vector<std::string> ContentStore::AllPaths() {
-    std::vector<std::string> paths;
-    for (const std::string& file : files_.List(""))
-        paths.push_back(EndsWith(file, JsonEnding) ? file.substr(0, file.size() - JsonEnding.size()) : file);
-    return paths;
+const std::vector<std::string>& ContentStore::AllPaths() {
+    if (!allPaths_) {
+        allPaths_.emplace();
+        for (const std::string& file : files_.List(""))
+            allPaths_->push_back(EndsWith(file, JsonEnding) ? file.substr(0, file.size() - JsonEnding.size()) : file);
+    }
+    return *allPaths_;
 }
 
 std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
@@ -387,16 +396,19 @@ std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
             break;
         }
     }
+    // A bundle's members take their places among the files, as if it were a folder.
+    std::sort(paths.begin(), paths.end());
     return paths;
 }
 
-void ContentStore::Report(std::string line) {
-    if (mistakes_) {
-        if (std::find(mistakes_->begin(), mistakes_->end(), line) == mistakes_->end())
-            mistakes_->push_back(std::move(line));
-    } else {
+void ContentStore::Report(std::string line, std::string_view inTemplate) {
+    if (!mistakes_) {
         Log::Error("{}", line);
+        return;
     }
+    const bool foundInTemplate = !inTemplate.empty() && seen_.contains(std::string(inTemplate));
+    if (seen_.insert(line).second && !foundInTemplate)
+        mistakes_->push_back(std::move(line));
 }
 
 const std::string* ContentStore::Claim(const std::string& id, const std::string& where) {
@@ -408,6 +420,7 @@ std::vector<std::string> ContentStore::CheckAll() {
     std::vector<std::string> mistakes;
     mistakes_ = &mistakes;
     claims_.clear();
+    seen_.clear();
     // Files that failed to parse before are parsed again, so that their mistakes are counted.
     std::erase_if(documents_, [](const auto& document) { return !document.second; });
     for (const std::string& file : files_.List("")) {
@@ -423,7 +436,7 @@ std::vector<std::string> ContentStore::CheckAll() {
             const std::string path = file.substr(0, file.size() - JsonEnding.size());
             if (!document->IsObject())
                 Report(fmt::format("{}: expected an object", file));
-            else if (document->Find("objects"))
+            else if (document->Find("objects") || file.starts_with(SceneFolder))
                 CheckScene(file, *document);
             else if (const Json* assets = document->Find("assets"); assets && assets->IsObject())
                 for (const auto& [member, description] : assets->AsObject())
@@ -435,6 +448,11 @@ std::vector<std::string> ContentStore::CheckAll() {
         }
     }
     mistakes_ = nullptr;
+    // By file, each file's in the order found: loading one file may find mistakes in others that it names.
+    const auto file = [](const std::string& mistake) {
+        return std::string_view(mistake).substr(0, mistake.find(": "));
+    };
+    std::stable_sort(mistakes.begin(), mistakes.end(), [&](const auto& a, const auto& b) { return file(a) < file(b); });
     return mistakes;
 }
 
@@ -442,7 +460,15 @@ void ContentStore::CheckScene(const std::string& file, const Json& scene) {
     ObjectBuilder::Objects objects;
     LoadBatch::Run([&] {
         const LoadContext context(file);
-        const Json& list = scene.At("objects");
+        for (const auto& [name, member] : scene.AsObject())
+            if (name != "objects")
+                context.ReportUnknown("member", name, {"objects"});
+        const Json* found = scene.Find("objects");
+        if (!found) {
+            context.Report("a scene is a list of \"objects\"");
+            return;
+        }
+        const Json& list = *found;
         if (!list.IsArray()) {
             context.At("objects").Try([&] { list.AsArray(); });
             return;

@@ -31,7 +31,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 /// ` (did you mean "x"?)` for the nearest known name that is near enough to be a slip, else nothing.
 std::string Remedy(std::string_view name, const std::vector<std::string>& known) {
-    const std::size_t allowed = std::max<std::size_t>(2, name.size() / 3);
+    // A path's slip is in its last step, and so is the measure of how many edits are a slip.
+    const std::size_t lastStep = name.size() - (name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1);
+    const std::size_t allowed = std::max<std::size_t>(1, lastStep / 3);
     const std::string* nearest = nullptr;
     std::size_t best = allowed + 1;
     for (const std::string& candidate : known)
@@ -68,6 +70,15 @@ LoadContext LoadContext::ForRecord() {
 LoadContext LoadContext::At(std::string_view step) const {
     LoadContext inner = *this;
     inner.place_ = place_.empty() ? std::string(step) : fmt::format("{}/{}", place_, step);
+    if (!templateFile_.empty())
+        inner.templatePlace_ = fmt::format("{}/{}", templatePlace_, step);
+    return inner;
+}
+
+LoadContext LoadContext::FromTemplate(std::string file, std::string root) const {
+    LoadContext inner = *this;
+    inner.templateFile_ = std::move(file);
+    inner.templatePlace_ = std::move(root);
     return inner;
 }
 
@@ -82,10 +93,13 @@ void LoadContext::Report(std::string_view mistake) const {
     std::string line = where.empty() ? std::string(mistake) : fmt::format("{}: {}", where, mistake);
     if (record_)
         throw PlacedCastError("{}", line);
-    if (Engine::Exists())
-        ContentStore::Current().Report(std::move(line));
-    else
+    if (!Engine::Exists()) {
         Log::Error("{}", line);
+        return;
+    }
+    const std::string inTemplate =
+        templateFile_.empty() ? "" : fmt::format("{}: {}: {}", templateFile_, templatePlace_, mistake);
+    ContentStore::Current().Report(std::move(line), inTemplate);
 }
 
 void LoadContext::ReportUnknown(std::string_view kind, std::string_view name,
@@ -284,21 +298,27 @@ struct CallTarget {
     const TypeInfo* type = nullptr;
 };
 
-/// What "target" names: a scene object near this one, or an asset.
+/// What "target" names: a scene object near this one ("../Gate", "Feet:BoxCollider2D#left"), or an asset.
 Object* ReadTarget(const Json* target, const LoadContext& context) {
     if (!target)
         return context.object ? context.object.Get() : context.owner;
-    const std::string& path = target->AsString();
-    if (SceneObject* from = context.object.Get())
-        if (SceneObject* found = ObjectBuilder::Follow(*from, path))
-            return found;
+    const std::string& text = target->AsString();
+    if (SceneObject* from = context.object.Get()) {
+        const auto colon = text.find(':');
+        if (SceneObject* found = ObjectBuilder::Follow(*from, std::string_view(text).substr(0, colon))) {
+            if (colon == std::string::npos)
+                return found;
+            if (Component* component = ObjectBuilder::FindComponent(*found, std::string_view(text).substr(colon + 1)))
+                return component;
+        }
+    }
     Object* asset = nullptr;
     try {
-        asset = ContentStore::Current().LoadReference(path);
+        asset = ContentStore::Current().LoadReference(text);
     } catch (const std::exception&) {
     }
     if (!asset)
-        context.Report(fmt::format("the target \"{}\" names nothing", path));
+        context.Report(fmt::format("the target \"{}\" names nothing", text));
     return asset;
 }
 

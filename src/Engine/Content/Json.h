@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ public:
     Json(bool value);
     Json(int value);
     Json(std::int64_t value);
+    /// Other whole numbers, such as sizes; those beyond the range of int64 wrap.
+    template <std::integral T>
+    requires(!std::is_same_v<T, bool> && !std::is_same_v<T, int> && !std::is_same_v<T, std::int64_t>) Json(T value)
+        : Json(static_cast<std::int64_t>(value)) {}
     /// Holds the shortest decimal that reads back as this float: 0.1f is written 0.1.
     Json(float value);
     Json(double value);

@@ -165,10 +165,7 @@ void TypeInfo::CopyFields(const void* from, void* to, CopyContext* context) cons
 
 Json TypeInfo::WriteFields(const void* self) const {
     Json json = Json::EmptyObject();
-    ForEachField(const_cast<void*>(self), [&](BoundField field) {
-        json.Set(field.info->name,
-                 field.info->derive ? field.info->derive(field.self) : field.info->type->write(field.Address()));
-    });
+    ForEachField(const_cast<void*>(self), [&](BoundField field) { json.Set(field.info->name, field.Write()); });
     return json;
 }
 

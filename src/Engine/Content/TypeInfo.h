@@ -48,6 +48,8 @@ struct BoundField {
 
     explicit operator bool() const { return info != nullptr; }
     void* Address() const { return info->locate(self); }
+    /// The value as a save holds it, derived values included: for reading a record by member name.
+    Json Write() const { return info->derive ? info->derive(self) : info->type->write(Address()); }
     /// To be called after writing through Address while the game runs.
     void NotifyChanged() const {
         if (info->changed)

@@ -169,6 +169,11 @@ TEST(CodecsTest, EveryKindSurvivesSaveLoadSave) {
     EXPECT_EQ(loaded.shared->size, 4.0f);
     EXPECT_EQ(loaded.shapes[1], nullptr);
     EXPECT_EQ(saved.At("twice").AsInteger(), -6);
+    // A record's members by name, derived ones too.
+    const TypeInfo& type = TypeInfo::Of(typeid(CodecEveryKind));
+    auto& record = const_cast<CodecEveryKind&>(loaded);
+    EXPECT_EQ(type.FindField(&record, "twice").Write(), Json(-6));
+    EXPECT_EQ(type.FindField(&record, "text").Write(), Json("ünï"));
 }
 
 TEST(CodecsTest, SavesTheFormsThatARecordExpects) {
@@ -196,6 +201,8 @@ TEST(CodecsTest, RecordCastsAreStrict) {
         {R"({"text": null})", "expected a string"},
         {R"({"whole": 3000000000})", "out of range"},
         {R"({"v2": [1]})", "list of 2"},
+        {R"({"v3": [1, 2, 3, 4]})", "v3: expected a list of 2 or 3 values, not 4"},
+        {R"({"color": "#GG0000"})", "color: \"#GG0000\" is no colour"},
         {R"({"byName": {"a": {"count": true}}})", "byName/a/count: expected an integer"},
         {R"({"mood": "Furious"})", "no value \"Furious\""},
         {R"({"shape": {"type": "Nothing"}})", "no type \"Nothing\""},

@@ -55,15 +55,19 @@ TEST_F(ContentTest, ResourceFoldersLoadInOrderOfPath) {
     AddFile("pool/a.json", R"({"type": "ContentKey", "worth": 1})");
     AddFile("pool/c.json", R"({"assets": {"z": {"type": "ContentKey", "worth": 3}, "y": {"type": "ContentKey",
         "worth": 4}}})");
-    AddFile("pool/deeper/d.json", R"({"type": "ContentKey", "worth": 5})");
+    AddFile("pool/c/x.json", R"({"type": "ContentKey", "worth": 5})");
+    AddFile("pool/deeper/d.json", R"({"type": "ContentKey", "worth": 6})");
     AddFile("pool/note.txt", "not a key");
-    AddFile("poolside/e.json", R"({"type": "ContentKey", "worth": 6})");
+    AddFile("Arena Fights/one.json", R"({"type": "ContentKey"})");
+    AddFile("poolside/e.json", R"({"type": "ContentKey", "worth": 7})");
 
     std::vector<int> worths;
     for (const ContentKey* key : Content::LoadAll<ContentKey>("pool"))
         worths.push_back(key->worth);
-    EXPECT_EQ(worths, (std::vector{1, 2, 3, 4, 5}));
+    EXPECT_EQ(worths, (std::vector{1, 2, 5, 4, 3, 6}));
+    EXPECT_EQ(Content::LoadAll<ContentKey>("pool/").size(), worths.size());
     EXPECT_EQ(Content::LoadAll<TextAsset>("pool").size(), 1u);
+    EXPECT_EQ(Content::LoadAll<ContentKey>("Arena Fights").size(), 1u);
 }
 
 TEST_F(ContentTest, FilesWithAnEndingAreReadByTheirType) {

@@ -20,6 +20,7 @@ VELMORA_TYPE(ContentLamp, MonoBehaviour) {
     type.Field("brightness", &ContentLamp::brightness);
     type.Field("mood", &ContentLamp::mood);
     type.Field("tags", &ContentLamp::tags);
+    type.Field("hits", &ContentLamp::hits);
     type.Field("key", &ContentLamp::key);
     type.Field("target", &ContentLamp::target);
     type.Field("partner", &ContentLamp::partner);

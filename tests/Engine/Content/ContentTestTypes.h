@@ -48,6 +48,7 @@ public:
     float brightness = 1;
     LampMood mood = LampMood::Dim;
     std::vector<std::string> tags;
+    LayerMask hits;
     ContentKey* key = nullptr;
     Ref<SceneObject> target;
     Ref<ContentLamp> partner;
@@ -56,6 +57,9 @@ public:
     int lights = 0;
     float lastLevel = 0;
 
+    int loads = 0;
+
+    void OnLoaded() override { ++loads; }
     void Light() { ++lights; }
     void SetLevel(float level) { lastLevel = level; }
 };

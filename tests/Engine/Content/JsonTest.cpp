@@ -18,6 +18,8 @@ TEST(JsonTest, KeepsIntegersApartFromFractions) {
     EXPECT_EQ(items[5].AsInteger(), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(parsed.Dump(), "[2,2.0,-7,0.1,1e+20,9223372036854775807]");
     EXPECT_THROW(items[1].AsInteger(), InvalidCastError);
+    EXPECT_EQ(Json(std::size_t{3}), Json(3));
+    EXPECT_EQ(Json(std::uint8_t{200}).AsInteger(), 200);
 }
 
 TEST(JsonTest, WritesFloatsAsTheShortestTextThatReadsBack) {

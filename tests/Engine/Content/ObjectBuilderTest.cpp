@@ -1,5 +1,6 @@
 #include "ContentTestTypes.h"
 
+#include "Engine/Content/Codecs.h"
 #include "Engine/Content/ObjectBuilder.h"
 #include "Support/GameTest.h"
 
@@ -49,6 +50,8 @@ TEST_F(ObjectBuilderTest, AnInstanceOverridesItsTemplateMemberByMember) {
 TEST_F(ObjectBuilderTest, TemplatesBuildOnTemplates) {
     AddFile("templates/bright-lamp.json",
             R"({"template": "templates/lamp", "components": {"ContentLamp": {"brightness": 9}}})");
+    // A base that is loaded already is still a template to build on.
+    Content::Load<SceneObject>("templates/lamp");
     const Ref<SceneObject> lamp = Spawn(R"({"template": "templates/bright-lamp"})");
     EXPECT_EQ(lamp->Name(), "bright-lamp");
     EXPECT_EQ(LampOf(lamp).brightness, 9.0f);
@@ -63,6 +66,7 @@ TEST_F(ObjectBuilderTest, CopiesRepointReferencesAtThemselves) {
     const Ref<SceneObject> second = Instantiate(original);
 
     for (const Ref<SceneObject>& copy : {first, second}) {
+        EXPECT_EQ(LampOf(copy).loads, 1);
         const Ref<SceneObject> flame = copy->Find("Flame");
         ContentLamp& lamp = LampOf(copy);
         EXPECT_EQ(lamp.target, flame);
@@ -112,20 +116,41 @@ TEST_F(ObjectBuilderTest, ASpawnedObjectReachesWhatIsAlreadyThere) {
     const Ref<ContentLamp> lamp = Spawn<ContentLamp>(R"({"name": "Lever", "components": {"ContentLamp": {
         "partner": "/Gate", "lit": [{"target": "/Gate", "call": "SceneObject.active", "with": false}]}}})");
     EXPECT_EQ(lamp->partner.Get(), &LampOf(Scenes::Find("Gate")));
+    EXPECT_EQ(lamp->loads, 1);
+    EXPECT_TRUE(lamp->HasWoken());
     lamp->lit.Invoke();
     EXPECT_FALSE(Scenes::Find("Gate")->ActiveSelf());
+    EXPECT_FALSE(Scenes::Find("Gate")->IsActive());
+}
+
+TEST_F(ObjectBuilderTest, LayersAreNamedAsTheProjectListsThem) {
+    const Ref<SceneObject> object = Spawn(R"({"name": "Hero", "layer": "Player", "components": {
+        "ContentLamp": {"hits": ["Enemy", "Walls"]}, "ContentLamp#all": {"hits": "all"}}})");
+    EXPECT_EQ(object->GetLayer(), Layer::Named("Player"));
+    const LayerMask hits = LampOf(object).hits;
+    EXPECT_TRUE(hits.Contains(Layer::Named("Walls")));
+    EXPECT_FALSE(hits.Contains(Layer::Named("Player")));
+    EXPECT_EQ(LampOf(object, "ContentLamp#all").hits, LayerMask::All());
+    EXPECT_EQ(WriteValue(hits).Dump(), R"(["Enemy","Walls"])");
+    EXPECT_EQ(ReadRecord<LayerMask>(WriteValue(hits)), hits);
+    EXPECT_EQ(WriteValue(Layer::Named("Water")).Dump(), R"("Water")");
+
+    ExpectError(R"(test: Villain/layer: no layer "Enmey" (did you mean "Enemy"?))");
+    EXPECT_EQ(Spawn(R"({"name": "Villain", "layer": "Enmey"})")->GetLayer(), Layer());
 }
 
 TEST_F(ObjectBuilderTest, WiredEventsPassTheirArgumentOrTheirOwn) {
     const Ref<SceneObject> object = Spawn(R"({"name": "Panel", "components": {
         "ContentLamp": {"dimmed": [{"call": "ContentLamp.SetLevel"},
                                    {"target": "Bulb", "call": "ContentLamp.SetLevel", "with": 0.25},
-                                   {"target": "Bulb", "call": "ContentLamp.brightness", "with": 4}]}},
+                                   {"target": "Bulb", "call": "ContentLamp.brightness", "with": 4},
+                                   {"target": "items/key", "call": "ContentKey.worth", "with": 9}]}},
         "children": [{"name": "Bulb", "components": {"ContentLamp": {}}}]})");
     LampOf(object).dimmed.Invoke(0.5f);
     EXPECT_EQ(LampOf(object).lastLevel, 0.5f);
     EXPECT_EQ(LampOf(object->Find("Bulb")).lastLevel, 0.25f);
     EXPECT_EQ(LampOf(object->Find("Bulb")).brightness, 4.0f);
+    EXPECT_EQ(Content::Load<ContentKey>("items/key")->worth, 9);
 }
 
 TEST_F(ObjectBuilderTest, AWiredCallThatCannotBeMadeIsReported) {
