@@ -432,9 +432,8 @@ std::vector<std::string> ContentStore::CheckAll() {
                 Report(fmt::format("{}: expected an object", file));
             else if (document->Find("objects") || file.starts_with(SceneFolder))
                 CheckScene(file, *document);
-            else if (const Json* assets = document->Find("assets"); assets && assets->IsObject())
-                for (const auto& [member, description] : assets->AsObject())
-                    Load(path + "/" + member);
+            else if (document->Find("assets") && !document->Find("type"))
+                CheckBundle(file, *document);
             else
                 Load(path);
         } catch (const std::exception& exception) {
@@ -448,6 +447,21 @@ std::vector<std::string> ContentStore::CheckAll() {
     };
     std::stable_sort(mistakes.begin(), mistakes.end(), [&](const auto& a, const auto& b) { return file(a) < file(b); });
     return mistakes;
+}
+
+void ContentStore::CheckBundle(const std::string& file, const Json& bundle) {
+    const LoadContext context(file);
+    for (const auto& [name, member] : bundle.AsObject())
+        if (name != "assets")
+            context.ReportUnknown("member", name, {"assets"});
+    const Json& assets = bundle.At("assets");
+    if (!assets.IsObject()) {
+        context.At("assets").Try([&] { assets.AsObject(); });
+        return;
+    }
+    const std::string path = file.substr(0, file.size() - JsonEnding.size());
+    for (const auto& [member, description] : assets.AsObject())
+        Load(path + "/" + member);
 }
 
 void ContentStore::CheckScene(const std::string& file, const Json& scene) {

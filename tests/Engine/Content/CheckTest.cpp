@@ -106,6 +106,12 @@ const BrokenContent Cases[] = {
      {{"scenes/village.json", Scene(R"({"name": "Bell", "components": {"ContentLamp": {"lit": [
          {"target": "../Nope", "call": "ContentLamp.Light"}]}}})")}},
      R"(scenes/village.json: Bell/ContentLamp/lit/0/target: "../Nope" names no object and no asset)"},
+    {"BundleOfNoObject",
+     {{"keys/all.json", R"({"assets": [1]})"}},
+     "keys/all.json: assets: expected an object, not a list"},
+    {"MistakeInABundle",
+     {{"keys/all.json", R"({"assets": {"gold": {"type": "ContentKey", "worht": 1}}})"}},
+     R"(keys/all.json: gold: no field "worht" (did you mean "worth"?))"},
     {"NoObjectsList",
      {{"scenes/village.json", R"({"objects": 3})"}},
      "scenes/village.json: objects: expected a list, not an integer"},
