@@ -283,6 +283,14 @@ Object* ContentStore::LoadAsset(const std::string& path, const std::string& file
     const LoadContext context = place.empty() ? LoadContext(file) : LoadContext(file).At(place);
     Object* result = nullptr;
     LoadBatch::Run([&] {
+        // Anything described may stand alone in a file, but a component lives on an object.
+        const Json* typeName = description.Find("type");
+        const TypeInfo* type = typeName && typeName->IsString() ? TypeInfo::Find(typeName->AsString()) : nullptr;
+        if (type && type->IsA(typeid(Component))) {
+            context.Report(fmt::format("a {} is a component, which belongs on an object", type->name));
+            loaded_.emplace(path, nullptr);
+            return;
+        }
         auto object = context.Create(description, typeid(Object), [](Object& any) -> void* { return &any; });
         if (auto* asset = dynamic_cast<Asset*>(object.get())) {
             asset->path_ = path;
