@@ -390,6 +390,16 @@ TEST_F(InputActionsTest, PassThroughPerformsOnEveryChange) {
     Step();
     EXPECT_THAT(points, ElementsAre(Vec2(10, 20), Vec2(30, 20)));
     EXPECT_THAT(Heard(), ElementsAre("performed Touch Controls/Click press", "performed Touch Controls/Click press"));
+
+    // A second finger's release is told although the first still presses.
+    std::vector<float> clicks;
+    game.GetAction("Click").performed.Subscribe(owner,
+                                                [&](const ActionContext& c) { clicks.push_back(c.ReadFloat()); });
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 1, .phase = PointerPhase::Down, .position = {1, 1}});
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 2, .phase = PointerPhase::Down, .position = {2, 2}});
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 2, .phase = PointerPhase::Up, .position = {2, 2}});
+    Step();
+    EXPECT_THAT(clicks, ElementsAre(1, 1, 0));
 }
 
 } // namespace
