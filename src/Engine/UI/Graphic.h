@@ -57,6 +57,8 @@ public:
     const Sprite* ActiveSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void SetSprite(Sprite* value);
     void SetOverrideSprite(Sprite* value);
+    /// Asks for layout again after its sprites were written directly.
+    void MarkLayoutDirty();
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
     /// The sprite's size in pixels, or zero without one.
     Vec2 NativeSize() const;
