@@ -55,7 +55,7 @@ std::optional<std::string> ReadFile(std::string_view name);
 const Json* ReadDocument(std::string_view name);
 /// In `folder` and below, sorted.
 std::vector<std::string> ListFiles(std::string_view folder);
-/// Adds or hides a file, in memory only. Call it before anything reads that file.
+/// Adds a file, or hides one when `bytes` is empty, in memory only. Call it before anything reads that file.
 void AddFile(std::string name, std::string bytes);
 
 /// Loads every file without running anything, calls every Check hook, and returns the mistakes instead of logging them.

@@ -13,6 +13,8 @@ namespace Velmora {
 namespace {
 
 constexpr std::string_view JsonEnding = ".json";
+/// Where the scenes are, which are never loaded as assets.
+constexpr std::string_view SceneFolder = "scenes/";
 /// The project's settings, which the engine reads by itself before any content.
 constexpr std::string_view ProjectFile = "project.json";
 
@@ -101,6 +103,22 @@ std::optional<std::string> FileLayer::Read(std::string_view name) const {
     RequireInside(name);
     if (const auto added = added_.find(name); added != added_.end())
         return added->second.empty() ? std::nullopt : std::optional(added->second);
+    const auto file = OnDisk(name);
+    if (!file)
+        return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return stream ? std::optional(std::move(bytes).str()) : std::nullopt;
+}
+
+bool FileLayer::Exists(std::string_view name) const {
+    if (const auto added = added_.find(name); added != added_.end())
+        return !added->second.empty();
+    return IsInside(name) && OnDisk(name);
+}
+
+std::optional<std::filesystem::path> FileLayer::OnDisk(std::string_view name) const {
     if (folder_.empty())
         return std::nullopt;
     namespace fs = std::filesystem;
@@ -111,19 +129,13 @@ std::optional<std::string> FileLayer::Read(std::string_view name) const {
     const auto inside = file.lexically_relative(root);
     if (error || inside.empty() || *inside.begin() == ".." || !fs::is_regular_file(file, error))
         return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return stream ? std::optional(std::move(bytes).str()) : std::nullopt;
-}
-
-bool FileLayer::Exists(std::string_view name) const {
-    if (const auto added = added_.find(name); added != added_.end())
-        return !added->second.empty();
-    return IsInside(name) && Read(name).has_value();
+    return file;
 }
 
 std::vector<std::string> FileLayer::List(std::string_view folder) const {
+    // "Trinkets/" is the folder "Trinkets".
+    if (folder.ends_with('/'))
+        folder.remove_suffix(1);
     if (!folder.empty())
         RequireInside(folder);
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
@@ -204,6 +216,7 @@ ContentStore::~ContentStore() = default;
 
 void ContentStore::AddFile(std::string name, std::string bytes) {
     documents_.erase(name);
+    allPaths_.reset();
     files_.Add(std::move(name), std::move(bytes));
 }
 
@@ -352,11 +365,13 @@ Object& ContentStore::Keep(std::unique_ptr<Object> object) {
     return *kept_.emplace_back(std::move(object));
 }
 
-std::vector<std::string> ContentStore::AllPaths() {
-    std::vector<std::string> paths;
-    for (const std::string& file : files_.List(""))
-        paths.push_back(EndsWith(file, JsonEnding) ? file.substr(0, file.size() - JsonEnding.size()) : file);
-    return paths;
+const std::vector<std::string>& ContentStore::AllPaths() {
+    if (!allPaths_) {
+        allPaths_.emplace();
+        for (const std::string& file : files_.List(""))
+            allPaths_->push_back(EndsWith(file, JsonEnding) ? file.substr(0, file.size() - JsonEnding.size()) : file);
+    }
+    return *allPaths_;
 }
 
 std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
@@ -386,13 +401,14 @@ std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
     return paths;
 }
 
-void ContentStore::Report(std::string line) {
-    if (mistakes_) {
-        if (std::find(mistakes_->begin(), mistakes_->end(), line) == mistakes_->end())
-            mistakes_->push_back(std::move(line));
-    } else {
+void ContentStore::Report(std::string line, std::string_view inTemplate) {
+    if (!mistakes_) {
         Log::Error("{}", line);
+        return;
     }
+    const bool foundInTemplate = !inTemplate.empty() && seen_.contains(std::string(inTemplate));
+    if (seen_.insert(line).second && !foundInTemplate)
+        mistakes_->push_back(std::move(line));
 }
 
 const std::string* ContentStore::Claim(const std::string& id, const std::string& where) {
@@ -404,6 +420,7 @@ std::vector<std::string> ContentStore::CheckAll() {
     std::vector<std::string> mistakes;
     mistakes_ = &mistakes;
     claims_.clear();
+    seen_.clear();
     // Files that failed to parse before are parsed again, so that their mistakes are counted.
     std::erase_if(documents_, [](const auto& document) { return !document.second; });
     for (const std::string& file : files_.List("")) {
@@ -419,7 +436,7 @@ std::vector<std::string> ContentStore::CheckAll() {
             const std::string path = file.substr(0, file.size() - JsonEnding.size());
             if (!document->IsObject())
                 Report(fmt::format("{}: expected an object", file));
-            else if (document->Find("objects"))
+            else if (document->Find("objects") || file.starts_with(SceneFolder))
                 CheckScene(file, *document);
             else if (const Json* assets = document->Find("assets"); assets && assets->IsObject())
                 for (const auto& [member, description] : assets->AsObject())
@@ -431,6 +448,11 @@ std::vector<std::string> ContentStore::CheckAll() {
         }
     }
     mistakes_ = nullptr;
+    // By file, each file's in the order found: loading one file may find mistakes in others that it names.
+    const auto file = [](const std::string& mistake) {
+        return std::string_view(mistake).substr(0, mistake.find(": "));
+    };
+    std::stable_sort(mistakes.begin(), mistakes.end(), [&](const auto& a, const auto& b) { return file(a) < file(b); });
     return mistakes;
 }
 
@@ -438,7 +460,15 @@ void ContentStore::CheckScene(const std::string& file, const Json& scene) {
     ObjectBuilder::Objects objects;
     LoadBatch::Run([&] {
         const LoadContext context(file);
-        const Json& list = scene.At("objects");
+        for (const auto& [name, member] : scene.AsObject())
+            if (name != "objects")
+                context.ReportUnknown("member", name, {"objects"});
+        const Json* found = scene.Find("objects");
+        if (!found) {
+            context.Report("a scene is a list of \"objects\"");
+            return;
+        }
+        const Json& list = *found;
         if (!list.IsArray()) {
             context.At("objects").Try([&] { list.AsArray(); });
             return;

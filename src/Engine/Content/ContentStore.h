@@ -3,8 +3,10 @@
 #include "Engine/Content/Contexts.h"
 #include "Engine/Core/Errors.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 // The engine's side of Content.h: the file layer, parsed documents, and everything loaded from them.
 
@@ -23,6 +25,9 @@ public:
     void Add(std::string name, std::string bytes);
 
 private:
+    /// The file's place on disk, if it is there and inside the folder.
+    std::optional<std::filesystem::path> OnDisk(std::string_view name) const;
+
     std::string folder_;
     std::map<std::string, std::string, std::less<>> added_;
 };
@@ -61,12 +66,13 @@ public:
     /// Keeps an asset that content wrote in place.
     Object& Keep(std::unique_ptr<Object> object);
     /// Every content path, for the remedy of a mistake.
-    std::vector<std::string> AllPaths();
+    const std::vector<std::string>& AllPaths();
     /// The paths of the loadable things in `folder` and below, in order of path.
     std::vector<std::string> PathsIn(std::string_view folder);
 
-    /// Logs a mistake, or collects it while the check runs.
-    void Report(std::string line);
+    /// Logs a mistake, or collects it while the check runs. The check leaves out a line that it found before, and one
+    /// whose `inTemplate` form it found before: the same mistake in the template that an object is made from.
+    void Report(std::string line, std::string_view inTemplate = {});
     bool IsChecking() const { return mistakes_ != nullptr; }
     std::vector<std::string> CheckAll();
     /// The place that first claimed `id`, or null when this claim is the first.
@@ -90,6 +96,8 @@ private:
     std::vector<std::unique_ptr<Object>> kept_;
     std::unordered_map<std::string, std::string> claims_;
     std::vector<std::string>* mistakes_ = nullptr;
+    std::unordered_set<std::string> seen_;
+    std::optional<std::vector<std::string>> allPaths_;
 };
 
 /// `object` as what `cast` wants: the object itself, or for a template one of its top object's components.

@@ -70,6 +70,15 @@ LoadContext LoadContext::ForRecord() {
 LoadContext LoadContext::At(std::string_view step) const {
     LoadContext inner = *this;
     inner.place_ = place_.empty() ? std::string(step) : fmt::format("{}/{}", place_, step);
+    if (!templateFile_.empty())
+        inner.templatePlace_ = fmt::format("{}/{}", templatePlace_, step);
+    return inner;
+}
+
+LoadContext LoadContext::FromTemplate(std::string file, std::string root) const {
+    LoadContext inner = *this;
+    inner.templateFile_ = std::move(file);
+    inner.templatePlace_ = std::move(root);
     return inner;
 }
 
@@ -84,10 +93,13 @@ void LoadContext::Report(std::string_view mistake) const {
     std::string line = where.empty() ? std::string(mistake) : fmt::format("{}: {}", where, mistake);
     if (record_)
         throw PlacedCastError("{}", line);
-    if (Engine::Exists())
-        ContentStore::Current().Report(std::move(line));
-    else
+    if (!Engine::Exists()) {
         Log::Error("{}", line);
+        return;
+    }
+    const std::string inTemplate =
+        templateFile_.empty() ? "" : fmt::format("{}: {}: {}", templateFile_, templatePlace_, mistake);
+    ContentStore::Current().Report(std::move(line), inTemplate);
 }
 
 void LoadContext::ReportUnknown(std::string_view kind, std::string_view name,

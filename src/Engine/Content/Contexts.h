@@ -31,6 +31,9 @@ public:
     bool IsRecord() const { return record_; }
     /// The context of a member or an element.
     LoadContext At(std::string_view step) const;
+    /// For an object made from a template: the check then reports a mistake that the template's own file holds only
+    /// there, and not again for every object made from it.
+    LoadContext FromTemplate(std::string file, std::string root) const;
     /// "file: place".
     std::string Where() const;
 
@@ -59,6 +62,8 @@ public:
 private:
     std::string file_;
     std::string place_;
+    std::string templateFile_;
+    std::string templatePlace_;
     bool record_ = false;
 };
 

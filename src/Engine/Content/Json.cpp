@@ -122,9 +122,12 @@ public:
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
         std::string message = error.what();
-        // The library's message repeats its own place; ours comes first.
-        if (const auto column = message.find("column "); column != std::string::npos)
-            if (const auto colon = message.find(": ", column); colon != std::string::npos)
+        // The library's message starts with its own tag and place; ours come first.
+        if (message.starts_with('['))
+            if (const auto tag = message.find("] "); tag != std::string::npos)
+                message = message.substr(tag + 2);
+        if (message.starts_with("parse error"))
+            if (const auto colon = message.find(": "); colon != std::string::npos)
                 message = message.substr(colon + 2);
         return Fail(Printable(message));
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/Content/ContentStore.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/World.h"
 
 namespace Velmora {
 
@@ -163,10 +164,12 @@ void ObjectBuilder::ReadFields() {
 void ObjectBuilder::CreateInto(Objects& siblings, SceneObject* parent, const Json& description,
                                const LoadContext& context) {
     const OpenTemplates open;
-    Json expanded = Expand(description, context.At(PlaceName(description)));
+    std::optional<TemplateOrigin> origin;
+    Json expanded = Expand(description, context.At(PlaceName(description)), origin);
+    const TemplateOrigin* from = origin ? &*origin : nullptr;
     const Json* positions = expanded.Find("positions");
     if (!positions) {
-        siblings.push_back(CreateObject(std::move(expanded), parent, context));
+        siblings.push_back(CreateObject(std::move(expanded), parent, context, from));
         return;
     }
     if (!positions->IsArray()) {
@@ -182,15 +185,17 @@ void ObjectBuilder::CreateInto(Objects& siblings, SceneObject* parent, const Jso
         Json one = expanded;
         one.Set("name", i == 0 ? baseName : fmt::format("{} {}", baseName, i + 1));
         one.Set("position", places[i]);
-        siblings.push_back(CreateObject(std::move(one), parent, context));
+        siblings.push_back(CreateObject(std::move(one), parent, context, from));
     }
 }
 
 std::unique_ptr<SceneObject> ObjectBuilder::CreateObject(Json description, SceneObject* parent,
-                                                         const LoadContext& context) {
+                                                         const LoadContext& context, const TemplateOrigin* origin) {
     std::unique_ptr<SceneObject> object(new SceneObject());
     object->parent_ = parent;
     LoadContext here = context.At(PlaceName(description));
+    if (origin)
+        here = here.FromTemplate(origin->file, origin->root);
     here.object = object.get();
     if (!description.IsObject()) {
         here.Try([&] { description.AsObject(); });
@@ -238,7 +243,7 @@ void ObjectBuilder::CreateComponent(SceneObject& object, const std::string& key,
     unread_.push_back({&added, std::move(fields), context.At(key)});
 }
 
-Json ObjectBuilder::Expand(const Json& description, const LoadContext& context) {
+Json ObjectBuilder::Expand(const Json& description, const LoadContext& context, std::optional<TemplateOrigin>& origin) {
     const Json* named = description.Find("template");
     if (!named)
         return description;
@@ -266,14 +271,19 @@ Json ObjectBuilder::Expand(const Json& description, const LoadContext& context) 
             context.At("template").Report(fmt::format("\"{}\" is no template", path));
         return rest;
     }
+    // The check looks at the template first, so that its mistakes are not reported again for this object.
+    if (store.IsChecking())
+        store.Load(path);
     const std::string file = path + std::string(JsonEnding);
     open.push_back(path);
     const Json& document = *store.Document(file);
-    Json base = Expand(document, LoadContext(file));
+    std::optional<TemplateOrigin> base;
+    Json expanded = Expand(document, LoadContext(file), base);
     // The nearest template names the object, unless the instance does.
     if (!document.Find("name"))
-        base.Set("name", LastStep(path));
-    return MergeDescriptions(std::move(base), rest);
+        expanded.Set("name", LastStep(path));
+    origin = TemplateOrigin{file, PlaceName(expanded)};
+    return MergeDescriptions(std::move(expanded), rest);
 }
 
 SceneObject* ObjectBuilder::Follow(SceneObject& from, std::string_view path, const LoadContext* report) {
@@ -383,23 +393,18 @@ void ObjectBuilder::CopyFields(const SceneObject& original, SceneObject& copy, C
 }
 
 Ref<SceneObject> ObjectBuilder::Spawn(const Json& description, const LoadContext& context, Ref<SceneObject> parent) {
+    World& world = World::Current();
+    SceneObject* under = parent.IsAbsent() ? nullptr : parent.operator->();
     ObjectBuilder builder;
-    Objects built;
+    std::vector<SceneObject*> placed;
     LoadBatch::Run([&] {
-        built = builder.Create(Json::Array{description}, context, true);
-        // Hung below the parent for as long as paths are followed, so that "../Gate" reaches what is there.
-        for (const auto& object : built)
-            object->parent_ = parent.Get();
+        // In place before its fields are read, so that "../Gate" reaches what is there, and woken after OnLoaded.
+        for (auto& object : builder.Create(Json::Array{description}, context, false))
+            placed.push_back(&world.Attach(std::move(object), under, false));
         builder.ReadFields();
     });
-    Ref<SceneObject> first;
-    for (const auto& object : built) {
-        object->parent_ = nullptr;
-        const Ref<SceneObject> copy = Instantiate(object.get(), Placement{parent});
-        if (!first)
-            first = copy;
-    }
-    return first;
+    world.RefreshActive(placed);
+    return placed.empty() ? Ref<SceneObject>() : Ref<SceneObject>(placed.front());
 }
 
 } // namespace Velmora

@@ -39,6 +39,11 @@ public:
     static Ref<SceneObject> Spawn(const Json& description, const LoadContext& context, Ref<SceneObject> parent = {});
 
 private:
+    /// The template file that an object is made from, and what that file calls the object.
+    struct TemplateOrigin {
+        std::string file;
+        std::string root;
+    };
     struct Unread {
         Object* target;
         Json fields;
@@ -46,9 +51,10 @@ private:
     };
 
     void CreateInto(Objects& siblings, SceneObject* parent, const Json& description, const LoadContext& context);
-    std::unique_ptr<SceneObject> CreateObject(Json description, SceneObject* parent, const LoadContext& context);
+    std::unique_ptr<SceneObject> CreateObject(Json description, SceneObject* parent, const LoadContext& context,
+                                              const TemplateOrigin* origin);
     void CreateComponent(SceneObject& object, const std::string& key, Json fields, const LoadContext& context);
-    Json Expand(const Json& description, const LoadContext& context);
+    Json Expand(const Json& description, const LoadContext& context, std::optional<TemplateOrigin>& origin);
 
     static std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyContext& context);
     static void CopyFields(const SceneObject& original, SceneObject& copy, CopyContext& context);

@@ -104,6 +104,8 @@ void Engine::RunPhysicsSteps() {
     while (clock.accumulated >= StepSeconds - StepTolerance) {
         clock.accumulated = std::max(clock.accumulated - StepSeconds, 0.0);
         clock.stepTime += StepSeconds;
+        // What an earlier step spawned starts before it can take part in this one.
+        world_->RunStarts();
         clock.inStep = true;
         world_->RunFixedUpdates();
         RunPhase(Phase::FixedTweens);

@@ -18,7 +18,7 @@ struct Clock;
 enum class Phase {
     // A requested scene loads.
     Input,
-    // Start. Then for each physics step: FixedUpdate and the next two phases.
+    // Start. Then for each physics step: Start for what the step before made, FixedUpdate and the next two phases.
     FixedTweens,
     Physics,
     Interpolation,

@@ -362,11 +362,15 @@ void DialogueRunner::RunLine(const Dialogue::Instruction& instruction) {
             });
 }
 
-void DialogueRunner::OnLineFinished(int ticket, std::size_t view) {
-    if (ticket != ticket_ || waiting_ != Waiting::Line || !pending_[view])
-        return;
+bool DialogueRunner::AllViewsDone(int ticket, std::size_t view, Waiting stage) {
+    if (ticket != ticket_ || waiting_ != stage || !pending_[view])
+        return false;
     pending_[view] = false;
-    if (std::ranges::find(pending_, true) != pending_.end())
+    return std::ranges::find(pending_, true) == pending_.end();
+}
+
+void DialogueRunner::OnLineFinished(int ticket, std::size_t view) {
+    if (!AllViewsDone(ticket, view, Waiting::Line))
         return;
     waiting_ = Waiting::Dismissal;
     pending_.assign(lineViews_.size(), true);
@@ -382,10 +386,7 @@ void DialogueRunner::OnLineFinished(int ticket, std::size_t view) {
 }
 
 void DialogueRunner::OnLineDismissed(int ticket, std::size_t view) {
-    if (ticket != ticket_ || waiting_ != Waiting::Dismissal || !pending_[view])
-        return;
-    pending_[view] = false;
-    if (std::ranges::find(pending_, true) != pending_.end())
+    if (!AllViewsDone(ticket, view, Waiting::Dismissal))
         return;
     waiting_ = Waiting::Nothing;
     Resume();

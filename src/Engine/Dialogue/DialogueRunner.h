@@ -130,6 +130,8 @@ private:
     void RunLine(const Dialogue::Instruction& instruction);
     void RunChoices(const Dialogue::Instruction& instruction);
     void RunCommand(const Dialogue::Instruction& instruction);
+    /// Marks one view done with the current stage of the line; true once every view is.
+    bool AllViewsDone(int ticket, std::size_t view, Waiting stage);
     void OnLineFinished(int ticket, std::size_t view);
     void OnLineDismissed(int ticket, std::size_t view);
     void OnChoice(int ticket, int index);

@@ -1,5 +1,6 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Support/GameTest.h"
 
@@ -241,6 +242,54 @@ TEST_F(AudioTest, BrokenSoundFilesAreReportedNotPlayed) {
     }
     AddFile("sounds/short.wav", wave.substr(0, wave.size() - 100));
     EXPECT_GT(Content::Load<AudioClip>("sounds/short.wav")->Frames(), 0);
+}
+
+TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
+    const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Radio", "position": [3, 4],
+        "components": {"AudioEventEmitter": {"event": "event:/Loop", "playEvent": "ObjectStart",
+                                             "stopEvent": "ObjectDisable", "triggerOnce": true}}})");
+    EXPECT_FALSE(emitter->IsPlaying());
+    Step();
+    ASSERT_TRUE(emitter->IsPlaying());
+    const Audio::EventInstance first = emitter->Instance();
+
+    emitter->Play();
+    EXPECT_EQ(emitter->Instance(), first) << "plays only once";
+    emitter->GetObject().SetActive(false);
+    EXPECT_EQ(StateOf(first), PlaybackState::Stopping);
+
+    emitter->GetObject().Destroy();
+    Advance(1);
+    EXPECT_FALSE(first.IsValid()) << "released with its emitter";
+}
+
+TEST_F(AudioTest, AnEmitterThatPlaysOnDestructionIsLeftToFinish) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Pop",
+        "components": {"AudioEventEmitter": {"event": "event:/Blip", "playEvent": "ObjectDestroy"}}})");
+    Step();
+    emitter->GetObject().Destroy();
+    Step(3);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f);
+    Advance(0.6);
+    EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
+}
+
+TEST_F(AudioTest, EmittersHearTriggerContacts) {
+    const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Bell", "components": {
+        "BoxCollider2D": {"isTrigger": true, "size": [2, 2]},
+        "AudioEventEmitter": {"event": "event:/Loop", "playEvent": "TriggerEnter2D", "stopEvent": "TriggerExit2D"}}})");
+    const Ref<SceneObject> walker = Spawn(R"({"name": "Walker", "position": [5, 0], "components": {
+        "Rigidbody2D": {"bodyType": "Kinematic"}, "CircleCollider2D": {"radius": 0.5}}})");
+    Step(2);
+    EXPECT_FALSE(emitter->IsPlaying());
+    walker->SetPosition(Vec2(0, 0));
+    Step(2);
+    EXPECT_TRUE(emitter->IsPlaying());
+    walker->SetPosition(Vec2(5, 0));
+    Step(2);
+    EXPECT_EQ(StateOf(emitter->Instance()), PlaybackState::Stopping);
 }
 
 } // namespace

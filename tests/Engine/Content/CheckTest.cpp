@@ -105,6 +105,9 @@ const BrokenContent Cases[] = {
     {"NoObjectsList",
      {{"scenes/village.json", R"({"objects": 3})"}},
      "scenes/village.json: objects: expected a list, not an integer"},
+    {"SceneWithoutObjects",
+     {{"scenes/village.json", R"({"objcts": []})"}},
+     R"(scenes/village.json: no member "objcts" (did you mean "objects"?))"},
 };
 
 class CheckTest : public GameTest, public testing::WithParamInterface<BrokenContent> {};
@@ -129,6 +132,25 @@ TEST_F(CheckGoodContentTest, FindsNothingInSoundContent) {
     for (const std::string& mistake : Content::CheckAll())
         for (const char* ours : {"items/key", "templates/lamp", "scenes/village"})
             EXPECT_THAT(mistake, testing::Not(HasSubstr(ours)));
+}
+
+TEST_F(CheckGoodContentTest, ReportsATemplatesMistakeOnceAndAnInstancesOwnMistakeToo) {
+    AddFile("templates/lamp.json", R"({"components": {"ContentLamp": {"brigthness": 2}}, "children": [{"name": "Flame",
+        "components": {"ContentLamp": {"mood": "Hrash"}}}]})");
+    AddFile("templates/tall-lamp.json", R"({"template": "templates/lamp"})");
+    AddFile("scenes/village.json", Scene(R"({"name": "Shrine", "template": "templates/lamp"},
+        {"name": "Post", "template": "templates/tall-lamp", "positions": [[1, 0], [2, 0]],
+         "components": {"ContentLamp": {"tags": 3}}})"));
+    const std::vector<std::string> mistakes = Content::CheckAll();
+    const auto count = [&](std::string_view text) {
+        return std::count_if(mistakes.begin(), mistakes.end(), [&](const auto& m) { return m.find(text) != m.npos; });
+    };
+    EXPECT_EQ(count("brigthness"), 1);
+    EXPECT_EQ(count("Hrash"), 1);
+    EXPECT_THAT(mistakes, Contains(R"(templates/lamp.json: lamp/ContentLamp: no field "brigthness" (did you mean )"
+                                   R"("brightness"?))"));
+    EXPECT_THAT(mistakes, Contains("scenes/village.json: Post/ContentLamp/tags: expected a list, not an integer"));
+    EXPECT_THAT(mistakes, Contains("scenes/village.json: Post 2/ContentLamp/tags: expected a list, not an integer"));
 }
 
 // The program itself, on a folder of its own: it knows only the engine's types.

@@ -58,13 +58,16 @@ TEST_F(ContentTest, ResourceFoldersLoadInOrderOfPath) {
     AddFile("pool/c/x.json", R"({"type": "ContentKey", "worth": 5})");
     AddFile("pool/deeper/d.json", R"({"type": "ContentKey", "worth": 6})");
     AddFile("pool/note.txt", "not a key");
+    AddFile("Arena Fights/one.json", R"({"type": "ContentKey"})");
     AddFile("poolside/e.json", R"({"type": "ContentKey", "worth": 7})");
 
     std::vector<int> worths;
     for (const ContentKey* key : Content::LoadAll<ContentKey>("pool"))
         worths.push_back(key->worth);
     EXPECT_EQ(worths, (std::vector{1, 2, 5, 4, 3, 6}));
+    EXPECT_EQ(Content::LoadAll<ContentKey>("pool/").size(), worths.size());
     EXPECT_EQ(Content::LoadAll<TextAsset>("pool").size(), 1u);
+    EXPECT_EQ(Content::LoadAll<ContentKey>("Arena Fights").size(), 1u);
 }
 
 TEST_F(ContentTest, FilesWithAnEndingAreReadByTheirType) {

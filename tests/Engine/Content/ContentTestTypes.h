@@ -57,6 +57,9 @@ public:
     int lights = 0;
     float lastLevel = 0;
 
+    int loads = 0;
+
+    void OnLoaded() override { ++loads; }
     void Light() { ++lights; }
     void SetLevel(float level) { lastLevel = level; }
 };

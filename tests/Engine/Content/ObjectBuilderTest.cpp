@@ -66,6 +66,7 @@ TEST_F(ObjectBuilderTest, CopiesRepointReferencesAtThemselves) {
     const Ref<SceneObject> second = Instantiate(original);
 
     for (const Ref<SceneObject>& copy : {first, second}) {
+        EXPECT_EQ(LampOf(copy).loads, 1);
         const Ref<SceneObject> flame = copy->Find("Flame");
         ContentLamp& lamp = LampOf(copy);
         EXPECT_EQ(lamp.target, flame);
@@ -115,6 +116,8 @@ TEST_F(ObjectBuilderTest, ASpawnedObjectReachesWhatIsAlreadyThere) {
     const Ref<ContentLamp> lamp = Spawn<ContentLamp>(R"({"name": "Lever", "components": {"ContentLamp": {
         "partner": "/Gate", "lit": [{"target": "/Gate", "call": "SceneObject.active", "with": false}]}}})");
     EXPECT_EQ(lamp->partner.Get(), &LampOf(Scenes::Find("Gate")));
+    EXPECT_EQ(lamp->loads, 1);
+    EXPECT_TRUE(lamp->HasWoken());
     lamp->lit.Invoke();
     EXPECT_FALSE(Scenes::Find("Gate")->ActiveSelf());
     EXPECT_FALSE(Scenes::Find("Gate")->IsActive());

@@ -3,6 +3,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Errors.h"
 
+#include <set>
+
 namespace Velmora {
 
 namespace {
@@ -192,6 +194,22 @@ TEST_F(HookOrderTest, EnablingCallsHooksAtOnceAndStartWaitsForTheFirstEnable) {
     recorder->SetEnabled(false);
     Step();
     EXPECT_EQ(Joined(), "A:OnDisable");
+}
+
+TEST_F(HookOrderTest, WhatAStepSpawnsStartsBeforeTheNextStepAndWhatUpdateSpawnsNextFrame) {
+    Ref<Recorder> spawner = Add(SceneObject::Create("Spawner"));
+    Step();
+    journal.clear();
+    spawner->onHook = [spawned = std::set<std::string>()](Recorder&, const std::string& hook) mutable {
+        if ((hook == "FixedUpdate" || hook == "Update") && spawned.insert(hook).second)
+            Add(SceneObject::Create(hook == "Update" ? "FromUpdate" : "FromStep"));
+    };
+    Step(1, 2.0 / 60);
+    EXPECT_EQ(Joined(), "Spawner:FixedUpdate FromStep:Awake FromStep:OnEnable FromStep:Start Spawner:FixedUpdate "
+                        "FromStep:FixedUpdate Spawner:Update FromUpdate:Awake FromUpdate:OnEnable FromStep:Update "
+                        "Spawner:LateUpdate FromStep:LateUpdate");
+    Step();
+    EXPECT_EQ(Joined().substr(0, 16), "FromUpdate:Start");
 }
 
 TEST_F(HookOrderTest, ABehaviourPaysOnlyForTheHooksItHas) {

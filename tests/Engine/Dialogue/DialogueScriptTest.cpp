@@ -10,6 +10,8 @@ struct BrokenScript {
     const char* script;
     int line;
     const char* message;
+
+    friend void PrintTo(const BrokenScript& broken, std::ostream* out) { *out << broken.message; }
 };
 
 class DialogueScriptMistakes : public testing::TestWithParam<BrokenScript> {};
