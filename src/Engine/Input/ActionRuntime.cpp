@@ -489,12 +489,14 @@ void InputSystem::EnableAction(InputAction& action) {
     state.driver = -1;
     state.value = {};
     state.pressed = anyPressed;
+    state.announced = false;
     state.initialCheckPending = action.initialStateCheck_;
 }
 
 void InputSystem::DisableAction(InputAction& action) {
     ActionState& state = *action.state_;
-    const bool inProgress = InProgress(state.phase);
+    // A press whose start is still on its way is dropped with it rather than canceled unheard of.
+    const bool inProgress = InProgress(state.phase) && state.announced;
     const ActionContext context{&action, ActionPhase::Canceled, state.control, {}, now_, state.startTime, false};
     for (Head& head : state.heads) {
         head.interactionPhase = ActionPhase::Waiting;
@@ -505,6 +507,7 @@ void InputSystem::DisableAction(InputAction& action) {
     state.value = {};
     state.pressed = false;
     state.initialCheckPending = false;
+    state.announced = false;
     if (inProgress)
         InvokeGuarded(Event<const ActionContext&>(action.canceled), context);
 }

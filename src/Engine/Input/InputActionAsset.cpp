@@ -322,6 +322,43 @@ InputAction& InputActionAsset::GetAction(std::string_view nameOrPath) const {
     throw MissingKeyError("There is no input action \"{}\"", nameOrPath);
 }
 
+std::vector<InputAction*> InputActionAsset::Actions() const {
+    std::vector<InputAction*> actions;
+    for (const auto& map : Maps())
+        for (const auto& action : map->Actions())
+            actions.push_back(action.get());
+    return actions;
+}
+
+std::vector<const InputBinding*> InputActionAsset::Bindings() const {
+    std::vector<const InputBinding*> bindings;
+    for (const auto& map : Maps())
+        for (const InputBinding& binding : map->Bindings())
+            bindings.push_back(&binding);
+    return bindings;
+}
+
+int InputActionAsset::FindBinding(const InputBinding& mask, InputAction*& action) const {
+    const auto fits = [](const std::string& wanted, const std::string& value) {
+        return wanted.empty() || wanted == value;
+    };
+    int index = 0;
+    InputAction* owner = nullptr;
+    for (const auto& map : Maps())
+        for (const InputBinding& binding : map->Bindings()) {
+            // Parts follow their composite, and belong to its action.
+            owner = binding.isPartOfComposite ? owner : map->FindAction(binding.action);
+            if (fits(mask.name, binding.name) && fits(mask.id, binding.id) && fits(mask.path, binding.path) &&
+                fits(mask.groups, binding.groups) && fits(mask.action, binding.action)) {
+                action = owner;
+                return index;
+            }
+            ++index;
+        }
+    action = nullptr;
+    return -1;
+}
+
 const std::vector<ControlScheme>& InputActionAsset::ControlSchemes() const {
     Build();
     return schemes_;

@@ -90,6 +90,15 @@ public:
     /// Throws MissingKeyError.
     InputAction& GetAction(std::string_view nameOrPath) const;
 
+    /// Every action of every map, in order.
+    std::vector<InputAction*> Actions() const;
+    bool Contains(const InputAction& action) const { return &action.Map().Asset() == this; }
+    /// Every binding of every map, in order.
+    std::vector<const InputBinding*> Bindings() const;
+    /// The position in Bindings() of the first binding whose fields equal the mask's non-empty ones (name, id, path,
+    /// groups, action), with the action that it drives; -1 and null when there is none.
+    int FindBinding(const InputBinding& mask, InputAction*& action) const;
+
     const std::vector<ControlScheme>& ControlSchemes() const;
     /// -1 when there is none.
     int FindControlSchemeIndex(std::string_view name) const;

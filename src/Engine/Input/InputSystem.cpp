@@ -274,8 +274,10 @@ void InputSystem::Dispatch() {
     for (const Transition& transition : dispatching_) {
         if (!transition.action)
             continue;
-        if (transition.context.phase != ActionPhase::Canceled && !transition.action->IsEnabled())
+        const bool cancel = transition.context.phase == ActionPhase::Canceled;
+        if (!cancel && !transition.action->IsEnabled())
             continue;
+        transition.action->state_->announced = !cancel;
         InvokeGuarded(transition.listeners, transition.context);
     }
     dispatching_.clear();

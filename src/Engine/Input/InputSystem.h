@@ -79,6 +79,8 @@ struct ActionState {
     float startTime = 0;
     bool pressed = false;
     bool initialCheckPending = false;
+    /// Whether listeners have heard a start or performance that no cancel has followed yet.
+    bool announced = false;
     int pressedFrame = -1;
     int releasedFrame = -1;
     int performedFrame = -1;

@@ -218,15 +218,19 @@ Vec2 FromWindow(float x, float y) {
     return {(x - view.min.x) / view.Width() * ViewSize.x, ViewSize.y - (y - view.min.y) / view.Height() * ViewSize.y};
 }
 
+// A finger is given as a share of its window; without one, the window is taken to be the view with even bars.
 void HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase) {
-    int width = static_cast<int>(ViewSize.x), height = static_cast<int>(ViewSize.y);
-    if (SDL_Window* window = SDL_GetWindowFromID(finger.windowID))
-        SDL_GetWindowSize(window, &width, &height);
-    Input::Pointer(
-        {.device = DeviceKind::Touchscreen,
-         .finger = finger.fingerId,
-         .phase = phase,
-         .position = FromWindow(finger.x * static_cast<float>(width), finger.y * static_cast<float>(height))});
+    const Rect& view = InputSystem::Get().viewRect;
+    Vec2 window = view.max + view.min;
+    if (SDL_Window* handle = SDL_GetWindowFromID(finger.windowID)) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(handle, &width, &height);
+        window = {static_cast<float>(width), static_cast<float>(height)};
+    }
+    Input::Pointer({.device = DeviceKind::Touchscreen,
+                    .finger = finger.fingerId,
+                    .phase = phase,
+                    .position = FromWindow(finger.x * window.x, finger.y * window.y)});
 }
 
 int MouseButton(Uint8 button) {

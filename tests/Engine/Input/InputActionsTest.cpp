@@ -35,6 +35,21 @@ TEST_F(InputActionsTest, GameTextHasItsMapsInOrder) {
     EXPECT_EQ(game.FindControlSchemeIndex("Touch"), -1);
 }
 
+TEST_F(InputActionsTest, BindingsAreFoundByTheirFields) {
+    InputActionAsset& game = Game();
+    InputAction* action = nullptr;
+    const int index = game.FindBinding({.path = "<Gamepad>/rightTrigger", .action = "Sprint"}, action);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(action, &game.GetAction("Sprint"));
+    EXPECT_EQ(game.Bindings()[index]->interactions, "Hold");
+    EXPECT_EQ(game.FindBinding({.name = "modifier2"}, action), 7);
+    EXPECT_EQ(action, &game.GetAction("Open Debug"));
+    EXPECT_EQ(game.FindBinding({.path = "<Keyboard>/f12"}, action), -1);
+    EXPECT_EQ(action, nullptr);
+    EXPECT_TRUE(game.Contains(*game.Actions().back()));
+    EXPECT_EQ(game.Actions().back()->FullName(), "Touch Controls/Point");
+}
+
 TEST_F(InputActionsTest, MistakesInTheTextNameTheirPlace) {
     const struct {
         std::string text;
@@ -123,6 +138,9 @@ TEST_F(InputActionsTest, TriggersSprintOnlyAfterHoldingButShiftAtOnce) {
     sprint.Enable();
     Record(sprint);
     const int pad = AddPad();
+    Input::PadAxis(pad, "leftTrigger", 0.3f);
+    Step();
+    EXPECT_TRUE(Heard().empty());
     Input::PadAxis(pad, "leftTrigger", 1);
     Advance(0.3);
     EXPECT_THAT(Heard(), ElementsAre("started Ingame/Sprint leftTrigger"));
@@ -270,6 +288,25 @@ TEST_F(InputActionsTest, ListenersAddedDuringAPressMissIt) {
     EXPECT_EQ(cancels, 0);
     Tap("z");
     EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(InputActionsTest, ListenersMayDisableOrDestroyWhatIsStillToHear) {
+    InputActionAsset& game = Game();
+    game.Enable();
+    Record(game.GetAction("Inspect"));
+    // Dashing turns off the map before the same press reaches Inspect.
+    game.GetAction("SimpleDash").performed.Subscribe(owner, [&] { game.GetMap("Ingame").Disable(); });
+    Tap("space");
+    EXPECT_TRUE(Heard().empty());
+
+    auto copy = InputActionAsset::FromText(*Content::ReadFile("input/VelmoraInput.json"));
+    copy->Enable();
+    int inspected = 0;
+    copy->GetAction("SimpleDash").performed.Subscribe(owner, [&] { copy.reset(); });
+    copy->GetAction("Inspect").performed.Subscribe(owner, [&] { ++inspected; });
+    Tap("space");
+    EXPECT_EQ(copy, nullptr);
+    EXPECT_EQ(inspected, 0);
 }
 
 TEST_F(InputActionsTest, ListenerThatThrowsIsLoggedAndTheNextStillHears) {
