@@ -22,12 +22,14 @@ void LineRenderer::SetPosition(int index, Vec3 position) {
 void LineRenderer::BuildMesh(Mesh& mesh) const {
     if (positions.size() < 2)
         return;
-    std::vector<Vec2> points;
+    std::vector<Vec2>& points = points_;
+    points.clear();
     for (const Vec3& position : positions)
         points.push_back(useWorldSpace ? Vec2(position) : GetObject().LocalToWorld().Point(Vec2(position)));
     if (loop)
         points.push_back(points.front());
-    std::vector<float> along(points.size(), 0);
+    std::vector<float>& along = along_;
+    along.assign(points.size(), 0);
     for (std::size_t i = 1; i < points.size(); ++i)
         along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
     const float total = along.back();

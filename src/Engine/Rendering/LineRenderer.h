@@ -25,6 +25,10 @@ public:
 
 private:
     VELMORA_DESCRIBED;
+
+    // Kept between frames, so that drawing allocates nothing once they have grown.
+    mutable std::vector<Vec2> points_;
+    mutable std::vector<float> along_;
 };
 
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Material.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Rendering/Shader.h"
 
 namespace Velmora {
@@ -15,8 +16,18 @@ VELMORA_TYPE(Material, Asset) {
     type.Field("blend", &Material::blend);
 }
 
+namespace {
+struct DefaultMaterial {
+    Material* material = nullptr;
+};
+} // namespace
+
 Material* Material::Default() {
-    return Content::Load<Material>("materials/sprite");
+    // Asked for by every renderer in every frame, so looked up once.
+    static EngineLocal<DefaultMaterial> cached;
+    if (!cached->material)
+        cached->material = Content::Load<Material>("materials/sprite");
+    return cached->material;
 }
 
 } // namespace Velmora

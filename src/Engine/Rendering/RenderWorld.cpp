@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/ShadowCaster2D.h"
 
 namespace Velmora {
 
@@ -62,6 +63,16 @@ void RenderWorld::Remove(Light2D& light) {
     RemoveFrom(lights_, light);
 }
 
+void RenderWorld::Add(ShadowCaster2D& caster) {
+    AddOnce(casters_, caster);
+}
+void RenderWorld::Remove(ShadowCaster2D& caster) {
+    RemoveFrom(casters_, caster);
+}
+const std::vector<Ref<ShadowCaster2D>>& RenderWorld::ShadowCasters() {
+    return Living(casters_);
+}
+
 const std::vector<Ref<Renderer>>& RenderWorld::Renderers() {
     return Living(renderers_);
 }
@@ -72,14 +83,18 @@ const std::vector<Ref<Light2D>>& RenderWorld::Lights() {
     return Living(lights_);
 }
 
-int RenderWorld::SortingLayerRank(std::string_view name) {
+const SortingLayers* RenderWorld::ListedSortingLayers() {
     if (!sortingLayersRead_) {
         sortingLayersRead_ = true;
         if (Content::Exists(SortingLayers::Path))
             sortingLayers_ = Content::Load<SortingLayers>(SortingLayers::Path);
     }
-    const std::vector<std::string> fallback;
-    const std::vector<std::string>& names = sortingLayers_ ? sortingLayers_->names : fallback;
+    return sortingLayers_;
+}
+
+int RenderWorld::SortingLayerRank(std::string_view name) {
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& names = ListedSortingLayers() ? sortingLayers_->names : none;
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == name)
             return static_cast<int>(i);

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Renderer.h"
 
+#include "Engine/Content/Contexts.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Material.h"
@@ -25,6 +26,12 @@ Rect Renderer::Bounds() const {
     scratch.Clear();
     BuildMesh(scratch);
     return scratch.Empty() ? Rect{{0, 0}, {-1, -1}} : scratch.Bounds();
+}
+
+void Renderer::Check(LoadContext& context) const {
+    const SortingLayers* layers = RenderWorld::Current().ListedSortingLayers();
+    if (layers && std::ranges::find(layers->names, sortingLayer) == layers->names.end())
+        context.At("sortingLayer").ReportUnknown("sorting layer", sortingLayer, layers->names);
 }
 
 void Renderer::OnEnable() {

@@ -49,6 +49,8 @@ public:
     virtual void BuildPart(Mesh& mesh, int /*part*/) const { BuildMesh(mesh); }
 
     int ExecutionOrder() const override { return EngineOrder; }
+    /// Reports a sorting layer that the project does not list.
+    void Check(LoadContext& context) const override;
 
 protected:
     void OnEnable() override;

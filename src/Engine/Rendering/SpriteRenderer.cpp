@@ -1,6 +1,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Sprite.h"
 
 namespace Velmora {
@@ -24,10 +25,13 @@ struct Segment {
 
 /// Cuts one axis of the drawn area into pieces. `pixels` is the sprite's extent on this axis, `low` and `high` its
 /// borders in pixels, `length` the drawn length in units.
-std::vector<Segment> CutAxis(DrawMode mode, float uvStart, float pixels, float low, float high, float length,
-                             float pixelsPerUnit) {
-    if (mode == DrawMode::Simple)
-        return {{0, length, uvStart, uvStart + pixels}};
+void CutAxis(DrawMode mode, float uvStart, float pixels, float low, float high, float length, float pixelsPerUnit,
+             std::vector<Segment>& segments) {
+    segments.clear();
+    if (mode == DrawMode::Simple) {
+        segments.push_back({0, length, uvStart, uvStart + pixels});
+        return;
+    }
     float lowUnits = low / pixelsPerUnit, highUnits = high / pixelsPerUnit;
     // Borders wider than the area shrink together, so that they still meet.
     if (lowUnits + highUnits > length && lowUnits + highUnits > 0) {
@@ -35,7 +39,6 @@ std::vector<Segment> CutAxis(DrawMode mode, float uvStart, float pixels, float l
         lowUnits *= shrink;
         highUnits *= shrink;
     }
-    std::vector<Segment> segments;
     if (lowUnits > 0)
         segments.push_back({0, lowUnits, uvStart, uvStart + low});
     const float middleFrom = lowUnits, middleTo = length - highUnits;
@@ -52,7 +55,17 @@ std::vector<Segment> CutAxis(DrawMode mode, float uvStart, float pixels, float l
     }
     if (highUnits > 0)
         segments.push_back({length - highUnits, length, uvStart + pixels - high, uvStart + pixels});
-    return segments;
+}
+
+/// Moves an unturned sprite so that its corner lies on a whole pixel of the picture: pixel art stays crisp, at every
+/// position and with odd sizes about a centred pivot. Turned sprites are left where they are.
+void SnapToPixels(Mesh& mesh, std::size_t first, const Affine& toWorld) {
+    if (first >= mesh.vertices.size() || toWorld.x.y != 0 || toWorld.y.x != 0)
+        return;
+    const Vec2 corner = mesh.vertices[first].position;
+    const Vec2 shift = glm::round(corner * Camera::PixelsPerUnit) / Camera::PixelsPerUnit - corner;
+    for (std::size_t i = first; i < mesh.vertices.size(); ++i)
+        mesh.vertices[i].position += shift;
 }
 
 } // namespace
@@ -89,8 +102,10 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
     const float ppu = sprite->pixelsPerUnit;
     const Vec4 border = sprite->border;
     // Texture rows count down from the top, so the bottom border is cut from the end of the rectangle.
-    const auto columns = CutAxis(drawMode, pixels.min.x, pixels.Width(), border.x, border.z, drawn.x, ppu);
-    const auto rows = CutAxis(drawMode, pixels.min.y, pixels.Height(), border.w, border.y, drawn.y, ppu);
+    // Kept between calls, so that drawing allocates nothing once they have grown.
+    static thread_local std::vector<Segment> columns, rows;
+    CutAxis(drawMode, pixels.min.x, pixels.Width(), border.x, border.z, drawn.x, ppu, columns);
+    CutAxis(drawMode, pixels.min.y, pixels.Height(), border.w, border.y, drawn.y, ppu, rows);
     const Affine& toWorld = GetObject().LocalToWorld();
     const Vec2 mirror{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
 
@@ -105,6 +120,7 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
             vertex.data[set - 1] = sprite->VertexDataAt(set, across);
         return vertex;
     };
+    const std::size_t first = mesh.vertices.size();
     for (const Segment& row : rows) {
         // Rows were cut from the top of the texture down; the drawn area counts up from its bottom.
         const float bottom = drawn.y - row.to, top = drawn.y - row.from;
@@ -113,6 +129,7 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
                 corner(column.from, bottom, column.uvFrom, row.uvTo), corner(column.to, bottom, column.uvTo, row.uvTo),
                 corner(column.to, top, column.uvTo, row.uvFrom), corner(column.from, top, column.uvFrom, row.uvFrom));
     }
+    SnapToPixels(mesh, first, toWorld);
 }
 
 } // namespace Velmora

@@ -16,7 +16,8 @@ enum class DrawMode {
 };
 VELMORA_ENUM(DrawMode, Simple, Sliced, Tiled);
 
-/// Draws a sprite at its object: unmirrored art faces right, and flipping mirrors it about the pivot.
+/// Draws a sprite at its object: unmirrored art faces right, and flipping mirrors it about the pivot. An unturned
+/// sprite is drawn on whole pixels of the picture, the nearest to where it is.
 class SpriteRenderer : public Renderer {
 public:
     Sprite* sprite = nullptr;

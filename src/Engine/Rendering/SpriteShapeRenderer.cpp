@@ -17,7 +17,7 @@ VELMORA_TYPE(ShapePoint) {
 VELMORA_TYPE(ShapeAngleRange) {
     type.Field("from", &ShapeAngleRange::from);
     type.Field("to", &ShapeAngleRange::to);
-    type.Field("spriteIndex", &ShapeAngleRange::spriteIndex);
+    type.Field("sprites", &ShapeAngleRange::sprites);
 }
 
 VELMORA_TYPE(SpriteShapeRenderer, Renderer) {
@@ -57,11 +57,12 @@ Vec2 Bezier(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
 
 } // namespace
 
-std::vector<std::uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
-    std::vector<std::uint32_t> triangles;
+void Triangulate(const std::vector<Vec2>& polygon, std::vector<std::uint32_t>& triangles) {
+    triangles.clear();
     if (polygon.size() < 3)
-        return triangles;
-    std::vector<std::uint32_t> left(polygon.size());
+        return;
+    static thread_local std::vector<std::uint32_t> left;
+    left.resize(polygon.size());
     std::iota(left.begin(), left.end(), 0u);
     if (SignedArea(polygon) < 0)
         std::reverse(left.begin(), left.end());
@@ -85,11 +86,11 @@ std::vector<std::uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
     }
     if (left.size() == 3)
         triangles.insert(triangles.end(), {left[0], left[1], left[2]});
-    return triangles;
 }
 
-std::vector<SpriteShapeRenderer::OutlinePoint> SpriteShapeRenderer::Outline() const {
-    std::vector<OutlinePoint> outline;
+const std::vector<SpriteShapeRenderer::OutlinePoint>& SpriteShapeRenderer::Outline() const {
+    std::vector<OutlinePoint>& outline = outline_;
+    outline.clear();
     const std::size_t count = points.size();
     const std::size_t stretches = closed ? count : (count > 0 ? count - 1 : 0);
     for (std::size_t i = 0; i < stretches; ++i) {
@@ -110,29 +111,59 @@ std::vector<SpriteShapeRenderer::OutlinePoint> SpriteShapeRenderer::Outline() co
 }
 
 void SpriteShapeRenderer::BuildMesh(Mesh& mesh) const {
-    const auto outline = Outline();
+    const auto& outline = Outline();
     BuildFill(mesh, outline);
     BuildEdge(mesh, outline, -1);
 }
 
 void SpriteShapeRenderer::BuildPart(Mesh& mesh, int part) const {
-    const auto outline = Outline();
+    const auto& outline = Outline();
     if (part == 0) {
         mesh.texture = fillTexture;
         mesh.repeat = true;
         BuildFill(mesh, outline);
         return;
     }
-    const Sprite* sprite = edgeSprites[part - 1];
+    const Sprite* sprite = SpriteOfPart(part);
     mesh.texture = sprite ? sprite->texture : nullptr;
-    BuildEdge(mesh, outline, part - 1);
+    BuildEdge(mesh, outline, part);
+}
+
+int SpriteShapeRenderer::SpriteCount() const {
+    if (angleRanges.empty())
+        return static_cast<int>(edgeSprites.size());
+    std::size_t most = 0;
+    for (const ShapeAngleRange& range : angleRanges)
+        most = std::max(most, range.sprites.size());
+    return static_cast<int>(most);
+}
+
+int SpriteShapeRenderer::PartCount() const {
+    std::size_t parts = 1 + edgeSprites.size();
+    for (const ShapeAngleRange& range : angleRanges)
+        parts += range.sprites.size();
+    return static_cast<int>(parts);
+}
+
+const Sprite* SpriteShapeRenderer::SpriteOfPart(int part) const {
+    std::size_t index = static_cast<std::size_t>(part - 1);
+    if (index < edgeSprites.size())
+        return edgeSprites[index];
+    index -= edgeSprites.size();
+    for (const ShapeAngleRange& range : angleRanges) {
+        if (index < range.sprites.size())
+            return range.sprites[index];
+        index -= range.sprites.size();
+    }
+    return nullptr;
 }
 
 void SpriteShapeRenderer::BuildFill(Mesh& mesh, const std::vector<OutlinePoint>& outline) const {
     if (!closed || !fillTexture || outline.size() < 3)
         return;
     const Affine& toWorld = GetObject().LocalToWorld();
-    std::vector<Vec2> polygon;
+    std::vector<Vec2>& polygon = polygon_;
+    polygon.clear();
     for (const OutlinePoint& point : outline)
         polygon.push_back(toWorld.Point(point.position));
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
@@ -144,30 +175,31 @@ void SpriteShapeRenderer::BuildFill(Mesh& mesh, const std::vector<OutlinePoint>&
         vertex.color = fillColor;
         mesh.vertices.push_back(vertex);
     }
-    for (const std::uint32_t index : Triangulate(polygon))
+    Triangulate(polygon, triangles_);
+    for (const std::uint32_t index : triangles_)
         mesh.indices.push_back(first + index);
 }
 
-int SpriteShapeRenderer::SpriteFor(const OutlinePoint& from, const OutlinePoint& to) const {
-    int chosen = from.sprite;
-    if (!angleRanges.empty()) {
-        const float direction = Repeat(AngleOf(to.position - from.position), 360);
-        const auto range = std::ranges::find_if(
-            angleRanges, [&](const ShapeAngleRange& r) { return Repeat(direction - r.from, 360) < r.to - r.from; });
-        chosen = range == angleRanges.end() ? from.sprite : range->spriteIndex;
+int SpriteShapeRenderer::PartFor(const OutlinePoint& from, const OutlinePoint& to) const {
+    int first = 1 + static_cast<int>(edgeSprites.size());
+    const float direction = Repeat(AngleOf(to.position - from.position), 360);
+    for (const ShapeAngleRange& range : angleRanges) {
+        if (Repeat(direction - range.from, 360) < range.to - range.from)
+            return from.sprite >= 0 && from.sprite < static_cast<int>(range.sprites.size()) ? first + from.sprite : -1;
+        first += static_cast<int>(range.sprites.size());
     }
-    return std::clamp(chosen, 0, static_cast<int>(edgeSprites.size()) - 1);
+    return from.sprite >= 0 && from.sprite < static_cast<int>(edgeSprites.size()) ? 1 + from.sprite : -1;
 }
 
 void SpriteShapeRenderer::BuildEdge(Mesh& mesh, const std::vector<OutlinePoint>& outline, int only) const {
-    if (edgeSprites.empty() || outline.size() < 2)
+    if (outline.size() < 2 || PartCount() < 2)
         return;
     const Affine& toWorld = GetObject().LocalToWorld();
     const std::size_t stretches = closed ? outline.size() : outline.size() - 1;
     for (std::size_t i = 0; i < stretches; ++i) {
-        const int index = SpriteFor(outline[i], outline[(i + 1) % outline.size()]);
-        const Sprite* sprite = edgeSprites[index];
-        if ((only >= 0 && index != only) || !sprite || !sprite->texture)
+        const int part = PartFor(outline[i], outline[(i + 1) % outline.size()]);
+        const Sprite* sprite = part > 0 ? SpriteOfPart(part) : nullptr;
+        if ((only >= 0 && part != only) || !sprite || !sprite->texture)
             continue;
         const Vec2 from = toWorld.Point(outline[i].position);
         const Vec2 to = toWorld.Point(outline[(i + 1) % outline.size()].position);

@@ -50,6 +50,8 @@ TEST(ApplicationTest, AShotDrawsTheCurrentSceneIntoAPngFile) {
 TEST(ApplicationTest, TheWindowsCloseRequestQuitsAndRestartingBeginsAgain) {
     Application application(SteppedSettings());
     application.Step();
+    const int firstFrame = Time::Frame();
+    application.Step();
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -58,7 +60,23 @@ TEST(ApplicationTest, TheWindowsCloseRequestQuitsAndRestartingBeginsAgain) {
     application.Restart();
     EXPECT_FALSE(application.QuitRequested());
     application.Step();
-    EXPECT_EQ(Time::Frame(), 1);
+    EXPECT_EQ(Time::Frame(), firstFrame) << "a new engine counts frames from the start";
+}
+
+TEST(ApplicationTest, FullScreenCanBeToggledAndIsRememberedForTheNextWindow) {
+    {
+        Application application(SteppedSettings());
+        Display::ToggleFullScreen();
+        EXPECT_TRUE(Display::IsFullScreen());
+        EXPECT_TRUE(application.GetWindow().IsFullScreen());
+    }
+    EXPECT_TRUE(Display::IsFullScreen()) << "without a window the wish is kept";
+    {
+        Application application(SteppedSettings());
+        EXPECT_TRUE(application.GetWindow().IsFullScreen());
+        Display::SetFullScreen(false);
+        EXPECT_FALSE(application.GetWindow().IsFullScreen());
+    }
 }
 
 TEST(ApplicationTest, ContentIsFoundBesideTheExecutable) {

@@ -1,6 +1,7 @@
 #include "Engine/Content/Content.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DrawingTest.h"
+#include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/Material.h"
 
 #include <cstdio>
@@ -139,6 +140,17 @@ TEST_F(GraphicsTest, AShaderThatDoesNotCompileIsReportedOnceAndItsRenderersAreSk
     EXPECT_EQ(Logged("does not compile"), 1);
 }
 
+TEST_F(GraphicsTest, EveryMaterialAndShaderOfTheContentCompiles) {
+    const std::vector<Material*> materials = Content::LoadAll<Material>("materials");
+    ASSERT_FALSE(materials.empty());
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        Put(SolidSprite('w'), {float(i), 0, 0})->material = materials[i];
+    SceneObject::Create("Lamp")->AddComponent<Light2D>();
+    Draw();
+    EXPECT_EQ(Graphics::LastFrameStats().renderers, static_cast<int>(materials.size()));
+    EXPECT_EQ(Logged("does not compile"), 0);
+}
+
 TEST_F(GraphicsTest, BatchesSpritesThatShareAnAtlasAndKeepsEachOnesOwnPixels) {
     // Many textures end up in one atlas page; each sprite must still show only its own texture.
     const char colors[] = {'r', 'g', 'b', 'w'};
@@ -165,6 +177,7 @@ TEST_F(GraphicsTest, TheCameraKeepsToWholePixelsAndMapsTheWorldToThePicture) {
     EXPECT_EQ(camera.WorldToScreenPoint({1, -2, 5}), Vec2(320, 180));
     EXPECT_EQ(camera.ScreenToWorldPoint({0, 360}), Vec2(-19, 9.25f));
     EXPECT_EQ(camera.PixelWidth(), 640);
+    EXPECT_EQ(camera.OrthographicSize() * 2 * camera.Aspect(), camera.ViewRect().Width());
 }
 
 TEST_F(GraphicsTest, TheBootSceneShowsItsSpritesUnderItsLights) {

@@ -30,7 +30,8 @@ TEST(TriangulateTest, CoversConvexAndConcavePolygonsInEitherWinding) {
         {"too few points", {{0, 0}, {1, 1}}, 0},
     };
     for (const Case& c : cases) {
-        const auto triangles = Triangulate(c.polygon);
+        std::vector<std::uint32_t> triangles;
+        Triangulate(c.polygon, triangles);
         EXPECT_FLOAT_EQ(AreaOf(c.polygon, triangles), c.area) << c.name;
         EXPECT_EQ(triangles.size(), c.polygon.size() < 3 ? 0 : (c.polygon.size() - 2) * 3) << c.name;
     }
@@ -64,17 +65,24 @@ TEST_F(ShapesTest, CurvedStretchesFollowTheirTangentsAndEachPointPicksItsEdgeSpr
     shape->detail = 16;
     shape->points = {{{-4, 0}, {}, {0, 4}}, {{4, 0}, {0, 4}, {}, 1, 1}};
     shape->edgeSprites = {&SolidSprite('r', 16), &SolidSprite('b', 16)};
-    const auto outline = shape->Outline();
+    const auto& outline = shape->Outline();
     ASSERT_EQ(outline.size(), 17u);
     EXPECT_NEAR(outline[8].position.y, 3, 1e-4f) << "a cubic with both handles 4 up peaks at three quarters of that";
     EXPECT_EQ(outline.back().sprite, 1);
     EXPECT_EQ(At(Draw(), {0, 3}), ColorOf('r')) << "the stretch from the first point uses its sprite";
 
     // Falling to the right, the curve's second half points between -90 and 0 degrees.
-    shape->angleRanges = {{270, 360, 1}};
-    const Image image = Draw();
-    EXPECT_EQ(At(image, {-3.9f, 1}), ColorOf('r'));
-    EXPECT_EQ(At(image, {3.9f, 1}), ColorOf('b'));
+    shape->angleRanges = {{270, 360, {&SolidSprite('g', 16), &SolidSprite('b', 16)}}};
+    shape->points[0].spriteIndex = 1;
+    Image image = Draw();
+    EXPECT_EQ(At(image, {-3.9f, 1}), ColorOf('b')) << "rising: no range takes it, so the edge sprites do";
+    EXPECT_EQ(At(image, {3.9f, 1}), ColorOf('b')) << "falling: sprite 1 of the range";
+    EXPECT_EQ(shape->SpriteCount(), 2);
+
+    shape->points[0].spriteIndex = 2;
+    image = Draw();
+    EXPECT_EQ(At(image, {-3.9f, 1}), ColorOf('k')) << "a sprite number past the last hides the stretch";
+    EXPECT_EQ(At(image, {3.9f, 1}), ColorOf('k'));
 }
 
 TEST_F(ShapesTest, ALineRunsThroughItsPointsWithItsWidthAndGradient) {

@@ -79,6 +79,21 @@ TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivot) {
         << "a centred pivot keeps the bounds";
 }
 
+TEST_F(SpriteRendererTest, AnUnturnedSpriteLandsOnWholePixels) {
+    // Five pixels about a centred pivot would otherwise start half way through a pixel.
+    Sprite& sprite = MakeSprite(MakeTexture({"rgbgr"}));
+    sprite.pivot = {0.5f, 0};
+    Ref<SpriteRenderer> renderer = Put(sprite, {0.01f, 0, 0});
+    Mesh mesh;
+    renderer->BuildMesh(mesh);
+    const float left = mesh.vertices[0].position.x * 16;
+    EXPECT_EQ(left, std::round(left));
+    const Image image = Draw();
+    const std::string expected = "rgbgr";
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(image.At(318 + x, 179), ColorOf(expected[x])) << x;
+}
+
 TEST_F(SpriteRendererTest, SlicingKeepsBordersWholeAndStretchesTheMiddle) {
     Texture& texture = MakeTexture({"rgr", "gbg", "rgr"});
     Sprite& sprite = MakeSprite(texture, {1, 1, 1, 1});

@@ -1,4 +1,5 @@
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/Texture.h"
@@ -55,6 +56,19 @@ TEST_F(VisibilityTest, NothingIsVisibleWithoutACamera) {
     renderer->sprite = &sprite;
     Step();
     EXPECT_FALSE(renderer->IsVisible());
+}
+
+using RendererCheckTest = GameTest;
+
+TEST_F(RendererCheckTest, TheContentCheckNamesASortingLayerThatIsNotListed) {
+    AddFile("scenes/test-layers.json", R"({ "objects": [
+        { "name": "Lamp", "components": { "SpriteRenderer": { "sortingLayer": "Forground" } } } ] })");
+    const std::vector<std::string> mistakes = Content::CheckAll();
+    const auto found =
+        std::ranges::find_if(mistakes, [](const std::string& m) { return m.find("Forground") != m.npos; });
+    ASSERT_NE(found, mistakes.end());
+    EXPECT_NE(found->find("scenes/test-layers.json"), std::string::npos) << *found;
+    EXPECT_NE(found->find("did you mean \"Foreground\""), std::string::npos) << *found;
 }
 
 } // namespace
