@@ -1,6 +1,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputTest.h"
+#include "Support/Allocations.h"
 
 #include <gmock/gmock.h>
 
@@ -318,6 +319,19 @@ TEST_F(InputActionsTest, ListenerThatThrowsIsLoggedAndTheNextStillHears) {
     ExpectError("the sword is stuck");
     Tap("z");
     EXPECT_EQ(heardAfter, 1);
+}
+
+TEST_F(InputActionsTest, QuietFramesAllocateNothing) {
+    InputActionAsset& game = Game();
+    game.Enable();
+    const int pad = AddPad();
+    Input::PadAxis(pad, "leftTrigger", 1);
+    Key("rightArrow", true);
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 3, .phase = PointerPhase::Down, .position = {5, 5}});
+    Step(3);
+    const std::size_t before = Testing::AllocationCount();
+    Step(30);
+    EXPECT_EQ(Testing::AllocationCount(), before);
 }
 
 TEST_F(InputActionsTest, InputRunsWhileTimeStandsStill) {
