@@ -357,6 +357,11 @@ void InputSystem::Advance(InputAction& action, int index, bool wasPressed) {
     } else {
         AdvanceInteraction(action, index, wasPressed);
     }
+    // A held button still reads what its control does now, as when a stick turns from right to up.
+    if (state.driver == index && InProgress(state.phase)) {
+        state.value = head.value;
+        state.control = head.control;
+    }
 }
 
 // A button without an interaction acts as Press with PressOnly.

@@ -263,6 +263,12 @@ TEST_F(InputActionsTest, DpadTellsWhichButtonActed) {
     Button(pad, "dpad/left", true);
     EXPECT_THAT(performed, ElementsAre(std::pair<std::string, Vec2>("Right", {1, 0}),
                                        std::pair<std::string, Vec2>("Left", {-1, 0})));
+
+    // Turning while held performs nothing new, but the value follows.
+    Button(pad, "dpad/up", true);
+    Button(pad, "dpad/left", false);
+    EXPECT_EQ(performed.size(), 2u);
+    EXPECT_EQ(navigate.ReadVector(), Vec2(0, 1));
 }
 
 TEST_F(InputActionsTest, SubmitAndCancelFollowThePadFamily) {
