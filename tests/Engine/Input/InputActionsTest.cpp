@@ -85,16 +85,19 @@ TEST_F(InputActionsTest, MistakesInTheTextNameTheirPlace) {
 }
 
 TEST_F(InputActionsTest, ContentCheckFindsPathsThatNameNoControl) {
-    AddFile("input/typo.json", R"({"type": "InputActionAsset", "maps": [{"name": "M", "actions": [{"name": "A"}],
+    AddFile("input/typo.json",
+            R"({"type": "InputActionAsset", "maps": [{"name": "M", "actions": [{"name": "A", "id": "7"}],
         "bindings": [{"action": "A", "path": "<Keyboard>/spcae"}, {"action": "A", "path": "<Pen>/tip"},
-                     {"action": "A", "path": "<Gamepad>/{Submit}"}, {"action": "A", "path": "<Gamepad>/{Jump}"}]}]})");
+                     {"action": "A", "path": "<Gamepad>/{Submit}", "id": "7"},
+                     {"action": "A", "path": "<Gamepad>/{Jump}"}]}]})");
     std::vector<std::string> mistakes;
     for (const std::string& mistake : Content::CheckAll())
         if (mistake.find("typo") != std::string::npos)
             mistakes.push_back(mistake);
-    ASSERT_EQ(mistakes.size(), 2u);
+    ASSERT_EQ(mistakes.size(), 3u);
     EXPECT_THAT(mistakes[0], HasSubstr("M/A: a Keyboard has no control <Keyboard>/spcae"));
-    EXPECT_THAT(mistakes[1], HasSubstr("no control <Gamepad>/{Jump}"));
+    EXPECT_THAT(mistakes[1], HasSubstr("the id 7 is given twice"));
+    EXPECT_THAT(mistakes[2], HasSubstr("no control <Gamepad>/{Jump}"));
 }
 
 TEST_F(InputActionsTest, ContentRefersToAnActionByItsFullName) {
