@@ -129,6 +129,10 @@ TEST_F(SelectionTest, PointersPressTheTopmostGraphicAndClickOnReleaseOverIt) {
     UI::PointerUp(1, {85, 100});
     EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Above", "Below"}));
     EXPECT_EQ(UI::Raycast({600, 10}), Ref<SceneObject>());
+
+    above->GetObject().SetLocalScale(Vec3(0, 0, 1));
+    EXPECT_EQ(UI::Raycast({125, 100}), Ref<SceneObject>()) << "a box scaled to nothing catches no pointer";
+    EXPECT_EQ(UI::Raycast({115, 100})->Name(), "Below");
 }
 
 TEST_F(SelectionTest, CanvasGroupsLockFadeAndLetPointersThrough) {
