@@ -35,6 +35,11 @@ TEST_F(ScrollRectTest, NormalisedPositionRunsFromTheBottomToTheTop) {
     UI::PointerUp(0, {50, 100});
     EXPECT_EQ(content->WorldRect().max.y, 150);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.75f);
+
+    scroll->movementType = ScrollRect::Movement::Unrestricted;
+    scroll->SetVerticalNormalizedPosition(1.5f);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.5f);
+    EXPECT_EQ(content->WorldRect().max.y, 0) << "half a range past the top";
 }
 
 } // namespace
