@@ -8,7 +8,7 @@ namespace Velmora {
 
 /// Moves a content rectangle that is larger than its viewport. The normalised position runs from 0 to 1 on each axis:
 /// x 0 shows the left end, y 1 the top, y 0 the bottom.
-class ScrollRect : public Component, public PointerHandler {
+class ScrollRect : public Component, public DragHandler {
 public:
     /// Clamped keeps the content over the viewport; Unrestricted lets positions go past 0 and 1.
     enum class Movement { Clamped, Unrestricted };

@@ -15,7 +15,9 @@ namespace {
 
 struct Press {
     Ref<SceneObject> target;
+    Ref<SceneObject> dragTarget;
     PointerEventData event;
+    bool dragging = false;
 };
 
 /// Also hands each frame's pointer events to the UI.
@@ -174,7 +176,7 @@ void PointerDown(int pointerId, Vec2 position) {
     const Ref<SceneObject> hit = Raycast(position);
     const Ref<SceneObject> target = HandlerAbove<PointerHandler>(hit);
     Press& press = state->presses[pointerId];
-    press = {target, {pointerId, position, position, {}}};
+    press = {target, HandlerAbove<DragHandler>(hit), {pointerId, position, position, {}}};
     const Ref<SceneObject> selectable = HandlerAbove<Selectable>(hit);
     const Ref<Selectable> chosen = selectable ? selectable->GetComponent<Selectable>() : Ref<Selectable>();
     if (chosen && chosen->IsInteractable())
@@ -193,8 +195,15 @@ void PointerMove(int pointerId, Vec2 position) {
     Press& press = found->second;
     press.event.delta = position - press.event.position;
     press.event.position = position;
+    if (!press.dragging && glm::distance(position, press.event.pressPosition) >= DragHandler::DragThreshold) {
+        press.dragging = true;
+        // The move that starts a drag counts from the press.
+        press.event.delta = position - press.event.pressPosition;
+    }
+    if (!press.dragging)
+        return;
     const PointerEventData event = press.event;
-    Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnDrag(event); });
+    Tell<DragHandler>(press.dragTarget, [&](DragHandler& handler) { handler.OnDrag(event); });
 }
 
 void PointerUp(int pointerId, Vec2 position) {
@@ -208,7 +217,8 @@ void PointerUp(int pointerId, Vec2 position) {
     const PointerEventData event = press.event;
     Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
     const Ref<SceneObject> over = HandlerAbove<PointerHandler>(Raycast(position));
-    if (press.target && over == press.target)
+    const bool dragged = press.dragging && press.dragTarget;
+    if (press.target && over == press.target && !dragged)
         Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerClick(event); });
 }
 
@@ -223,8 +233,8 @@ void PointerCancel(int pointerId) {
 }
 
 void Scroll(Vec2 position, Vec2 amount) {
-    Tell<PointerHandler>(HandlerAbove<PointerHandler>(Raycast(position)),
-                         [&](PointerHandler& handler) { handler.OnScroll(amount); });
+    Tell<DragHandler>(HandlerAbove<DragHandler>(Raycast(position)),
+                      [&](DragHandler& handler) { handler.OnScroll(amount); });
 }
 
 namespace {
