@@ -23,6 +23,7 @@ struct Press {
 /// Also hands each frame's pointer events to the UI.
 struct SelectionState : Object {
     Ref<SceneObject> selected;
+    Ref<Selectable> hovered;
     bool selecting = false;
     std::unordered_map<int, Press> presses;
 
@@ -188,7 +189,20 @@ void PointerDown(int pointerId, Vec2 position) {
     Tell<PointerHandler>(target, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
 }
 
+void Hover(Vec2 position) {
+    const Ref<SceneObject> over = HandlerAbove<Selectable>(Raycast(position));
+    const Ref<Selectable> now = over ? over->GetComponent<Selectable>() : Ref<Selectable>();
+    if (now == state->hovered)
+        return;
+    if (const Ref<Selectable> before = std::exchange(state->hovered, now))
+        before->SetHovered(false);
+    if (now)
+        now->SetHovered(true);
+}
+
 void PointerMove(int pointerId, Vec2 position) {
+    if (pointerId == 0)
+        Hover(position);
     const auto found = state->presses.find(pointerId);
     if (found == state->presses.end())
         return;

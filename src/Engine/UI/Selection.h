@@ -79,6 +79,7 @@ void Move(MoveDirection direction);
 void Submit();
 
 void PointerDown(int pointerId, Vec2 position);
+/// Also moves the hover of the mouse (pointer 0), which lights a Selectable under it.
 void PointerMove(int pointerId, Vec2 position);
 void PointerUp(int pointerId, Vec2 position);
 /// Ends a press without a click, as when the system takes a finger away.

@@ -135,6 +135,25 @@ TEST_F(SelectionTest, PointersPressTheTopmostGraphicAndClickOnReleaseOverIt) {
     EXPECT_EQ(UI::Raycast({115, 100})->Name(), "Below");
 }
 
+TEST_F(SelectionTest, SelectablesTintTheirGraphicByState) {
+    const Ref<Button> button = AddButton("Tinted", {100, 100});
+    const Ref<UiImage> image = button->GetComponent<UiImage>();
+    button->targetGraphic = image;
+    button->colors = {{1, 1, 1, 1}, {0.8f, 0.8f, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, {1, 1, 0, 1}, {1, 1, 1, 0.5f}};
+    Step();
+    UI::PointerMove(0, {100, 100});
+    EXPECT_EQ(image->color, (Color{0.8f, 0.8f, 1, 1})) << "under the mouse";
+    UI::PointerDown(0, {100, 100});
+    EXPECT_EQ(image->color, (Color{0.5f, 0.5f, 0.5f, 1})) << "pressed";
+    UI::PointerUp(0, {100, 100});
+    EXPECT_EQ(image->color, (Color{1, 1, 0, 1})) << "selected by the press";
+    UI::ClearSelection();
+    UI::PointerMove(0, {300, 300});
+    EXPECT_EQ(image->color, Color::White());
+    button->SetInteractable(false);
+    EXPECT_EQ(image->color, (Color{1, 1, 1, 0.5f}));
+}
+
 TEST_F(SelectionTest, CanvasGroupsLockFadeAndLetPointersThrough) {
     const Ref<Button> back = AddButton("Back", {100, 100});
     const Ref<SceneObject> panel(&Element("Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {}})->GetObject());
