@@ -102,6 +102,13 @@ void TimelinePlayer::Evaluate() {
 void TimelinePlayer::Check(LoadContext& context) const {
     if (!timeline)
         return;
+    std::vector<std::string> trackNames;
+    for (const auto& track : timeline->tracks)
+        if (track)
+            trackNames.push_back(track->name);
+    for (const auto& [name, bound] : bindings)
+        if (std::ranges::find(trackNames, name) == trackNames.end())
+            context.At("bindings").ReportUnknown("track", name, trackNames);
     for (const auto& track : timeline->tracks) {
         const Ref<Object> bound = track ? Binding(track->name) : Ref<Object>();
         const auto* object = dynamic_cast<SceneObject*>(bound.Get());

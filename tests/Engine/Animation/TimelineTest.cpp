@@ -204,13 +204,16 @@ TEST_F(TimelineTest, AnimationAndActivationTracksDriveTheirBoundObjectsAndPutThe
     EXPECT_EQ(hero->heard.size(), 1u);
 }
 
-TEST_F(TimelineTest, ContentCheckReportsAnimationClipsWithoutAClip) {
+TEST_F(TimelineTest, ContentCheckReportsClipsWithoutAClipAndBindingsOfNoTrack) {
     AddFile("cutscenes/broken.json", R"({"type": "TimelineAsset", "tracks": [
         {"type": "AnimationTrack", "name": "Hero", "clips": [{"start": 0, "duration": 1}]}]})");
+    AddFile("templates/broken-cutscene.json", R"({"components": {"TimelinePlayer": {"timeline": "cutscenes/broken",
+        "bindings": {"Heor": "."}}}})");
     std::string mistakes;
     for (const std::string& mistake : Content::CheckAll())
         mistakes += mistake + "\n";
     EXPECT_NE(mistakes.find("needs an AnimationTrackClip"), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("no track \"Heor\" (did you mean \"Hero\"?)"), std::string::npos) << mistakes;
 }
 
 } // namespace

@@ -292,5 +292,26 @@ TEST_F(AudioTest, EmittersHearTriggerContacts) {
     EXPECT_EQ(StateOf(emitter->Instance()), PlaybackState::Stopping);
 }
 
+TEST_F(AudioTest, TheContentCheckFindsEventsAndParametersThatNoBankHas) {
+    AddFile("templates/bad-radio.json", R"({"components": {
+        "AudioEventEmitter": {"event": "event:/Lopo", "parameters": [{"name": "Mix"}]},
+        "GlobalParameterTrigger": {"parameter": "Locaton"}}})");
+    AddFile("templates/good-radio.json", R"({"components": {
+        "AudioEventEmitter": {"event": "event:/Layered", "parameters": [{"name": "Mix"}, {"name": "Volume"}]}}})");
+    const std::vector<std::string> mistakes = Content::CheckAll();
+    const auto has = [&](std::string_view text) {
+        return std::ranges::any_of(mistakes, [&](const std::string& m) { return m.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(
+        has("templates/bad-radio.json: bad-radio/AudioEventEmitter: no audio event \"event:/Lopo\" (did you mean "
+            "\"event:/Loop\"?)"))
+        << testing::PrintToString(mistakes);
+    EXPECT_TRUE(has("no global audio parameter \"Locaton\"")) << testing::PrintToString(mistakes);
+    EXPECT_TRUE(
+        has("templates/good-radio.json: good-radio/AudioEventEmitter: the event \"event:/Layered\" has no parameter "
+            "\"Volume\""))
+        << testing::PrintToString(mistakes);
+}
+
 } // namespace
 } // namespace Velmora
