@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Physics/Contacts.h"
 
 namespace Velmora {
 
@@ -35,14 +36,18 @@ struct EmitterParameter {
     float value = 0;
 };
 
-/// Base of components that react to the moments of their object's life.
-class AudioGameEventHandler : public MonoBehaviour {
+/// Base of components that react to the moments of their object's life, contacts included.
+class AudioGameEventHandler : public MonoBehaviour, public ITriggerReceiver2D, public ICollisionReceiver2D {
 public:
     /// Runs for every moment; subclasses pick the ones they were set up for.
     virtual void HandleGameEvent(EmitterGameEvent gameEvent) = 0;
 
+    void OnTriggerEnter2D(Collider2D&) override { HandleGameEvent(EmitterGameEvent::TriggerEnter2D); }
+    void OnTriggerExit2D(Collider2D&) override { HandleGameEvent(EmitterGameEvent::TriggerExit2D); }
+    void OnCollisionEnter2D(const Collision2D&) override { HandleGameEvent(EmitterGameEvent::CollisionEnter2D); }
+    void OnCollisionExit2D(const Collision2D&) override { HandleGameEvent(EmitterGameEvent::CollisionExit2D); }
+
 protected:
-    // TODO(physics): trigger and collision contacts reach HandleGameEvent too.
     void Start() override { HandleGameEvent(EmitterGameEvent::ObjectStart); }
     void OnEnable() override { HandleGameEvent(EmitterGameEvent::ObjectEnable); }
     void OnDisable() override { HandleGameEvent(EmitterGameEvent::ObjectDisable); }

@@ -12,7 +12,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr std::string_view JsonEnding = ".json";
 /// Where the scenes are, which are never loaded as assets.
 constexpr std::string_view SceneFolder = "scenes/";
 /// The project's settings, which the engine reads by itself before any content.
@@ -40,11 +39,6 @@ bool IsInside(std::string_view name) {
 void RequireInside(std::string_view name) {
     if (!IsInside(name))
         throw ArgumentError("\"{}\" is no name inside the content folder", name);
-}
-
-std::string LastStep(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 /// Runs a step of loading that is not reading: a mistake in it is reported against `source`, and loading goes on.
@@ -477,6 +471,11 @@ void ContentStore::CheckScene(const std::string& file, const Json& scene) {
         objects = builder.Create(list.AsArray(), context, true);
         builder.ReadFields();
     });
+}
+
+std::string LastStep(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 void* CastLoaded(Object& object, Content::Detail::Caster cast) {

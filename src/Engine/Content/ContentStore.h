@@ -100,6 +100,12 @@ private:
     std::optional<std::vector<std::string>> allPaths_;
 };
 
+/// Content files that hold JSON end so; a path leaves it out.
+inline constexpr std::string_view JsonEnding = ".json";
+
+/// The last step of a path: "jade-key" of "items/jade-key".
+std::string LastStep(std::string_view path);
+
 /// `object` as what `cast` wants: the object itself, or for a template one of its top object's components.
 void* CastLoaded(Object& object, Content::Detail::Caster cast);
 

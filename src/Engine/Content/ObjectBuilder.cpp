@@ -8,8 +8,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr std::string_view JsonEnding = ".json";
-
 // The top objects of the innermost builder that is reading fields, for paths that start at the top: "/Player".
 std::vector<SceneObject*>* buildingRoots = nullptr;
 
@@ -17,11 +15,6 @@ std::vector<SceneObject*>* buildingRoots = nullptr;
 std::string PlaceName(const Json& description) {
     const Json* name = description.Find("name");
     return name && name->IsString() ? name->AsString() : "(unnamed)";
-}
-
-std::string LastStep(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 std::string_view NextStep(std::string_view& rest) {

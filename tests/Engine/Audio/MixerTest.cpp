@@ -276,5 +276,21 @@ TEST_F(AudioTest, AnEmitterThatPlaysOnDestructionIsLeftToFinish) {
     EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
 }
 
+TEST_F(AudioTest, EmittersHearTriggerContacts) {
+    const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Bell", "components": {
+        "BoxCollider2D": {"isTrigger": true, "size": [2, 2]},
+        "AudioEventEmitter": {"event": "event:/Loop", "playEvent": "TriggerEnter2D", "stopEvent": "TriggerExit2D"}}})");
+    const Ref<SceneObject> walker = Spawn(R"({"name": "Walker", "position": [5, 0], "components": {
+        "Rigidbody2D": {"bodyType": "Kinematic"}, "CircleCollider2D": {"radius": 0.5}}})");
+    Step(2);
+    EXPECT_FALSE(emitter->IsPlaying());
+    walker->SetPosition(Vec2(0, 0));
+    Step(2);
+    EXPECT_TRUE(emitter->IsPlaying());
+    walker->SetPosition(Vec2(5, 0));
+    Step(2);
+    EXPECT_EQ(StateOf(emitter->Instance()), PlaybackState::Stopping);
+}
+
 } // namespace
 } // namespace Velmora

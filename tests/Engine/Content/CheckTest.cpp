@@ -102,6 +102,10 @@ const BrokenContent Cases[] = {
      {{"sheets/hero.json", R"({"type": "ContentSheet", "size": 1})"},
       {"items/key.json", R"({"type": "ContentKey", "other": "sheets/hero#idle"})"}},
      R"(items/key.json: other: no asset "sheets/hero#idle")"},
+    {"DanglingWiredTarget",
+     {{"scenes/village.json", Scene(R"({"name": "Bell", "components": {"ContentLamp": {"lit": [
+         {"target": "../Nope", "call": "ContentLamp.Light"}]}}})")}},
+     R"(scenes/village.json: Bell/ContentLamp/lit/0/target: "../Nope" names no object and no asset)"},
     {"NoObjectsList",
      {{"scenes/village.json", R"({"objects": 3})"}},
      "scenes/village.json: objects: expected a list, not an integer"},

@@ -1,0 +1,148 @@
+#include "Engine/Physics/ContactRecord.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Contacts.h"
+#include "Engine/Physics/Rigidbody2D.h"
+
+namespace Velmora {
+
+namespace {
+bool Before(Handle a, Handle b) {
+    return std::pair(a.index, a.generation) < std::pair(b.index, b.generation);
+}
+} // namespace
+
+void ContactRecord::Found(Collider2D& first, Collider2D& second, bool trigger, Vec2 normal, Vec2 point,
+                          Vec2 velocityFirst, Vec2 velocitySecond) {
+    const bool ordered = Before(first.Identity(), second.Identity());
+    Touch& touch = found_.emplace_back();
+    touch.a = ordered ? first : second;
+    touch.b = ordered ? second : first;
+    touch.epochA = touch.a->epoch_;
+    touch.epochB = touch.b->epoch_;
+    touch.trigger = trigger;
+    touch.normal = ordered ? normal : -normal;
+    touch.point = point;
+    touch.velocityA = ordered ? velocityFirst : velocitySecond;
+    touch.velocityB = ordered ? velocitySecond : velocityFirst;
+}
+
+void ContactRecord::Conclude() {
+    const auto byKey = [](const Touch& x, const Touch& y) { return x.Key() < y.Key(); };
+    std::sort(found_.begin(), found_.end(), byKey);
+    // A pair of colliders made of several shapes is found once for each pair of shapes that touch.
+    found_.erase(
+        std::unique(found_.begin(), found_.end(), [](const Touch& x, const Touch& y) { return x.Key() == y.Key(); }),
+        found_.end());
+    notices_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < touches_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < touches_.size() && byKey(touches_[i], found_[j]))) {
+            notices_.emplace_back(touches_[i++], Notice::Exit);
+        } else if (i == touches_.size() || byKey(found_[j], touches_[i])) {
+            notices_.emplace_back(found_[j++], Notice::Enter);
+        } else {
+            found_[j].announced = touches_[i++].announced;
+            notices_.emplace_back(found_[j++], Notice::Stay);
+        }
+    }
+    std::swap(touches_, found_);
+    found_.clear();
+
+    // Exits first, so that a receiver sees a pair end before another begins.
+    for (const auto& [touch, notice] : notices_)
+        if (notice == Notice::Exit && touch.announced)
+            Tell(touch, notice);
+    // A receiver may end a pair that is still to be told of; it is then left out, and a pair ended before its enter
+    // was told ends silently.
+    for (const auto& [touch, notice] : notices_)
+        if (Touch* current = notice == Notice::Exit ? nullptr : Current(touch)) {
+            current->announced = true;
+            Tell(touch, notice);
+        }
+    notices_.clear();
+}
+
+ContactRecord::Touch* ContactRecord::Current(const Touch& touch) {
+    const auto at = std::lower_bound(touches_.begin(), touches_.end(), touch.Key(),
+                                     [](const Touch& t, const auto& key) { return t.Key() < key; });
+    return at != touches_.end() && at->Key() == touch.Key() ? &*at : nullptr;
+}
+
+void ContactRecord::End(const Collider2D& collider) {
+    std::vector<Touch> ended;
+    std::erase_if(touches_, [&](const Touch& touch) {
+        if (!touch.Involves(collider))
+            return false;
+        ended.push_back(touch);
+        return true;
+    });
+    for (const Touch& touch : ended)
+        if (touch.announced)
+            Tell(touch, Notice::Exit);
+}
+
+bool ContactRecord::AreTouching(const Collider2D& a, const Collider2D& b) const {
+    return &a != &b && std::any_of(touches_.begin(), touches_.end(),
+                                   [&](const Touch& touch) { return touch.Involves(a) && touch.Involves(b); });
+}
+
+void ContactRecord::Tell(const Touch& touch, Notice notice) {
+    Collider2D* a = touch.a.Get();
+    Collider2D* b = touch.b.Get();
+    if (!a || !b)
+        return;
+    TellSide(*a, *b, touch, notice, touch.normal, touch.velocityB - touch.velocityA);
+    TellSide(*b, *a, touch, notice, -touch.normal, touch.velocityA - touch.velocityB);
+}
+
+void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
+                             Vec2 relativeVelocity) {
+    if (receivers_.size() <= depth_)
+        receivers_.emplace_back();
+    std::vector<Ref<Component>>& list = receivers_[depth_];
+    list.clear();
+    const auto gather = [&](const SceneObject& object) {
+        object.ForEachComponent<Component>([&](Component& component) {
+            if (component.IsAlive() && (touch.trigger ? dynamic_cast<ITriggerReceiver2D*>(&component) != nullptr
+                                                      : dynamic_cast<ICollisionReceiver2D*>(&component) != nullptr))
+                list.emplace_back(component);
+        });
+    };
+    gather(self.GetObject());
+    if (self.rider_ && &self.rider_->GetObject() != &self.GetObject())
+        gather(self.rider_->GetObject());
+
+    Collision2D collision;
+    if (!touch.trigger) {
+        collision.collider = other;
+        collision.rigidbody = other.rider_;
+        collision.ownCollider = self;
+        collision.normal = normal;
+        collision.point = touch.point;
+        collision.relativeVelocity = relativeVelocity;
+    }
+    ++depth_;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        Component* component = list[k].Get();
+        if (!component)
+            continue;
+        Guarded(component, [&] {
+            if (touch.trigger) {
+                auto& receiver = dynamic_cast<ITriggerReceiver2D&>(*component);
+                notice == Notice::Enter  ? receiver.OnTriggerEnter2D(other)
+                : notice == Notice::Stay ? receiver.OnTriggerStay2D(other)
+                                         : receiver.OnTriggerExit2D(other);
+            } else {
+                auto& receiver = dynamic_cast<ICollisionReceiver2D&>(*component);
+                notice == Notice::Enter  ? receiver.OnCollisionEnter2D(collision)
+                : notice == Notice::Stay ? receiver.OnCollisionStay2D(collision)
+                                         : receiver.OnCollisionExit2D(collision);
+            }
+        });
+    }
+    --depth_;
+}
+
+} // namespace Velmora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
+
+#include <deque>
+#include <tuple>
+#include <vector>
+
+namespace Velmora {
+
+class Collider2D;
+class Component;
+
+/// The pairs of colliders in touch after the last step, and the telling of what began, went on and ended.
+/// A pair is kept by the two colliders' identities and the times each entered the world, so that a collider
+/// switched off and on between two steps ends its pairs and begins them afresh.
+class ContactRecord {
+public:
+    /// Adds a pair that this step found. `normal` points from `second` toward `first`; velocities are the bodies'.
+    void Found(Collider2D& first, Collider2D& second, bool trigger, Vec2 normal, Vec2 point, Vec2 velocityFirst,
+               Vec2 velocitySecond);
+    /// Compares this step's pairs with the last step's, keeps this step's and tells the receivers.
+    void Conclude();
+    /// Ends every pair of the collider at once, telling those that heard them begin.
+    void End(const Collider2D& collider);
+    bool AreTouching(const Collider2D& a, const Collider2D& b) const;
+
+private:
+    enum class Notice { Enter, Stay, Exit };
+
+    /// A is the collider with the lower identity.
+    struct Touch {
+        Ref<Collider2D> a, b;
+        std::uint32_t epochA = 0, epochB = 0;
+        bool trigger = false;
+        /// From B toward A.
+        Vec2 normal;
+        Vec2 point;
+        Vec2 velocityA, velocityB;
+        /// Whether its receivers have heard it begin, and so must hear it end.
+        bool announced = false;
+
+        auto Key() const {
+            return std::tuple(a.Identity().index, a.Identity().generation, epochA, b.Identity().index,
+                              b.Identity().generation, epochB, trigger);
+        }
+        bool Involves(const Collider2D& collider) const { return a == &collider || b == &collider; }
+    };
+
+    Touch* Current(const Touch& touch);
+    void Tell(const Touch& touch, Notice notice);
+    void TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
+                  Vec2 relativeVelocity);
+
+    /// Sorted by key.
+    std::vector<Touch> touches_;
+    std::vector<Touch> found_;
+    std::vector<std::pair<Touch, Notice>> notices_;
+    /// Receivers gathered per nested telling, so that telling allocates only when it goes deeper than before.
+    std::deque<std::vector<Ref<Component>>> receivers_;
+    std::size_t depth_ = 0;
+};
+
+} // namespace Velmora

@@ -1,0 +1,620 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include "Engine/Content/Json.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Project.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/BoxShapes.h"
+#include "Engine/Physics/Colliders.h"
+#include "Engine/Physics/ContactRecord.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+namespace Velmora {
+
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+constexpr int LayerCount = 32;
+/// Closer than this, a pose that an object has is taken to be the one the physics gave it.
+constexpr float PoseTolerance = 1e-6f;
+constexpr float FrameTolerance = 1e-5f;
+/// Degrees; the object keeps its angle in [0, 360) while the body's runs on.
+constexpr float AngleTolerance = 1e-4f;
+
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+Rigidbody2D* BodyOf(b2Body* body) {
+    return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
+}
+
+bool operator<(Handle a, Handle b) {
+    return std::pair(a.index, a.generation) < std::pair(b.index, b.generation);
+}
+
+bool FramesMatch(const Affine& a, const Affine& b) {
+    const auto near = [](Vec2 p, Vec2 q) { return glm::length(p - q) <= FrameTolerance; };
+    return near(a.x, b.x) && near(a.y, b.y) && near(a.origin, b.origin);
+}
+
+bool IsFinite(Vec2 position, float rotation) {
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(rotation);
+}
+
+/// The frame of an object's body: its place and turn, without its scale.
+Affine BodyFrame(const SceneObject& object) {
+    return Affine::From(object.Position2D(), object.Rotation(), {1, 1});
+}
+
+class LayerFilter final : public b2ContactFilter {
+public:
+    explicit LayerFilter(const std::array<std::uint32_t, LayerCount>& matrix) : matrix_(matrix) {}
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        // Triggers have their own pass, which also serves the pairs that the simulation never pairs.
+        if (a->IsSensor() || b->IsSensor())
+            return false;
+        const Layer la = ColliderOf(a)->GetObject().GetLayer();
+        const Layer lb = ColliderOf(b)->GetObject().GetLayer();
+        return (matrix_[la.index] >> lb.index & 1u) != 0;
+    }
+
+private:
+    const std::array<std::uint32_t, LayerCount>& matrix_;
+};
+
+} // namespace
+
+struct PhysicsWorldImpl {
+    b2World world{b2Vec2(0, 0)};
+    std::array<std::uint32_t, LayerCount> matrix;
+    LayerFilter filter{matrix};
+    std::vector<Ref<Collider2D>> colliders;
+    std::vector<Ref<Rigidbody2D>> bodies;
+    /// Those that moved or changed place in the tree since the last look.
+    std::vector<Ref<Collider2D>> changedColliders;
+    std::vector<Ref<Rigidbody2D>> changedBodies;
+    ContactRecord contacts;
+    std::vector<ShapePiece> pieces;
+
+    PhysicsWorldImpl() {
+        matrix.fill(~0u);
+        world.SetAllowSleeping(false);
+        world.SetContactFilter(&filter);
+        ReadLayerMatrix();
+    }
+
+    ~PhysicsWorldImpl() {
+        // Components that outlive the world (templates never enter it) must not point into it.
+        for (const Ref<Collider2D>& ref : colliders)
+            if (Collider2D* collider = ref.Get())
+                collider->body_ = nullptr, collider->rider_ = nullptr, collider->fixtures_.clear(),
+                collider->registered_ = false;
+        for (const Ref<Rigidbody2D>& ref : bodies)
+            if (Rigidbody2D* body = ref.Get())
+                body->body_ = nullptr;
+    }
+
+    void ReadLayerMatrix() {
+        try {
+            const Json* ignored = Detail::Project().Find("ignoredLayerCollisions");
+            if (!ignored)
+                return;
+            for (const Json& pair : ignored->AsArray()) {
+                const auto& names = pair.AsArray();
+                if (names.size() != 2)
+                    throw ContentError("each entry names two layers");
+                SetCollides(Layer::Named(names[0].AsString()), Layer::Named(names[1].AsString()), false);
+            }
+        } catch (const std::exception& error) {
+            Log::Error("project.json: ignoredLayerCollisions: {}", error.what());
+        }
+    }
+
+    void SetCollides(Layer a, Layer b, bool collides) {
+        const auto set = [&](int row, int column) {
+            matrix[row] = collides ? matrix[row] | 1u << column : matrix[row] & ~(1u << column);
+        };
+        set(a.index, b.index);
+        set(b.index, a.index);
+    }
+
+    bool Collides(Layer a, Layer b) const { return (matrix[a.index] >> b.index & 1u) != 0; }
+
+    // Bodies.
+
+    b2BodyType TypeOf(const Rigidbody2D& body) const {
+        switch (body.bodyType_) {
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            break;
+        }
+        return b2_staticBody;
+    }
+
+    void CreateBody(Rigidbody2D& body) {
+        const SceneObject& object = body.GetObject();
+        b2BodyDef def;
+        def.type = TypeOf(body);
+        def.position = ToB2(object.Position2D());
+        def.angle = object.Rotation() * DegreesToRadians;
+        def.linearVelocity = ToB2(body.velocity_);
+        def.angularVelocity = body.angularVelocity_ * DegreesToRadians;
+        def.allowSleep = false;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
+        body.body_ = world.CreateBody(&def);
+        body.writtenPosition_ = body.previousPosition_ = object.Position2D();
+        body.writtenRotation_ = body.previousRotation_ = object.Rotation();
+        body.poseChanged_ = false;
+        ApplySettings(body);
+    }
+
+    void ApplySettings(Rigidbody2D& body) {
+        b2Body& b = *body.body_;
+        if (b.GetType() != TypeOf(body))
+            b.SetType(TypeOf(body));
+        b.SetEnabled(body.simulated_);
+        b.SetLinearDamping(body.drag_);
+        b.SetAngularDamping(body.angularDrag_);
+        b.SetGravityScale(body.gravityScale_);
+        b.SetFixedRotation(body.freezeRotation_);
+        ApplyMass(body);
+    }
+
+    /// Box2D's mass follows the shapes' areas; the body's own mass scales it, keeping the shapes' balance.
+    static void ApplyMass(Rigidbody2D& body) {
+        b2Body& b = *body.body_;
+        if (b.GetType() != b2_dynamicBody)
+            return;
+        b.ResetMassData();
+        b2MassData data;
+        b.GetMassData(&data);
+        const float mass = std::max(body.mass_, b2_epsilon);
+        data.I = data.mass > 0 ? data.I * mass / data.mass : 0;
+        data.mass = mass;
+        b.SetMassData(&data);
+    }
+
+    void TeleportIfMoved(Rigidbody2D& body) {
+        if (!body.poseChanged_)
+            return;
+        body.poseChanged_ = false;
+        const SceneObject& object = body.GetObject();
+        const Vec2 position = object.Position2D();
+        const float rotation = object.Rotation();
+        if (glm::length(position - body.writtenPosition_) <= PoseTolerance &&
+            std::abs(DeltaAngle(body.writtenRotation_, rotation)) <= AngleTolerance)
+            return;
+        if (!IsFinite(position, rotation)) {
+            Log::Error("{}: the body stays where it was, since its object was put at ({}, {}) turned {}",
+                       body.GetObject().Path(), position.x, position.y, rotation);
+            return;
+        }
+        body.body_->SetTransform(ToB2(position), rotation * DegreesToRadians);
+        body.writtenPosition_ = body.previousPosition_ = position;
+        body.writtenRotation_ = body.previousRotation_ = rotation;
+    }
+
+    // Colliders.
+
+    /// The body a collider rides: the nearest enabled Rigidbody2D at or above its object.
+    static Rigidbody2D* FindBody(const Collider2D& collider) {
+        for (const SceneObject* object = &collider.GetObject(); object; object = object->Parent().Get()) {
+            Rigidbody2D* found = nullptr;
+            object->ForEachComponent<Rigidbody2D>([&](Rigidbody2D& body) {
+                if (!found && body.body_)
+                    found = &body;
+            });
+            if (found)
+                return found;
+        }
+        return nullptr;
+    }
+
+    void Detach(Collider2D& collider) {
+        b2Body* body = collider.body_;
+        if (!body)
+            return;
+        for (b2Fixture* fixture : collider.fixtures_)
+            body->DestroyFixture(fixture);
+        collider.fixtures_.clear();
+        if (collider.ownsBody_)
+            world.DestroyBody(body);
+        else if (Rigidbody2D* owner = BodyOf(body))
+            ApplyMass(*owner);
+        collider.body_ = nullptr;
+        collider.rider_ = nullptr;
+        collider.ownsBody_ = false;
+    }
+
+    void Attach(Collider2D& collider) {
+        if (Rigidbody2D* body = FindBody(collider)) {
+            collider.body_ = body->body_;
+            collider.rider_ = body;
+            collider.ownsBody_ = false;
+        } else {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            collider.body_ = world.CreateBody(&def);
+            collider.ownsBody_ = true;
+            PlaceOwnBody(collider);
+        }
+        collider.attachmentChanged_ = false;
+        collider.shapeChanged_ = true;
+    }
+
+    static void PlaceOwnBody(Collider2D& collider) {
+        const SceneObject& object = collider.GetObject();
+        if (!IsFinite(object.Position2D(), object.Rotation()))
+            return;
+        collider.body_->SetTransform(ToB2(object.Position2D()), object.Rotation() * DegreesToRadians);
+    }
+
+    /// The collider's object in the frame of the body it rides.
+    static Affine FrameOnBody(const Collider2D& collider) {
+        const SceneObject& object = collider.GetObject();
+        const SceneObject& bodyObject = collider.ownsBody_ ? object : BodyOf(collider.body_)->GetObject();
+        return BodyFrame(bodyObject).Inverse() * object.LocalToWorld();
+    }
+
+    void Rebuild(Collider2D& collider, const Affine& frame) {
+        for (b2Fixture* fixture : collider.fixtures_)
+            collider.body_->DestroyFixture(fixture);
+        collider.fixtures_.clear();
+        collider.builtFrame_ = frame;
+        collider.shapeChanged_ = false;
+
+        pieces.clear();
+        collider.BuildPieces(pieces);
+        const float scale = std::max(glm::length(frame.x), glm::length(frame.y));
+        b2FixtureDef def;
+        def.friction = collider.friction_;
+        def.restitution = collider.bounciness_;
+        def.density = 1;
+        def.isSensor = collider.isTrigger_;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+        for (ShapePiece& piece : pieces) {
+            for (Vec2& point : piece.points)
+                point = frame.Point(point);
+            piece.radius *= scale;
+            if (piece.kind == ShapePiece::Kind::Polygon && SignedArea2(piece.points) < 0)
+                std::reverse(piece.points.begin(), piece.points.end());
+            WithSimulationShapes(piece, [&](const b2Shape& shape) {
+                def.shape = &shape;
+                collider.fixtures_.push_back(collider.body_->CreateFixture(&def));
+            });
+        }
+        if (!collider.ownsBody_)
+            ApplyMass(*BodyOf(collider.body_));
+    }
+
+    void Refresh(Collider2D& collider) {
+        if (!collider.registered_)
+            return;
+        if (collider.attachmentChanged_ || !collider.body_) {
+            Detach(collider);
+            Attach(collider);
+        } else if (collider.poseChanged_ && collider.ownsBody_) {
+            PlaceOwnBody(collider);
+        } else if (collider.poseChanged_) {
+            TeleportIfMoved(*BodyOf(collider.body_));
+        }
+        if (!collider.poseChanged_ && !collider.shapeChanged_)
+            return;
+        collider.poseChanged_ = false;
+        const Affine frame = FrameOnBody(collider);
+        if (collider.shapeChanged_ || !FramesMatch(frame, collider.builtFrame_))
+            Rebuild(collider, frame);
+    }
+
+    // Contacts.
+
+    void Found(Collider2D& first, Collider2D& second, bool trigger, Vec2 normalToFirst, Vec2 point) {
+        contacts.Found(first, second, trigger, normalToFirst, point, FromB2(first.body_->GetLinearVelocity()),
+                       FromB2(second.body_->GetLinearVelocity()));
+    }
+
+    static const void* AttachmentOf(const Collider2D& collider) {
+        return collider.ownsBody_ ? static_cast<const void*>(&collider.GetObject()) : collider.body_;
+    }
+
+    bool MayMeet(const Collider2D& a, const Collider2D& b) const {
+        return &a != &b && AttachmentOf(a) != AttachmentOf(b) &&
+               Collides(a.GetObject().GetLayer(), b.GetObject().GetLayer());
+    }
+
+    void FindSolidTouches() {
+        for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+            if (!contact->IsTouching() || !contact->IsEnabled())
+                continue;
+            Collider2D& a = *ColliderOf(contact->GetFixtureA());
+            Collider2D& b = *ColliderOf(contact->GetFixtureB());
+            b2WorldManifold manifold;
+            contact->GetWorldManifold(&manifold);
+            // Box2D's normal points from A to B.
+            Found(a, b, false, -FromB2(manifold.normal), FromB2(manifold.points[0]));
+        }
+    }
+
+    void FindTriggerTouches() {
+        for (const Ref<Collider2D>& ref : colliders) {
+            Collider2D* trigger = ref.Get();
+            if (!trigger || !trigger->isTrigger_ || !trigger->body_ || !trigger->body_->IsEnabled())
+                continue;
+            for (b2Fixture* fixture : trigger->fixtures_)
+                FindOverlaps(*fixture, [&](b2Fixture& other) {
+                    Collider2D& collider = *ColliderOf(&other);
+                    // Two triggers find each other twice; the one with the lower identity keeps the pair.
+                    if (collider.isTrigger_ && collider.Identity() < trigger->Identity())
+                        return;
+                    if (MayMeet(*trigger, collider))
+                        Found(*trigger, collider, true, {}, trigger->GetObject().Position2D());
+                });
+        }
+    }
+
+    /// Calls `visit` for each fixture that overlaps this one, once per pair of pieces.
+    template <class Visit>
+    void FindOverlaps(const b2Fixture& fixture, Visit visit) {
+        struct Query final : b2QueryCallback {
+            const b2Fixture* self;
+            Visit* visit;
+            bool ReportFixture(b2Fixture* other) override {
+                if (other->GetBody() != self->GetBody() &&
+                    b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, self->GetBody()->GetTransform(),
+                                  other->GetBody()->GetTransform()))
+                    (*visit)(*other);
+                return true;
+            }
+        } query;
+        query.self = &fixture;
+        query.visit = &visit;
+        world.QueryAABB(&query, fixture.GetAABB(0));
+    }
+
+    /// Brings the simulation up to date with the objects that moved or changed since it last looked.
+    void Sync() {
+        for (std::size_t i = 0; i < changedBodies.size(); ++i)
+            if (Rigidbody2D* body = changedBodies[i].Get(); body && body->body_)
+                TeleportIfMoved(*body);
+        changedBodies.clear();
+        for (std::size_t i = 0; i < changedColliders.size(); ++i)
+            if (Collider2D* collider = changedColliders[i].Get())
+                Refresh(*collider);
+        changedColliders.clear();
+    }
+
+    void Step() {
+        Sync();
+        for (const Ref<Rigidbody2D>& ref : bodies)
+            if (Rigidbody2D* body = ref.Get(); body && body->body_)
+                BeforeStep(*body);
+        world.Step(Time::FixedDelta, VelocityIterations, PositionIterations);
+        for (const Ref<Rigidbody2D>& ref : bodies)
+            if (Rigidbody2D* body = ref.Get(); body && body->body_)
+                AfterStep(*body);
+        FindSolidTouches();
+        FindTriggerTouches();
+        contacts.Conclude();
+    }
+
+    void BeforeStep(Rigidbody2D& body) {
+        b2Body& b = *body.body_;
+        body.previousPosition_ = FromB2(b.GetPosition());
+        body.previousRotation_ = b.GetAngle() * RadiansToDegrees;
+        if (b.GetType() == b2_staticBody)
+            return;
+        // A move is a velocity for one step, after which the body's own velocity comes back.
+        body.velocity_ = FromB2(b.GetLinearVelocity());
+        body.angularVelocity_ = b.GetAngularVelocity();
+        if (body.moveTarget_)
+            b.SetLinearVelocity(ToB2((*body.moveTarget_ - body.previousPosition_) / Time::FixedDelta));
+        if (body.rotationTarget_)
+            b.SetAngularVelocity(DeltaAngle(body.previousRotation_, *body.rotationTarget_) * DegreesToRadians /
+                                 Time::FixedDelta);
+        b2Vec2 velocity = b.GetLinearVelocity();
+        velocity.x = body.freezePositionX_ ? 0 : velocity.x;
+        velocity.y = body.freezePositionY_ ? 0 : velocity.y;
+        b.SetLinearVelocity(velocity);
+    }
+
+    void AfterStep(Rigidbody2D& body) {
+        b2Body& b = *body.body_;
+        if (b.GetType() == b2_staticBody)
+            return;
+        if (body.moveTarget_)
+            b.SetLinearVelocity(ToB2(body.velocity_));
+        if (body.rotationTarget_)
+            b.SetAngularVelocity(body.angularVelocity_);
+        body.moveTarget_.reset();
+        body.rotationTarget_.reset();
+        if (body.freezePositionX_ || body.freezePositionY_) {
+            b2Vec2 position = b.GetPosition();
+            position.x = body.freezePositionX_ ? body.previousPosition_.x : position.x;
+            position.y = body.freezePositionY_ ? body.previousPosition_.y : position.y;
+            b.SetTransform(position, b.GetAngle());
+        }
+        WritePose(body, FromB2(b.GetPosition()), b.GetAngle() * RadiansToDegrees);
+    }
+
+    static void WritePose(Rigidbody2D& body, Vec2 position, float rotation) {
+        SceneObject& object = body.GetObject();
+        if (position != body.writtenPosition_) {
+            object.SetPosition(position);
+            body.writtenPosition_ = position;
+        }
+        if (std::abs(DeltaAngle(body.writtenRotation_, rotation)) > AngleTolerance) {
+            object.SetRotation(rotation);
+            body.writtenRotation_ = rotation;
+        }
+    }
+
+    void Interpolate() {
+        const float t = Time::StepFraction();
+        for (const Ref<Rigidbody2D>& ref : bodies) {
+            Rigidbody2D* body = ref.Get();
+            if (!body || !body->body_ || body->interpolation_ != RigidbodyInterpolation2D::Interpolate ||
+                body->body_->GetType() == b2_staticBody)
+                continue;
+            TeleportIfMoved(*body);
+            const b2Body& b = *body->body_;
+            const float rotation =
+                body->previousRotation_ + DeltaAngle(body->previousRotation_, b.GetAngle() * RadiansToDegrees) * t;
+            WritePose(*body, LerpUnclamped(body->previousPosition_, FromB2(b.GetPosition()), t), rotation);
+        }
+    }
+};
+
+namespace {
+EngineLocal<PhysicsWorld> physicsWorld;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsWorldImpl>()) {
+    Engine::At(Phase::Physics).Subscribe(this, &PhysicsWorld::Step);
+    Engine::At(Phase::Interpolation).Subscribe(this, &PhysicsWorld::Interpolate);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() {
+    return *physicsWorld;
+}
+
+PhysicsWorld* PhysicsWorld::IfMade() {
+    return physicsWorld.IfMade();
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (collider.registered_)
+        return;
+    collider.registered_ = true;
+    collider.attachmentChanged_ = collider.shapeChanged_ = collider.poseChanged_ = true;
+    ++collider.epoch_;
+    impl_->colliders.emplace_back(collider);
+    impl_->Refresh(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    if (!collider.registered_)
+        return;
+    impl_->contacts.End(collider);
+    impl_->Detach(collider);
+    collider.registered_ = false;
+    std::erase(impl_->colliders, Ref<Collider2D>(collider));
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    if (body.body_)
+        return;
+    impl_->CreateBody(body);
+    impl_->bodies.emplace_back(body);
+    for (const Ref<Collider2D>& ref : impl_->colliders)
+        if (Collider2D* collider = ref.Get(); collider && collider->GetObject().IsChildOf(body.GetObject())) {
+            collider->attachmentChanged_ = true;
+            impl_->Refresh(*collider);
+        }
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    if (!body.body_)
+        return;
+    body.velocity_ = FromB2(body.body_->GetLinearVelocity());
+    body.angularVelocity_ = body.body_->GetAngularVelocity() * RadiansToDegrees;
+    std::vector<Collider2D*> riders;
+    for (const Ref<Collider2D>& ref : impl_->colliders)
+        if (Collider2D* collider = ref.Get(); collider && collider->body_ == body.body_) {
+            impl_->Detach(*collider);
+            collider->attachmentChanged_ = true;
+            riders.push_back(collider);
+        }
+    impl_->world.DestroyBody(body.body_);
+    body.body_ = nullptr;
+    std::erase(impl_->bodies, Ref<Rigidbody2D>(body));
+    for (Collider2D* collider : riders)
+        impl_->Refresh(*collider);
+}
+
+void PhysicsWorld::MarkChanged(Collider2D& collider) {
+    impl_->changedColliders.emplace_back(collider);
+}
+
+void PhysicsWorld::MarkChanged(Rigidbody2D& body) {
+    impl_->changedBodies.emplace_back(body);
+}
+
+void PhysicsWorld::Refresh(Collider2D& collider) {
+    impl_->Refresh(collider);
+}
+
+void PhysicsWorld::Refresh(Rigidbody2D& body) {
+    if (!body.body_)
+        return;
+    impl_->TeleportIfMoved(body);
+    impl_->ApplySettings(body);
+}
+
+void PhysicsWorld::SyncPose(Rigidbody2D& body) {
+    if (body.body_)
+        impl_->TeleportIfMoved(body);
+}
+
+bool PhysicsWorld::AreTouching(const Collider2D& a, const Collider2D& b) const {
+    return impl_->contacts.AreTouching(a, b);
+}
+
+void PhysicsWorld::Step() {
+    impl_->Step();
+}
+
+void PhysicsWorld::Interpolate() {
+    impl_->Interpolate();
+}
+
+void PhysicsWorld::Sync() {
+    impl_->Sync();
+}
+
+b2World& Simulation() {
+    return PhysicsWorld::Get().Inner().world;
+}
+
+// The layer matrix, here beside the filter that reads it.
+
+bool Physics::LayersCollide(Layer a, Layer b) {
+    return PhysicsWorld::Get().Inner().Collides(a, b);
+}
+
+void Physics::IgnoreLayerCollision(Layer a, Layer b, bool ignore) {
+    PhysicsWorldImpl& impl = PhysicsWorld::Get().Inner();
+    impl.SetCollides(a, b, !ignore);
+    for (b2Body* body = impl.world.GetBodyList(); body; body = body->GetNext())
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            fixture->Refilter();
+}
+
+Vec2 Physics::Gravity() {
+    return FromB2(Simulation().GetGravity());
+}
+
+void Physics::SetGravity(Vec2 gravity) {
+    Simulation().SetGravity(ToB2(gravity));
+}
+
+} // namespace Velmora

@@ -1,0 +1,225 @@
+#include "Support/GameTest.h"
+
+#include "Engine/Physics/Contacts.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Rigidbody2D.h"
+
+namespace Velmora {
+
+namespace {
+
+/// Notes each contact it hears as "enter Other", "stay Other", "exit Other", "hit Other" and so on.
+class ContactLog : public Component, public ITriggerReceiver2D, public ICollisionReceiver2D {
+public:
+    std::vector<std::string> notes;
+    std::function<void(const std::string&)> onNote;
+    Collision2D lastCollision;
+
+    int Count(const std::string& note) const { return static_cast<int>(std::count(notes.begin(), notes.end(), note)); }
+    std::string Take() {
+        std::string text;
+        for (const std::string& note : notes)
+            text += (text.empty() ? "" : ", ") + note;
+        notes.clear();
+        return text;
+    }
+
+private:
+    void Note(const std::string& kind, const Collider2D& other) {
+        notes.push_back(kind + " " + other.Name());
+        if (onNote)
+            onNote(notes.back());
+    }
+    void OnTriggerEnter2D(Collider2D& other) override { Note("enter", other); }
+    void OnTriggerStay2D(Collider2D& other) override { Note("stay", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Note("exit", other); }
+    void OnCollisionEnter2D(const Collision2D& c) override { lastCollision = c, Note("hit", *c.collider); }
+    void OnCollisionStay2D(const Collision2D& c) override { lastCollision = c, Note("press", *c.collider); }
+    void OnCollisionExit2D(const Collision2D& c) override { Note("part", *c.collider); }
+};
+
+enum class Body { Dynamic, Kinematic, Static, None };
+
+std::string BodyJson(Body body) {
+    switch (body) {
+    case Body::Dynamic:
+        return R"("Rigidbody2D": {},)";
+    case Body::Kinematic:
+        return R"("Rigidbody2D": {"bodyType": "Kinematic"},)";
+    case Body::Static:
+        return R"("Rigidbody2D": {"bodyType": "Static"},)";
+    case Body::None:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+class ContactsTest : public GameTest {
+protected:
+    Ref<ContactLog> Box(const std::string& name, Vec2 position, Body body, bool trigger) {
+        const Ref<SceneObject> object = Spawn(fmt::format(
+            R"({{"name": "{}", "position": [{}, {}], "components": {{ {} "BoxCollider2D": {{"isTrigger": {}}} }} }})",
+            name, position.x, position.y, BodyJson(body), trigger));
+        return object->AddComponent<ContactLog>();
+    }
+};
+
+TEST_F(ContactsTest, TriggersBeginStayAndEndForEveryPairOfBodyKinds) {
+    const std::array bodies{Body::Dynamic, Body::Kinematic, Body::Static, Body::None};
+    for (const Body first : bodies)
+        for (const Body second : bodies)
+            for (const bool bothTriggers : {false, true}) {
+                SCOPED_TRACE(fmt::format("bodies {} and {}, {}", static_cast<int>(first), static_cast<int>(second),
+                                         bothTriggers ? "two triggers" : "trigger and solid"));
+                const Ref<ContactLog> a = Box("A", {0, 0}, first, true);
+                const Ref<ContactLog> b = Box("B", {5, 0}, second, !bothTriggers ? false : true);
+                Step();
+                EXPECT_EQ(a->Take() + "|" + b->Take(), "|");
+
+                b->GetObject().SetPosition(Vec2(0.5f, 0));
+                Step();
+                EXPECT_EQ(a->Take() + "|" + b->Take(), "enter B|enter A");
+                Step(2);
+                EXPECT_EQ(a->Take() + "|" + b->Take(), "stay B, stay B|stay A, stay A");
+
+                b->GetObject().SetPosition(Vec2(5, 0));
+                Step();
+                EXPECT_EQ(a->Take() + "|" + b->Take(), "exit B|exit A");
+                a->GetObject().Destroy();
+                b->GetObject().Destroy();
+                Step();
+            }
+}
+
+TEST_F(ContactsTest, SolidCollidersOnlyMeetWithADynamicBodyAndPushApart) {
+    const Ref<ContactLog> wall = Box("Wall", {2, 0}, Body::None, false);
+    const Ref<ContactLog> mover = Box("Mover", {0, 0}, Body::Dynamic, false);
+    const Ref<Rigidbody2D> body = mover->GetComponent<Rigidbody2D>();
+    body->SetVelocity({3, 0});
+    EXPECT_EQ(body->Velocity(), Vec2(3, 0)) << "a set velocity reads back at once";
+    Advance(1);
+    EXPECT_EQ(mover->Count("hit Wall"), 1);
+    EXPECT_EQ(wall->Count("hit Mover"), 1);
+    EXPECT_GT(mover->Count("press Wall"), 10);
+    EXPECT_NEAR(mover->Position2D().x, 1, 0.05f) << "stopped by the wall";
+    EXPECT_NEAR(mover->lastCollision.normal.x, -1, 1e-4f) << "the normal points from the wall to the mover";
+    EXPECT_EQ(mover->lastCollision.ownCollider->Name(), "Mover");
+
+    body->SetVelocity({-3, 0});
+    Advance(0.5);
+    EXPECT_EQ(mover->Count("part Wall"), 1);
+    EXPECT_EQ(wall->Count("part Mover"), 1);
+
+    // Two bodies that the simulation never moves into each other have no solid contact.
+    const Ref<ContactLog> still = Box("Still", {10, 0}, Body::Kinematic, false);
+    const Ref<ContactLog> stone = Box("Stone", {10.5f, 0}, Body::Static, false);
+    Step(2);
+    EXPECT_EQ(still->Take() + stone->Take(), "");
+}
+
+TEST_F(ContactsTest, DisablingOrDestroyingEndsAContactAtOnceAndEnablingBeginsAFreshOne) {
+    const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+    const Ref<ContactLog> unit = Box("Unit", {0, 0}, Body::Kinematic, false);
+    const Ref<Collider2D> unitCollider = unit->GetComponent<Collider2D>();
+    Step();
+    EXPECT_EQ(area->Take(), "enter Unit");
+
+    unitCollider->SetEnabled(false);
+    EXPECT_EQ(area->Take(), "exit Unit") << "before SetEnabled returns";
+    unitCollider->SetEnabled(true);
+    Step();
+    EXPECT_EQ(area->Take(), "enter Unit") << "off and on within a frame still begins again";
+
+    unit->GetObject().SetActive(false);
+    EXPECT_EQ(area->Take(), "exit Unit");
+    unit->GetObject().SetActive(true);
+    Step();
+    EXPECT_EQ(area->Take(), "enter Unit");
+
+    unit->GetObject().Destroy();
+    Step();
+    EXPECT_EQ(area->Take(), "stay Unit, exit Unit") << "it lasts until the frame's end";
+    Step();
+    EXPECT_EQ(area->Take(), "");
+}
+
+TEST_F(ContactsTest, ResizingAColliderKeepsItsContact) {
+    const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+    const Ref<SceneObject> ball = Spawn(R"({"name": "Ball", "components": {"CircleCollider2D": {"radius": 0.5}}})");
+    Step();
+    EXPECT_EQ(area->Take(), "enter Ball");
+    ball->GetComponent<CircleCollider2D>()->SetRadius(12);
+    Step();
+    EXPECT_EQ(area->Take(), "stay Ball");
+}
+
+TEST_F(ContactsTest, ReceiversOnTheObjectAndItsBodyHearEvenWhenDisabledOncePerColliderPair) {
+    const Ref<SceneObject> player =
+        Spawn(R"({"name": "Player", "components": {"Rigidbody2D": {"bodyType": "Kinematic"}},
+        "children": [{"name": "Feet", "position": [0, -0.5], "components": {"CircleCollider2D": {"radius": 0.2}}},
+                     {"name": "Hurtbox", "components": {"BoxCollider2D": {"isTrigger": true}}}]})");
+    const Ref<ContactLog> onBody = player->AddComponent<ContactLog>();
+    const Ref<ContactLog> onFeet = player->Find("Feet")->AddComponent<ContactLog>();
+    const Ref<ContactLog> disabled = player->Find("Hurtbox")->AddComponent<ContactLog>();
+    disabled->SetEnabled(false);
+    const Ref<ContactLog> volume = Box("Volume", {0, -0.5f}, Body::None, true);
+    Step();
+    EXPECT_EQ(onFeet->Take(), "enter Volume");
+    EXPECT_EQ(disabled->Take(), "enter Volume");
+    EXPECT_EQ(onBody->Count("enter Volume"), 2) << "one for each of its colliders";
+    EXPECT_EQ(volume->Count("enter Feet") + volume->Count("enter Hurtbox"), 2);
+}
+
+TEST_F(ContactsTest, HandlersMayDestroyAndDisableWhatTheyTouch) {
+    const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+    const Ref<ContactLog> first = Box("First", {0, 0}, Body::None, false);
+    const Ref<ContactLog> second = Box("Second", {0, 0}, Body::None, false);
+    area->onNote = [&](const std::string& note) {
+        if (note == "enter First")
+            second->GetComponent<Collider2D>()->SetEnabled(false);
+    };
+    Step();
+    // Whether Second's pair was told before First's or not, its receivers hear it end exactly if they heard it begin.
+    EXPECT_EQ(area->Count("enter First"), 1);
+    EXPECT_EQ(first->Count("enter Area"), 1);
+    EXPECT_EQ(area->Count("enter Second"), area->Count("exit Second"));
+    EXPECT_EQ(second->Count("enter Area"), second->Count("exit Area"));
+    Step();
+    EXPECT_EQ(area->Count("stay First"), 1);
+    EXPECT_EQ(area->Count("stay Second"), 0);
+}
+
+TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
+        "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water"],
+        "ignoredLayerCollisions": [["Player", "Water"]]})");
+    Restart();
+    const Ref<ContactLog> pool = Box("Pool", {0, 0}, Body::None, true);
+    pool->GetObject().SetLayer(Layer::Named("Water"));
+    const Ref<ContactLog> player = Box("Player", {0, 0}, Body::Kinematic, false);
+    player->GetObject().SetLayer(Layer::Named("Player"));
+    const Ref<ContactLog> enemy = Box("Enemy", {0, 0}, Body::Kinematic, false);
+    enemy->GetObject().SetLayer(Layer::Named("Enemy"));
+    Step();
+    EXPECT_EQ(pool->Take(), "enter Enemy");
+    EXPECT_FALSE(Physics::LayersCollide(Layer::Named("Water"), Layer::Named("Player")));
+
+    Physics::IgnoreLayerCollision(Layer::Named("Water"), Layer::Named("Player"), false);
+    Step();
+    EXPECT_EQ(pool->Count("enter Player"), 1);
+}
+
+TEST_F(ContactsTest, AnUnknownLayerInTheMatrixIsReportedAndTheRestKept) {
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
+        "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water"],
+        "ignoredLayerCollisions": [["Player", "Water"], ["Player", "Lava"]]})");
+    Restart();
+    ExpectError("project.json: ignoredLayerCollisions");
+    Box("Pool", {0, 0}, Body::None, true);
+    EXPECT_FALSE(Physics::LayersCollide(Layer::Named("Water"), Layer::Named("Player")));
+    EXPECT_TRUE(Physics::LayersCollide(Layer::Named("Enemy"), Layer::Named("Player")));
+}
+
+} // namespace Velmora
