@@ -89,6 +89,7 @@ struct Frame {
     std::vector<Mesh> overlayMeshes;
     std::vector<Vec2> outline;
     std::vector<std::uint32_t> triangles;
+    std::vector<Vec4> lightPositions, lightColors;
     /// Looked up in the content once, since the lookup allocates.
     std::optional<const Shader*> lightShader;
     std::optional<const Material*> overlayMaterial;
@@ -447,6 +448,26 @@ void DrawLight(Frame& frame, const GlDevice::Program& program, const Light2D& li
     glDisable(GL_STENCIL_TEST);
 }
 
+void PublishLights(Frame& frame, const Rect& view) {
+    frame.lightPositions.clear();
+    frame.lightColors.clear();
+    for (const Ref<Light2D>& light : RenderWorld::Current().Lights()) {
+        if (static_cast<int>(frame.lightPositions.size()) >= MaxPublishedLights)
+            break;
+        if (!light->IsActiveAndEnabled() || light->kind == LightKind::Global ||
+            !Rect::FromCenter(light->Position2D(), Vec2(light->outerRadius * 2)).Overlaps(view))
+            continue;
+        const Vec2 at = light->Position2D();
+        const Color emitted = light->Emitted();
+        frame.lightPositions.push_back({at.x, at.y, light->innerRadius, light->outerRadius});
+        frame.lightColors.push_back({emitted.r, emitted.g, emitted.b, float(light->normalMapQuality)});
+    }
+    ShaderValues& globals = ShaderGlobals::Values();
+    globals.SetInt("_LightCount", static_cast<int>(frame.lightPositions.size()));
+    globals.CopyVectors("_LightPositions", frame.lightPositions);
+    globals.CopyVectors("_LightColors", frame.lightColors);
+}
+
 /// Global lights set the floor of the light buffer; the others add their quads on top.
 void DrawLights(Frame& frame) {
     const auto& lights = RenderWorld::Current().Lights();
@@ -569,6 +590,7 @@ void DrawFrame(Vec2Int windowSize) {
     }
     frame.viewProjection = Orthographic(camera->ViewRect());
     GatherItems(frame, *camera);
+    PublishLights(frame, camera->ViewRect());
     DrawLights(frame);
     DrawPasses(frame, *camera);
     BindTarget(picture, camera->background);
