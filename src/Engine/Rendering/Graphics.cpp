@@ -70,6 +70,8 @@ struct Batch {
     /// A texture of its own, for meshes that repeat theirs; 0 draws from the atlas page.
     GlDevice::Id standalone;
     std::size_t firstIndex, count;
+    /// Where the first renderer's texture lies on the page, as u_MainTexRect: offset and size in page coordinates.
+    Vec4 textureRect{0, 0, 1, 1};
 };
 
 /// What one engine run keeps between frames, so that a quiet frame allocates nothing.
@@ -194,8 +196,10 @@ void SetUniform(const GlDevice::Uniform& uniform, const ShaderValue* value) {
     }
 }
 
-void ApplyProgram(Frame& frame, const GlDevice::Program& program, const Material* material, const ShaderValues* own) {
+void ApplyProgram(Frame& frame, const GlDevice::Program& program, const Material* material, const ShaderValues* own,
+                  Vec4 textureRect = {0, 0, 1, 1}) {
     glUseProgram(program.id);
+    glUniform4f(program.mainTexRect, textureRect.x, textureRect.y, textureRect.z, textureRect.w);
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, frame.viewProjection.data());
     glUniform1i(program.mainTex, MainTextureUnit);
     glUniform1i(program.lightTex, LightTextureUnit);
@@ -252,6 +256,14 @@ void GatherItems(Frame& frame, const Camera& camera) {
     std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 }
 
+Vec4 TextureRect(const GlDevice::Place& place, const Texture* texture) {
+    if (!texture)
+        return {0, 0, 1, 1};
+    const Vec2 offset = place.offset / place.pageSize;
+    const Vec2 size = Vec2(texture->Width(), texture->Height()) / place.pageSize;
+    return {offset.x, offset.y, size.x, size.y};
+}
+
 /// Appends one mesh of a renderer, joining the last batch when nothing but the geometry differs.
 void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program* program, const Material* material) {
     frame.mesh.Clear();
@@ -274,8 +286,8 @@ void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program
     Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
     if (!last || last->program != program || last->material != material || last->page != place.page || last->values ||
         own || repeat)
-        last =
-            &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
+        last = &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(),
+                                                 0, TextureRect(place, frame.mesh.texture)});
     for (const std::uint32_t index : frame.mesh.indices)
         frame.indices.push_back(first + index);
     last->count += frame.mesh.indices.size();
@@ -315,7 +327,7 @@ void Upload(Frame& frame) {
 void DrawBatches(Frame& frame) {
     Upload(frame);
     for (const Batch& batch : frame.batches) {
-        ApplyProgram(frame, *batch.program, batch.material, batch.values);
+        ApplyProgram(frame, *batch.program, batch.material, batch.values, batch.textureRect);
         SetBlend(batch.material->blend);
         glActiveTexture(GL_TEXTURE0 + LightTextureUnit);
         glBindTexture(GL_TEXTURE_2D, frame.lightTexture);
@@ -479,6 +491,7 @@ void DrawLights(Frame& frame) {
             ambient = ambient + light->Emitted();
     ambient.a = 1;
     BindTarget(target, ambient);
+    ShaderGlobals::Values().SetVector("_AmbientLight", {ambient.r, ambient.g, ambient.b, 1});
     if (!frame.lightShader)
         frame.lightShader = Content::Exists(LightShader) ? Content::Load<Shader>(LightShader) : nullptr;
     const Shader* shader = *frame.lightShader;

@@ -133,6 +133,31 @@ TEST_F(Light2DTest, TheLightsInViewArePublishedForShadersThatLightByThemselves) 
     EXPECT_EQ(pixel[2], 255);
 }
 
+TEST_F(Light2DTest, ANormalMapShadesASpriteByHowItFacesTheLightsThatReadNormalMaps) {
+    // The whole sprite faces right (+x).
+    Image normals(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            normals.Set(x, y, {255, 128, 128, 255});
+    Texture& normalMap = MakeTexture(std::move(normals));
+    Ref<Light2D> light = AddLight(LightKind::Point, {-4, 0.5f});
+    light->outerRadius = 10;
+    light->innerRadius = 10;
+    light->normalMapQuality = NormalMapQuality::Fast;
+    Ref<SpriteRenderer> mapped = Put(SolidSprite('w', 16));
+    mapped->Values().SetTexture("_NormalMap", &normalMap);
+    Put(SolidSprite('w', 16), {0, -2, 0});
+    EXPECT_LT(At(Draw(), {0.5f, 0.5f})[0], 20) << "the light is behind the surface";
+    EXPECT_EQ(At(Draw(), {0.5f, -1.5f}), ColorOf('w'));
+
+    light->GetObject().SetPosition(Vec2(4, 0.5f));
+    EXPECT_GT(At(Draw(), {0.5f, 0.5f})[0], 200) << "the light is in front of it";
+
+    light->GetObject().SetPosition(Vec2(-4, 0.5f));
+    light->normalMapQuality = NormalMapQuality::Disabled;
+    EXPECT_EQ(At(Draw(), {0.5f, 0.5f}), ColorOf('w')) << "a light that reads no normal maps lights it all";
+}
+
 TEST_F(Light2DTest, ASceneWithoutLightsIsFullyLitAndADisabledLightStopsLighting) {
     Put(SolidSprite('w', 16));
     EXPECT_EQ(At(Draw(), {0.5f, 0.5f}), ColorOf('w'));
