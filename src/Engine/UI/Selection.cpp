@@ -209,7 +209,11 @@ void PointerMove(int pointerId, Vec2 position) {
     Press& press = found->second;
     press.event.delta = position - press.event.position;
     press.event.position = position;
-    if (!press.dragging && glm::distance(position, press.event.pressPosition) >= DragHandler::DragThreshold) {
+    float threshold = DragHandler::DefaultDragThreshold;
+    if (press.dragTarget)
+        press.dragTarget->ForEachComponent<DragHandler>(
+            [&](const DragHandler& handler) { threshold = std::min(threshold, handler.DragThreshold()); });
+    if (!press.dragging && glm::distance(position, press.event.pressPosition) >= threshold) {
         press.dragging = true;
         // The move that starts a drag counts from the press.
         press.event.delta = position - press.event.pressPosition;

@@ -49,9 +49,11 @@ public:
 /// gone `DragThreshold` pixels, so that a list scrolls under the buttons that it holds. Wheels reach it too.
 class DragHandler {
 public:
-    static constexpr float DragThreshold = 4;
+    static constexpr float DefaultDragThreshold = 4;
 
     virtual ~DragHandler() = default;
+    /// Controls that follow every move of a finger, such as a stick, make it 0.
+    virtual float DragThreshold() const { return DefaultDragThreshold; }
     virtual void OnDrag(const PointerEventData&) = 0;
     virtual void OnScroll(Vec2 /*amount*/) {}
 };
