@@ -136,6 +136,8 @@ TEST_F(AudioTest, BanksListTheirEventsWithTheirProperties) {
 
     Audio::EventDescription missing;
     EXPECT_EQ(Audio::GetEvent("event:/Nothing", missing), Result::NotFound);
+    Audio::EventDescription fromMaster;
+    EXPECT_EQ(Audio::GetEvent("event:/Music/Title", fromMaster), Result::Ok) << "the master bank loads by itself";
     Audio::EventInstance none;
     EXPECT_EQ(Audio::CreateInstance("event:/Nothing", none), Result::NotFound);
     EXPECT_EQ(Audio::LoadBank("bank:/Nothing", bank), Result::NotFound);
