@@ -12,7 +12,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr std::string_view JsonEnding = ".json";
 /// Where the scenes are, which are never loaded as assets.
 constexpr std::string_view SceneFolder = "scenes/";
 /// The project's settings, which the engine reads by itself before any content.
@@ -40,11 +39,6 @@ bool IsInside(std::string_view name) {
 void RequireInside(std::string_view name) {
     if (!IsInside(name))
         throw ArgumentError("\"{}\" is no name inside the content folder", name);
-}
-
-std::string LastStep(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 /// Runs a step of loading that is not reading: a mistake in it is reported against `source`, and loading goes on.
@@ -289,6 +283,14 @@ Object* ContentStore::LoadAsset(const std::string& path, const std::string& file
     const LoadContext context = place.empty() ? LoadContext(file) : LoadContext(file).At(place);
     Object* result = nullptr;
     LoadBatch::Run([&] {
+        // Anything described may stand alone in a file, but a component lives on an object.
+        const Json* typeName = description.Find("type");
+        const TypeInfo* type = typeName && typeName->IsString() ? TypeInfo::Find(typeName->AsString()) : nullptr;
+        if (type && type->IsA(typeid(Component))) {
+            context.Report(fmt::format("a {} is a component, which belongs on an object", type->name));
+            loaded_.emplace(path, nullptr);
+            return;
+        }
         auto object = context.Create(description, typeid(Object), [](Object& any) -> void* { return &any; });
         if (auto* asset = dynamic_cast<Asset*>(object.get())) {
             asset->path_ = path;
@@ -438,9 +440,8 @@ std::vector<std::string> ContentStore::CheckAll() {
                 Report(fmt::format("{}: expected an object", file));
             else if (document->Find("objects") || file.starts_with(SceneFolder))
                 CheckScene(file, *document);
-            else if (const Json* assets = document->Find("assets"); assets && assets->IsObject())
-                for (const auto& [member, description] : assets->AsObject())
-                    Load(path + "/" + member);
+            else if (document->Find("assets") && !document->Find("type"))
+                CheckBundle(file, *document);
             else
                 Load(path);
         } catch (const std::exception& exception) {
@@ -454,6 +455,21 @@ std::vector<std::string> ContentStore::CheckAll() {
     };
     std::stable_sort(mistakes.begin(), mistakes.end(), [&](const auto& a, const auto& b) { return file(a) < file(b); });
     return mistakes;
+}
+
+void ContentStore::CheckBundle(const std::string& file, const Json& bundle) {
+    const LoadContext context(file);
+    for (const auto& [name, member] : bundle.AsObject())
+        if (name != "assets")
+            context.ReportUnknown("member", name, {"assets"});
+    const Json& assets = bundle.At("assets");
+    if (!assets.IsObject()) {
+        context.At("assets").Try([&] { assets.AsObject(); });
+        return;
+    }
+    const std::string path = file.substr(0, file.size() - JsonEnding.size());
+    for (const auto& [member, description] : assets.AsObject())
+        Load(path + "/" + member);
 }
 
 void ContentStore::CheckScene(const std::string& file, const Json& scene) {
@@ -477,6 +493,11 @@ void ContentStore::CheckScene(const std::string& file, const Json& scene) {
         objects = builder.Create(list.AsArray(), context, true);
         builder.ReadFields();
     });
+}
+
+std::string LastStep(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 void* CastLoaded(Object& object, Content::Detail::Caster cast) {

@@ -88,6 +88,7 @@ private:
     Object* LoadFromFile(const std::string& path);
     /// The bundle file and member that hold `path`, if any.
     std::optional<std::pair<std::string, std::string>> FindInBundle(std::string_view path);
+    void CheckBundle(const std::string& file, const Json& bundle);
     void CheckScene(const std::string& file, const Json& scene);
 
     FileLayer files_;
@@ -99,6 +100,12 @@ private:
     std::unordered_set<std::string> seen_;
     std::optional<std::vector<std::string>> allPaths_;
 };
+
+/// Content files that hold JSON end so; a path leaves it out.
+inline constexpr std::string_view JsonEnding = ".json";
+
+/// The last step of a path: "jade-key" of "items/jade-key".
+std::string LastStep(std::string_view path);
 
 /// `object` as what `cast` wants: the object itself, or for a template one of its top object's components.
 void* CastLoaded(Object& object, Content::Detail::Caster cast);

@@ -5,6 +5,7 @@
 #include "Engine/Core/Engine.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace Velmora {
 
@@ -44,12 +45,24 @@ std::string Remedy(std::string_view name, const std::vector<std::string>& known)
     return nearest ? fmt::format(" (did you mean \"{}\"?)", *nearest) : "";
 }
 
-std::vector<std::string> TypeNames(bool makeable) {
-    std::vector<std::string> names;
-    for (const TypeInfo* type : TypeInfo::All())
-        if (!makeable || type->create)
-            names.push_back(type->name);
-    return names;
+/// One step into an object's description, as At takes steps: to a component, a child, a member or an element.
+const Json* DescriptionStep(const Json& at, std::string_view step) {
+    if (at.IsArray()) {
+        std::size_t index = 0;
+        const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
+        const bool whole = error == std::errc() && end == step.data() + step.size();
+        return whole && index < at.AsArray().size() ? &at.AsArray()[index] : nullptr;
+    }
+    if (!at.IsObject())
+        return nullptr;
+    if (const Json* components = at.Find("components"); components && components->IsObject())
+        if (const Json* component = components->Find(step))
+            return component;
+    if (const Json* children = at.Find("children"); children && children->IsArray())
+        for (const Json& child : children->AsArray())
+            if (const Json* name = child.Find("name"); name && name->IsString() && name->AsString() == step)
+                return &child;
+    return at.Find(step);
 }
 
 /// A record's mistake that already says where it is.
@@ -70,15 +83,19 @@ LoadContext LoadContext::ForRecord() {
 LoadContext LoadContext::At(std::string_view step) const {
     LoadContext inner = *this;
     inner.place_ = place_.empty() ? std::string(step) : fmt::format("{}/{}", place_, step);
-    if (!templateFile_.empty())
+    if (!templateFile_.empty()) {
         inner.templatePlace_ = fmt::format("{}/{}", templatePlace_, step);
+        inner.own_ = own_ ? DescriptionStep(*own_, step) : nullptr;
+    }
     return inner;
 }
 
-LoadContext LoadContext::FromTemplate(std::string file, std::string root) const {
+LoadContext LoadContext::FromTemplate(std::string file, std::string root, std::shared_ptr<const Json> own) const {
     LoadContext inner = *this;
     inner.templateFile_ = std::move(file);
     inner.templatePlace_ = std::move(root);
+    inner.ownDescription_ = std::move(own);
+    inner.own_ = inner.ownDescription_.get();
     return inner;
 }
 
@@ -89,6 +106,10 @@ std::string LoadContext::Where() const {
 }
 
 void LoadContext::Report(std::string_view mistake) const {
+    Report(mistake, own_);
+}
+
+void LoadContext::Report(std::string_view mistake, const Json* own) const {
     const std::string where = Where();
     std::string line = where.empty() ? std::string(mistake) : fmt::format("{}: {}", where, mistake);
     if (record_)
@@ -98,13 +119,15 @@ void LoadContext::Report(std::string_view mistake) const {
         return;
     }
     const std::string inTemplate =
-        templateFile_.empty() ? "" : fmt::format("{}: {}: {}", templateFile_, templatePlace_, mistake);
+        templateFile_.empty() || own ? "" : fmt::format("{}: {}: {}", templateFile_, templatePlace_, mistake);
     ContentStore::Current().Report(std::move(line), inTemplate);
 }
 
 void LoadContext::ReportUnknown(std::string_view kind, std::string_view name,
                                 const std::vector<std::string>& known) const {
-    Report(fmt::format("no {} \"{}\"{}", kind, name, Remedy(name, known)));
+    // A name that is a member here, such as a field's, is the object's own when its description gives that member.
+    const Json* own = own_ && own_->IsObject() ? DescriptionStep(*own_, name) : own_;
+    Report(fmt::format("no {} \"{}\"{}", kind, name, Remedy(name, known)), own);
 }
 
 void LoadContext::Try(const std::function<void()>& read) const {
@@ -137,7 +160,7 @@ std::unique_ptr<Object> LoadContext::Create(const Json& json, const std::type_in
         }
         type = TypeInfo::Find(name->AsString());
         if (!type) {
-            ReportUnknown("type", name->AsString(), TypeNames(true));
+            ReportUnknown("type", name->AsString(), TypeInfo::Names(true));
             return nullptr;
         }
     } else {
@@ -287,159 +310,6 @@ std::unique_ptr<Object> CloneObject(const Object& original, CopyContext* context
         context->Map(original, *copy);
     type->CopyFields(dynamic_cast<const void*>(&original), dynamic_cast<void*>(copy.get()), context);
     return copy;
-}
-
-// Wired events.
-
-namespace {
-
-struct CallTarget {
-    Object* object = nullptr;
-    const TypeInfo* type = nullptr;
-};
-
-/// What "target" names: a scene object near this one ("../Gate", "Feet:BoxCollider2D#left"), or an asset.
-Object* ReadTarget(const Json* target, const LoadContext& context) {
-    if (!target)
-        return context.object ? context.object.Get() : context.owner;
-    const std::string& text = target->AsString();
-    if (SceneObject* from = context.object.Get()) {
-        const auto colon = text.find(':');
-        if (SceneObject* found = ObjectBuilder::Follow(*from, std::string_view(text).substr(0, colon))) {
-            if (colon == std::string::npos)
-                return found;
-            if (Component* component = ObjectBuilder::FindComponent(*found, std::string_view(text).substr(colon + 1)))
-                return component;
-        }
-    }
-    Object* asset = nullptr;
-    try {
-        asset = ContentStore::Current().LoadReference(text);
-    } catch (const std::exception&) {
-    }
-    if (!asset)
-        context.Report(fmt::format("the target \"{}\" names nothing", text));
-    return asset;
-}
-
-/// The object that answers "Type.member": the target, or the target's component of that type.
-CallTarget ReadCallee(Object& target, const TypeInfo& type, const LoadContext& context) {
-    if (const TypeInfo* own = TypeInfo::Find(typeid(target)); own && own->IsA(*type.id))
-        return {&target, &type};
-    if (const auto* object = dynamic_cast<SceneObject*>(&target))
-        for (const auto& component : object->Components())
-            if (const TypeInfo* own = TypeInfo::Find(typeid(*component)); own && own->IsA(*type.id))
-                return {component.get(), &type};
-    context.Report(fmt::format("{} has no {}", target.LogName(), type.name));
-    return {};
-}
-
-std::vector<std::string> MemberNames(const TypeInfo& type) {
-    std::vector<std::string> names;
-    for (const TypeInfo* info = &type; info; info = info->Base()) {
-        for (const FieldInfo& field : info->fields)
-            names.push_back(field.name);
-        for (const MethodInfo& method : info->methods)
-            names.push_back(method.name);
-    }
-    return names;
-}
-
-std::optional<WiredCall> ReadCall(const Json& json, const std::type_info* passed, const LoadContext& context) {
-    for (const auto& [name, value] : json.AsObject())
-        if (name != "target" && name != "call" && name != "with")
-            context.ReportUnknown("member", name, {"target", "call", "with"});
-    const std::string& call = json.At("call").AsString();
-    const auto dot = call.rfind('.');
-    if (dot == std::string::npos) {
-        context.Report(fmt::format("\"{}\" is no call: write \"Type.member\"", call));
-        return std::nullopt;
-    }
-    const std::string typeName = call.substr(0, dot);
-    const std::string member = call.substr(dot + 1);
-    const TypeInfo* type = TypeInfo::Find(typeName);
-    if (!type) {
-        context.ReportUnknown("type", typeName, TypeNames(false));
-        return std::nullopt;
-    }
-    const BoundMethod method = type->FindMethod(nullptr, member);
-    const BoundField field = method ? BoundField{} : type->FindField(nullptr, member);
-    if (!method && (!field || field.info->derive)) {
-        context.ReportUnknown(fmt::format("method or field of {}", type->name), member, MemberNames(*type));
-        return std::nullopt;
-    }
-    Object* target = ReadTarget(json.Find("target"), context);
-    const CallTarget callee = target ? ReadCallee(*target, *type, context) : CallTarget{};
-    if (!callee.object)
-        return std::nullopt;
-
-    WiredCall wired;
-    wired.target = callee.object;
-    wired.member = member;
-    wired.argumentType = method ? method.info->parameter : field.info->type;
-    if (const Json* with = json.Find("with")) {
-        if (!wired.argumentType) {
-            context.Report(fmt::format("\"{}\" takes nothing, so there is nothing to give \"with\"", call));
-            return std::nullopt;
-        }
-        wired.argument = wired.argumentType->make();
-        LoadContext argument = context.At("with");
-        wired.argumentType->read(*with, wired.argument.get(), argument);
-    } else if (wired.argumentType && (!passed || *passed != wired.argumentType->id)) {
-        context.Report(fmt::format("\"{}\" takes a {}: give it \"with\", since the event passes {}", call,
-                                   ShortTypeName(wired.argumentType->id),
-                                   passed ? "a " + ShortTypeName(*passed) : std::string("nothing")));
-        return std::nullopt;
-    }
-    return wired;
-}
-
-} // namespace
-
-std::vector<WiredCall> WiredCall::ReadAll(const Json& json, const std::type_info* passed, LoadContext& context) {
-    std::vector<WiredCall> calls;
-    if (json.IsNull())
-        return calls;
-    context.Try([&] {
-        const Json::Array& items = json.AsArray();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const LoadContext element = context.At(std::to_string(i));
-            element.Try([&] {
-                if (auto call = ReadCall(items[i], passed, element))
-                    calls.push_back(std::move(*call));
-            });
-        }
-    });
-    return calls;
-}
-
-WiredCall WiredCall::CopiedFor(CopyContext* context) const {
-    WiredCall copy = *this;
-    if (!context)
-        return copy;
-    if (Object* target = context->CopyOf(this->target.Identity()))
-        copy.target = target;
-    if (argument) {
-        copy.argument = argumentType->make();
-        argumentType->copy(argument.get(), copy.argument.get(), context);
-    }
-    return copy;
-}
-
-void WiredCall::Run(void* passed) const {
-    Object* object = target.Get();
-    if (!object)
-        return;
-    void* given = argument ? argument.get() : passed;
-    if (argumentType && !given)
-        throw InvalidOperationError("{}.{} was called without its {}", object->TypeName(), member,
-                                    ShortTypeName(argumentType->id));
-    if (const BoundMethod method = FindMethod(*object, member)) {
-        method.Call(given);
-    } else if (const BoundField field = FindField(*object, member)) {
-        argumentType->copy(given, field.Address(), nullptr);
-        field.NotifyChanged();
-    }
 }
 
 } // namespace Velmora

@@ -8,8 +8,6 @@ namespace Velmora {
 
 namespace {
 
-constexpr std::string_view JsonEnding = ".json";
-
 // The top objects of the innermost builder that is reading fields, for paths that start at the top: "/Player".
 std::vector<SceneObject*>* buildingRoots = nullptr;
 
@@ -17,11 +15,6 @@ std::vector<SceneObject*>* buildingRoots = nullptr;
 std::string PlaceName(const Json& description) {
     const Json* name = description.Find("name");
     return name && name->IsString() ? name->AsString() : "(unnamed)";
-}
-
-std::string LastStep(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 std::string_view NextStep(std::string_view& rest) {
@@ -195,7 +188,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::CreateObject(Json description, Scene
     object->parent_ = parent;
     LoadContext here = context.At(PlaceName(description));
     if (origin)
-        here = here.FromTemplate(origin->file, origin->root);
+        here = here.FromTemplate(origin->file, origin->root, origin->own);
     here.object = object.get();
     if (!description.IsObject()) {
         here.Try([&] { description.AsObject(); });
@@ -282,7 +275,7 @@ Json ObjectBuilder::Expand(const Json& description, const LoadContext& context, 
     // The nearest template names the object, unless the instance does.
     if (!document.Find("name"))
         expanded.Set("name", LastStep(path));
-    origin = TemplateOrigin{file, PlaceName(expanded)};
+    origin = TemplateOrigin{file, PlaceName(expanded), std::make_shared<const Json>(rest)};
     return MergeDescriptions(std::move(expanded), rest);
 }
 

@@ -64,6 +64,14 @@ std::vector<const TypeInfo*> TypeInfo::All() {
     return all;
 }
 
+std::vector<std::string> TypeInfo::Names(bool makeableOnly) {
+    std::vector<std::string> names;
+    for (const auto& [name, info] : TheRegistry().byName)
+        if (!makeableOnly || info->create)
+            names.push_back(name);
+    return names;
+}
+
 TypeInfo& TypeInfo::Register(std::string_view name, const std::type_info& id) {
     Registry& registry = TheRegistry();
     if (const auto found = registry.byId.find(id); found != registry.byId.end())

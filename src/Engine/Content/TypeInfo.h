@@ -83,6 +83,8 @@ struct TypeInfo {
     /// Throws InvalidOperationError for a type without a description.
     static const TypeInfo& Of(const std::type_info& id);
     static std::vector<const TypeInfo*> All();
+    /// The names of all types, or only of those that content can make, for the remedy of a mistake.
+    static std::vector<std::string> Names(bool makeableOnly = false);
     static TypeInfo& Register(std::string_view name, const std::type_info& id);
 
     /// The key under which a save files a record of this type: `space`, then the name with '+' before a nested

@@ -1,3 +1,4 @@
+#include "Support/Allocations.h"
 #include "Support/GameTest.h"
 
 #include <cstdlib>
@@ -59,6 +60,10 @@ void operator delete[](void* memory, const std::nothrow_t&) noexcept {
 #pragma GCC diagnostic pop
 
 namespace Velmora {
+
+std::size_t Testing::AllocationCount() {
+    return allocations;
+}
 
 namespace {
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Input/InputDevice.h"
+#include "Engine/Input/Pointers.h"
+
+#include <string_view>
+#include <vector>
+
+union SDL_Event;
+
+/// Where device events enter the engine. A host translates its platform's events into these calls (the SDL host
+/// through HandleEvent); tests and the playtest driver call them directly. Events wait in order and take effect at
+/// the start of the next frame, where the actions they move are delivered, at any time scale.
+namespace Velmora::Input {
+
+/// Returns the new device's id. A keyboard, mouse or touch screen is also added by its first event.
+int DeviceAdded(DeviceDescription description);
+/// Cancels what the device holds; users that had it paired hear DeviceLost.
+void DeviceRemoved(int device);
+
+/// A key by its control name: "space", "z", "leftArrow", "enter". Throws ArgumentError for another name.
+void Key(std::string_view key, bool down);
+/// "buttonSouth", "start", "dpad/up", "leftShoulder", "leftTrigger", "leftStickPress"...
+void PadButton(int pad, std::string_view button, bool down);
+/// "leftStick/x", "leftStick/y" (up is positive), "rightStick/x", "rightStick/y", "leftTrigger", "rightTrigger".
+void PadAxis(int pad, std::string_view axis, float value);
+/// A mouse or a finger; see Pointers.h.
+void Pointer(const PointerEvent& event);
+
+/// Translates one SDL event; the others are ignored. Gamepads are opened as they arrive.
+void HandleEvent(const SDL_Event& event);
+/// Where the game's view lies in the window, for pointer positions: window pixels, y down.
+void SetViewRect(Rect windowPixels);
+
+/// Whether `name` is a key, or a button or trigger of a gamepad, by the names above.
+bool IsKeyName(std::string_view name);
+bool IsPadButtonName(std::string_view name);
+
+/// The devices that are there now, in order of arrival.
+std::vector<InputDevice*> Devices();
+InputDevice* FindDevice(int id);
+/// The device of this kind that was used last, or null.
+InputDevice* Current(DeviceKind kind);
+
+} // namespace Velmora::Input

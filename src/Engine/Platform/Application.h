@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/Core/Engine.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Rendering/Graphics.h"
+
+#include <memory>
+#include <optional>
+
+namespace Velmora {
+
+struct ApplicationSettings {
+    /// Live: a window on the display, real time and drawing every frame. Otherwise: no display, a stepped clock of
+    /// 60 frames a second and drawing only when asked, so that a run is the same every time.
+    bool live = true;
+    /// Empty: "content/" beside the executable.
+    std::string contentFolder;
+    /// Empty: the user's data folder.
+    std::string saveFolder;
+    /// None: a new seed every live run, and 1 for the others.
+    std::optional<std::uint64_t> seed;
+    std::function<void(LogLevel, std::string_view)> log;
+    WindowSettings window;
+};
+
+/// The host of a run: the window, the engine on it and the loop that feeds it device events and time.
+/// Making it opens the window and loads the first scene; destroying it quits the engine, then closes the window.
+class Application {
+public:
+    static constexpr double SteppedFrameSeconds = 1.0 / 60;
+
+    /// Throws NoDisplayError when a live run finds no display.
+    explicit Application(ApplicationSettings settings);
+    Application(const Application&) = delete;
+    ~Application();
+
+    /// Plays until the game or the window asks to quit.
+    void Run();
+    /// One stepped frame: hands over the device events that are waiting, then moves time on by one 60th of a second.
+    /// Draws nothing.
+    void Step();
+    /// Draws a frame now and writes it as a PNG file.
+    void Shot(const std::string& path, Graphics::Picture picture = Graphics::Picture::LowResolution);
+    /// Quits the engine and starts a new one on the same saves, which loads the first scene again.
+    void Restart();
+    bool QuitRequested() const;
+
+    Engine& GetEngine() { return *engine_; }
+    Window& GetWindow() { return *window_; }
+
+private:
+    void StartEngine();
+    void HandleEvents();
+    /// Where the picture shows, in the window's own points from its top left.
+    Rect PictureInWindow() const;
+    void DrawAndPresent();
+
+    ApplicationSettings settings_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Engine> engine_;
+};
+
+} // namespace Velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Math.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace Velmora {
+
+/// Raised when the game cannot open a window because the system has no display.
+struct NoDisplayError : Error {
+    using Error::Error;
+};
+
+struct WindowSettings {
+    std::string title = "Velmora";
+    /// In screen pixels; the window is resizable.
+    Vec2Int size{1280, 720};
+    bool fullScreen = false;
+    /// Draws into memory with no display at all, for playtests and tests of pictures.
+    bool offscreen = false;
+};
+
+/// The game's one window and its GLES 3.0 context. While it exists, GL calls go to it.
+class Window {
+public:
+    /// Throws NoDisplayError when there is no display (unless `offscreen`), and Error when GLES 3 is missing.
+    explicit Window(const WindowSettings& settings);
+    Window(const Window&) = delete;
+    ~Window();
+
+    /// The open window, or null.
+    static Window* Current();
+
+    /// What GL draws into, in pixels.
+    Vec2Int DrawableSize() const;
+    bool IsFullScreen() const { return fullScreen_; }
+    /// Full screen takes the desktop's mode, so nothing else on the screen changes.
+    void SetFullScreen(bool fullScreen);
+    /// Shows what has been drawn.
+    void Present();
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool fullScreen_ = false;
+};
+
+/// The screen as the game sees it: for options menus and for code that fits itself to the window.
+namespace Display {
+
+/// Does nothing but remember the wish while there is no window.
+void SetFullScreen(bool fullScreen);
+bool IsFullScreen();
+void ToggleFullScreen();
+/// The window's drawable size, or the low-resolution size when there is no window.
+Vec2Int Size();
+
+} // namespace Display
+} // namespace Velmora

@@ -1,0 +1,218 @@
+#include "Engine/Rendering/GlDevice.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <stb_rect_pack.h>
+
+#include <cstddef>
+
+namespace Velmora {
+
+namespace {
+constexpr Vec2Int PageSize{2048, 2048};
+// Keeps neighbours in the atlas apart, so that no sampling ever reaches into the next picture.
+constexpr int Padding = 1;
+constexpr const char* StagePrefix[] = {"#version 300 es\n#define VERTEX 1\nprecision highp float;\n#line 1\n",
+                                       "#version 300 es\n#define FRAGMENT 1\nprecision highp float;\n#line 1\n"};
+constexpr const char* Attributes[] = {"a_Position", "a_Uv", "a_Color", "a_Uv1", "a_Uv2", "a_Uv3"};
+
+static_assert(sizeof(Vertex) == 14 * sizeof(float), "vertices go to GL as they are");
+
+GLuint Compile(GLenum stage, const std::string& source, std::string& failure) {
+    const GLuint shader = glCreateShader(stage);
+    const std::string text = StagePrefix[stage == GL_VERTEX_SHADER ? 0 : 1] + source;
+    const char* pointer = text.c_str();
+    glShaderSource(shader, 1, &pointer, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        failure += std::string(stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + log;
+    }
+    return shader;
+}
+
+void SetPointSampling(GLenum wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GLuint MakeTexture(Vec2Int size, const void* pixels, GLenum wrap) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    SetPointSampling(wrap);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+} // namespace
+
+GlDevice::GlDevice() {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    const auto attribute = [](GLuint index, int floats, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 4, offsetof(Vertex, color));
+    for (GLuint set = 0; set < 3; ++set)
+        attribute(3 + set, 2, offsetof(Vertex, data) + set * sizeof(Vec2));
+    glBindVertexArray(0);
+    const unsigned char whitePixel[] = {255, 255, 255, 255};
+    white_ = PlaceNew(nullptr, {1, 1}, whitePixel);
+}
+
+GlDevice::~GlDevice() {
+    for (auto& [handle, program] : programs_)
+        glDeleteProgram(program.id);
+    for (auto& [handle, texture] : standalone_)
+        glDeleteTextures(1, &texture);
+    for (auto& [name, target] : targets_) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.texture);
+    }
+    for (AtlasPage& page : pages_) {
+        glDeleteTextures(1, &page.texture);
+        delete static_cast<stbrp_context*>(page.packer);
+    }
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+const GlDevice::Program* GlDevice::ProgramFor(const Shader& shader) {
+    if (const auto found = programs_.find(shader.Identity()); found != programs_.end())
+        return found->second.id ? &found->second : nullptr;
+    Program& program = programs_[shader.Identity()];
+    std::string failure;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, shader.source, failure);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader.source, failure);
+    const GLuint id = glCreateProgram();
+    glAttachShader(id, vertex);
+    glAttachShader(id, fragment);
+    for (GLuint i = 0; i < std::size(Attributes); ++i)
+        glBindAttribLocation(id, i, Attributes[i]);
+    glLinkProgram(id);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked && failure.empty()) {
+        char log[2048] = {};
+        glGetProgramInfoLog(id, sizeof log, nullptr, log);
+        failure = log;
+    }
+    if (!linked) {
+        glDeleteProgram(id);
+        Log::Error("{}: the shader does not compile: {}", shader.LogName(), failure);
+        return nullptr;
+    }
+    program.id = id;
+    GLint count = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[256] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        std::string uniform = name;
+        if (const auto bracket = uniform.find('['); bracket != std::string::npos)
+            uniform.resize(bracket);
+        const GLint location = glGetUniformLocation(id, uniform.c_str());
+        if (uniform.starts_with("u_"))
+            continue;
+        program.uniforms.push_back({uniform, location, type, size});
+    }
+    program.viewProjection = glGetUniformLocation(id, "u_ViewProjection");
+    program.mainTex = glGetUniformLocation(id, "u_MainTex");
+    program.lightTex = glGetUniformLocation(id, "u_LightTex");
+    program.targetSize = glGetUniformLocation(id, "u_TargetSize");
+    program.time = glGetUniformLocation(id, "u_Time");
+    return &program;
+}
+
+GlDevice::Place GlDevice::PlaceInAtlas(const Texture* texture) {
+    if (!texture)
+        return white_;
+    if (const auto found = places_.find(texture->Identity()); found != places_.end())
+        return found->second;
+    const Image& image = texture->Pixels();
+    return places_[texture->Identity()] = PlaceNew(texture, {image.width, image.height}, image.bytes.data());
+}
+
+int GlDevice::OpenPage(Vec2Int size) {
+    AtlasPage& page = pages_.emplace_back();
+    page.size = size;
+    page.texture = MakeTexture(size, nullptr, GL_CLAMP_TO_EDGE);
+    auto* packer = new stbrp_context();
+    page.nodes.resize(sizeof(stbrp_node) * static_cast<std::size_t>(size.x));
+    stbrp_init_target(packer, size.x, size.y, reinterpret_cast<stbrp_node*>(page.nodes.data()), size.x);
+    page.packer = packer;
+    return static_cast<int>(pages_.size()) - 1;
+}
+
+GlDevice::Place GlDevice::PlaceNew(const Texture*, Vec2Int size, const unsigned char* pixels) {
+    if (size.x <= 0 || size.y <= 0)
+        return white_;
+    stbrp_rect rect{};
+    rect.w = size.x + Padding * 2;
+    rect.h = size.y + Padding * 2;
+    int page = -1;
+    for (int i = 0; i < static_cast<int>(pages_.size()) && page < 0; ++i)
+        if (stbrp_pack_rects(static_cast<stbrp_context*>(pages_[i].packer), &rect, 1) && rect.was_packed)
+            page = i;
+    if (page < 0) {
+        page = OpenPage(glm::max(PageSize, size + Padding * 2));
+        stbrp_pack_rects(static_cast<stbrp_context*>(pages_[page].packer), &rect, 1);
+    }
+    const Vec2Int at{rect.x + Padding, rect.y + Padding};
+    glBindTexture(GL_TEXTURE_2D, pages_[page].texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return {page, Vec2(at), Vec2(pages_[page].size)};
+}
+
+GlDevice::Id GlDevice::Standalone(const Texture& texture) {
+    if (const auto found = standalone_.find(texture.Identity()); found != standalone_.end())
+        return found->second;
+    const Image& image = texture.Pixels();
+    return standalone_[texture.Identity()] = MakeTexture({image.width, image.height}, image.bytes.data(), GL_REPEAT);
+}
+
+GlDevice::Target& GlDevice::TargetNamed(const std::string& name, Vec2Int size) {
+    Target& target = targets_[name];
+    if (target.framebuffer && target.size == size)
+        return target;
+    if (target.framebuffer) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.texture);
+    }
+    target.size = size;
+    target.texture = MakeTexture(size, nullptr, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    return target;
+}
+
+const GlDevice::Target* GlDevice::FindTarget(const std::string& name) const {
+    const auto found = targets_.find(name);
+    return found == targets_.end() ? nullptr : &found->second;
+}
+
+} // namespace Velmora

@@ -1,0 +1,522 @@
+#include "Engine/Rendering/Graphics.h"
+
+#include "Engine/Content/Content.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/GlDevice.h"
+#include "Engine/Rendering/Light2D.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/RenderWorld.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/SortingGroup.h"
+#include "Engine/Rendering/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace Velmora::Graphics {
+
+namespace {
+constexpr const char* PictureTarget = "_Picture";
+constexpr const char* LightTarget = "_Lights";
+constexpr const char* WindowTarget = "_Window";
+constexpr const char* LightShader = "shaders/light.glsl";
+constexpr const char* OverlayMaterial = "materials/unlit";
+constexpr int MainTextureUnit = 0;
+constexpr int LightTextureUnit = 1;
+constexpr int FirstFreeUnit = 2;
+
+/// The draw order of one renderer; smaller draws first.
+struct SortKey {
+    int layer = 0, order = 0;
+    float distance = 0;
+    int group = -1;
+    int innerLayer = 0, innerOrder = 0;
+    float innerDistance = 0;
+    int sequence = 0;
+
+    bool operator<(const SortKey& o) const {
+        if (layer != o.layer)
+            return layer < o.layer;
+        if (order != o.order)
+            return order < o.order;
+        if (distance != o.distance)
+            return distance > o.distance;
+        if (group != o.group)
+            return group < o.group;
+        if (innerLayer != o.innerLayer)
+            return innerLayer < o.innerLayer;
+        if (innerOrder != o.innerOrder)
+            return innerOrder < o.innerOrder;
+        if (innerDistance != o.innerDistance)
+            return innerDistance > o.innerDistance;
+        return sequence < o.sequence;
+    }
+};
+
+struct Item {
+    Renderer* renderer;
+    SortKey key;
+};
+
+struct Batch {
+    const GlDevice::Program* program;
+    const Material* material;
+    const ShaderValues* values;
+    int page;
+    /// A texture of its own, for meshes that repeat theirs; 0 draws from the atlas page.
+    GlDevice::Id standalone;
+    std::size_t firstIndex, count;
+};
+
+/// What one engine run keeps between frames, so that a quiet frame allocates nothing.
+struct Frame {
+    GlDevice device;
+    std::vector<Item> items;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+    Mesh mesh;
+    ShaderValues lightValues;
+    std::array<float, 16> viewProjection{};
+    Vec2Int targetSize;
+    Vec2Int windowSize;
+    Rect pictureRect;
+    GlDevice::Id lightTexture = 0;
+    std::vector<Mesh> overlayMeshes;
+    /// Looked up in the content once, since the lookup allocates.
+    std::optional<const Shader*> lightShader;
+    std::optional<const Material*> overlayMaterial;
+    FrameStats stats;
+};
+
+EngineLocal<Frame> frames;
+// Apart from the frame, whose GL objects need a context, so that it can be set before anything is drawn.
+EngineLocal<Overlay> overlays;
+
+std::array<float, 16> Orthographic(const Rect& view) {
+    const Vec2 size = view.Size();
+    std::array<float, 16> m{};
+    m[0] = 2 / size.x;
+    m[5] = 2 / size.y;
+    m[10] = -1;
+    m[12] = -(view.max.x + view.min.x) / size.x;
+    m[13] = -(view.max.y + view.min.y) / size.y;
+    m[15] = 1;
+    return m;
+}
+
+void SetBlend(BlendMode mode) {
+    glEnable(GL_BLEND);
+    switch (mode) {
+    case BlendMode::Alpha:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive:
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        break;
+    case BlendMode::Premultiplied:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+}
+
+const ShaderValue* FindValue(const std::string& name, const ShaderValues* own, const Material* material) {
+    if (const ShaderValue* value = own ? own->Find(name) : nullptr)
+        return value;
+    if (const ShaderValue* value = material ? material->values.Find(name) : nullptr)
+        return value;
+    return ShaderGlobals::Values().Find(name);
+}
+
+bool IsSampler(unsigned int type) {
+    return type == GL_SAMPLER_2D;
+}
+
+/// Sets a number, vector or array uniform from whatever kind of value content gave.
+void SetUniform(const GlDevice::Uniform& uniform, const ShaderValue* value) {
+    static thread_local std::vector<float> floats;
+    static thread_local std::vector<int> ints;
+    floats.clear();
+    if (value)
+        std::visit(
+            [&]<class T>(const T& held) {
+                if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int>)
+                    floats.push_back(static_cast<float>(held));
+                else if constexpr (std::is_same_v<T, Vec4>)
+                    floats.insert(floats.end(), {held.x, held.y, held.z, held.w});
+                else if constexpr (std::is_same_v<T, std::vector<float>>)
+                    floats.insert(floats.end(), held.begin(), held.end());
+                else if constexpr (std::is_same_v<T, std::vector<Vec4>>)
+                    for (const Vec4& v : held)
+                        floats.insert(floats.end(), {v.x, v.y, v.z, v.w});
+            },
+            *value);
+    const auto count = static_cast<std::size_t>(uniform.count);
+    switch (uniform.type) {
+    case GL_FLOAT:
+        floats.resize(count);
+        glUniform1fv(uniform.location, uniform.count, floats.data());
+        break;
+    case GL_FLOAT_VEC2:
+        floats.resize(count * 2);
+        glUniform2fv(uniform.location, uniform.count, floats.data());
+        break;
+    case GL_FLOAT_VEC3:
+        floats.resize(count * 3);
+        glUniform3fv(uniform.location, uniform.count, floats.data());
+        break;
+    case GL_FLOAT_VEC4: {
+        // Arrays of vectors arrive four floats apiece; a lone vector too.
+        floats.resize(count * 4);
+        glUniform4fv(uniform.location, uniform.count, floats.data());
+        break;
+    }
+    case GL_INT:
+    case GL_BOOL: {
+        ints.assign(count, 0);
+        for (std::size_t i = 0; i < count && i < floats.size(); ++i)
+            ints[i] = static_cast<int>(std::lround(floats[i]));
+        glUniform1iv(uniform.location, uniform.count, ints.data());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ApplyProgram(Frame& frame, const GlDevice::Program& program, const Material* material, const ShaderValues* own) {
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, frame.viewProjection.data());
+    glUniform1i(program.mainTex, MainTextureUnit);
+    glUniform1i(program.lightTex, LightTextureUnit);
+    glUniform2f(program.targetSize, float(frame.targetSize.x), float(frame.targetSize.y));
+    glUniform1f(program.time, Time::Now());
+    int unit = FirstFreeUnit;
+    for (const GlDevice::Uniform& uniform : program.uniforms) {
+        const ShaderValue* value = FindValue(uniform.name, own, material);
+        if (!IsSampler(uniform.type)) {
+            SetUniform(uniform, value);
+            continue;
+        }
+        GlDevice::Id texture = 0;
+        if (Texture* const* held = value ? std::get_if<Texture*>(value) : nullptr; held && *held)
+            texture = frame.device.Standalone(**held);
+        else if (const GlDevice::Target* pass = frame.device.FindTarget(uniform.name))
+            texture = pass->texture;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1i(uniform.location, unit++);
+    }
+}
+
+SortKey KeyOf(Renderer& renderer, Vec3 axis, int sequence) {
+    RenderWorld& world = RenderWorld::Current();
+    SortKey key;
+    key.sequence = sequence;
+    key.layer = key.innerLayer = world.SortingLayerRank(renderer.sortingLayer);
+    key.order = key.innerOrder = renderer.orderInLayer;
+    key.distance = key.innerDistance = glm::dot(renderer.GetObject().Position(), axis);
+    const Ref<SortingGroup> group = renderer.GetComponentInParent<SortingGroup>(Inactive::Skip);
+    if (group && group->IsActiveAndEnabled()) {
+        key.layer = world.SortingLayerRank(group->sortingLayer);
+        key.order = group->orderInLayer;
+        key.distance = glm::dot(group->GetObject().Position(), axis);
+        key.group = static_cast<int>(group->Identity().index);
+    } else {
+        key.innerLayer = key.innerOrder = 0;
+        key.innerDistance = 0;
+    }
+    return key;
+}
+
+void GatherItems(Frame& frame, const Camera& camera) {
+    frame.items.clear();
+    const Rect view = camera.ViewRect();
+    int sequence = 0;
+    for (const Ref<Renderer>& renderer : RenderWorld::Current().Renderers()) {
+        if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->Bounds().Overlaps(view))
+            continue;
+        frame.items.push_back({renderer.Get(), KeyOf(*renderer, camera.sortAxis, sequence++)});
+    }
+    // The sequence makes every key unique, so this is as stable as a stable sort, without its scratch buffer.
+    std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+}
+
+/// Appends one mesh of a renderer, joining the last batch when nothing but the geometry differs.
+void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program* program, const Material* material) {
+    frame.mesh.Clear();
+    frame.mesh.texture = nullptr;
+    frame.mesh.repeat = false;
+    Guarded(&renderer, [&] { renderer.BuildPart(frame.mesh, part); });
+    if (frame.mesh.Empty())
+        return;
+    const bool repeat = frame.mesh.repeat && frame.mesh.texture;
+    const GlDevice::Place place =
+        repeat ? GlDevice::Place{-1, {}, Vec2(frame.mesh.texture->Width(), frame.mesh.texture->Height())}
+               : frame.device.PlaceInAtlas(frame.mesh.texture);
+    const GlDevice::Id standalone = repeat ? frame.device.Standalone(*frame.mesh.texture) : 0;
+    const ShaderValues* own = renderer.Values().Empty() ? nullptr : &renderer.Values();
+    const auto first = static_cast<std::uint32_t>(frame.vertices.size());
+    for (Vertex vertex : frame.mesh.vertices) {
+        vertex.uv = (place.offset + (frame.mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
+        frame.vertices.push_back(vertex);
+    }
+    Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
+    if (!last || last->program != program || last->material != material || last->page != place.page || last->values ||
+        own || repeat)
+        last =
+            &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
+    for (const std::uint32_t index : frame.mesh.indices)
+        frame.indices.push_back(first + index);
+    last->count += frame.mesh.indices.size();
+}
+
+/// Turns the sorted renderers that pass `accept` into vertices and batches.
+template <class Accept>
+void BuildBatches(Frame& frame, const Material* overrideMaterial, Accept accept) {
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.batches.clear();
+    for (const Item& item : frame.items) {
+        Renderer& renderer = *item.renderer;
+        if (!accept(renderer))
+            continue;
+        const Material* material = overrideMaterial ? overrideMaterial : renderer.SharedMaterial();
+        if (!material || !material->shader)
+            continue;
+        const GlDevice::Program* program = frame.device.ProgramFor(*material->shader);
+        if (!program)
+            continue;
+        for (int part = 0, parts = renderer.PartCount(); part < parts; ++part)
+            AddPart(frame, renderer, part, program, material);
+    }
+}
+
+void Upload(Frame& frame) {
+    glBindVertexArray(frame.device.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, frame.device.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(Vertex)),
+                 frame.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, frame.device.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.indices.size() * sizeof(std::uint32_t)),
+                 frame.indices.data(), GL_STREAM_DRAW);
+}
+
+void DrawBatches(Frame& frame) {
+    Upload(frame);
+    for (const Batch& batch : frame.batches) {
+        ApplyProgram(frame, *batch.program, batch.material, batch.values);
+        SetBlend(batch.material->blend);
+        glActiveTexture(GL_TEXTURE0 + LightTextureUnit);
+        glBindTexture(GL_TEXTURE_2D, frame.lightTexture);
+        glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+        glBindTexture(GL_TEXTURE_2D, batch.standalone ? batch.standalone : frame.device.Page(batch.page));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    glBindVertexArray(0);
+}
+
+void BindTarget(const GlDevice::Target& target, Color clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void DrawPasses(Frame& frame, const Camera& camera) {
+    for (const RenderPassSettings& pass : camera.passes) {
+        // A pass that is off leaves its texture cleared, so that shaders reading it see nothing stale.
+        BindTarget(frame.device.TargetNamed(pass.textureId, LowResolution), Color::Clear());
+        if (!pass.active)
+            continue;
+        BuildBatches(frame, pass.overrideMaterial,
+                     [&](Renderer& renderer) { return pass.layers.Contains(renderer.GetObject().GetLayer()); });
+        DrawBatches(frame);
+    }
+}
+
+/// Global lights set the floor of the light buffer; the others add their quads on top.
+void DrawLights(Frame& frame) {
+    const auto& lights = RenderWorld::Current().Lights();
+    const GlDevice::Target& target = frame.device.TargetNamed(LightTarget, LowResolution);
+    frame.lightTexture = target.texture;
+    Color ambient = lights.empty() ? Color::White() : Color::Black();
+    for (const Ref<Light2D>& light : lights)
+        if (light->IsActiveAndEnabled() && light->kind == LightKind::Global)
+            ambient = ambient + light->Emitted();
+    ambient.a = 1;
+    BindTarget(target, ambient);
+    if (!frame.lightShader)
+        frame.lightShader = Content::Exists(LightShader) ? Content::Load<Shader>(LightShader) : nullptr;
+    const Shader* shader = *frame.lightShader;
+    const GlDevice::Program* program = shader ? frame.device.ProgramFor(*shader) : nullptr;
+    if (!program)
+        return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    for (const Ref<Light2D>& light : lights) {
+        if (!light->IsActiveAndEnabled() || light->kind == LightKind::Global || light->outerRadius <= 0)
+            continue;
+        const Vec2 center = light->Position2D();
+        const float radius = light->outerRadius;
+        frame.vertices.clear();
+        frame.indices.clear();
+        frame.mesh.Clear();
+        const auto corner = [&](Vec2 offset) {
+            Vertex vertex;
+            vertex.position = center + offset * radius;
+            vertex.uv = offset * radius;
+            return vertex;
+        };
+        frame.mesh.AddQuad(corner({-1, -1}), corner({1, -1}), corner({1, 1}), corner({-1, 1}));
+        frame.vertices = frame.mesh.vertices;
+        frame.indices = frame.mesh.indices;
+        ShaderValues& values = frame.lightValues;
+        const Color emitted = light->Emitted();
+        values.SetVector("_LightColor", {emitted.r, emitted.g, emitted.b, 1});
+        values.SetVector("_LightShape", {light->innerRadius, light->outerRadius, std::max(light->falloff, 0.001f),
+                                         light->kind == LightKind::Spot ? 1.0f : 0.0f});
+        const Vec2 direction = DirectionAt(light->GetObject().Rotation() + 90);
+        values.SetVector("_LightCone", {direction.x, direction.y, light->innerAngle, light->outerAngle});
+        Upload(frame);
+        ApplyProgram(frame, *program, nullptr, &values);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+}
+
+void DrawOverlay(Frame& frame) {
+    if (!*overlays)
+        return;
+    std::vector<Mesh>& meshes = frame.overlayMeshes;
+    meshes.clear();
+    (*overlays)(meshes);
+    if (!frame.overlayMaterial)
+        frame.overlayMaterial = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
+    const Material* material = *frame.overlayMaterial;
+    const GlDevice::Program* program =
+        material && material->shader ? frame.device.ProgramFor(*material->shader) : nullptr;
+    if (meshes.empty() || !program)
+        return;
+    frame.viewProjection = Orthographic({{0, 0}, Vec2(LowResolution)});
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.batches.clear();
+    for (const Mesh& mesh : meshes) {
+        if (mesh.Empty())
+            continue;
+        const GlDevice::Place place = frame.device.PlaceInAtlas(mesh.texture);
+        const auto first = static_cast<std::uint32_t>(frame.vertices.size());
+        for (Vertex vertex : mesh.vertices) {
+            vertex.uv = (place.offset + (mesh.texture ? vertex.uv : Vec2(0.5f))) / place.pageSize;
+            frame.vertices.push_back(vertex);
+        }
+        if (frame.batches.empty() || frame.batches.back().page != place.page)
+            frame.batches.push_back(Batch{program, material, nullptr, place.page, 0, frame.indices.size(), 0});
+        for (const std::uint32_t index : mesh.indices)
+            frame.indices.push_back(first + index);
+        frame.batches.back().count += mesh.indices.size();
+    }
+    DrawBatches(frame);
+}
+
+Rect ComputePictureRect(Vec2Int window, CropMode mode) {
+    const Vec2 picture(LowResolution);
+    const Vec2 area(window);
+    float scale = std::max(1.0f, std::floor(std::min(area.x / picture.x, area.y / picture.y)));
+    if (mode == CropMode::StretchFill)
+        scale = std::max(area.x / picture.x, area.y / picture.y);
+    const Vec2 size = picture * scale;
+    return Rect::FromCenter(area / 2.0f, size);
+}
+
+/// Scales the picture into a target of the window's size, then copies that to the window: shots of the window then
+/// read the same pixels as the screen shows, whatever the drawable really is.
+void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
+    frame.pictureRect = ComputePictureRect(frame.windowSize, mode);
+    const Rect& rect = frame.pictureRect;
+    const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
+    BindTarget(window, Color::Black());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    // The rectangle counts from the top; GL counts from the bottom.
+    const auto top = static_cast<GLint>(std::lround(frame.windowSize.y - rect.max.y));
+    const auto bottom = static_cast<GLint>(std::lround(frame.windowSize.y - rect.min.y));
+    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, static_cast<GLint>(std::lround(rect.min.x)), top,
+                      static_cast<GLint>(std::lround(rect.max.x)), bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, window.size.x, window.size.y, 0, 0, window.size.x, window.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image ReadFramebuffer(GlDevice::Id framebuffer, Vec2Int size) {
+    Image image(size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    image.FlipRows();
+    return image;
+}
+
+} // namespace
+
+void SetOverlay(Overlay overlay) {
+    *overlays = std::move(overlay);
+}
+
+void DrawFrame(Vec2Int windowSize) {
+    Frame& frame = *frames;
+    frame.windowSize = windowSize;
+    frame.targetSize = LowResolution;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    const GlDevice::Target& picture = frame.device.TargetNamed(PictureTarget, LowResolution);
+    Camera* camera = Camera::Main();
+    if (!camera) {
+        BindTarget(picture, Color::Black());
+        DrawOverlay(frame);
+        Present(frame, picture, CropMode::Letterbox);
+        return;
+    }
+    frame.viewProjection = Orthographic(camera->ViewRect());
+    GatherItems(frame, *camera);
+    DrawLights(frame);
+    DrawPasses(frame, *camera);
+    BindTarget(picture, camera->background);
+    BuildBatches(frame, nullptr, [](Renderer&) { return true; });
+    frame.stats = {static_cast<int>(frame.items.size()), static_cast<int>(frame.batches.size())};
+    DrawBatches(frame);
+    DrawOverlay(frame);
+    Present(frame, picture, camera->cropMode);
+}
+
+Image ReadPicture(Picture picture) {
+    Frame& frame = *frames;
+    if (picture == Picture::Window)
+        return ReadFramebuffer(frame.device.TargetNamed(WindowTarget, frame.windowSize).framebuffer, frame.windowSize);
+    return ReadFramebuffer(frame.device.TargetNamed(PictureTarget, LowResolution).framebuffer, LowResolution);
+}
+
+void SaveShot(const std::string& path, Picture picture, Vec2Int windowSize) {
+    DrawFrame(windowSize);
+    ReadPicture(picture).WritePng(path);
+}
+
+FrameStats LastFrameStats() {
+    return frames->stats;
+}
+
+Rect PictureRect(Vec2Int windowSize) {
+    const Camera* camera = Camera::Main();
+    return ComputePictureRect(windowSize, camera ? camera->cropMode : CropMode::Letterbox);
+}
+
+} // namespace Velmora::Graphics

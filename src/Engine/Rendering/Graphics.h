@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Mesh.h"
+
+#include <functional>
+
+#include <string>
+
+/// Drawing a frame. The scene is drawn through the main camera into a picture of 640x360 pixels, which is then
+/// scaled by a whole number into the window (see CropMode). All of it needs a current GLES 3 context; everything
+/// else in the drawing (visibility, bounds, particles) works without one.
+namespace Velmora::Graphics {
+
+inline constexpr Vec2Int LowResolution{640, 360};
+
+enum class Picture {
+    /// The 640x360 picture itself.
+    LowResolution,
+    /// What the window shows, bars included.
+    Window
+};
+
+/// Draws over the scene in picture pixels, y up from the bottom left, unlit: the UI. It appends its meshes in drawing
+/// order; each is drawn with "materials/unlit".
+using Overlay = std::function<void(std::vector<Mesh>& meshes)>;
+void SetOverlay(Overlay overlay);
+
+/// What the last frame cost, for tests of batching and for the benchmark.
+struct FrameStats {
+    /// Renderers in view.
+    int renderers = 0;
+    /// Draw calls of the main picture, lights and extra passes left out.
+    int batches = 0;
+};
+
+/// Draws the scene and scales it into a drawable area of `windowSize` pixels.
+void DrawFrame(Vec2Int windowSize);
+/// Reads back what the last DrawFrame drew.
+Image ReadPicture(Picture picture);
+/// Draws a frame and writes it as a PNG file. Throws Error when the file cannot be written.
+void SaveShot(const std::string& path, Picture picture, Vec2Int windowSize);
+FrameStats LastFrameStats();
+/// Where the low-resolution picture lands in a window of that size, in window pixels from the top left.
+Rect PictureRect(Vec2Int windowSize);
+
+} // namespace Velmora::Graphics

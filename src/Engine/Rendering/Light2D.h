@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+
+namespace Velmora {
+
+enum class LightKind {
+    /// Lights everything evenly; several add up.
+    Global,
+    /// Falls off from full at `innerRadius` to nothing at `outerRadius`.
+    Point,
+    /// A point light within a cone around the object's up direction.
+    Spot
+};
+VELMORA_ENUM(LightKind, Global, Point, Spot);
+
+enum class NormalMapQuality { Disabled, Fast, Accurate };
+VELMORA_ENUM(NormalMapQuality, Disabled, Fast, Accurate);
+
+/// A light of the 2D world. Lights add up into a light buffer of the picture's size, which lit shaders multiply
+/// with; a scene without any enabled light is drawn at full brightness.
+class Light2D : public Component {
+public:
+    LightKind kind = LightKind::Point;
+    Color color = Color::White();
+    float intensity = 1;
+    /// In units.
+    float innerRadius = 0;
+    float outerRadius = 4;
+    /// The full width of the cone in degrees: full light inside the inner one, none outside the outer one.
+    float innerAngle = 360;
+    float outerAngle = 360;
+    /// Shapes the fall-off: 1 is linear, higher keeps the light strong for longer.
+    float falloff = 1;
+    /// Kept for shaders that read normal maps; the performance option turns it off.
+    NormalMapQuality normalMapQuality = NormalMapQuality::Disabled;
+    bool shadows = false;
+
+    /// Colour times intensity.
+    Color Emitted() const;
+    /// How much of this light reaches a point, by colour channel; what the light buffer holds there.
+    Color At(Vec2 world) const;
+
+    int ExecutionOrder() const override { return EngineOrder; }
+
+private:
+    VELMORA_DESCRIBED;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Velmora

@@ -1,0 +1,110 @@
+#include "Engine/Rendering/RenderWorld.h"
+
+#include "Engine/Content/Content.h"
+#include "Engine/Content/Type.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light2D.h"
+#include "Engine/Rendering/Renderer.h"
+
+namespace Velmora {
+
+VELMORA_TYPE(SortingLayers, Asset) {
+    type.Field("names", &SortingLayers::names);
+}
+
+namespace {
+constexpr const char* DefaultLayer = "Default";
+
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+    if (std::ranges::find(list, Ref<T>(item)) == list.end())
+        list.emplace_back(item);
+}
+
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [&](const Ref<T>& held) { return held.Identity() == item.Identity() || !held; });
+}
+
+template <class T>
+const std::vector<Ref<T>>& Living(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& held) { return !held; });
+    return list;
+}
+} // namespace
+
+RenderWorld::RenderWorld() {
+    Engine::At(Phase::Visibility).Subscribe(this, &RenderWorld::UpdateVisibility);
+}
+
+RenderWorld& RenderWorld::Current() {
+    static EngineLocal<RenderWorld> world;
+    return *world;
+}
+
+void RenderWorld::Add(Renderer& renderer) {
+    AddOnce(renderers_, renderer);
+}
+void RenderWorld::Remove(Renderer& renderer) {
+    RemoveFrom(renderers_, renderer);
+}
+void RenderWorld::Add(Camera& camera) {
+    AddOnce(cameras_, camera);
+}
+void RenderWorld::Remove(Camera& camera) {
+    RemoveFrom(cameras_, camera);
+}
+void RenderWorld::Add(Light2D& light) {
+    AddOnce(lights_, light);
+}
+void RenderWorld::Remove(Light2D& light) {
+    RemoveFrom(lights_, light);
+}
+
+const std::vector<Ref<Renderer>>& RenderWorld::Renderers() {
+    return Living(renderers_);
+}
+const std::vector<Ref<Camera>>& RenderWorld::Cameras() {
+    return Living(cameras_);
+}
+const std::vector<Ref<Light2D>>& RenderWorld::Lights() {
+    return Living(lights_);
+}
+
+const SortingLayers* RenderWorld::ListedSortingLayers() {
+    if (!sortingLayersRead_) {
+        sortingLayersRead_ = true;
+        if (Content::Exists(SortingLayers::Path))
+            sortingLayers_ = Content::Load<SortingLayers>(SortingLayers::Path);
+    }
+    return sortingLayers_;
+}
+
+int RenderWorld::SortingLayerRank(std::string_view name) {
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& names = ListedSortingLayers() ? sortingLayers_->names : none;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return static_cast<int>(i);
+    return name == DefaultLayer ? 0 : SortingLayerRank(DefaultLayer);
+}
+
+void RenderWorld::UpdateVisibility() {
+    Camera* camera = Camera::Main();
+    const Rect view = camera ? camera->ViewRect() : Rect{};
+    // Listeners may enable and disable renderers as they hear of it.
+    snapshot_ = Renderers();
+    for (const Ref<Renderer>& renderer : snapshot_) {
+        if (!renderer)
+            continue;
+        bool visible = false;
+        if (camera) {
+            const Rect bounds = renderer->Bounds();
+            visible = bounds.Width() >= 0 && bounds.Overlaps(view);
+        }
+        renderer->SetVisible(visible);
+    }
+}
+
+} // namespace Velmora

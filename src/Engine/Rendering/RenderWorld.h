@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/Content/Asset.h"
+#include "Engine/Core/Ref.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmora {
+
+class Camera;
+class Light2D;
+class Renderer;
+
+/// The sorting layers of the project, back to front: { "type": "SortingLayers", "names": ["Background", ...] }.
+class SortingLayers : public Asset {
+public:
+    static constexpr const char* Path = "settings/sorting-layers";
+
+    std::vector<std::string> names;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+/// What the drawing knows of the scene: the enabled renderers, cameras and lights, in the order they were enabled.
+/// It also tells renderers, once a frame, whether the main camera sees them.
+class RenderWorld : public Object {
+public:
+    RenderWorld();
+
+    static RenderWorld& Current();
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(Light2D& light);
+    void Remove(Light2D& light);
+
+    /// Those still alive, in the order they were enabled. Not for walking while game code may run.
+    const std::vector<Ref<Renderer>>& Renderers();
+    const std::vector<Ref<Camera>>& Cameras();
+    const std::vector<Ref<Light2D>>& Lights();
+    /// The place of a sorting layer in "settings/sorting-layers" of the content; "Default" alone when there is none.
+    int SortingLayerRank(std::string_view name);
+    /// Null when the content lists none.
+    const SortingLayers* ListedSortingLayers();
+
+    void UpdateVisibility();
+
+private:
+    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<Light2D>> lights_;
+    /// Reused every frame, so that telling visibility allocates nothing.
+    std::vector<Ref<Renderer>> snapshot_;
+    const SortingLayers* sortingLayers_ = nullptr;
+    bool sortingLayersRead_ = false;
+};
+
+} // namespace Velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Content/Asset.h"
+
+namespace Velmora {
+
+/// A GLSL ES 3.00 program in one ".glsl" file of the content, such as "shaders/sprite.glsl". The file holds both
+/// stages: it is compiled once with VERTEX defined and once with FRAGMENT defined, after a "#version 300 es" line
+/// that it must not write itself.
+///
+/// What the engine gives every shader:
+///     in  vec2 a_Position, a_Uv, a_Uv1, a_Uv2, a_Uv3; in vec4 a_Color   (world units, atlas texture coordinates)
+///     uniform mat4 u_ViewProjection; uniform sampler2D u_MainTex;
+///     uniform sampler2D u_LightTex;   the light buffer, read at gl_FragCoord.xy / u_TargetSize
+///     uniform vec2 u_TargetSize;      the size in pixels of what is drawn into
+///     uniform float u_Time;           game time in seconds
+/// and any other uniform by name from the renderer's values, then its material's, then the global ones. A sampler
+/// of another name reads a texture value, or the texture of an extra pass of that name.
+class Shader : public Asset {
+public:
+    std::string source;
+
+    void ReadFile(std::string bytes, LoadContext&) override { source = std::move(bytes); }
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+} // namespace Velmora

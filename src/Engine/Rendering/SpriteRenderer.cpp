@@ -1,0 +1,135 @@
+#include "Engine/Rendering/SpriteRenderer.h"
+
+#include "Engine/Content/Type.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Sprite.h"
+
+namespace Velmora {
+
+VELMORA_TYPE(SpriteRenderer, Renderer) {
+    type.Field("sprite", &SpriteRenderer::sprite);
+    type.Field("color", &SpriteRenderer::color);
+    type.Field("flipX", &SpriteRenderer::flipX);
+    type.Field("flipY", &SpriteRenderer::flipY);
+    type.Field("drawMode", &SpriteRenderer::drawMode);
+    type.Field("size", &SpriteRenderer::size);
+}
+
+namespace {
+
+/// A stretch of one axis: where it lies in units from the drawn area's start, and which texture pixels it shows.
+struct Segment {
+    float from, to;
+    float uvFrom, uvTo;
+};
+
+/// Cuts one axis of the drawn area into pieces. `pixels` is the sprite's extent on this axis, `low` and `high` its
+/// borders in pixels, `length` the drawn length in units.
+void CutAxis(DrawMode mode, float uvStart, float pixels, float low, float high, float length, float pixelsPerUnit,
+             std::vector<Segment>& segments) {
+    segments.clear();
+    if (mode == DrawMode::Simple) {
+        segments.push_back({0, length, uvStart, uvStart + pixels});
+        return;
+    }
+    float lowUnits = low / pixelsPerUnit, highUnits = high / pixelsPerUnit;
+    // Borders wider than the area shrink together, so that they still meet.
+    if (lowUnits + highUnits > length && lowUnits + highUnits > 0) {
+        const float shrink = length / (lowUnits + highUnits);
+        lowUnits *= shrink;
+        highUnits *= shrink;
+    }
+    if (lowUnits > 0)
+        segments.push_back({0, lowUnits, uvStart, uvStart + low});
+    const float middleFrom = lowUnits, middleTo = length - highUnits;
+    const float middleUvFrom = uvStart + low, middleUvTo = uvStart + pixels - high;
+    if (mode == DrawMode::Sliced || middleUvTo <= middleUvFrom) {
+        if (middleTo > middleFrom)
+            segments.push_back({middleFrom, middleTo, middleUvFrom, middleUvTo});
+    } else {
+        const float tile = (middleUvTo - middleUvFrom) / pixelsPerUnit;
+        for (float at = middleFrom; at < middleTo; at += tile) {
+            const float end = std::min(at + tile, middleTo);
+            segments.push_back({at, end, middleUvFrom, middleUvFrom + (end - at) * pixelsPerUnit});
+        }
+    }
+    if (highUnits > 0)
+        segments.push_back({length - highUnits, length, uvStart + pixels - high, uvStart + pixels});
+}
+
+/// Moves an unturned sprite so that its corner lies on a whole pixel of the picture: pixel art stays crisp, at every
+/// position and with odd sizes about a centred pivot. Turned sprites are left where they are.
+void SnapToPixels(Mesh& mesh, std::size_t first, const Affine& toWorld) {
+    if (first >= mesh.vertices.size() || toWorld.x.y != 0 || toWorld.y.x != 0)
+        return;
+    const Vec2 corner = mesh.vertices[first].position;
+    const Vec2 shift = glm::round(corner * Camera::PixelsPerUnit) / Camera::PixelsPerUnit - corner;
+    for (std::size_t i = first; i < mesh.vertices.size(); ++i)
+        mesh.vertices[i].position += shift;
+}
+
+} // namespace
+
+Vec2 SpriteRenderer::DrawnSize() const {
+    if (!sprite)
+        return {};
+    return drawMode == DrawMode::Simple ? sprite->Size() : size;
+}
+
+Rect SpriteRenderer::LocalBounds() const {
+    if (!sprite)
+        return {};
+    const Vec2 drawn = DrawnSize();
+    Rect bounds = Rect::FromSize(-sprite->pivot * drawn, drawn);
+    if (flipX)
+        bounds = {{-bounds.max.x, bounds.min.y}, {-bounds.min.x, bounds.max.y}};
+    if (flipY)
+        bounds = {{bounds.min.x, -bounds.max.y}, {bounds.max.x, -bounds.min.y}};
+    return bounds;
+}
+
+Rect SpriteRenderer::Bounds() const {
+    return GetObject().LocalToWorld().Bounds(LocalBounds());
+}
+
+void SpriteRenderer::BuildMesh(Mesh& mesh) const {
+    if (!sprite || !sprite->texture)
+        return;
+    mesh.texture = sprite->texture;
+    const Rect pixels = sprite->PixelRect();
+    const Vec2 drawn = DrawnSize();
+    const Vec2 origin = -sprite->pivot * drawn;
+    const float ppu = sprite->pixelsPerUnit;
+    const Vec4 border = sprite->border;
+    // Texture rows count down from the top, so the bottom border is cut from the end of the rectangle.
+    // Kept between calls, so that drawing allocates nothing once they have grown.
+    static thread_local std::vector<Segment> columns, rows;
+    CutAxis(drawMode, pixels.min.x, pixels.Width(), border.x, border.z, drawn.x, ppu, columns);
+    CutAxis(drawMode, pixels.min.y, pixels.Height(), border.w, border.y, drawn.y, ppu, rows);
+    const Affine& toWorld = GetObject().LocalToWorld();
+    const Vec2 mirror{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+
+    const auto corner = [&](float x, float y, float u, float v) {
+        Vertex vertex;
+        const Vec2 local = origin + Vec2(x, y);
+        vertex.position = toWorld.Point(local * mirror);
+        vertex.uv = {u, v};
+        vertex.color = color;
+        const Vec2 across{drawn.x > 0 ? x / drawn.x : 0, drawn.y > 0 ? y / drawn.y : 0};
+        for (int set = 1; set <= 3; ++set)
+            vertex.data[set - 1] = sprite->VertexDataAt(set, across);
+        return vertex;
+    };
+    const std::size_t first = mesh.vertices.size();
+    for (const Segment& row : rows) {
+        // Rows were cut from the top of the texture down; the drawn area counts up from its bottom.
+        const float bottom = drawn.y - row.to, top = drawn.y - row.from;
+        for (const Segment& column : columns)
+            mesh.AddQuad(
+                corner(column.from, bottom, column.uvFrom, row.uvTo), corner(column.to, bottom, column.uvTo, row.uvTo),
+                corner(column.to, top, column.uvTo, row.uvFrom), corner(column.from, top, column.uvFrom, row.uvFrom));
+    }
+    SnapToPixels(mesh, first, toWorld);
+}
+
+} // namespace Velmora

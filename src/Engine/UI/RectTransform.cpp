@@ -1,0 +1,200 @@
+#include "Engine/UI/RectTransform.h"
+
+#include "Engine/Content/Type.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutSystem.h"
+
+namespace Velmora {
+
+VELMORA_TYPE(RectTransform, Component) {
+    type.Field("anchorMin", &RectTransform::anchorMin);
+    type.Field("anchorMax", &RectTransform::anchorMax);
+    type.Field("pivot", &RectTransform::pivot);
+    type.Field("sizeDelta", &RectTransform::sizeDelta);
+    type.Field("anchoredPosition", &RectTransform::anchoredPosition);
+}
+
+namespace {
+
+EngineLocal<LayoutSystem> layoutSystem;
+
+int Index(Axis axis) {
+    return axis == Axis::Horizontal ? 0 : 1;
+}
+
+template <class T>
+T* EnabledComponent(const SceneObject& object) {
+    T* found = nullptr;
+    object.ForEachComponent<T>([&](T& component) {
+        if (!found && component.IsEnabled())
+            found = &component;
+    });
+    return found;
+}
+
+} // namespace
+
+RectTransform* ParentRect(const RectTransform& element) {
+    const Ref<SceneObject> parent = element.GetObject().Parent();
+    return parent ? parent->GetComponent<RectTransform>().Get() : nullptr;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = Index(axis);
+    const RectTransform* parent = ParentRect(*this);
+    const float parentSize = parent ? parent->size_[i] : 0;
+    Vec2 delta = sizeDelta;
+    delta[i] = size - (anchorMax[i] - anchorMin[i]) * parentSize;
+    SetSizeDelta(delta);
+    size_[i] = size;
+}
+
+Rect RectTransform::WorldRect() const {
+    return GetObject().LocalToWorld().Bounds(LocalRect());
+}
+
+Vec2 RectTransform::WorldToLocal(Vec2 point) const {
+    return GetObject().LocalToWorld().Inverse().Point(point);
+}
+
+void RectTransform::MarkDirty() {
+    // A layout system that is not there yet starts dirty.
+    if (LayoutSystem* system = layoutSystem.IfMade())
+        system->MarkDirty();
+}
+
+void RectTransform::RebuildNow(RectTransform& element) {
+    RectTransform* root = &element;
+    while (RectTransform* parent = ParentRect(*root))
+        root = parent;
+    layoutSystem->Rebuild(*root);
+}
+
+void RectTransform::RebuildDirty() {
+    layoutSystem->RebuildDirty();
+}
+
+void RectTransform::OnEnable() {
+    layoutSystem->Track(*this);
+    MarkDirty();
+}
+
+void RectTransform::OnDisable() {
+    if (LayoutSystem* system = layoutSystem.IfMade()) {
+        system->Untrack(*this);
+        system->MarkDirty();
+    }
+}
+
+void RectTransform::OnHierarchyChanged() {
+    if (!IsActiveAndEnabled())
+        return;
+    layoutSystem->Untrack(*this);
+    layoutSystem->Track(*this);
+    MarkDirty();
+}
+
+LayoutSystem::LayoutSystem() {
+    Engine::At(Phase::Layout).Subscribe(this, &LayoutSystem::RebuildDirty);
+}
+
+LayoutSystem& LayoutSystem::Current() {
+    return *layoutSystem;
+}
+
+void LayoutSystem::Track(RectTransform& element) {
+    if (!ParentRect(element))
+        roots_.emplace_back(element);
+}
+
+void LayoutSystem::Untrack(RectTransform& element) {
+    std::erase_if(roots_, [&](const Ref<RectTransform>& root) { return !root || root.Get() == &element; });
+}
+
+void LayoutSystem::RebuildDirty() {
+    if (!dirty_)
+        return;
+    for (const Ref<RectTransform>& root : std::vector(roots_))
+        if (root && root->IsActiveAndEnabled())
+            Rebuild(*root);
+    dirty_ = false;
+}
+
+void LayoutSystem::Rebuild(RectTransform& root) {
+    Place(root, Axis::Horizontal, nullptr);
+    Place(root, Axis::Vertical, nullptr);
+    WritePositions(root, true);
+}
+
+void LayoutSystem::Place(RectTransform& element, Axis axis, const RectTransform* parent) {
+    const int i = Index(axis);
+    const SceneObject& object = element.GetObject();
+    const Canvas* canvas = parent ? nullptr : EnabledComponent<Canvas>(object);
+    const float parentSize = parent ? parent->size_[i] : 0;
+    const float span = element.anchorMax[i] - element.anchorMin[i];
+    if (canvas) {
+        element.size_[i] = canvas->Size()[i];
+    } else {
+        float size = span * parentSize + element.sizeDelta[i];
+        if (const auto* fitter = EnabledComponent<ContentSizeFitter>(object)) {
+            const auto fit = fitter->FitOn(axis);
+            if (fit != ContentSizeFitter::Fit::Unconstrained) {
+                const LayoutSizes sizes = LayoutSizesOf(element, axis);
+                size = fit == ContentSizeFitter::Fit::MinSize ? sizes.min : sizes.preferred;
+                element.sizeDelta[i] = size - span * parentSize;
+            }
+        }
+        element.size_[i] = size;
+    }
+    if (const auto* group = EnabledComponent<LayoutGroup>(object))
+        ArrangeChildren(element, *group, axis);
+    for (const Ref<SceneObject>& child : object.Children())
+        if (child->IsActive())
+            if (RectTransform* rect = child->GetComponent<RectTransform>().Get(); rect && rect->IsEnabled())
+                Place(*rect, axis, &element);
+}
+
+void LayoutSystem::ArrangeChildren(RectTransform& element, const LayoutGroup& group, Axis axis) {
+    const int i = Index(axis);
+    const std::vector<RectTransform*> children = group.Children();
+    const float before = axis == Axis::Horizontal ? group.padding.left : group.padding.top;
+    const float after = axis == Axis::Horizontal ? group.padding.right : group.padding.bottom;
+    std::vector<Vec2> spans(children.size());
+    group.Arrange(axis, element.size_[i] - before - after, children, spans);
+    for (std::size_t c = 0; c < children.size(); ++c) {
+        RectTransform& child = *children[c];
+        const float start = before + spans[c].x;
+        const float length = spans[c].y;
+        // Anchored to the parent's top left on this axis.
+        child.anchorMin[i] = child.anchorMax[i] = axis == Axis::Horizontal ? 0.0f : 1.0f;
+        child.sizeDelta[i] = length;
+        child.anchoredPosition[i] =
+            axis == Axis::Horizontal ? start + child.pivot.x * length : -(start + (1 - child.pivot.y) * length);
+    }
+}
+
+void LayoutSystem::WritePositions(RectTransform& element, bool isRoot) {
+    SceneObject& object = element.GetObject();
+    if (isRoot) {
+        if (const Canvas* canvas = EnabledComponent<Canvas>(object)) {
+            const Vec2 scale{canvas->scale, canvas->scale};
+            const Vec3 position(element.pivot * element.size_ * scale, object.LocalPosition().z);
+            if (object.LocalPosition() != position)
+                object.SetLocalPosition(position);
+            if (Vec2(object.LocalScale()) != scale)
+                object.SetLocalScale(Vec3(scale, 1));
+        }
+    } else if (const RectTransform* parent = ParentRect(element)) {
+        const Vec2 reference = element.anchorMin + (element.anchorMax - element.anchorMin) * element.pivot;
+        const Vec2 position = -parent->pivot * parent->size_ + reference * parent->size_ + element.anchoredPosition;
+        if (Vec2(object.LocalPosition()) != position)
+            object.SetLocalPosition(position);
+    }
+    for (const Ref<SceneObject>& child : object.Children())
+        if (child->IsActive())
+            if (RectTransform* rect = child->GetComponent<RectTransform>().Get(); rect && rect->IsEnabled())
+                WritePositions(*rect, false);
+}
+
+} // namespace Velmora

@@ -1,0 +1,50 @@
+#include "Engine/UI/UiInputModule.h"
+
+#include "Engine/Content/Type.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/InputAction.h"
+#include "Engine/UI/Selection.h"
+
+namespace Velmora {
+
+VELMORA_TYPE(UiInputModule, MonoBehaviour) {
+    type.Field("navigate", &UiInputModule::navigate);
+    type.Field("submit", &UiInputModule::submit);
+    type.Field("repeatDelay", &UiInputModule::repeatDelay);
+    type.Field("repeatRate", &UiInputModule::repeatRate);
+    type.Field("deadZone", &UiInputModule::deadZone);
+}
+
+namespace {
+
+/// -1 when the value points nowhere.
+int DirectionOfValue(Vec2 value, float deadZone) {
+    if (std::max(std::abs(value.x), std::abs(value.y)) < deadZone)
+        return -1;
+    const MoveDirection direction = std::abs(value.x) > std::abs(value.y)
+                                        ? (value.x < 0 ? MoveDirection::Left : MoveDirection::Right)
+                                        : (value.y < 0 ? MoveDirection::Down : MoveDirection::Up);
+    return static_cast<int>(direction);
+}
+
+} // namespace
+
+void UiInputModule::Update() {
+    const float now = Time::Unscaled();
+    const int direction =
+        navigate && navigate->IsEnabled() ? DirectionOfValue(navigate->ReadVector(), deadZone) : -1;
+    if (direction < 0) {
+        held_ = -1;
+    } else if (direction != held_) {
+        held_ = direction;
+        nextStep_ = now + repeatDelay;
+        UI::Move(static_cast<MoveDirection>(direction));
+    } else if (repeatRate > 0 && now >= nextStep_) {
+        nextStep_ = now + 1 / repeatRate;
+        UI::Move(static_cast<MoveDirection>(direction));
+    }
+    if (submit && submit->IsEnabled() && submit->WasPerformedThisFrame())
+        UI::Submit();
+}
+
+} // namespace Velmora

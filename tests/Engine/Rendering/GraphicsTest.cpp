@@ -1,0 +1,195 @@
+#include "Engine/Content/Content.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/DrawingTest.h"
+#include "Engine/Rendering/Light2D.h"
+#include "Engine/Rendering/Material.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace Velmora {
+namespace {
+
+using GraphicsTest = DrawingTest;
+
+TEST_F(GraphicsTest, ScalesThePictureByWholeNumbersIntoTheWindow) {
+    struct Case {
+        Vec2Int window;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {{640, 360}, {{0, 0}, {640, 360}}},      {{1280, 720}, {{0, 0}, {1280, 720}}},
+        {{1400, 800}, {{60, 40}, {1340, 760}}},  {{1280, 1024}, {{0, 152}, {1280, 872}}},
+        {{300, 200}, {{-170, -80}, {470, 280}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Graphics::PictureRect(c.window), c.expected) << c.window.x << "x" << c.window.y;
+    Camera::Main()->cropMode = CropMode::StretchFill;
+    EXPECT_EQ(Graphics::PictureRect({1440, 900}), (Rect{{-80, 0}, {1520, 900}})) << "16:10 is covered, its sides cut";
+}
+
+TEST_F(GraphicsTest, AShotOfTheWindowShowsThePictureScaledWithBars) {
+    Put(SolidSprite('r', 16));
+    Step();
+    const std::string path = testing::TempDir() + "window-shot.png";
+    Graphics::SaveShot(path, Graphics::Picture::Window, {1400, 800});
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const Image shot = Image::FromPng(bytes.str());
+    ASSERT_EQ(shot.width, 1400);
+    ASSERT_EQ(shot.height, 800);
+    // The sprite covers the picture's pixels (320..335, 164..179) from the top, twice as large here.
+    EXPECT_EQ(shot.At(60 + 2 * 320, 40 + 2 * 164), ColorOf('r'));
+    EXPECT_EQ(shot.At(60 + 2 * 336, 40 + 2 * 164), ColorOf('k'));
+    EXPECT_EQ(shot.At(30, 400), ColorOf('k'));
+    std::remove(path.c_str());
+}
+
+TEST_F(GraphicsTest, AnExtraPassDrawsItsLayersIntoATextureThatShadersRead) {
+    AddFile("shaders/test-pass.glsl", R"(
+        #ifdef VERTEX
+        in vec2 a_Position;
+        uniform mat4 u_ViewProjection;
+        void main() { gl_Position = u_ViewProjection * vec4(a_Position, 0.0, 1.0); }
+        #endif
+        #ifdef FRAGMENT
+        uniform sampler2D _Reflections;
+        uniform vec2 u_TargetSize;
+        out vec4 o_Color;
+        void main() { o_Color = vec4(texture(_Reflections, gl_FragCoord.xy / u_TargetSize).rgb, 1.0); }
+        #endif
+    )");
+    Material* reader =
+        AddAsset<Material>("materials/test-pass", R"({ "type": "Material", "shader": "shaders/test-pass.glsl" })");
+    Camera& camera = *Camera::Main();
+    RenderPassSettings pass;
+    pass.textureId = "_Reflections";
+    pass.layers = LayerMask::Of(Layer::Named("Water"));
+    camera.passes.push_back(pass);
+
+    Ref<SpriteRenderer> reflected = Put(SolidSprite('g', 16), {0, 0, 0});
+    reflected->GetObject().SetLayer(Layer::Named("Water"));
+    Ref<SpriteRenderer> ignored = Put(SolidSprite('b', 16), {1, 0, 0});
+    ignored->orderInLayer = -1;
+    Ref<SpriteRenderer> surface = Put(SolidSprite('w', 32), {0, 0, 0});
+    surface->material = reader;
+    surface->orderInLayer = 1;
+    Image image = Draw();
+    EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('g'));
+    EXPECT_EQ(At(image, {1.5f, 0.5f}), ColorOf('k')) << "cleared to transparent black, and only the listed layers";
+
+    camera.SetPassActive("_Reflections", false);
+    image = Draw();
+    EXPECT_NE(At(image, {0.5f, 0.5f}), ColorOf('g')) << "a switched-off pass draws nothing new";
+}
+
+TEST_F(GraphicsTest, GlobalValuesReachEveryShaderUnlessAMaterialGivesItsOwn) {
+    AddFile("shaders/test-globals.glsl", R"(
+        #ifdef VERTEX
+        in vec2 a_Position;
+        uniform mat4 u_ViewProjection;
+        void main() { gl_Position = u_ViewProjection * vec4(a_Position, 0.0, 1.0); }
+        #endif
+        #ifdef FRAGMENT
+        uniform float _Weight;
+        uniform int _Index;
+        uniform vec4 _Shades[3];
+        uniform sampler2D _Extra;
+        out vec4 o_Color;
+        void main() {
+            vec3 extra = texture(_Extra, vec2(0.5)).rgb;
+            o_Color = vec4(_Shades[_Index].rgb * _Weight + extra, 1.0);
+        }
+        #endif
+    )");
+    Material* global =
+        AddAsset<Material>("materials/test-global", R"({ "type": "Material", "shader": "shaders/test-globals.glsl" })");
+    Material* own =
+        AddAsset<Material>("materials/test-own", R"({ "type": "Material", "shader": "shaders/test-globals.glsl",
+        "values": { "_Weight": 0.5, "_Index": { "int": 1 } } })");
+    ShaderGlobals::SetFloat("_Weight", 1);
+    ShaderGlobals::SetInt("_Index", 2);
+    ShaderGlobals::SetVectors("_Shades", {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}});
+    Ref<SpriteRenderer> byGlobals = Put(SolidSprite('w'));
+    byGlobals->material = global;
+    Ref<SpriteRenderer> byMaterial = Put(SolidSprite('w'), {2, 0, 0});
+    byMaterial->material = own;
+    Ref<SpriteRenderer> withTexture = Put(SolidSprite('w'), {4, 0, 0});
+    withTexture->material = global;
+    withTexture->Values().SetTexture("_Extra", &MakeTexture({"r"}));
+    const Image image = Draw();
+    EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('b'));
+    EXPECT_NEAR(At(image, {2.5f, 0.5f})[1], 128, 1);
+    EXPECT_EQ(At(image, {4.5f, 0.5f}), (Pixel{255, 0, 255, 255})) << "a renderer's texture value binds its sampler";
+}
+
+TEST_F(GraphicsTest, AShaderThatDoesNotCompileIsReportedOnceAndItsRenderersAreSkipped) {
+    AddFile("shaders/test-broken.glsl", "void main() { this is not GLSL }");
+    Material* broken =
+        AddAsset<Material>("materials/test-broken", R"({ "type": "Material", "shader": "shaders/test-broken.glsl" })");
+    ExpectError("shaders/test-broken.glsl: the shader does not compile");
+    Ref<SpriteRenderer> skipped = Put(SolidSprite('r'));
+    skipped->material = broken;
+    Put(SolidSprite('g'), {2, 0, 0});
+    Image image = Draw();
+    image = Draw();
+    EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('k'));
+    EXPECT_EQ(At(image, {2.5f, 0.5f}), ColorOf('g'));
+    EXPECT_EQ(Logged("does not compile"), 1);
+}
+
+TEST_F(GraphicsTest, EveryMaterialAndShaderOfTheContentCompiles) {
+    const std::vector<Material*> materials = Content::LoadAll<Material>("materials");
+    ASSERT_FALSE(materials.empty());
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        Put(SolidSprite('w'), {float(i), 0, 0})->material = materials[i];
+    SceneObject::Create("Lamp")->AddComponent<Light2D>();
+    Draw();
+    EXPECT_EQ(Graphics::LastFrameStats().renderers, static_cast<int>(materials.size()));
+    EXPECT_EQ(Logged("does not compile"), 0);
+}
+
+TEST_F(GraphicsTest, BatchesSpritesThatShareAnAtlasAndKeepsEachOnesOwnPixels) {
+    // Many textures end up in one atlas page; each sprite must still show only its own texture.
+    const char colors[] = {'r', 'g', 'b', 'w'};
+    for (int i = 0; i < 40; ++i)
+        Put(SolidSprite(colors[i % 4], 8 + i % 5), {float(i % 10) - 5, float(i / 10) - 2, 0});
+    Ref<SpriteRenderer> outOfView = Put(SolidSprite('r'), {30, 0, 0});
+    const Image image = Draw();
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(At(image, {float(i % 10) - 5 + 0.25f, float(i / 10) - 2 + 0.25f}), ColorOf(colors[i % 4])) << i;
+    EXPECT_EQ(Graphics::LastFrameStats().renderers, 40) << "what the camera cannot see is not drawn";
+    EXPECT_EQ(Graphics::LastFrameStats().batches, 1);
+
+    outOfView->GetObject().SetPosition(Vec2(0, -5));
+    outOfView->Values().SetColor("_Color", Color::White());
+    Draw();
+    EXPECT_EQ(Graphics::LastFrameStats().batches, 2) << "a renderer with values of its own, drawn last, is drawn apart";
+}
+
+TEST_F(GraphicsTest, TheCameraKeepsToWholePixelsAndMapsTheWorldToThePicture) {
+    Camera& camera = *Camera::Main();
+    camera.GetObject().SetPosition(Vec2(1.03f, -2));
+    EXPECT_EQ(camera.ViewCenter(), Vec2(1, -2));
+    EXPECT_EQ(camera.ViewRect(), (Rect{{-19, -13.25f}, {21, 9.25f}}));
+    EXPECT_EQ(camera.WorldToScreenPoint({1, -2, 5}), Vec2(320, 180));
+    EXPECT_EQ(camera.ScreenToWorldPoint({0, 360}), Vec2(-19, 9.25f));
+    EXPECT_EQ(camera.PixelWidth(), 640);
+}
+
+TEST_F(GraphicsTest, TheBootSceneShowsItsSpritesUnderItsLights) {
+    Scenes::Load("boot");
+    const Image image = Draw();
+    image.WritePng(testing::TempDir() + "boot.png");
+    const auto brightness = [&](Vec2 world) {
+        const Pixel pixel = At(image, world);
+        return pixel[0] + pixel[1] + pixel[2];
+    };
+    EXPECT_GT(brightness({0.5f, -2}), brightness({-18, -9}) + 60) << "the lantern lights the ground near it";
+    EXPECT_NE(At(image, {-1.5f, 0}), At(image, {-1.5f, 2})) << "the hero stands out from the grass";
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,76 @@
+#include "Engine/Rendering/Light2D.h"
+#include "Engine/Rendering/DrawingTest.h"
+#include "Engine/Rendering/Material.h"
+
+namespace Velmora {
+namespace {
+
+using Light2DTest = DrawingTest;
+
+Ref<Light2D> AddLight(LightKind kind, Vec2 position, Color color = Color::White()) {
+    Ref<Light2D> light = SceneObject::Create("Light")->AddComponent<Light2D>();
+    light->kind = kind;
+    light->color = color;
+    light->GetObject().SetPosition(position);
+    return light;
+}
+
+TEST_F(Light2DTest, PointLightFallsOffFromItsInnerToItsOuterRadius) {
+    Ref<SpriteRenderer> floor = Put(SolidSprite('w', 16));
+    floor->drawMode = DrawMode::Sliced;
+    floor->size = {12, 2};
+    floor->GetObject().SetPosition(Vec2(-1, -1));
+    Ref<Light2D> light = AddLight(LightKind::Point, {0, 0});
+    light->innerRadius = 2;
+    light->outerRadius = 8;
+    const Image image = Draw();
+    struct Sample {
+        float x;
+        int expected;
+    };
+    for (const Sample sample : {Sample{1, 255}, Sample{5, 128}, Sample{6.5f, 64}, Sample{9, 0}}) {
+        SCOPED_TRACE(sample.x);
+        const Vec2 point{sample.x + 1.0f / 32, 1.0f / 32};
+        EXPECT_NEAR(At(image, point)[0], sample.expected, 3);
+        EXPECT_NEAR(light->At(point).r * 255, sample.expected, 3) << "the CPU answer agrees with the picture";
+    }
+}
+
+TEST_F(Light2DTest, GlobalLightsAddUpAndColourTheScene) {
+    Put(SolidSprite('w', 16));
+    AddLight(LightKind::Global, {}, {0.25f, 0.5f, 0, 1});
+    AddLight(LightKind::Global, {}, {0.25f, 0, 0, 1});
+    const Pixel lit = At(Draw(), {0.5f, 0.5f});
+    EXPECT_NEAR(lit[0], 128, 1);
+    EXPECT_NEAR(lit[1], 128, 1);
+    EXPECT_EQ(lit[2], 0);
+}
+
+TEST_F(Light2DTest, SpotLightLightsOnlyItsConeAndUnlitMaterialsIgnoreLights) {
+    Ref<SpriteRenderer> floor = Put(SolidSprite('w', 16));
+    floor->drawMode = DrawMode::Sliced;
+    floor->size = {10, 10};
+    floor->GetObject().SetPosition(Vec2(-5, -5));
+    Ref<Light2D> spot = AddLight(LightKind::Spot, {0, 0});
+    spot->outerRadius = 5;
+    spot->innerAngle = spot->outerAngle = 90;
+    Ref<SpriteRenderer> unlit = Put(SolidSprite('r', 16), {6, 0, 0});
+    unlit->material = Content::Load<Material>("materials/unlit");
+    const Image image = Draw();
+    EXPECT_GT(At(image, {0.1f, 2})[0], 100) << "straight up is inside the cone";
+    EXPECT_EQ(At(image, {2, 0.1f})[0], 0) << "to the side is outside it";
+    EXPECT_EQ(At(image, {0.1f, -2})[0], 0);
+    EXPECT_EQ(At(image, {6.5f, 0.5f}), ColorOf('r'));
+}
+
+TEST_F(Light2DTest, ASceneWithoutLightsIsFullyLitAndADisabledLightStopsLighting) {
+    Put(SolidSprite('w', 16));
+    EXPECT_EQ(At(Draw(), {0.5f, 0.5f}), ColorOf('w'));
+    Ref<Light2D> light = AddLight(LightKind::Global, {}, Color::Black());
+    EXPECT_EQ(At(Draw(), {0.5f, 0.5f}), ColorOf('k'));
+    light->SetEnabled(false);
+    EXPECT_EQ(At(Draw(), {0.5f, 0.5f}), ColorOf('w'));
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,77 @@
+#include "Engine/Rendering/ParticleSystem.h"
+#include "Support/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+using ParticleSystemTest = GameTest;
+
+Ref<ParticleSystem> MakeSystem(GameTest& test, const std::string& fields) {
+    return test.Spawn<ParticleSystem>(R"({ "name": "Sparks", "components": { "ParticleSystem": )" + fields + "} }");
+}
+
+TEST_F(ParticleSystemTest, EmitsAtItsRateAndInBurstsAndParticlesDieAtTheEndOfTheirLife) {
+    LoadScene();
+    Ref<ParticleSystem> system =
+        MakeSystem(*this, R"({ "rateOverTime": 10, "lifetime": [0.5, 0.5], "bursts": [{ "time": 0.3, "count": 7 }],
+                               "looping": false, "duration": 1 })");
+    Advance(0.25);
+    EXPECT_EQ(system->ParticleCount(), 2);
+    Advance(0.1);
+    EXPECT_EQ(system->ParticleCount(), 3 + 7);
+    Advance(0.6);
+    EXPECT_EQ(system->ParticleCount(), 5) << "those older than half a second, the burst among them, have died";
+}
+
+TEST_F(ParticleSystemTest, GravityBendsTheFlightAndSizeAndColourFollowTheLife) {
+    LoadScene();
+    Ref<ParticleSystem> system = MakeSystem(
+        *this, R"({ "rateOverTime": 0, "playOnAwake": false, "shape": "Point", "speed": [4, 4], "gravity": [0, -8],
+                    "lifetime": [2, 2], "size": [1, 1], "sizeOverLifetime": [[0, 1], [1, 0]],
+                    "colorOverLifetime": [[0, "#FFFFFF"], [1, "#000000"]] })");
+    system->Play();
+    system->Emit(1);
+    system->Simulate(1);
+    Mesh mesh;
+    system->BuildMesh(mesh);
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    const Rect bounds = mesh.Bounds();
+    EXPECT_NEAR(bounds.Center().y, 0, 0.1f) << "thrown up at 4, pulled down at 8: back at the start after 1 s";
+    EXPECT_NEAR(bounds.Width(), 0.5f, 0.01f) << "half way through its life, half its size";
+    EXPECT_NEAR(mesh.vertices[0].color.r, 0.5f, 0.01f);
+}
+
+TEST_F(ParticleSystemTest, StoppingLetsTheLastParticlesLiveThenRaisesStoppedAndRunsTheStopAction) {
+    LoadScene();
+    Ref<ParticleSystem> system =
+        MakeSystem(*this, R"({ "rateOverTime": 20, "lifetime": [0.5, 0.5], "stopAction": "Destroy" })");
+    int stopped = 0;
+    system->Stopped.Subscribe(owner, [&] { ++stopped; });
+    Advance(0.5);
+    system->Stop();
+    EXPECT_FALSE(system->IsEmitting());
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_GT(system->ParticleCount(), 0);
+    Advance(0.6);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_FALSE(system) << "destroyed with its object";
+}
+
+TEST_F(ParticleSystemTest, PrewarmStartsFullAndTheSameSeedGivesTheSameParticles) {
+    const auto run = [&] {
+        LoadScene();
+        Ref<ParticleSystem> system =
+            MakeSystem(*this, R"({ "rateOverTime": 10, "lifetime": [0.5, 2], "speed": [1, 3], "prewarm": true })");
+        EXPECT_GT(system->ParticleCount(), 5) << "before any frame has run";
+        Advance(0.5);
+        Mesh mesh;
+        system->BuildMesh(mesh);
+        return mesh.Bounds();
+    };
+    const Rect first = run();
+    Restart();
+    EXPECT_EQ(run(), first);
+}
+
+} // namespace
+} // namespace Velmora

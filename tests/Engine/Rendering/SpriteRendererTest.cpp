@@ -1,0 +1,172 @@
+#include "Engine/Rendering/DrawingTest.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/SortingGroup.h"
+
+namespace Velmora {
+namespace {
+
+using SpriteRendererTest = DrawingTest;
+
+struct SortCase {
+    const char* name;
+    std::string redLayer, blueLayer;
+    int redOrder, blueOrder;
+    Vec3 redPosition, bluePosition;
+    char expected;
+};
+
+TEST_F(SpriteRendererTest, DrawsTheLaterSortedOfTwoOverlappingSprites) {
+    const SortCase cases[] = {
+        {"enable order breaks ties", "Default", "Default", 0, 0, {}, {}, 'b'},
+        {"higher order in layer", "Default", "Default", 1, 0, {}, {}, 'r'},
+        {"sorting layer beats order", "Foreground", "Default", 0, 5, {}, {}, 'r'},
+        {"unknown layer counts as Default", "Nowhere", "Default", 0, 1, {}, {}, 'b'},
+        {"lower y is nearer", "Default", "Default", 0, 0, {0, -0.5f, 0}, {0, 0, 0}, 'r'},
+        {"higher z is farther", "Default", "Default", 0, 0, {0, 0, 0}, {0, 0, 0.5f}, 'r'},
+    };
+    for (const SortCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadScene(R"([{ "name": "Main Camera", "tag": "MainCamera", "components": { "Camera": {} } }])");
+        Ref<SpriteRenderer> red = Put(SolidSprite('r', 32), c.redPosition);
+        Ref<SpriteRenderer> blue = Put(SolidSprite('b', 32), c.bluePosition);
+        red->sortingLayer = c.redLayer;
+        red->orderInLayer = c.redOrder;
+        blue->sortingLayer = c.blueLayer;
+        blue->orderInLayer = c.blueOrder;
+        EXPECT_EQ(At(Draw(), {0.5f, 0.5f}), ColorOf(c.expected));
+    }
+}
+
+TEST_F(SpriteRendererTest, SortingGroupDrawsItsRenderersTogetherInItsOwnPlace) {
+    // The group sits behind the green sprite, though its own red child asks for a far higher order.
+    Ref<SortingGroup> group = Make<SortingGroup>();
+    group->orderInLayer = 0;
+    Ref<SpriteRenderer> red = Put(SolidSprite('r', 32));
+    Ref<SpriteRenderer> blue = Put(SolidSprite('b', 32), {1, 0, 0});
+    red->GetObject().SetParent(&group->GetObject());
+    blue->GetObject().SetParent(&group->GetObject());
+    red->orderInLayer = 10;
+    Ref<SpriteRenderer> green = Put(SolidSprite('g', 16), {1.5f, 0, 0});
+    green->orderInLayer = 1;
+    const Image image = Draw();
+    EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('r'));
+    EXPECT_EQ(At(image, {1.25f, 1.5f}), ColorOf('r')) << "inside the group, order still counts";
+    EXPECT_EQ(At(image, {1.75f, 0.5f}), ColorOf('g'));
+}
+
+TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivot) {
+    Texture& texture = MakeTexture({"rrbb", "rrbb", "gggg", "gggg"});
+    Sprite& sprite = MakeSprite(texture);
+    sprite.pivot = {0.5f, 0.5f};
+    sprite.pixelsPerUnit = 1;
+    Ref<SpriteRenderer> plain = Put(sprite, {-5, 0, 0});
+    Ref<SpriteRenderer> flippedX = Put(sprite, {0, 0, 0});
+    flippedX->flipX = true;
+    Ref<SpriteRenderer> flippedY = Put(sprite, {5, 0, 0});
+    flippedY->flipY = true;
+    Ref<SpriteRenderer> mirroredByScale = Put(sprite, {10, 0, 0});
+    mirroredByScale->GetObject().SetLocalScale({-1, 1, 1});
+    const Image image = Draw();
+    EXPECT_EQ(At(image, {-6.5f, 1.5f}), ColorOf('r'));
+    EXPECT_EQ(At(image, {-3.5f, 1.5f}), ColorOf('b'));
+    EXPECT_EQ(At(image, {-1.5f, 1.5f}), ColorOf('b'));
+    EXPECT_EQ(At(image, {1.5f, 1.5f}), ColorOf('r'));
+    EXPECT_EQ(At(image, {5.5f, 1.5f}), ColorOf('g'));
+    EXPECT_EQ(At(image, {5.5f, -1.5f}), ColorOf('b'));
+    EXPECT_EQ(At(image, {8.5f, 1.5f}), ColorOf('b'));
+    const Rect plainBounds = plain->Bounds();
+    EXPECT_EQ(flippedX->Bounds(), (Rect{plainBounds.min + Vec2(5, 0), plainBounds.max + Vec2(5, 0)}))
+        << "a centred pivot keeps the bounds";
+}
+
+TEST_F(SpriteRendererTest, AnUnturnedSpriteLandsOnWholePixels) {
+    // Five pixels about a centred pivot would otherwise start half way through a pixel.
+    Sprite& sprite = MakeSprite(MakeTexture({"rgbgr"}));
+    sprite.pivot = {0.5f, 0};
+    Ref<SpriteRenderer> renderer = Put(sprite, {0.01f, 0, 0});
+    Mesh mesh;
+    renderer->BuildMesh(mesh);
+    const float left = mesh.vertices[0].position.x * 16;
+    EXPECT_EQ(left, std::round(left));
+    const Image image = Draw();
+    const std::string expected = "rgbgr";
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(image.At(318 + x, 179), ColorOf(expected[x])) << x;
+}
+
+TEST_F(SpriteRendererTest, SlicingKeepsBordersWholeAndStretchesTheMiddle) {
+    Texture& texture = MakeTexture({"rgr", "gbg", "rgr"});
+    Sprite& sprite = MakeSprite(texture, {1, 1, 1, 1});
+    sprite.pixelsPerUnit = 1;
+    Ref<SpriteRenderer> sliced = Put(sprite);
+    sliced->drawMode = DrawMode::Sliced;
+    sliced->size = {10, 6};
+    const Image image = Draw();
+    EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('r'));
+    EXPECT_EQ(At(image, {9.5f, 5.5f}), ColorOf('r'));
+    EXPECT_EQ(At(image, {5, 0.5f}), ColorOf('g'));
+    EXPECT_EQ(At(image, {0.5f, 3}), ColorOf('g'));
+    EXPECT_EQ(At(image, {1.5f, 1.5f}), ColorOf('b'));
+    EXPECT_EQ(At(image, {8.5f, 4.5f}), ColorOf('b'));
+    EXPECT_EQ(At(image, {10.5f, 3}), ColorOf('k')) << "nothing beyond the size";
+}
+
+TEST_F(SpriteRendererTest, TilingRepeatsTheSpriteAndCutsTheLastCopy) {
+    Sprite& sprite = MakeSprite(MakeTexture({"rrgb"}));
+    sprite.pixelsPerUnit = 1;
+    Ref<SpriteRenderer> tiled = Put(sprite);
+    tiled->drawMode = DrawMode::Tiled;
+    tiled->size = {10, 3};
+    const Image image = Draw();
+    const std::string expected = "rrgbrrgbrr";
+    for (int x = 0; x < 10; ++x)
+        for (float y : {0.5f, 2.5f})
+            EXPECT_EQ(At(image, {x + 0.5f, y}), ColorOf(expected[x])) << "at x " << x;
+    EXPECT_EQ(At(image, {10.5f, 0.5f}), ColorOf('k')) << "the background";
+}
+
+TEST_F(SpriteRendererTest, ColourTintsAndTheFlashValueAddsWhite) {
+    Ref<SpriteRenderer> tinted = Put(SolidSprite('w'));
+    tinted->color = {0.5f, 1, 0.25f, 1};
+    Ref<SpriteRenderer> flashing = Put(SolidSprite('r'), {2, 0, 0});
+    flashing->Values().SetColor("_Color", Color::White());
+    Put(SolidSprite('r'), {4, 0, 0});
+    const Image image = Draw();
+    const Pixel tint = At(image, {0.5f, 0.5f});
+    EXPECT_NEAR(tint[0], 128, 1);
+    EXPECT_EQ(tint[1], 255);
+    EXPECT_NEAR(tint[2], 64, 1);
+    EXPECT_EQ(At(image, {2.5f, 0.5f}), ColorOf('w'));
+    EXPECT_EQ(At(image, {4.5f, 0.5f}), ColorOf('r')) << "the flash belongs to one renderer, not the material";
+}
+
+TEST_F(SpriteRendererTest, MaterialValuesApplyUnlessTheRendererHasItsOwn) {
+    Material* flashMaterial =
+        AddAsset<Material>("materials/test-flash", R"({ "type": "Material", "shader": "shaders/sprite.glsl",
+                                     "values": { "_Color": "#0000FF" } })");
+    Ref<SpriteRenderer> byMaterial = Put(SolidSprite('r'));
+    byMaterial->material = flashMaterial;
+    Ref<SpriteRenderer> byRenderer = Put(SolidSprite('k'), {2, 0, 0});
+    byRenderer->material = flashMaterial;
+    byRenderer->Values().SetColor("_Color", {0, 1, 0, 1});
+    const Image image = Draw();
+    EXPECT_EQ(At(image, {0.5f, 0.5f}), (Pixel{255, 0, 255, 255}));
+    EXPECT_EQ(At(image, {2.5f, 0.5f}), ColorOf('g'));
+}
+
+TEST_F(SpriteRendererTest, ExtraVertexDataBelongsToTheSpriteAndReachesItsVertices) {
+    Sprite& sprite = SolidSprite('w', 4);
+    sprite.SetVertexData(2, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    EXPECT_EQ(sprite.VertexDataAt(2, {0.25f, 0.75f}), Vec2(0.25f, 0.75f));
+    EXPECT_EQ(sprite.VertexDataAt(3, {0.5f, 0.5f}), Vec2()) << "unset data reads as zero";
+    EXPECT_THROW(sprite.SetVertexData(2, {{0, 0}}), ArgumentError);
+    EXPECT_THROW(sprite.SetVertexData(4, {}), ArgumentError);
+    Ref<SpriteRenderer> renderer = Put(sprite);
+    Mesh mesh;
+    renderer->BuildMesh(mesh);
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_EQ(mesh.vertices[2].data[1], Vec2(1, 1));
+}
+
+} // namespace
+} // namespace Velmora
