@@ -228,6 +228,17 @@ TEST_F(ConditionListenerTest, ToggleAndEnableListenersSwitchTheirTargets) {
     EXPECT_EQ(other->Value(), 1);
 }
 
+TEST_F(ConditionListenerTest, ParticlesPlayWhileTheConditionIsUp) {
+    const Ref<SceneObject> object = Spawn(R"({"name": "Smoke", "components": {
+        "ParticleSystem": {"playOnAwake": true},
+        "OnConditionToggleParticles": {"simpleCondition": {"targetVariable": "vars/alarm", "check": {"type": "FlagVariable.Check"}}}}})");
+    Step();
+    const auto particles = object->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(particles->IsPlaying());
+    flag->Raise();
+    EXPECT_TRUE(particles->IsPlaying());
+}
+
 TEST_F(ConditionListenerTest, AManualCheckAppliesItsFirstResultAndThenChanges) {
     ProbeManualCheck check(flag);
     check.Init();
