@@ -171,6 +171,16 @@ TEST_F(BlackboardVariablesTest, EnableHooksDriveFlagsAndFloats) {
     EXPECT_FLOAT_EQ(speed->Value(), 1.25f);
 }
 
+TEST_F(BlackboardVariablesTest, ASceneFlagIsBackAtZeroAfterASceneChange) {
+    const auto* busy =
+        AddAsset<FlagVariable>("vars/scene-busy", R"({"type": "FlagVariable", "_id": "scene-busy", "scope": "Scene"})");
+    LoadScene(R"([{"name": "Crowd", "components": {"RaiseFlagWhileEnabled": {"variable": "vars/scene-busy"}}}])");
+    EXPECT_EQ(busy->Value(), 1);
+    // The old scene's disable hooks lower the flag before its board is cleared.
+    LoadScene();
+    EXPECT_EQ(busy->Value(), 0);
+}
+
 TEST_F(BlackboardVariablesTest, ABooleanToggleFlipsItsVariable) {
     const auto* open = Variable<BoolVariable>("open");
     const Ref<BooleanToggle> toggle =
