@@ -36,8 +36,15 @@ Application::Application(ApplicationSettings settings) : settings_(std::move(set
     // Without pads or rumble the game is still playable on the keyboard.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_InitSubSystem(SDL_INIT_HAPTIC);
-    window_ = std::make_unique<Window>(settings_.window);
-    StartEngine();
+    try {
+        window_ = std::make_unique<Window>(settings_.window);
+        StartEngine();
+    } catch (...) {
+        engine_.reset();
+        window_.reset();
+        SDL_Quit();
+        throw;
+    }
 }
 
 Application::~Application() {

@@ -10,7 +10,9 @@
 #include "Engine/Rendering/RenderWorld.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/ShadowCaster2D.h"
 #include "Engine/Rendering/SortingGroup.h"
+#include "Engine/Rendering/SpriteShapeRenderer.h"
 #include "Engine/Rendering/Texture.h"
 
 #include <GLES3/gl3.h>
@@ -85,6 +87,8 @@ struct Frame {
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
     std::vector<Mesh> overlayMeshes;
+    std::vector<Vec2> outline;
+    std::vector<std::uint32_t> triangles;
     /// Looked up in the content once, since the lookup allocates.
     std::optional<const Shader*> lightShader;
     std::optional<const Material*> overlayMaterial;
@@ -341,10 +345,112 @@ void DrawPasses(Frame& frame, const Camera& camera) {
     }
 }
 
+// How far, in light radii, a shadow reaches out from its caster: past the edge of any light's reach.
+constexpr float ShadowReach = 4;
+
+void AddLightQuad(Frame& frame, Vec2 center, float radius) {
+    frame.mesh.Clear();
+    const auto corner = [&](Vec2 offset) {
+        Vertex vertex;
+        vertex.position = center + offset * radius;
+        vertex.uv = offset * radius;
+        return vertex;
+    };
+    frame.mesh.AddQuad(corner({-1, -1}), corner({1, -1}), corner({1, 1}), corner({-1, 1}));
+}
+
+/// Every edge of the outline, stretched away from the light: together they cover all that the outline hides.
+void AddShadowVolumes(Frame& frame, Vec2 light, float reach, const std::vector<Vec2>& outline) {
+    const auto at = [](Vec2 position) {
+        Vertex vertex;
+        vertex.position = position;
+        return vertex;
+    };
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2 farA = a + Normalized(a - light) * reach, farB = b + Normalized(b - light) * reach;
+        frame.mesh.AddQuad(at(a), at(b), at(farB), at(farA));
+    }
+}
+
+void AddPolygon(Frame& frame, const std::vector<Vec2>& outline) {
+    Triangulate(outline, frame.triangles);
+    const auto first = static_cast<std::uint32_t>(frame.mesh.vertices.size());
+    for (const Vec2& point : outline) {
+        Vertex vertex;
+        vertex.position = point;
+        frame.mesh.vertices.push_back(vertex);
+    }
+    for (const std::uint32_t index : frame.triangles)
+        frame.mesh.indices.push_back(first + index);
+}
+
+void DrawMesh(Frame& frame, const GlDevice::Program& program, const ShaderValues& values) {
+    frame.vertices.assign(frame.mesh.vertices.begin(), frame.mesh.vertices.end());
+    frame.indices.assign(frame.mesh.indices.begin(), frame.mesh.indices.end());
+    Upload(frame);
+    ApplyProgram(frame, program, nullptr, &values);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frame.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+/// Marks in the stencil what the casters hide from the light: 1 in shadow, 0 in the light.
+void MarkShadows(Frame& frame, const GlDevice::Program& program, const Light2D& light) {
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    const Vec2 center = light.Position2D();
+    for (const Ref<ShadowCaster2D>& caster : RenderWorld::Current().ShadowCasters()) {
+        if (!caster->IsActiveAndEnabled())
+            continue;
+        caster->WorldOutline(frame.outline);
+        if (frame.outline.size() < 2)
+            continue;
+        frame.mesh.Clear();
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        AddShadowVolumes(frame, center, light.outerRadius * ShadowReach, frame.outline);
+        DrawMesh(frame, program, frame.lightValues);
+        if (caster->selfShadows || frame.outline.size() < 3)
+            continue;
+        frame.mesh.Clear();
+        glStencilFunc(GL_ALWAYS, 0, 0xFF);
+        AddPolygon(frame, frame.outline);
+        DrawMesh(frame, program, frame.lightValues);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void SetLightValues(ShaderValues& values, const Light2D& light, float strength) {
+    const Color emitted = light.Emitted() * strength;
+    values.SetVector("_LightColor", {emitted.r, emitted.g, emitted.b, 1});
+    values.SetVector("_LightShape", {light.innerRadius, light.outerRadius, std::max(light.falloff, 0.001f),
+                                     light.kind == LightKind::Spot ? 1.0f : 0.0f});
+    const Vec2 direction = DirectionAt(light.GetObject().Rotation() + 90);
+    values.SetVector("_LightCone", {direction.x, direction.y, light.innerAngle, light.outerAngle});
+}
+
+void DrawLight(Frame& frame, const GlDevice::Program& program, const Light2D& light) {
+    const bool shadowed = light.shadows && !RenderWorld::Current().ShadowCasters().empty();
+    if (shadowed) {
+        glEnable(GL_STENCIL_TEST);
+        MarkShadows(frame, program, light);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+    }
+    AddLightQuad(frame, light.Position2D(), light.outerRadius);
+    SetLightValues(frame.lightValues, light, 1);
+    DrawMesh(frame, program, frame.lightValues);
+    if (shadowed && light.shadowIntensity < 1) {
+        glStencilFunc(GL_EQUAL, 1, 0xFF);
+        SetLightValues(frame.lightValues, light, 1 - Clamp01(light.shadowIntensity));
+        DrawMesh(frame, program, frame.lightValues);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
 /// Global lights set the floor of the light buffer; the others add their quads on top.
 void DrawLights(Frame& frame) {
     const auto& lights = RenderWorld::Current().Lights();
-    const GlDevice::Target& target = frame.device.TargetNamed(LightTarget, LowResolution);
+    const GlDevice::Target& target = frame.device.TargetNamed(LightTarget, LowResolution, true);
     frame.lightTexture = target.texture;
     Color ambient = lights.empty() ? Color::White() : Color::Black();
     for (const Ref<Light2D>& light : lights)
@@ -360,34 +466,9 @@ void DrawLights(Frame& frame) {
         return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    for (const Ref<Light2D>& light : lights) {
-        if (!light->IsActiveAndEnabled() || light->kind == LightKind::Global || light->outerRadius <= 0)
-            continue;
-        const Vec2 center = light->Position2D();
-        const float radius = light->outerRadius;
-        frame.vertices.clear();
-        frame.indices.clear();
-        frame.mesh.Clear();
-        const auto corner = [&](Vec2 offset) {
-            Vertex vertex;
-            vertex.position = center + offset * radius;
-            vertex.uv = offset * radius;
-            return vertex;
-        };
-        frame.mesh.AddQuad(corner({-1, -1}), corner({1, -1}), corner({1, 1}), corner({-1, 1}));
-        frame.vertices = frame.mesh.vertices;
-        frame.indices = frame.mesh.indices;
-        ShaderValues& values = frame.lightValues;
-        const Color emitted = light->Emitted();
-        values.SetVector("_LightColor", {emitted.r, emitted.g, emitted.b, 1});
-        values.SetVector("_LightShape", {light->innerRadius, light->outerRadius, std::max(light->falloff, 0.001f),
-                                         light->kind == LightKind::Spot ? 1.0f : 0.0f});
-        const Vec2 direction = DirectionAt(light->GetObject().Rotation() + 90);
-        values.SetVector("_LightCone", {direction.x, direction.y, light->innerAngle, light->outerAngle});
-        Upload(frame);
-        ApplyProgram(frame, *program, nullptr, &values);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-    }
+    for (const Ref<Light2D>& light : lights)
+        if (light->IsActiveAndEnabled() && light->kind != LightKind::Global && light->outerRadius > 0)
+            DrawLight(frame, *program, *light);
     glBindVertexArray(0);
 }
 

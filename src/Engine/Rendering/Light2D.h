@@ -34,7 +34,10 @@ public:
     float falloff = 1;
     /// Kept for shaders that read normal maps; the performance option turns it off.
     NormalMapQuality normalMapQuality = NormalMapQuality::Disabled;
+    /// Lets ShadowCaster2D outlines block this light; the performance option turns it off.
     bool shadows = false;
+    /// How much of the light a shadow takes away, from 0 to 1.
+    float shadowIntensity = 1;
 
     /// Colour times intensity.
     Color Emitted() const;

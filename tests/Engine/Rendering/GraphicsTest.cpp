@@ -177,6 +177,7 @@ TEST_F(GraphicsTest, TheCameraKeepsToWholePixelsAndMapsTheWorldToThePicture) {
     EXPECT_EQ(camera.WorldToScreenPoint({1, -2, 5}), Vec2(320, 180));
     EXPECT_EQ(camera.ScreenToWorldPoint({0, 360}), Vec2(-19, 9.25f));
     EXPECT_EQ(camera.PixelWidth(), 640);
+    EXPECT_EQ(camera.OrthographicSize() * 2 * camera.Aspect(), camera.ViewRect().Width());
 }
 
 TEST_F(GraphicsTest, TheBootSceneShowsItsSpritesUnderItsLights) {

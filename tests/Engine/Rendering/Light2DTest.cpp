@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/DrawingTest.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/ShadowCaster2D.h"
 
 namespace Velmora {
 namespace {
@@ -61,6 +62,43 @@ TEST_F(Light2DTest, SpotLightLightsOnlyItsConeAndUnlitMaterialsIgnoreLights) {
     EXPECT_EQ(At(image, {2, 0.1f})[0], 0) << "to the side is outside it";
     EXPECT_EQ(At(image, {0.1f, -2})[0], 0);
     EXPECT_EQ(At(image, {6.5f, 0.5f}), ColorOf('r'));
+}
+
+TEST_F(Light2DTest, ShadowCastersHideWhatLiesBehindThemFromLightsWithShadows) {
+    Ref<SpriteRenderer> floor = Put(SolidSprite('w', 16));
+    floor->drawMode = DrawMode::Sliced;
+    floor->size = {16, 8};
+    floor->GetObject().SetPosition(Vec2(-8, -4));
+    Ref<Light2D> light = AddLight(LightKind::Point, {-6, 0});
+    light->outerRadius = 12;
+    light->innerRadius = 12;
+    light->shadows = true;
+    // A wall across the light's way; the sprite it belongs to shows lit.
+    Ref<ShadowCaster2D> wall = SceneObject::Create("Wall")->AddComponent<ShadowCaster2D>();
+    wall->GetObject().SetPosition(Vec2(0, 0));
+    wall->shape = {{-0.5f, -1}, {0.5f, -1}, {0.5f, 1}, {-0.5f, 1}};
+
+    struct Sample {
+        const char* name;
+        Vec2 at;
+        int expected;
+    };
+    const auto check = [&](std::initializer_list<Sample> samples) {
+        const Image image = Draw();
+        for (const Sample& sample : samples)
+            EXPECT_NEAR(At(image, sample.at)[0], sample.expected, 2) << sample.name;
+    };
+    check({{"before the wall", {-2, 0.1f}, 255},
+           {"behind it", {3, 0.1f}, 0},
+           {"beside the shadow", {3, 3.5f}, 255},
+           {"the wall itself", {0.1f, 0.1f}, 255}});
+
+    wall->selfShadows = true;
+    light->shadowIntensity = 0.75f;
+    check({{"a quarter gets through", {3, 0.1f}, 64}, {"the wall in its own shadow", {0.1f, 0.1f}, 64}});
+
+    light->shadows = false;
+    check({{"a light without shadows ignores casters", {3, 0.1f}, 255}});
 }
 
 TEST_F(Light2DTest, ASceneWithoutLightsIsFullyLitAndADisabledLightStopsLighting) {
