@@ -47,6 +47,19 @@ TEST_F(IdTriggerContextTest, PlainCallbacksRunBeforeThoseThatTakeTheId) {
     EXPECT_EQ(listener.heard, std::vector<std::string>{"plain"});
 }
 
+TEST_F(IdTriggerContextTest, RemovalTakesTheFirstEqualCallback) {
+    const Ref<IdTriggerContext> context = Make<IdTriggerContext>();
+    BusListener a;
+    context->Register("step", IdTriggerContext::Action(&a, &BusListener::Plain));
+    context->Register("step", IdTriggerContext::Action(&owner, [&] { a.heard.push_back("b"); }));
+    context->Register("step", IdTriggerContext::Action(&a, [&] { a.heard.push_back("a"); }));
+    context->Register("step", IdTriggerContext::Action(&a, &BusListener::Plain));
+    context->Remove("step", IdTriggerContext::Action(&a, &BusListener::Plain));
+    context->FireTrigger("step");
+    // The first registration went: the plain call now comes after both lambdas.
+    EXPECT_EQ(a.heard, (std::vector<std::string>{"b", "a", "plain"}));
+}
+
 TEST_F(IdTriggerContextTest, AnIdWithoutListenersWarnsEachTime) {
     const Ref<IdTriggerContext> context = Make<IdTriggerContext>();
     context->FireTrigger("dash");
