@@ -181,6 +181,16 @@ TEST_F(BlackboardVariablesTest, ASceneFlagIsBackAtZeroAfterASceneChange) {
     EXPECT_EQ(busy->Value(), 0);
 }
 
+TEST_F(BlackboardVariablesTest, QuittingWithRaisedFlagsIsQuiet) {
+    const auto* busy = Variable<FlagVariable>("quit-busy");
+    Spawn(R"({"name": "Guards", "components": {"RaiseFlagWhileEnabled": {"variable": "vars/quit-busy"},
+        "FlagVariableMonoToggle": {"variable": "vars/quit-busy"}}})");
+    EXPECT_EQ(busy->Value(), 2);
+    // Their disable and destroy hooks lower the flag while the store is torn down, or after it is gone.
+    Restart();
+    EXPECT_EQ(Logged("singleton"), 0);
+}
+
 TEST_F(BlackboardVariablesTest, ABooleanToggleFlipsItsVariable) {
     const auto* open = Variable<BoolVariable>("open");
     const Ref<BooleanToggle> toggle =
