@@ -48,6 +48,10 @@ GameTest::~GameTest() {
         if (!came)
             ADD_FAILURE() << "No error line holds: " << text;
     }
+    // A failed test shows what the game said, as the console would have.
+    if (HasFailure())
+        for (const std::string& line : lines_)
+            fmt::print("log: {}\n", line);
     std::error_code ignored;
     fs::remove_all(saveFolder_, ignored);
 }

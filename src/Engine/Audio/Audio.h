@@ -125,7 +125,7 @@ private:
     std::string path_;
 };
 
-/// Loads "bank:/NAME" from content, once. Its events can then be found by path.
+/// Loads "bank:/NAME" from content, once. Its events can then be found by path. "bank:/Master" loads by itself.
 Result LoadBank(std::string_view path, Bank& bank);
 Result GetBank(std::string_view path, Bank& bank);
 Result GetEvent(std::string_view path, EventDescription& description);

@@ -1,6 +1,8 @@
 #include "Engine/Audio/AudioEventEmitter.h"
 
+#include "Engine/Audio/AudioBank.h"
 #include "Engine/Audio/Mixer.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 
@@ -35,6 +37,28 @@ VELMORA_TYPE(AudioListener, MonoBehaviour) {
     type.Field("attenuationObject", &AudioListener::attenuationObject);
 }
 
+namespace {
+
+constexpr std::string_view BankFolder = "audio/banks";
+
+/// The events that content may name: those of every bank in the bank folder.
+std::vector<const AudioEvent*> AuthoredEvents() {
+    std::vector<const AudioEvent*> events;
+    for (const AudioBank* bank : Content::LoadAll<AudioBank>(BankFolder))
+        for (const AudioEvent& event : bank->events)
+            events.push_back(&event);
+    return events;
+}
+
+bool IsAuthoredParameter(std::string_view name) {
+    for (const AudioBank* bank : Content::LoadAll<AudioBank>(BankFolder))
+        if (std::ranges::find(bank->parameters, name, &Audio::ParameterDescription::name) != bank->parameters.end())
+            return true;
+    return false;
+}
+
+} // namespace
+
 void AudioGameEventHandler::OnDestroy() {
     if (!quitting_)
         HandleGameEvent(EmitterGameEvent::ObjectDestroy);
@@ -47,6 +71,24 @@ void AudioEventEmitter::HandleGameEvent(EmitterGameEvent gameEvent) {
         Play();
     if (gameEvent == stopEvent)
         Stop();
+}
+
+void AudioEventEmitter::Check(LoadContext& context) const {
+    if (eventPath.empty())
+        return;
+    const std::vector<const AudioEvent*> events = AuthoredEvents();
+    const auto found = std::ranges::find(events, eventPath, &AudioEvent::path);
+    if (found == events.end()) {
+        std::vector<std::string> known;
+        for (const AudioEvent* event : events)
+            known.push_back(event->path);
+        return context.ReportUnknown("audio event", eventPath, known);
+    }
+    const AudioEvent* event = *found;
+    for (const EmitterParameter& parameter : parameters)
+        if (std::ranges::find(event->parameters, parameter.name, &Audio::ParameterDescription::name) ==
+            event->parameters.end())
+            context.Report(fmt::format("the event \"{}\" has no parameter \"{}\"", eventPath, parameter.name));
 }
 
 void AudioEventEmitter::Play() {
@@ -106,6 +148,11 @@ void AudioEventEmitter::OnDestroy() {
 void GlobalParameterTrigger::HandleGameEvent(EmitterGameEvent gameEvent) {
     if (gameEvent != EmitterGameEvent::None && gameEvent == triggerEvent)
         TriggerParameters();
+}
+
+void GlobalParameterTrigger::Check(LoadContext& context) const {
+    if (!IsAuthoredParameter(parameter))
+        context.Report(fmt::format("no global audio parameter \"{}\" in the banks of {}", parameter, BankFolder));
 }
 
 void GlobalParameterTrigger::TriggerParameters() {

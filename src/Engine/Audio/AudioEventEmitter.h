@@ -70,6 +70,7 @@ public:
     std::vector<EmitterParameter> parameters;
 
     void HandleGameEvent(EmitterGameEvent gameEvent) override;
+    void Check(LoadContext& context) const override;
     /// Starts a new instance; the last one is stopped first, allowing fade-out when `allowFadeOut`.
     void Play();
     void Stop();
@@ -97,6 +98,7 @@ public:
     EmitterGameEvent triggerEvent = EmitterGameEvent::None;
 
     void HandleGameEvent(EmitterGameEvent gameEvent) override;
+    void Check(LoadContext& context) const override;
     void TriggerParameters();
 
 private:

@@ -23,6 +23,8 @@ namespace {
 constexpr int OutputRate = 48000;
 constexpr int OutputChannels = 2;
 constexpr std::string_view MasterBus = "bus:/";
+/// Loaded with the mix, when content has it; other banks load when asked.
+constexpr std::string_view MasterBank = "bank:/Master";
 
 EngineLocal<Mixer> mixer;
 
@@ -148,6 +150,8 @@ Mixer::Mixer() : output_(Output::Open(Engine::Settings().live)) {
     if (!output_)
         Log::Info("No sound device: the game plays silently");
     Engine::At(Phase::Audio).Subscribe(this, &Mixer::Update);
+    Audio::Bank master;
+    LoadBank(MasterBank, master);
 }
 
 Mixer::~Mixer() {

@@ -283,6 +283,14 @@ Object* ContentStore::LoadAsset(const std::string& path, const std::string& file
     const LoadContext context = place.empty() ? LoadContext(file) : LoadContext(file).At(place);
     Object* result = nullptr;
     LoadBatch::Run([&] {
+        // Anything described may stand alone in a file, but a component lives on an object.
+        const Json* typeName = description.Find("type");
+        const TypeInfo* type = typeName && typeName->IsString() ? TypeInfo::Find(typeName->AsString()) : nullptr;
+        if (type && type->IsA(typeid(Component))) {
+            context.Report(fmt::format("a {} is a component, which belongs on an object", type->name));
+            loaded_.emplace(path, nullptr);
+            return;
+        }
         auto object = context.Create(description, typeid(Object), [](Object& any) -> void* { return &any; });
         if (auto* asset = dynamic_cast<Asset*>(object.get())) {
             asset->path_ = path;
@@ -432,9 +440,8 @@ std::vector<std::string> ContentStore::CheckAll() {
                 Report(fmt::format("{}: expected an object", file));
             else if (document->Find("objects") || file.starts_with(SceneFolder))
                 CheckScene(file, *document);
-            else if (const Json* assets = document->Find("assets"); assets && assets->IsObject())
-                for (const auto& [member, description] : assets->AsObject())
-                    Load(path + "/" + member);
+            else if (document->Find("assets") && !document->Find("type"))
+                CheckBundle(file, *document);
             else
                 Load(path);
         } catch (const std::exception& exception) {
@@ -448,6 +455,21 @@ std::vector<std::string> ContentStore::CheckAll() {
     };
     std::stable_sort(mistakes.begin(), mistakes.end(), [&](const auto& a, const auto& b) { return file(a) < file(b); });
     return mistakes;
+}
+
+void ContentStore::CheckBundle(const std::string& file, const Json& bundle) {
+    const LoadContext context(file);
+    for (const auto& [name, member] : bundle.AsObject())
+        if (name != "assets")
+            context.ReportUnknown("member", name, {"assets"});
+    const Json& assets = bundle.At("assets");
+    if (!assets.IsObject()) {
+        context.At("assets").Try([&] { assets.AsObject(); });
+        return;
+    }
+    const std::string path = file.substr(0, file.size() - JsonEnding.size());
+    for (const auto& [member, description] : assets.AsObject())
+        Load(path + "/" + member);
 }
 
 void ContentStore::CheckScene(const std::string& file, const Json& scene) {

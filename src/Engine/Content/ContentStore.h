@@ -88,6 +88,7 @@ private:
     Object* LoadFromFile(const std::string& path);
     /// The bundle file and member that hold `path`, if any.
     std::optional<std::pair<std::string, std::string>> FindInBundle(std::string_view path);
+    void CheckBundle(const std::string& file, const Json& bundle);
     void CheckScene(const std::string& file, const Json& scene);
 
     FileLayer files_;

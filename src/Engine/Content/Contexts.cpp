@@ -5,6 +5,7 @@
 #include "Engine/Core/Engine.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace Velmora {
 
@@ -44,6 +45,26 @@ std::string Remedy(std::string_view name, const std::vector<std::string>& known)
     return nearest ? fmt::format(" (did you mean \"{}\"?)", *nearest) : "";
 }
 
+/// One step into an object's description, as At takes steps: to a component, a child, a member or an element.
+const Json* DescriptionStep(const Json& at, std::string_view step) {
+    if (at.IsArray()) {
+        std::size_t index = 0;
+        const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
+        const bool whole = error == std::errc() && end == step.data() + step.size();
+        return whole && index < at.AsArray().size() ? &at.AsArray()[index] : nullptr;
+    }
+    if (!at.IsObject())
+        return nullptr;
+    if (const Json* components = at.Find("components"); components && components->IsObject())
+        if (const Json* component = components->Find(step))
+            return component;
+    if (const Json* children = at.Find("children"); children && children->IsArray())
+        for (const Json& child : children->AsArray())
+            if (const Json* name = child.Find("name"); name && name->IsString() && name->AsString() == step)
+                return &child;
+    return at.Find(step);
+}
+
 /// A record's mistake that already says where it is.
 struct PlacedCastError : InvalidCastError {
     using InvalidCastError::InvalidCastError;
@@ -62,15 +83,19 @@ LoadContext LoadContext::ForRecord() {
 LoadContext LoadContext::At(std::string_view step) const {
     LoadContext inner = *this;
     inner.place_ = place_.empty() ? std::string(step) : fmt::format("{}/{}", place_, step);
-    if (!templateFile_.empty())
+    if (!templateFile_.empty()) {
         inner.templatePlace_ = fmt::format("{}/{}", templatePlace_, step);
+        inner.own_ = own_ ? DescriptionStep(*own_, step) : nullptr;
+    }
     return inner;
 }
 
-LoadContext LoadContext::FromTemplate(std::string file, std::string root) const {
+LoadContext LoadContext::FromTemplate(std::string file, std::string root, std::shared_ptr<const Json> own) const {
     LoadContext inner = *this;
     inner.templateFile_ = std::move(file);
     inner.templatePlace_ = std::move(root);
+    inner.ownDescription_ = std::move(own);
+    inner.own_ = inner.ownDescription_.get();
     return inner;
 }
 
@@ -81,6 +106,10 @@ std::string LoadContext::Where() const {
 }
 
 void LoadContext::Report(std::string_view mistake) const {
+    Report(mistake, own_);
+}
+
+void LoadContext::Report(std::string_view mistake, const Json* own) const {
     const std::string where = Where();
     std::string line = where.empty() ? std::string(mistake) : fmt::format("{}: {}", where, mistake);
     if (record_)
@@ -90,13 +119,15 @@ void LoadContext::Report(std::string_view mistake) const {
         return;
     }
     const std::string inTemplate =
-        templateFile_.empty() ? "" : fmt::format("{}: {}: {}", templateFile_, templatePlace_, mistake);
+        templateFile_.empty() || own ? "" : fmt::format("{}: {}: {}", templateFile_, templatePlace_, mistake);
     ContentStore::Current().Report(std::move(line), inTemplate);
 }
 
 void LoadContext::ReportUnknown(std::string_view kind, std::string_view name,
                                 const std::vector<std::string>& known) const {
-    Report(fmt::format("no {} \"{}\"{}", kind, name, Remedy(name, known)));
+    // A name that is a member here, such as a field's, is the object's own when its description gives that member.
+    const Json* own = own_ && own_->IsObject() ? DescriptionStep(*own_, name) : own_;
+    Report(fmt::format("no {} \"{}\"{}", kind, name, Remedy(name, known)), own);
 }
 
 void LoadContext::Try(const std::function<void()>& read) const {

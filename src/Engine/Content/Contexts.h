@@ -31,9 +31,9 @@ public:
     bool IsRecord() const { return record_; }
     /// The context of a member or an element.
     LoadContext At(std::string_view step) const;
-    /// For an object made from a template: the check then reports a mistake that the template's own file holds only
-    /// there, and not again for every object made from it.
-    LoadContext FromTemplate(std::string file, std::string root) const;
+    /// For an object made from a template, with what the object's own description gives: the check then reports a
+    /// mistake that the template's file holds, in a place that the object leaves alone, only for the template.
+    LoadContext FromTemplate(std::string file, std::string root, std::shared_ptr<const Json> own) const;
     /// "file: place".
     std::string Where() const;
 
@@ -60,10 +60,16 @@ public:
     void* ResolveInScene(const Json& json, const std::type_info& wanted, Caster cast) const;
 
 private:
+    /// `own` tells whether the object's own description, rather than its template, gives what is wrong.
+    void Report(std::string_view mistake, const Json* own) const;
+
     std::string file_;
     std::string place_;
     std::string templateFile_;
     std::string templatePlace_;
+    std::shared_ptr<const Json> ownDescription_;
+    /// What the object's own description says at this place; null where all comes from the template.
+    const Json* own_ = nullptr;
     bool record_ = false;
 };
 

@@ -188,7 +188,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::CreateObject(Json description, Scene
     object->parent_ = parent;
     LoadContext here = context.At(PlaceName(description));
     if (origin)
-        here = here.FromTemplate(origin->file, origin->root);
+        here = here.FromTemplate(origin->file, origin->root, origin->own);
     here.object = object.get();
     if (!description.IsObject()) {
         here.Try([&] { description.AsObject(); });
@@ -275,7 +275,7 @@ Json ObjectBuilder::Expand(const Json& description, const LoadContext& context, 
     // The nearest template names the object, unless the instance does.
     if (!document.Find("name"))
         expanded.Set("name", LastStep(path));
-    origin = TemplateOrigin{file, PlaceName(expanded)};
+    origin = TemplateOrigin{file, PlaceName(expanded), std::make_shared<const Json>(rest)};
     return MergeDescriptions(std::move(expanded), rest);
 }
 

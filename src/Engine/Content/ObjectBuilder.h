@@ -43,6 +43,8 @@ private:
     struct TemplateOrigin {
         std::string file;
         std::string root;
+        /// The object's own description, without the template's.
+        std::shared_ptr<const Json> own;
     };
     struct Unread {
         Object* target;

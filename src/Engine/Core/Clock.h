@@ -18,6 +18,7 @@ struct Clock {
     /// Real time as the host reported it through Tick; live engines read the system clock instead.
     double stepped = 0;
     int frame = 1;
+    bool ticked = false;
     float scale = 1;
     float nextScale = 1;
 
@@ -31,6 +32,9 @@ struct Clock {
     std::chrono::system_clock::time_point startDate;
 
     double Real() const;
+    /// The frame that a wait begun now counts from. Set-up before the first tick counts as the frame before it, so
+    /// that a one-frame wait begun there, like one begun between any two ticks, ends in the next tick.
+    int WaitFrame() const { return ticked ? frame : frame - 1; }
     /// Game time as a routine or a wait sees it: a physics step's own inside the step.
     double GameNow() const { return inStep ? stepTime : now; }
 };

@@ -48,7 +48,7 @@ Engine::~Engine() {
         local.reset();
     }
     if (logFile_)
-        std::fclose(logFile_);
+        std::fclose(std::exchange(logFile_, nullptr));
     Detail::clock = nullptr;
     current = nullptr;
 }
@@ -87,8 +87,10 @@ void Engine::Tick(double realSeconds) {
 
 void Engine::AdvanceClocks(double realSeconds) {
     Detail::Clock& clock = *clock_;
-    // What happens before the first tick is frame 1, so each tick, the first too, is a new frame.
-    ++clock.frame;
+    // The first tick goes on with frame 1, in which the host set things up.
+    if (clock.ticked)
+        ++clock.frame;
+    clock.ticked = true;
     clock.scale = clock.nextScale > 0 ? clock.nextScale : 0;
     const double seconds = std::max(realSeconds, 0.0);
     clock.stepped += seconds;

@@ -123,7 +123,7 @@ void RoutineScheduler::Resume(RunningRoutine& routine) {
         }
         if (routine.wait) {
             routine.moment = routine.wait->When();
-            routine.waitFrame = clock ? clock->frame : 0;
+            routine.waitFrame = clock ? clock->WaitFrame() : 0;
             routine.waitPass = passes_[static_cast<std::size_t>(routine.moment)];
             break;
         }

@@ -58,6 +58,8 @@ void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose) {
     SceneObject* target = parent.IsAbsent() ? nullptr : parent.operator->();
     if (dying_)
         throw InvalidOperationError("{} is being destroyed and cannot move", Path());
+    if (target && target->inScene_ != inScene_)
+        throw InvalidOperationError("{} and {} are not both in the scene", Path(), target->Path());
     if (target && target->IsChildOf(*this))
         throw InvalidOperationError("{} cannot go under {}, which lies below it", Path(), target->Path());
     const Pose world = WorldPose();

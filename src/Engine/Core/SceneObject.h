@@ -115,11 +115,11 @@ public:
     std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         return SearchAll<T>(Reach::Children, inactive);
     }
-    /// Calls `visit(T&)` for the components that are there now, enabled or not, without allocating.
+    /// Calls `visit(T&)` for the living components that are there now, enabled or not, without allocating.
     template <class T, class Visit>
     void ForEachComponent(Visit visit) const {
         for (std::size_t i = 0, count = components_.size(); i < count; ++i)
-            if (void* match = Cast<T>(*components_[i]))
+            if (void* match = IsLiving<T>(*components_[i]) ? Cast<T>(*components_[i]) : nullptr)
                 visit(*static_cast<T*>(match));
     }
 
@@ -140,6 +140,11 @@ private:
 
     SceneObject();
 
+    // Templates on the looked-for type, so that Component need only be complete where a lookup is made.
+    template <class T, class From = Component>
+    static bool IsLiving(const From& component) {
+        return component.IsAlive();
+    }
     template <class T, class From = Component>
     static void* Cast(From& component) {
         return const_cast<std::remove_const_t<T>*>(dynamic_cast<T*>(&component));

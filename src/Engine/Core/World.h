@@ -21,12 +21,13 @@ public:
 
     /// Throws InvalidOperationError when no engine runs.
     static World& Current();
-    /// Null while no engine, or none with a scene, runs.
+    /// Null when no engine runs, and while the engine that ran is ending.
     static World* Find();
 
     /// Puts a tree that was built or copied into the scene, as the last child of `parent` or at the top. With `wake`
     /// it is active at once under an active parent; else it waits for Wake, so that its fields can be read first.
     SceneObject& Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, bool wake = true);
+    /// Wakes a tree that was attached without waking.
     void Wake(SceneObject& object);
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
 
@@ -37,6 +38,7 @@ public:
     void Join(MonoBehaviour& behaviour);
     void Leave(MonoBehaviour& behaviour);
 
+    /// Books a destruction for the frame's end.
     void Doom(SceneObject& object);
     void Doom(Component& component);
     /// Wakes the components that are not yet awake, all of them before enabling any.

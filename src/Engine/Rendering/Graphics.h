@@ -35,6 +35,14 @@ struct FrameStats {
     int batches = 0;
 };
 
+/// The 2D lights in view, which the drawer publishes as global values every frame for shaders that light by
+/// themselves (normal maps, for one):
+///     int  _LightCount                        how many of the arrays' entries are lights, at most MaxPublishedLights
+///     vec4 _LightPositions[MaxPublishedLights]  x, y, inner radius, outer radius (units)
+///     vec4 _LightColors[MaxPublishedLights]     colour times intensity, and the normal-map quality (0 none, 1, 2)
+/// Global lights are left out: they are the light buffer's floor.
+inline constexpr int MaxPublishedLights = 16;
+
 /// Draws the scene and scales it into a drawable area of `windowSize` pixels.
 void DrawFrame(Vec2Int windowSize);
 /// Reads back what the last DrawFrame drew.

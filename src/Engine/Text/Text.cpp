@@ -92,6 +92,7 @@ void Text::SetVisibleCharacters(int count) {
 
 void Text::Changed() {
     stale_ = true;
+    naturalWidth_ = -1;
     if (const RectTransform* rect = RectOrNull())
         const_cast<RectTransform*>(rect)->MarkDirty();
 }
@@ -131,12 +132,14 @@ const TextLayoutResult& Text::Layout() const {
 }
 
 LayoutSizes Text::SizesOn(Axis axis) const {
+    if (axis == Axis::Horizontal && naturalWidth_ >= 0)
+        return {0, naturalWidth_, -1};
     if (axis == Axis::Horizontal) {
         RichTextOptions options{Color::White(), richText, ownTags};
         TextStyle style{UsedFont(),     fontSize,         alignment,           false,      lineSpacing,
                         fontStyle.bold, fontStyle.italic, fontStyle.underline, IconSizes()};
-        const float width = LayoutText(ParseRichText(text_, options), style, 0).size.x;
-        return {0, width, -1};
+        naturalWidth_ = LayoutText(ParseRichText(text_, options), style, 0).size.x;
+        return {0, naturalWidth_, -1};
     }
     return {0, Layout().size.y, -1};
 }

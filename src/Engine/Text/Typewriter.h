@@ -34,6 +34,8 @@ public:
     Effect disappear = Effect::Fade;
     /// Seconds that one character takes to appear or disappear.
     float effectTime = 0.12f;
+    /// Types the Text's own text when it starts, for texts written in content.
+    bool typeOnStart = false;
     /// Raised once all the text is shown, whether typed out or skipped.
     Event<> textShown;
     /// Raised when a dismissal has hidden the text; at once when there was nothing to hide.
@@ -70,6 +72,7 @@ private:
     VELMORA_DESCRIBED;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void Advance(float seconds);
     void Reveal(int count);

@@ -11,7 +11,7 @@ namespace Velmora {
 
 VELMORA_TYPE(Canvas, Component) {
     type.Field("sortOrder", &Canvas::sortOrder);
-    type.Field("scale", &Canvas::scale);
+    type.Field("scale", &Canvas::scale).OnChanged(&Canvas::MarkLayoutDirty);
 }
 
 VELMORA_TYPE(CanvasGroup, Component) {
@@ -59,6 +59,10 @@ void ForEachGroup(const SceneObject& object, Visit visit) {
 }
 
 } // namespace
+
+void Canvas::MarkLayoutDirty() {
+    MarkLayout(*this);
+}
 
 void Canvas::SetSortOrder(int order) {
     sortOrder = order;

@@ -14,6 +14,8 @@ public:
 
     void SetSortOrder(int order);
     void SetScale(float value);
+    /// Asks for layout again after `scale` was written directly.
+    void MarkLayoutDirty();
     /// Its size in canvas units.
     Vec2 Size() const;
 

@@ -14,8 +14,8 @@ VELMORA_TYPE(Graphic, Component) {
 }
 
 VELMORA_TYPE(UiImage, Graphic) {
-    type.Field("sprite", &UiImage::sprite);
-    type.Field("overrideSprite", &UiImage::overrideSprite);
+    type.Field("sprite", &UiImage::sprite).OnChanged(&UiImage::MarkLayoutDirty);
+    type.Field("overrideSprite", &UiImage::overrideSprite).OnChanged(&UiImage::MarkLayoutDirty);
     type.Field("type", &UiImage::type);
     type.Field("fillMethod", &UiImage::fillMethod);
     type.Field("fillOrigin", &UiImage::fillOrigin);
@@ -119,6 +119,10 @@ Rect UiImage::FilledRect() const {
     else
         part.min[i] = whole.max[i] - shown;
     return part;
+}
+
+void UiImage::MarkLayoutDirty() {
+    Transform().MarkDirty();
 }
 
 void UiImage::SetSprite(Sprite* value) {

@@ -8,11 +8,11 @@
 namespace Velmora {
 
 VELMORA_TYPE(RectTransform, Component) {
-    type.Field("anchorMin", &RectTransform::anchorMin);
-    type.Field("anchorMax", &RectTransform::anchorMax);
-    type.Field("pivot", &RectTransform::pivot);
-    type.Field("sizeDelta", &RectTransform::sizeDelta);
-    type.Field("anchoredPosition", &RectTransform::anchoredPosition);
+    type.Field("anchorMin", &RectTransform::anchorMin).OnChanged(&RectTransform::MarkDirty);
+    type.Field("anchorMax", &RectTransform::anchorMax).OnChanged(&RectTransform::MarkDirty);
+    type.Field("pivot", &RectTransform::pivot).OnChanged(&RectTransform::MarkDirty);
+    type.Field("sizeDelta", &RectTransform::sizeDelta).OnChanged(&RectTransform::MarkDirty);
+    type.Field("anchoredPosition", &RectTransform::anchoredPosition).OnChanged(&RectTransform::MarkDirty);
 }
 
 namespace {

@@ -71,8 +71,6 @@ private:
     int ExecutionOrder() const override { return EngineOrder; }
 
     Vec2 size_{100, 100};
-    // Set for the length of a layout pass when the parent's layout group places this element.
-    bool driven_ = false;
 };
 
 } // namespace Velmora

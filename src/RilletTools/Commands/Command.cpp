@@ -3,6 +3,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Tweens/Tween.h"
 #include "RilletTools/Common/Wait.h"
 
 #include <unordered_map>
@@ -31,10 +32,10 @@ private:
 
 EngineLocal<RunningCommands> running;
 
-Routine RunThenFinish(Routine routine, std::weak_ptr<Command> command) {
+// The routine holds its command, so that one on a runner kept across scenes still finishes after a scene load.
+Routine RunThenFinish(Routine routine, CommandPtr command) {
     co_await routine;
-    if (const CommandPtr finished = command.lock())
-        finished->Finish();
+    command->Finish();
 }
 
 } // namespace
@@ -86,6 +87,10 @@ CommandPtr Command::WaitCondition(std::function<bool()> check) {
     return std::make_shared<ConditionWaitCommand>(std::move(check));
 }
 
+CommandPtr Command::FromTweenFunction(std::function<std::shared_ptr<Tween>()> build) {
+    return std::make_shared<TweenCommand>(std::move(build));
+}
+
 CommandPtr Command::Sequence(std::vector<CommandPtr> commands) {
     return std::make_shared<SequenceCommand>(std::move(commands));
 }
@@ -123,6 +128,10 @@ void WaitCommand::OnRun() {
 
 void ConditionWaitCommand::OnRun() {
     Wait::UntilThenDo(check_, Callback<>(this, &Command::Finish));
+}
+
+void TweenCommand::OnRun() {
+    build_()->OnComplete(Callback<>(this, &Command::Finish));
 }
 
 void RoutineCommand::OnRun() {

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace Velmora {
+class Tween;
+}
+
 namespace Velmora::RilletTools {
 
 class Command;
@@ -58,6 +62,8 @@ public:
     static CommandPtr WaitFor(float time);
     /// Finishes at the first frame check at which `check` holds.
     static CommandPtr WaitCondition(std::function<bool()> check);
+    /// Builds the tween when it runs, and finishes when the tween completes; a killed tween leaves it running.
+    static CommandPtr FromTweenFunction(std::function<std::shared_ptr<Tween>()> build);
     /// One after another; an empty sequence finishes at once.
     static CommandPtr Sequence(std::vector<CommandPtr> commands);
     /// All at once, finishing once when the last has.
@@ -153,6 +159,15 @@ public:
 private:
     void OnRun() override;
     std::function<bool()> check_;
+};
+
+class TweenCommand : public Command {
+public:
+    explicit TweenCommand(std::function<std::shared_ptr<Tween>()> build) : build_(std::move(build)) {}
+
+private:
+    void OnRun() override;
+    std::function<std::shared_ptr<Tween>()> build_;
 };
 
 /// Runs `routine` to its end on `runner`, then finishes. If the runner is disabled or destroyed first, it never does.

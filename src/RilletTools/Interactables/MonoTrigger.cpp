@@ -3,6 +3,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/UI/Selectable.h"
 
 namespace Velmora::RilletTools {
 
@@ -18,17 +19,28 @@ void MonoTrigger::OnTriggerEnter2D(Collider2D& other) {
         Fire();
 }
 
+namespace {
+
+/// The source on the trigger's object or the nearest parent with one; a trigger without one is set up wrongly.
+template <class Source>
+Ref<Source> FindSource(const MonoTrigger& trigger, std::string_view sourceName) {
+    const Ref<Source> source = trigger.GetComponentInParent<Source>();
+    if (!source)
+        throw MissingObjectError("{} is fired by a {}, but there is none on it or above it", trigger.GetObject().Path(),
+                                 sourceName);
+    return source;
+}
+
+} // namespace
+
 void MonoTrigger::Awake() {
     subscribed = true;
     switch (AutoTriggerBy) {
     case Target::Button:
-        // TODO(ui): subscribe Fire to the click of the nearest button once the UI toolkit has buttons.
+        FindSource<Button>(*this, "button")->onClick.Subscribe(this, &MonoTrigger::Fire);
         break;
     case Target::TriggerProvider:
-        triggerProvider = GetComponentInParent<ITriggerProvider>();
-        if (!triggerProvider)
-            throw MissingObjectError("{} is fired by a trigger provider, but there is none on it or above it",
-                                     GetObject().Path());
+        triggerProvider = FindSource<ITriggerProvider>(*this, "trigger provider");
         triggerProvider->Trigger().Subscribe(this, &MonoTrigger::Fire);
         break;
     case Target::Nothing:
@@ -48,6 +60,10 @@ void MonoTrigger::OnDestroy() {
     OnDestroyed();
     if (!subscribed)
         return;
+    if (AutoTriggerBy == Target::Button) {
+        if (const Ref<Button> button = GetComponentInParent<Button>())
+            button->onClick.Unsubscribe(this, &MonoTrigger::Fire);
+    }
     if (AutoTriggerBy == Target::TriggerProvider && triggerProvider)
         triggerProvider->Trigger().Unsubscribe(this, &MonoTrigger::Fire);
 }

@@ -136,6 +136,8 @@ TEST_F(AudioTest, BanksListTheirEventsWithTheirProperties) {
 
     Audio::EventDescription missing;
     EXPECT_EQ(Audio::GetEvent("event:/Nothing", missing), Result::NotFound);
+    Audio::EventDescription fromMaster;
+    EXPECT_EQ(Audio::GetEvent("event:/Music/Title", fromMaster), Result::Ok) << "the master bank loads by itself";
     Audio::EventInstance none;
     EXPECT_EQ(Audio::CreateInstance("event:/Nothing", none), Result::NotFound);
     EXPECT_EQ(Audio::LoadBank("bank:/Nothing", bank), Result::NotFound);
@@ -290,6 +292,27 @@ TEST_F(AudioTest, EmittersHearTriggerContacts) {
     walker->SetPosition(Vec2(5, 0));
     Step(2);
     EXPECT_EQ(StateOf(emitter->Instance()), PlaybackState::Stopping);
+}
+
+TEST_F(AudioTest, TheContentCheckFindsEventsAndParametersThatNoBankHas) {
+    AddFile("templates/bad-radio.json", R"({"components": {
+        "AudioEventEmitter": {"event": "event:/Lopo", "parameters": [{"name": "Mix"}]},
+        "GlobalParameterTrigger": {"parameter": "Locaton"}}})");
+    AddFile("templates/good-radio.json", R"({"components": {
+        "AudioEventEmitter": {"event": "event:/Layered", "parameters": [{"name": "Mix"}, {"name": "Volume"}]}}})");
+    const std::vector<std::string> mistakes = Content::CheckAll();
+    const auto has = [&](std::string_view text) {
+        return std::ranges::any_of(mistakes, [&](const std::string& m) { return m.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(
+        has("templates/bad-radio.json: bad-radio/AudioEventEmitter: no audio event \"event:/Lopo\" (did you mean "
+            "\"event:/Loop\"?)"))
+        << testing::PrintToString(mistakes);
+    EXPECT_TRUE(has("no global audio parameter \"Locaton\"")) << testing::PrintToString(mistakes);
+    EXPECT_TRUE(
+        has("templates/good-radio.json: good-radio/AudioEventEmitter: the event \"event:/Layered\" has no parameter "
+            "\"Volume\""))
+        << testing::PrintToString(mistakes);
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Velmora {
 namespace {
 
@@ -106,6 +109,15 @@ const BrokenContent Cases[] = {
      {{"scenes/village.json", Scene(R"({"name": "Bell", "components": {"ContentLamp": {"lit": [
          {"target": "../Nope", "call": "ContentLamp.Light"}]}}})")}},
      R"(scenes/village.json: Bell/ContentLamp/lit/0/target: "../Nope" names no object and no asset)"},
+    {"BundleOfNoObject",
+     {{"keys/all.json", R"({"assets": [1]})"}},
+     "keys/all.json: assets: expected an object, not a list"},
+    {"MistakeInABundle",
+     {{"keys/all.json", R"({"assets": {"gold": {"type": "ContentKey", "worht": 1}}})"}},
+     R"(keys/all.json: gold: no field "worht" (did you mean "worth"?))"},
+    {"ComponentAlone",
+     {{"items/lamp.json", R"({"type": "ContentLamp"})"}},
+     "items/lamp.json: a ContentLamp is a component, which belongs on an object"},
     {"NoObjectsList",
      {{"scenes/village.json", R"({"objects": 3})"}},
      "scenes/village.json: objects: expected a list, not an integer"},
@@ -144,13 +156,16 @@ TEST_F(CheckGoodContentTest, ReportsATemplatesMistakeOnceAndAnInstancesOwnMistak
     AddFile("templates/tall-lamp.json", R"({"template": "templates/lamp"})");
     AddFile("scenes/village.json", Scene(R"({"name": "Shrine", "template": "templates/lamp"},
         {"name": "Post", "template": "templates/tall-lamp", "positions": [[1, 0], [2, 0]],
-         "components": {"ContentLamp": {"tags": 3}}})"));
+         "components": {"ContentLamp": {"tags": 3}},
+         "children": [{"name": "Flame", "components": {"ContentLamp": {"mood": "Hrash"}}}]})"));
     const std::vector<std::string> mistakes = Content::CheckAll();
     const auto count = [&](std::string_view text) {
         return std::count_if(mistakes.begin(), mistakes.end(), [&](const auto& m) { return m.find(text) != m.npos; });
     };
     EXPECT_EQ(count("brigthness"), 1);
-    EXPECT_EQ(count("Hrash"), 1);
+    // Where an object gives the same wrong value itself, that is its own mistake.
+    EXPECT_EQ(count("Hrash"), 3);
+    EXPECT_THAT(mistakes, Contains(HasSubstr("scenes/village.json: Post 2/Flame/ContentLamp/mood: no value")));
     EXPECT_THAT(mistakes, Contains(R"(templates/lamp.json: lamp/ContentLamp: no field "brigthness" (did you mean )"
                                    R"("brightness"?))"));
     EXPECT_THAT(mistakes, Contains("scenes/village.json: Post/ContentLamp/tags: expected a list, not an integer"));

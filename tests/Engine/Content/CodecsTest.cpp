@@ -176,6 +176,24 @@ TEST(CodecsTest, EveryKindSurvivesSaveLoadSave) {
     EXPECT_EQ(type.FindField(&record, "text").Write(), Json("ünï"));
 }
 
+TEST(CodecsTest, CurvesAndGradientsHaveShortForms) {
+    const auto constant = ReadAuthored<AnimationCurve>("3");
+    ASSERT_EQ(constant.keys.size(), 1u);
+    EXPECT_EQ(constant.Evaluate(10), 3.0f);
+    // Keys without slopes are joined by straight lines.
+    EXPECT_FLOAT_EQ(ReadAuthored<AnimationCurve>("[[0, 0], [2, 4]]").Evaluate(0.5f), 1.0f);
+
+    const auto single = ReadAuthored<Gradient>(R"("#FF0000")");
+    ASSERT_EQ(single.keys.size(), 1u);
+    EXPECT_EQ(single.keys[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(ReadAuthored<Gradient>("[1, 0, 0, 0.5]").keys[0].color.a, 0.5f);
+    const auto listed = ReadAuthored<Gradient>(R"([[0, "#000000"], [1, [1, 1, 1]]])");
+    ASSERT_EQ(listed.keys.size(), 2u);
+    EXPECT_FALSE(listed.stepped);
+    EXPECT_EQ(listed.keys[1].time, 1.0f);
+    EXPECT_EQ(WriteValue(listed).Dump(), "[[0.0,[0.0,0.0,0.0,1.0]],[1.0,[1.0,1.0,1.0,1.0]]]");
+}
+
 TEST(CodecsTest, SavesTheFormsThatARecordExpects) {
     const Json saved = WriteValue(ReadAuthored<CodecEveryKind>(Authored));
     EXPECT_EQ(saved.At("mood").Dump(), "5");

@@ -82,13 +82,13 @@ TEST_F(EngineTest, AFrameRunsItsPhasesAndHooksInOrder) {
 
 TEST_F(EngineTest, ClocksHoldStillWithinAFrameAndTheScaleWaitsForTheNext) {
     Ref<FrameProbe> probe = Make<FrameProbe>();
-    EXPECT_EQ(Time::Frame(), 1) << "frames count from 1, and setting up is the first";
+    EXPECT_EQ(Time::Frame(), 1) << "frames count from 1, and setting up belongs to the first";
     Step();
-    EXPECT_EQ(probe->frame, 2);
+    EXPECT_EQ(probe->frame, 1);
     EXPECT_EQ(probe->updateNow, probe->lateNow);
     EXPECT_FLOAT_EQ(probe->stepDelta, Time::FixedDelta);
     Step(59);
-    EXPECT_EQ(probe->frame, 61);
+    EXPECT_EQ(probe->frame, 60);
     EXPECT_NEAR(Time::Now(), 1, 1e-5f);
     EXPECT_NEAR(probe->stepNow, 1, 1e-5f) << "the step's own time";
 

@@ -85,6 +85,15 @@ protected:
     Ref<Host> host;
 };
 
+TEST_F(RoutineTest, AOneFrameWaitBegunBeforeTheFirstTickEndsInIt) {
+    Restart();
+    Ref<Host> early = Make<Host>();
+    early->StartRoutine(NoteAround(NextFrame(), "setup"));
+    Step();
+    EXPECT_EQ(Time::Frame(), 1);
+    EXPECT_EQ(notes, (std::vector<std::string>{"setup>", "<setup", "late"}));
+}
+
 TEST_F(RoutineTest, RunsToItsFirstWaitInsideTheStartCall) {
     host->StartRoutine(NoteAround(NextFrame(), "one frame"));
     EXPECT_EQ(notes, std::vector<std::string>{"one frame>"});

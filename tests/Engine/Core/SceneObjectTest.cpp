@@ -126,6 +126,10 @@ TEST_F(SceneObjectTest, ChildrenKeepTheirOrderAndRefuseCycles) {
     EXPECT_EQ(parent->Child(2).Name(), "A");
     EXPECT_THROW(parent->Child(3), OutOfRangeError);
     EXPECT_THROW(parent->SetParent(b), InvalidOperationError);
+    AddFile("templates/empty.json", R"({"components": {}})");
+    SceneObject* shape = Content::Load<SceneObject>("templates/empty");
+    EXPECT_THROW(a->SetParent(shape), InvalidOperationError) << "a template takes no scene objects";
+    EXPECT_THROW(shape->SetParent(a), InvalidOperationError);
     EXPECT_TRUE(b->IsChildOf(*parent));
     EXPECT_FALSE(parent->IsChildOf(*b));
 }

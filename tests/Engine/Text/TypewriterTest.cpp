@@ -1,6 +1,6 @@
+#include "Engine/Text/Typewriter.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Text/Text.h"
-#include "Engine/Text/Typewriter.h"
 #include "Engine/UI/UiTest.h"
 
 namespace Velmora {
@@ -13,7 +13,8 @@ Routine HoldUntil(bool* released) {
 
 class TypewriterTest : public UiTest {
 public:
-    Ref<Typewriter> writer = Element("Line", {{0, 0}, {0, 0}, {0, 0}, {400, 40}, {}})->GetObject().AddComponent<Typewriter>();
+    Ref<Typewriter> writer =
+        Element("Line", {{0, 0}, {0, 0}, {0, 0}, {400, 40}, {}})->GetObject().AddComponent<Typewriter>();
     int shown = 0;
     int disappeared = 0;
 
@@ -42,6 +43,14 @@ TEST_F(TypewriterTest, TypesCharactersOverTimeWithoutCountingTags) {
     EXPECT_FALSE(writer->IsTyping());
     Advance(1);
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(TypewriterTest, ATextWrittenInContentCanTypeItselfOnStart) {
+    const Ref<Typewriter> own = Spawn<Typewriter>(R"({"name": "Sign", "components": {
+        "Text": {"text": "Hello"}, "Typewriter": {"typeOnStart": true, "speed": 10}}})");
+    EXPECT_EQ(own->Target().VisibleText(), "") << "hidden until it starts";
+    Advance(0.25);
+    EXPECT_EQ(own->Target().VisibleText(), "He");
 }
 
 TEST_F(TypewriterTest, SkippingShowsEverythingAndRaisesTextShownOnce) {

@@ -1,3 +1,4 @@
+#include "Engine/Content/TypeInfo.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/UiTest.h"
 
@@ -42,6 +43,13 @@ TEST_F(LayoutTest, LayoutIsRecomputedInTheFrameAfterAChange) {
     EXPECT_EQ(box->Size(), Vec2(10, 10)) << "not yet";
     Step();
     EXPECT_EQ(box->WorldRect(), (Rect{{5, 5}, {35, 15}}));
+
+    // As an animation or a wired event writes a field.
+    const BoundField size = FindField(*box, "sizeDelta");
+    *static_cast<Vec2*>(size.Address()) = {50, 10};
+    size.NotifyChanged();
+    Step();
+    EXPECT_EQ(box->Size(), Vec2(50, 10));
 }
 
 TEST_F(LayoutTest, AVerticalGroupStacksItsChildrenAndSkipsThoseOutOfLayout) {

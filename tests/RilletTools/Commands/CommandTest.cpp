@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Tweens/Tweens.h"
 #include "RilletTools/Commands/Command.h"
 
 namespace Velmora {
@@ -108,6 +109,32 @@ TEST_F(CommandTest, WaitsFollowGameTimeAndConditions) {
     EXPECT_TRUE(holds->HasFinished());
 }
 
+TEST_F(CommandTest, ATweenCommandBuildsItsTweenWhenRunAndFinishesWithIt) {
+    float value = 0;
+    std::shared_ptr<Tween> built;
+    const auto tweenTo = [&](float end) {
+        return Command::FromTweenFunction([&, end] {
+            built = Tweens::To<float>(
+                &owner, [&] { return value; }, [&](const float& v) { value = v; }, end, 0.5f);
+            return built;
+        });
+    };
+    const CommandPtr command = tweenTo(1);
+    EXPECT_FALSE(built);
+    command->Run();
+    Advance(0.3);
+    EXPECT_TRUE(command->IsRunning());
+    Advance(0.3);
+    EXPECT_TRUE(command->HasFinished());
+    EXPECT_EQ(value, 1);
+
+    const CommandPtr killed = tweenTo(2);
+    killed->Run();
+    built->Kill();
+    Advance(1);
+    EXPECT_TRUE(killed->IsRunning());
+}
+
 TEST_F(CommandTest, AResultCommandStoresAndAnnouncesTheResultBeforeFinishing) {
     Callback<int> deliver;
     const auto command = Command::FromActionWithResultCallback<int>(
@@ -135,6 +162,16 @@ TEST_F(CommandTest, ARoutineCommandFinishesWithItsRoutineUnlessTheRunnerGoes) {
     runner->GetObject().SetActive(false);
     Step(3);
     EXPECT_TRUE(orphaned->IsRunning());
+}
+
+TEST_F(CommandTest, ARoutineCommandOnARunnerKeptAcrossScenesFinishesAfterASceneLoad) {
+    int steps = 0;
+    const Ref<Runner> runner = Make<Runner>();
+    runner->GetObject().KeepAcrossScenes();
+    std::make_shared<RoutineCommand>(runner, TwoFrames(&steps))->Run(Done("done"));
+    LoadScene();
+    Step(2);
+    EXPECT_EQ(notes, std::vector<std::string>{"done"});
 }
 
 TEST_F(CommandTest, AnErrorInAChildsWorkReachesTheCallerAndLeavesTheStateAsItWas) {

@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/UI/Selectable.h"
 #include "RilletTools/Interactables/MonoToggle.h"
 #include "RilletTools/Interactables/MonoTrigger.h"
 
@@ -38,6 +39,15 @@ VELMORA_TYPE(ProbeToggle, MonoToggle) {}
 
 using MonoTriggerTest = GameTest;
 
+namespace {
+/// Listeners still on the list, whether or not their owners live.
+int Subscribed(const Event<>& event) {
+    int count = 0;
+    event.ForEach([&](const Callback<>&) { ++count; });
+    return count;
+}
+} // namespace
+
 TEST_F(MonoTriggerTest, AOneShotTriggerFiresOnceButFireOnStartDoesNotCount) {
     struct Case {
         const char* fields;
@@ -68,9 +78,10 @@ TEST_F(MonoTriggerTest, AProviderAboveFiresTheTriggerUntilTheTriggerIsDestroyed)
 
     provider->stepped.Invoke();
     EXPECT_EQ(trigger->triggered, 1);
+    EXPECT_EQ(Subscribed(provider->stepped), 1);
     trigger->GetObject().Destroy();
     Step();
-    EXPECT_FALSE(provider->stepped.HasListeners());
+    EXPECT_EQ(Subscribed(provider->stepped), 0);
 }
 
 TEST_F(MonoTriggerTest, AColliderTagTriggerFiresOnlyForThatTagAndOnlyWithThatSource) {
@@ -88,11 +99,26 @@ TEST_F(MonoTriggerTest, AColliderTagTriggerFiresOnlyForThatTagAndOnlyWithThatSou
     EXPECT_EQ(untagged->triggered, 0);
 }
 
-TEST_F(MonoTriggerTest, AMissingProviderFailsTheWakeBeforeOnAwake) {
-    ExpectError("is fired by a trigger provider, but there is none on it or above it");
-    const Ref<ProbeTrigger> trigger =
-        Spawn<ProbeTrigger>(R"({"components": {"ProbeTrigger": {"AutoTriggerBy": "TriggerProvider"}}})");
-    EXPECT_EQ(trigger->awoken, 0);
+TEST_F(MonoTriggerTest, AButtonAboveFiresTheTriggerUntilTheTriggerIsDestroyed) {
+    const Ref<SceneObject> top = Spawn(R"({"components": {"Button": {}}, "children": [
+        {"name": "Trigger", "components": {"ProbeTrigger": {"AutoTriggerBy": "Button"}}}]})");
+    const Ref<Button> button = top->GetComponent<Button>();
+    const Ref<ProbeTrigger> trigger = top->Find("Trigger")->GetComponent<ProbeTrigger>();
+    button->Press();
+    EXPECT_EQ(trigger->triggered, 1);
+    trigger->GetObject().Destroy();
+    Step();
+    EXPECT_EQ(Subscribed(button->onClick), 0);
+}
+
+TEST_F(MonoTriggerTest, AMissingSourceFailsTheWakeBeforeOnAwake) {
+    for (const char* source : {"TriggerProvider", "Button"}) {
+        ExpectError(fmt::format("is fired by a {}, but there is none on it or above it",
+                                source == std::string("Button") ? "button" : "trigger provider"));
+        const Ref<ProbeTrigger> trigger = Spawn<ProbeTrigger>(
+            fmt::format(R"({{"components": {{"ProbeTrigger": {{"AutoTriggerBy": "{}"}}}}}})", source));
+        EXPECT_EQ(trigger->awoken, 0);
+    }
 }
 
 TEST_F(MonoTriggerTest, AGenericTriggerRaisesItsWiredEvent) {
