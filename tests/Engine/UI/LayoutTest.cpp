@@ -52,6 +52,21 @@ TEST_F(LayoutTest, LayoutIsRecomputedInTheFrameAfterAChange) {
     EXPECT_EQ(box->Size(), Vec2(50, 10));
 }
 
+TEST_F(LayoutTest, MovingTheObjectMovesItsAnchoredPositionAlong) {
+    const Ref<RectTransform> box = Element("Box", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {20, 20}});
+    const Ref<RectTransform> other = Element("Other");
+    Step();
+    box->GetObject().SetPosition(Vec2(100, 50));
+    EXPECT_EQ(box->WorldRect().min, Vec2(100, 50)) << "at once";
+    other->SetSizeDelta({5, 5});
+    Step();
+    EXPECT_EQ(box->WorldRect().min, Vec2(100, 50)) << "layout keeps it where it was moved";
+    EXPECT_EQ(box->anchoredPosition, Vec2(100, 50));
+    box->SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_EQ(box->WorldRect().min, Vec2(0, 0));
+}
+
 TEST_F(LayoutTest, AVerticalGroupStacksItsChildrenAndSkipsThoseOutOfLayout) {
     const Ref<RectTransform> list = Element("List", {{0, 1}, {0, 1}, {0, 1}, {100, 200}, {}});
     auto& group = *list->GetObject().AddComponent<VerticalLayoutGroup>();
@@ -120,6 +135,13 @@ TEST_F(LayoutTest, AGridFillsRowsFromItsCorner) {
     layout.startCorner = GridLayoutGroup::Corner::UpperRight;
     grid->MarkDirty();
     EXPECT_EQ(ScreenRect(cells[0]).min.x, 22);
+
+    layout.constraint = GridLayoutGroup::Constraint::Flexible;
+    EXPECT_EQ(layout.CellCounts(5), Vec2Int(4, 2)) << "as many 22-pixel columns as fit in 100";
+    layout.startCorner = GridLayoutGroup::Corner::UpperLeft;
+    layout.startAxis = Axis::Vertical;
+    grid->MarkDirty();
+    EXPECT_EQ(ScreenRect(cells[1]), (Rect{{0, 337}, {20, 347}})) << "down the first column first";
 }
 
 TEST_F(LayoutTest, AFitterSizesTextToItsLinesAtTheGivenWidth) {
