@@ -3,7 +3,10 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Storage/SaveStorage.h"
 #include "VelmoraGame/MapProgress/FastTravelInfoGraph.h"
+#include "VelmoraGame/MapProgress/RefreshMapAreaIDTrigger.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora {
 
@@ -133,6 +136,15 @@ TEST_F(VelmoraMapProgressTest, OneStartUnlockedStationHasNoTargetAndRepeatsAreRe
         "nodes": {"a": {"type": "FastTravelSceneInfoNode", "scene": "village"},
                   "b": {"type": "FastTravelSceneInfoNode", "scene": "village"}}})");
     EXPECT_THROW(VelmoraMapProgress(MakeSetup({}, twice)), ArgumentError);
+}
+
+TEST_F(VelmoraMapProgressTest, AnAreaTriggerPointsTheSessionMapAtItsSpot) {
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    const Ref<RefreshMapAreaIDTrigger> trigger = Spawn<RefreshMapAreaIDTrigger>(
+        R"({"name": "Cellar door", "components": {"RefreshMapAreaIDTrigger": {"id": "cellar"}}})");
+    Step();
+    trigger->Fire();
+    EXPECT_EQ(VelmoraGameStateManager::Instance()->MapProgress().SceneAreaId(), "cellar");
 }
 
 } // namespace
