@@ -1,6 +1,9 @@
 #include "Playtest/Playtest.h"
 #include "Playtest/Script.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -103,9 +106,10 @@ TEST(PlaytestScriptTest, EmptyScriptsAndCommentsHaveNoSteps) {
     EXPECT_TRUE(Script::Parse("# only a comment\n\n   \t\n").steps.empty());
 }
 
-/// Runs a script on the real game and keeps what it logged.
-int Play(const std::string& text, std::vector<std::string>* log = nullptr) {
+/// Runs a script on the real game, or on the given content, and keeps what it logged.
+int Play(const std::string& text, std::vector<std::string>* log = nullptr, const std::string& content = "") {
     Options options;
+    options.content = content;
     options.shots = testing::TempDir() + "playtest-shots";
     options.print = [log](LogLevel, std::string_view line) {
         if (log)
@@ -125,6 +129,21 @@ TEST(PlaytestPlayerTest, FailsAtTheLineThatDidNotComeTrue) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Play("wait 0.1\nuntil scene \"nowhere\"\nwait 1\n"), 1);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("script:2: gave up after 60 s"));
+}
+
+TEST(PlaytestPlayerTest, AnErrorLineFailsTheRunUnlessAllowed) {
+    const std::filesystem::path content = std::filesystem::path(testing::TempDir()) / "playtest-broken-content";
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "project.json") << R"({"type": "ProjectSettings", "firstScene": "broken"})";
+    std::ofstream(content / "scenes" / "broken.json") << R"({"objects": [{"name": "X", "components": {"Nope": {}}}]})";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Play("wait 0.1\n", nullptr, content.string()), 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("an error was logged"));
+    std::vector<std::string> log;
+    EXPECT_EQ(Play("allow \"Nope\"\nwait 0.1\n", &log, content.string()), 0);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("Nope") != std::string::npos; }));
+    std::filesystem::remove_all(content);
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "Common/NodeGraphs/GraphContext.h"
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
+#include "RilletTools/Common/Wait.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velmora::Common {
 
@@ -13,20 +16,44 @@ using RilletTools::CommandPtr;
 
 namespace {
 
-// Plays the node's state on the context's animator.
+// Plays the node's state and finishes when its clip has played once at the state's speed. The animator shows a
+// played state only when it next runs, which may come after this frame's waits, so the length and speed are read in
+// the first later frame that shows the state, and no later than the second.
 class AnimateCommand : public Command {
 public:
-    AnimateCommand(const AnimateNode& node, Ref<MonoBehaviour> context) : node_(node), context_(context) {}
+    AnimateCommand(const AnimateNode& node, Ref<Animator> animator) : state_(node.id), animator_(animator) {}
 
 private:
     void OnRun() override {
-        // TODO(animator): play node_.id on the animator of context_'s object, and after one frame on the shared wait
-        // runner finish after the length of the first clip on layer 0 over the speed of its current state.
-        throw NotImplementedError("{} cannot play \"{}\": there is no animator yet", node_.LogName(), node_.id);
+        if (!animator_)
+            throw MissingObjectError("Animator Required");
+        animator_->Play(state_);
+        checks_ = 0;
+        RilletTools::Wait::UntilThenDo([this] { return ShowsState() || ++checks_ >= MaxFramesToShow; },
+                                       {this, &AnimateCommand::WaitForClip});
     }
 
-    const AnimateNode& node_;
-    Ref<MonoBehaviour> context_;
+    void WaitForClip() {
+        if (!animator_)
+            throw MissingObjectError("Animator Required");
+        const float length = animator_->CurrentClipLength(0);
+        if (length <= 0 || !ShowsState())
+            throw InvalidOperationError("The state \"{}\" plays no clip", state_);
+        // A state that stands still would never end: it counts as played at once.
+        const float speed = std::abs(animator_->CurrentState(0).speed);
+        if (speed == 0) {
+            Finish();
+            return;
+        }
+        RilletTools::Wait::ForSecondsThenDo(length / speed, {this, [this] { Finish(); }});
+    }
+
+    bool ShowsState() const { return animator_ && animator_->CurrentState(0).name == state_; }
+
+    static constexpr int MaxFramesToShow = 2;
+    std::string state_;
+    Ref<Animator> animator_;
+    int checks_ = 0;
 };
 
 } // namespace
@@ -76,7 +103,7 @@ CommandPtr WaitNode::GenerateCommand(Ref<MonoBehaviour>) const {
 }
 
 CommandPtr AnimateNode::GenerateCommand(Ref<MonoBehaviour> context) const {
-    return std::make_shared<AnimateCommand>(*this, context);
+    return std::make_shared<AnimateCommand>(*this, context ? context->GetComponent<Animator>() : Ref<Animator>());
 }
 
 CommandPtr RoutineCommandNodeBase::GenerateCommand(Ref<MonoBehaviour> context) const {

@@ -324,8 +324,15 @@ void InputSystem::OnControlChanged(InputAction& action, const InputDevice& devic
         const Vec2 before = head.value;
         Refresh(head);
         head.control = control;
-        if (head.value != before)
+        // A pass-through tells each control's own changes, also those of a weaker one of several bound controls.
+        if (action.type_ == ActionType::PassThrough && head.composite == Head::Composite::None) {
+            head.scalar = control->IsScalar();
+            head.value = ApplyAll(head.processors, control->ReadVector(), head.scalar);
+            head.magnitude = MagnitudeOf(head.value, head.scalar);
             Advance(action, index, head.pressed);
+        } else if (head.value != before) {
+            Advance(action, index, head.pressed);
+        }
     }
 }
 
@@ -349,6 +356,11 @@ void InputSystem::Advance(InputAction& action, int index, bool wasPressed) {
         AdvanceValue(action, index);
     } else {
         AdvanceInteraction(action, index, wasPressed);
+    }
+    // A held button still reads what its control does now, as when a stick turns from right to up.
+    if (state.driver == index && InProgress(state.phase)) {
+        state.value = head.value;
+        state.control = head.control;
     }
 }
 

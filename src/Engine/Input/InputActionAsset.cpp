@@ -204,10 +204,24 @@ void InputActionAsset::Check(LoadContext& context) const {
                 throw ContentError("{}: a {} has no control {}", action.FullName(), device->Layout(), binding.path);
         });
     };
-    for (const auto& map : Maps())
-        for (const auto& action : map->Actions())
-            for (const InputBinding& binding : action->Bindings())
+    std::vector<std::string_view> ids;
+    const auto claim = [&](const std::string& id) {
+        if (id.empty())
+            return;
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            context.Report(fmt::format("the id {} is given twice", id));
+        ids.push_back(id);
+    };
+    for (const auto& map : Maps()) {
+        claim(map->Id());
+        for (const auto& action : map->Actions()) {
+            claim(action->Id());
+            for (const InputBinding& binding : action->Bindings()) {
+                claim(binding.id);
                 check(*action, binding);
+            }
+        }
+    }
 }
 
 void InputActionAsset::Build() const {

@@ -117,7 +117,7 @@ public:
 
     Object* FindPart(std::string_view part) override;
     void OnLoaded() override;
-    /// Reports paths that name no control of a layout that the engine knows.
+    /// Reports ids given twice, and paths that name no control of a layout that the engine knows.
     void Check(LoadContext& context) const override;
 
 private:

@@ -165,6 +165,8 @@ void InputSystem::Update() {
     frame_ = Time::Frame();
     now_ = Time::Unscaled();
     removedUsers_.clear();
+    if (!std::exchange(scanned_, true) && scanDevices)
+        scanDevices();
     ForEachEnabledAction([this](InputAction& action) {
         if (action.state_->initialCheckPending)
             CheckInitialState(action);

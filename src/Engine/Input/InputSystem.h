@@ -94,6 +94,8 @@ public:
     static constexpr int TouchCount = 10;
     /// Where gamepads rumble; the SDL host sets it when it opens one.
     static inline std::function<void(const InputDevice&, Vec2)> rumbleOutput;
+    /// Adds the devices that the host's platform already has, at a run's first input update.
+    static inline void (*scanDevices)() = nullptr;
 
     InputSystem();
     ~InputSystem() override;
@@ -203,6 +205,7 @@ private:
     int frame_ = 0;
     float now_ = 0;
     bool scrolled_ = false;
+    bool scanned_ = false;
 };
 
 } // namespace Velmora

@@ -9,7 +9,7 @@ namespace Velmora {
 /// bindings then read. All on-screen controls of one layout share one device, a gamepad with the usage "OnScreen"
 /// for "<Gamepad>/..." paths, added when the first of them is enabled and kept for the engine's run, so that closing
 /// the touch controls never reads as a lost device. Pointer handling is the subclass's: a stick sends a Vec2 to
-/// "<Gamepad>/leftStick", a button 1 and 0 to "<Gamepad>/buttonSouth".
+/// "<Gamepad>/leftStick", a button 1 and 0 to "<Gamepad>/buttonSouth" (OnScreenControls.h has plain ones).
 class OnScreenControl : public MonoBehaviour {
 public:
     /// Such as "<Gamepad>/leftStick".

@@ -237,6 +237,16 @@ int MouseButton(Uint8 button) {
     return button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1 : button == SDL_BUTTON_MIDDLE ? 2 : -1;
 }
 
+// SDL announces a pad once per process, so each run opens those that are already there.
+void OpenPresentGamepads() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        for (int index = 0; index < SDL_NumJoysticks(); ++index)
+            if (SDL_IsGameController(index))
+                OpenGamepad(index);
+}
+
+[[maybe_unused]] const bool scanning = (InputSystem::scanDevices = OpenPresentGamepads, true);
+
 } // namespace
 
 void Input::HandleEvent(const SDL_Event& event) {

@@ -15,6 +15,8 @@ namespace {
 constexpr double LongestFrameSeconds = 0.25;
 constexpr int FirstScene = 0;
 constexpr Uint32 MinimisedWaitMilliseconds = 16;
+// When the display does not pace the loop, it waits for itself instead, so as not to burn a processor.
+constexpr double ShortestFrameSeconds = 1.0 / 240;
 constexpr std::uint64_t SteppedSeed = 1;
 
 std::uint64_t FreshSeed() {
@@ -36,8 +38,15 @@ Application::Application(ApplicationSettings settings) : settings_(std::move(set
     // Without pads or rumble the game is still playable on the keyboard.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_InitSubSystem(SDL_INIT_HAPTIC);
-    window_ = std::make_unique<Window>(settings_.window);
-    StartEngine();
+    try {
+        window_ = std::make_unique<Window>(settings_.window);
+        StartEngine();
+    } catch (...) {
+        engine_.reset();
+        window_.reset();
+        SDL_Quit();
+        throw;
+    }
 }
 
 Application::~Application() {
@@ -120,6 +129,11 @@ void Application::Run() {
         if (engine_->QuitRequested())
             break;
         DrawAndPresent();
+        if (!window_->WaitsForDisplay()) {
+            const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+            if (spent < ShortestFrameSeconds)
+                SDL_Delay(static_cast<Uint32>((ShortestFrameSeconds - spent) * 1000));
+        }
     }
 }
 

@@ -64,6 +64,14 @@ int Camera::PixelHeight() const {
     return Graphics::LowResolution.y;
 }
 
+float Camera::OrthographicSize() const {
+    return PictureSize().y / PixelsPerUnit / 2;
+}
+
+float Camera::Aspect() const {
+    return PictureSize().x / PictureSize().y;
+}
+
 void Camera::SetPassActive(std::string_view textureId, bool active) {
     for (RenderPassSettings& pass : passes)
         if (pass.textureId == textureId)

@@ -52,6 +52,10 @@ public:
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     int PixelWidth() const;
     int PixelHeight() const;
+    /// Half the view's height in units, 11.25.
+    float OrthographicSize() const;
+    /// The view's width over its height.
+    float Aspect() const;
     /// Turns the extra pass of that texture on or off; does nothing when there is none.
     void SetPassActive(std::string_view textureId, bool active);
 

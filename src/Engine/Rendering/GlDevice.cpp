@@ -85,6 +85,7 @@ GlDevice::~GlDevice() {
     for (auto& [name, target] : targets_) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.texture);
+        glDeleteRenderbuffers(1, &target.stencil);
     }
     for (AtlasPage& page : pages_) {
         glDeleteTextures(1, &page.texture);
@@ -143,6 +144,7 @@ const GlDevice::Program* GlDevice::ProgramFor(const Shader& shader) {
     program.lightTex = glGetUniformLocation(id, "u_LightTex");
     program.targetSize = glGetUniformLocation(id, "u_TargetSize");
     program.time = glGetUniformLocation(id, "u_Time");
+    program.mainTexRect = glGetUniformLocation(id, "u_MainTexRect");
     return &program;
 }
 
@@ -194,19 +196,27 @@ GlDevice::Id GlDevice::Standalone(const Texture& texture) {
     return standalone_[texture.Identity()] = MakeTexture({image.width, image.height}, image.bytes.data(), GL_REPEAT);
 }
 
-GlDevice::Target& GlDevice::TargetNamed(const std::string& name, Vec2Int size) {
+GlDevice::Target& GlDevice::TargetNamed(const std::string& name, Vec2Int size, bool withStencil) {
     Target& target = targets_[name];
-    if (target.framebuffer && target.size == size)
+    if (target.framebuffer && target.size == size && (target.stencil != 0) == withStencil)
         return target;
     if (target.framebuffer) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.texture);
+        glDeleteRenderbuffers(1, &target.stencil);
+        target.stencil = 0;
     }
     target.size = size;
     target.texture = MakeTexture(size, nullptr, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    if (withStencil) {
+        glGenRenderbuffers(1, &target.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
+    }
     return target;
 }
 

@@ -28,7 +28,7 @@ public:
         Id id = 0;
         /// Those that draw values: the engine's own (u_...) are set apart.
         std::vector<Uniform> uniforms;
-        int viewProjection = -1, mainTex = -1, lightTex = -1, targetSize = -1, time = -1;
+        int viewProjection = -1, mainTex = -1, lightTex = -1, targetSize = -1, time = -1, mainTexRect = -1;
     };
     /// Where a texture sits in the atlas.
     struct Place {
@@ -39,6 +39,8 @@ public:
     struct Target {
         Id framebuffer = 0;
         Id texture = 0;
+        /// A stencil buffer, for the targets that were asked for one.
+        Id stencil = 0;
         Vec2Int size;
     };
 
@@ -54,7 +56,7 @@ public:
     /// A texture of its own, for samplers other than the main one.
     Id Standalone(const Texture& texture);
     /// Made on first use, and remade when the size changes.
-    Target& TargetNamed(const std::string& name, Vec2Int size);
+    Target& TargetNamed(const std::string& name, Vec2Int size, bool withStencil = false);
     const Target* FindTarget(const std::string& name) const;
 
     Id vertexArray = 0;

@@ -10,7 +10,9 @@
 #include "Engine/Rendering/RenderWorld.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/ShadowCaster2D.h"
 #include "Engine/Rendering/SortingGroup.h"
+#include "Engine/Rendering/SpriteShapeRenderer.h"
 #include "Engine/Rendering/Texture.h"
 
 #include <GLES3/gl3.h>
@@ -68,6 +70,8 @@ struct Batch {
     /// A texture of its own, for meshes that repeat theirs; 0 draws from the atlas page.
     GlDevice::Id standalone;
     std::size_t firstIndex, count;
+    /// Where the first renderer's texture lies on the page, as u_MainTexRect: offset and size in page coordinates.
+    Vec4 textureRect{0, 0, 1, 1};
 };
 
 /// What one engine run keeps between frames, so that a quiet frame allocates nothing.
@@ -85,6 +89,9 @@ struct Frame {
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
     std::vector<Mesh> overlayMeshes;
+    std::vector<Vec2> outline;
+    std::vector<std::uint32_t> triangles;
+    std::vector<Vec4> lightPositions, lightColors;
     /// Looked up in the content once, since the lookup allocates.
     std::optional<const Shader*> lightShader;
     std::optional<const Material*> overlayMaterial;
@@ -189,8 +196,10 @@ void SetUniform(const GlDevice::Uniform& uniform, const ShaderValue* value) {
     }
 }
 
-void ApplyProgram(Frame& frame, const GlDevice::Program& program, const Material* material, const ShaderValues* own) {
+void ApplyProgram(Frame& frame, const GlDevice::Program& program, const Material* material, const ShaderValues* own,
+                  Vec4 textureRect = {0, 0, 1, 1}) {
     glUseProgram(program.id);
+    glUniform4f(program.mainTexRect, textureRect.x, textureRect.y, textureRect.z, textureRect.w);
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, frame.viewProjection.data());
     glUniform1i(program.mainTex, MainTextureUnit);
     glUniform1i(program.lightTex, LightTextureUnit);
@@ -239,12 +248,24 @@ void GatherItems(Frame& frame, const Camera& camera) {
     const Rect view = camera.ViewRect();
     int sequence = 0;
     for (const Ref<Renderer>& renderer : RenderWorld::Current().Renderers()) {
-        if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->Bounds().Overlaps(view))
+        if (!renderer || !renderer->IsActiveAndEnabled())
+            continue;
+        // Nothing to draw gives inverted bounds.
+        const Rect bounds = renderer->Bounds();
+        if (bounds.Width() < 0 || !bounds.Overlaps(view))
             continue;
         frame.items.push_back({renderer.Get(), KeyOf(*renderer, camera.sortAxis, sequence++)});
     }
     // The sequence makes every key unique, so this is as stable as a stable sort, without its scratch buffer.
     std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+}
+
+Vec4 TextureRect(const GlDevice::Place& place, const Texture* texture) {
+    if (!texture)
+        return {0, 0, 1, 1};
+    const Vec2 offset = place.offset / place.pageSize;
+    const Vec2 size = Vec2(texture->Width(), texture->Height()) / place.pageSize;
+    return {offset.x, offset.y, size.x, size.y};
 }
 
 /// Appends one mesh of a renderer, joining the last batch when nothing but the geometry differs.
@@ -269,8 +290,8 @@ void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program
     Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
     if (!last || last->program != program || last->material != material || last->page != place.page || last->values ||
         own || repeat)
-        last =
-            &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
+        last = &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(),
+                                                 0, TextureRect(place, frame.mesh.texture)});
     for (const std::uint32_t index : frame.mesh.indices)
         frame.indices.push_back(first + index);
     last->count += frame.mesh.indices.size();
@@ -310,7 +331,7 @@ void Upload(Frame& frame) {
 void DrawBatches(Frame& frame) {
     Upload(frame);
     for (const Batch& batch : frame.batches) {
-        ApplyProgram(frame, *batch.program, batch.material, batch.values);
+        ApplyProgram(frame, *batch.program, batch.material, batch.values, batch.textureRect);
         SetBlend(batch.material->blend);
         glActiveTexture(GL_TEXTURE0 + LightTextureUnit);
         glBindTexture(GL_TEXTURE_2D, frame.lightTexture);
@@ -341,10 +362,132 @@ void DrawPasses(Frame& frame, const Camera& camera) {
     }
 }
 
+// How far, in light radii, a shadow reaches out from its caster: past the edge of any light's reach.
+constexpr float ShadowReach = 4;
+
+void AddLightQuad(Frame& frame, Vec2 center, float radius) {
+    frame.mesh.Clear();
+    const auto corner = [&](Vec2 offset) {
+        Vertex vertex;
+        vertex.position = center + offset * radius;
+        vertex.uv = offset * radius;
+        return vertex;
+    };
+    frame.mesh.AddQuad(corner({-1, -1}), corner({1, -1}), corner({1, 1}), corner({-1, 1}));
+}
+
+/// Every edge of the outline, stretched away from the light: together they cover all that the outline hides.
+void AddShadowVolumes(Frame& frame, Vec2 light, float reach, const std::vector<Vec2>& outline) {
+    const auto at = [](Vec2 position) {
+        Vertex vertex;
+        vertex.position = position;
+        return vertex;
+    };
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2 farA = a + Normalized(a - light) * reach, farB = b + Normalized(b - light) * reach;
+        frame.mesh.AddQuad(at(a), at(b), at(farB), at(farA));
+    }
+}
+
+void AddPolygon(Frame& frame, const std::vector<Vec2>& outline) {
+    Triangulate(outline, frame.triangles);
+    const auto first = static_cast<std::uint32_t>(frame.mesh.vertices.size());
+    for (const Vec2& point : outline) {
+        Vertex vertex;
+        vertex.position = point;
+        frame.mesh.vertices.push_back(vertex);
+    }
+    for (const std::uint32_t index : frame.triangles)
+        frame.mesh.indices.push_back(first + index);
+}
+
+void DrawMesh(Frame& frame, const GlDevice::Program& program, const ShaderValues& values) {
+    frame.vertices.assign(frame.mesh.vertices.begin(), frame.mesh.vertices.end());
+    frame.indices.assign(frame.mesh.indices.begin(), frame.mesh.indices.end());
+    Upload(frame);
+    ApplyProgram(frame, program, nullptr, &values);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frame.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+/// Marks in the stencil what the casters hide from the light: 1 in shadow, 0 in the light.
+void MarkShadows(Frame& frame, const GlDevice::Program& program, const Light2D& light) {
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    const Vec2 center = light.Position2D();
+    for (const Ref<ShadowCaster2D>& caster : RenderWorld::Current().ShadowCasters()) {
+        if (!caster->IsActiveAndEnabled())
+            continue;
+        caster->WorldOutline(frame.outline);
+        if (frame.outline.size() < 2)
+            continue;
+        frame.mesh.Clear();
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        AddShadowVolumes(frame, center, light.outerRadius * ShadowReach, frame.outline);
+        DrawMesh(frame, program, frame.lightValues);
+        if (caster->selfShadows || frame.outline.size() < 3)
+            continue;
+        frame.mesh.Clear();
+        glStencilFunc(GL_ALWAYS, 0, 0xFF);
+        AddPolygon(frame, frame.outline);
+        DrawMesh(frame, program, frame.lightValues);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void SetLightValues(ShaderValues& values, const Light2D& light, float strength) {
+    const Color emitted = light.Emitted() * strength;
+    values.SetVector("_LightColor", {emitted.r, emitted.g, emitted.b, 1});
+    values.SetVector("_LightShape", {light.innerRadius, light.outerRadius, std::max(light.falloff, 0.001f),
+                                     light.kind == LightKind::Spot ? 1.0f : 0.0f});
+    const Vec2 direction = DirectionAt(light.GetObject().Rotation() + 90);
+    values.SetVector("_LightCone", {direction.x, direction.y, light.innerAngle, light.outerAngle});
+}
+
+void DrawLight(Frame& frame, const GlDevice::Program& program, const Light2D& light) {
+    const bool shadowed = light.shadows && !RenderWorld::Current().ShadowCasters().empty();
+    if (shadowed) {
+        glEnable(GL_STENCIL_TEST);
+        MarkShadows(frame, program, light);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+    }
+    AddLightQuad(frame, light.Position2D(), light.outerRadius);
+    SetLightValues(frame.lightValues, light, 1);
+    DrawMesh(frame, program, frame.lightValues);
+    if (shadowed && light.shadowIntensity < 1) {
+        glStencilFunc(GL_EQUAL, 1, 0xFF);
+        SetLightValues(frame.lightValues, light, 1 - Clamp01(light.shadowIntensity));
+        DrawMesh(frame, program, frame.lightValues);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void PublishLights(Frame& frame, const Rect& view) {
+    frame.lightPositions.clear();
+    frame.lightColors.clear();
+    for (const Ref<Light2D>& light : RenderWorld::Current().Lights()) {
+        if (static_cast<int>(frame.lightPositions.size()) >= MaxPublishedLights)
+            break;
+        if (!light->IsActiveAndEnabled() || light->kind == LightKind::Global ||
+            !Rect::FromCenter(light->Position2D(), Vec2(light->outerRadius * 2)).Overlaps(view))
+            continue;
+        const Vec2 at = light->Position2D();
+        const Color emitted = light->Emitted();
+        frame.lightPositions.push_back({at.x, at.y, light->innerRadius, light->outerRadius});
+        frame.lightColors.push_back({emitted.r, emitted.g, emitted.b, float(light->normalMapQuality)});
+    }
+    ShaderValues& globals = ShaderGlobals::Values();
+    globals.SetInt("_LightCount", static_cast<int>(frame.lightPositions.size()));
+    globals.CopyVectors("_LightPositions", frame.lightPositions);
+    globals.CopyVectors("_LightColors", frame.lightColors);
+}
+
 /// Global lights set the floor of the light buffer; the others add their quads on top.
 void DrawLights(Frame& frame) {
     const auto& lights = RenderWorld::Current().Lights();
-    const GlDevice::Target& target = frame.device.TargetNamed(LightTarget, LowResolution);
+    const GlDevice::Target& target = frame.device.TargetNamed(LightTarget, LowResolution, true);
     frame.lightTexture = target.texture;
     Color ambient = lights.empty() ? Color::White() : Color::Black();
     for (const Ref<Light2D>& light : lights)
@@ -352,6 +495,7 @@ void DrawLights(Frame& frame) {
             ambient = ambient + light->Emitted();
     ambient.a = 1;
     BindTarget(target, ambient);
+    ShaderGlobals::Values().SetVector("_AmbientLight", {ambient.r, ambient.g, ambient.b, 1});
     if (!frame.lightShader)
         frame.lightShader = Content::Exists(LightShader) ? Content::Load<Shader>(LightShader) : nullptr;
     const Shader* shader = *frame.lightShader;
@@ -360,34 +504,9 @@ void DrawLights(Frame& frame) {
         return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    for (const Ref<Light2D>& light : lights) {
-        if (!light->IsActiveAndEnabled() || light->kind == LightKind::Global || light->outerRadius <= 0)
-            continue;
-        const Vec2 center = light->Position2D();
-        const float radius = light->outerRadius;
-        frame.vertices.clear();
-        frame.indices.clear();
-        frame.mesh.Clear();
-        const auto corner = [&](Vec2 offset) {
-            Vertex vertex;
-            vertex.position = center + offset * radius;
-            vertex.uv = offset * radius;
-            return vertex;
-        };
-        frame.mesh.AddQuad(corner({-1, -1}), corner({1, -1}), corner({1, 1}), corner({-1, 1}));
-        frame.vertices = frame.mesh.vertices;
-        frame.indices = frame.mesh.indices;
-        ShaderValues& values = frame.lightValues;
-        const Color emitted = light->Emitted();
-        values.SetVector("_LightColor", {emitted.r, emitted.g, emitted.b, 1});
-        values.SetVector("_LightShape", {light->innerRadius, light->outerRadius, std::max(light->falloff, 0.001f),
-                                         light->kind == LightKind::Spot ? 1.0f : 0.0f});
-        const Vec2 direction = DirectionAt(light->GetObject().Rotation() + 90);
-        values.SetVector("_LightCone", {direction.x, direction.y, light->innerAngle, light->outerAngle});
-        Upload(frame);
-        ApplyProgram(frame, *program, nullptr, &values);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-    }
+    for (const Ref<Light2D>& light : lights)
+        if (light->IsActiveAndEnabled() && light->kind != LightKind::Global && light->outerRadius > 0)
+            DrawLight(frame, *program, *light);
     glBindVertexArray(0);
 }
 
@@ -395,7 +514,6 @@ void DrawOverlay(Frame& frame) {
     if (!*overlays)
         return;
     std::vector<Mesh>& meshes = frame.overlayMeshes;
-    meshes.clear();
     (*overlays)(meshes);
     if (!frame.overlayMaterial)
         frame.overlayMaterial = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
@@ -488,6 +606,7 @@ void DrawFrame(Vec2Int windowSize) {
     }
     frame.viewProjection = Orthographic(camera->ViewRect());
     GatherItems(frame, *camera);
+    PublishLights(frame, camera->ViewRect());
     DrawLights(frame);
     DrawPasses(frame, *camera);
     BindTarget(picture, camera->background);

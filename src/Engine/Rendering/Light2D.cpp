@@ -16,6 +16,7 @@ VELMORA_TYPE(Light2D, Component) {
     type.Field("falloff", &Light2D::falloff);
     type.Field("normalMapQuality", &Light2D::normalMapQuality);
     type.Field("shadows", &Light2D::shadows);
+    type.Field("shadowIntensity", &Light2D::shadowIntensity);
 }
 
 Color Light2D::Emitted() const {

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/ShadowCaster2D.h"
 
 namespace Velmora {
 
@@ -60,6 +61,16 @@ void RenderWorld::Add(Light2D& light) {
 }
 void RenderWorld::Remove(Light2D& light) {
     RemoveFrom(lights_, light);
+}
+
+void RenderWorld::Add(ShadowCaster2D& caster) {
+    AddOnce(casters_, caster);
+}
+void RenderWorld::Remove(ShadowCaster2D& caster) {
+    RemoveFrom(casters_, caster);
+}
+const std::vector<Ref<ShadowCaster2D>>& RenderWorld::ShadowCasters() {
+    return Living(casters_);
 }
 
 const std::vector<Ref<Renderer>>& RenderWorld::Renderers() {

@@ -12,6 +12,7 @@ namespace Velmora {
 class Camera;
 class Light2D;
 class Renderer;
+class ShadowCaster2D;
 
 /// The sorting layers of the project, back to front: { "type": "SortingLayers", "names": ["Background", ...] }.
 class SortingLayers : public Asset {
@@ -38,11 +39,14 @@ public:
     void Remove(Camera& camera);
     void Add(Light2D& light);
     void Remove(Light2D& light);
+    void Add(ShadowCaster2D& caster);
+    void Remove(ShadowCaster2D& caster);
 
     /// Those still alive, in the order they were enabled. Not for walking while game code may run.
     const std::vector<Ref<Renderer>>& Renderers();
     const std::vector<Ref<Camera>>& Cameras();
     const std::vector<Ref<Light2D>>& Lights();
+    const std::vector<Ref<ShadowCaster2D>>& ShadowCasters();
     /// The place of a sorting layer in "settings/sorting-layers" of the content; "Default" alone when there is none.
     int SortingLayerRank(std::string_view name);
     /// Null when the content lists none.
@@ -54,6 +58,7 @@ private:
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<Light2D>> lights_;
+    std::vector<Ref<ShadowCaster2D>> casters_;
     /// Reused every frame, so that telling visibility allocates nothing.
     std::vector<Ref<Renderer>> snapshot_;
     const SortingLayers* sortingLayers_ = nullptr;

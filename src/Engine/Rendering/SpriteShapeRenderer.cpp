@@ -17,7 +17,7 @@ VELMORA_TYPE(ShapePoint) {
 VELMORA_TYPE(ShapeAngleRange) {
     type.Field("from", &ShapeAngleRange::from);
     type.Field("to", &ShapeAngleRange::to);
-    type.Field("spriteIndex", &ShapeAngleRange::spriteIndex);
+    type.Field("sprites", &ShapeAngleRange::sprites);
 }
 
 VELMORA_TYPE(SpriteShapeRenderer, Renderer) {
@@ -124,9 +124,38 @@ void SpriteShapeRenderer::BuildPart(Mesh& mesh, int part) const {
         BuildFill(mesh, outline);
         return;
     }
-    const Sprite* sprite = edgeSprites[part - 1];
+    const Sprite* sprite = SpriteOfPart(part);
     mesh.texture = sprite ? sprite->texture : nullptr;
-    BuildEdge(mesh, outline, part - 1);
+    BuildEdge(mesh, outline, part);
+}
+
+int SpriteShapeRenderer::SpriteCount() const {
+    if (angleRanges.empty())
+        return static_cast<int>(edgeSprites.size());
+    std::size_t most = 0;
+    for (const ShapeAngleRange& range : angleRanges)
+        most = std::max(most, range.sprites.size());
+    return static_cast<int>(most);
+}
+
+int SpriteShapeRenderer::PartCount() const {
+    std::size_t parts = 1 + edgeSprites.size();
+    for (const ShapeAngleRange& range : angleRanges)
+        parts += range.sprites.size();
+    return static_cast<int>(parts);
+}
+
+const Sprite* SpriteShapeRenderer::SpriteOfPart(int part) const {
+    std::size_t index = static_cast<std::size_t>(part - 1);
+    if (index < edgeSprites.size())
+        return edgeSprites[index];
+    index -= edgeSprites.size();
+    for (const ShapeAngleRange& range : angleRanges) {
+        if (index < range.sprites.size())
+            return range.sprites[index];
+        index -= range.sprites.size();
+    }
+    return nullptr;
 }
 
 void SpriteShapeRenderer::BuildFill(Mesh& mesh, const std::vector<OutlinePoint>& outline) const {
@@ -151,26 +180,26 @@ void SpriteShapeRenderer::BuildFill(Mesh& mesh, const std::vector<OutlinePoint>&
         mesh.indices.push_back(first + index);
 }
 
-int SpriteShapeRenderer::SpriteFor(const OutlinePoint& from, const OutlinePoint& to) const {
-    int chosen = from.sprite;
-    if (!angleRanges.empty()) {
-        const float direction = Repeat(AngleOf(to.position - from.position), 360);
-        const auto range = std::ranges::find_if(
-            angleRanges, [&](const ShapeAngleRange& r) { return Repeat(direction - r.from, 360) < r.to - r.from; });
-        chosen = range == angleRanges.end() ? from.sprite : range->spriteIndex;
+int SpriteShapeRenderer::PartFor(const OutlinePoint& from, const OutlinePoint& to) const {
+    int first = 1 + static_cast<int>(edgeSprites.size());
+    const float direction = Repeat(AngleOf(to.position - from.position), 360);
+    for (const ShapeAngleRange& range : angleRanges) {
+        if (Repeat(direction - range.from, 360) < range.to - range.from)
+            return from.sprite >= 0 && from.sprite < static_cast<int>(range.sprites.size()) ? first + from.sprite : -1;
+        first += static_cast<int>(range.sprites.size());
     }
-    return std::clamp(chosen, 0, static_cast<int>(edgeSprites.size()) - 1);
+    return from.sprite >= 0 && from.sprite < static_cast<int>(edgeSprites.size()) ? 1 + from.sprite : -1;
 }
 
 void SpriteShapeRenderer::BuildEdge(Mesh& mesh, const std::vector<OutlinePoint>& outline, int only) const {
-    if (edgeSprites.empty() || outline.size() < 2)
+    if (outline.size() < 2 || PartCount() < 2)
         return;
     const Affine& toWorld = GetObject().LocalToWorld();
     const std::size_t stretches = closed ? outline.size() : outline.size() - 1;
     for (std::size_t i = 0; i < stretches; ++i) {
-        const int index = SpriteFor(outline[i], outline[(i + 1) % outline.size()]);
-        const Sprite* sprite = edgeSprites[index];
-        if ((only >= 0 && index != only) || !sprite || !sprite->texture)
+        const int part = PartFor(outline[i], outline[(i + 1) % outline.size()]);
+        const Sprite* sprite = part > 0 ? SpriteOfPart(part) : nullptr;
+        if ((only >= 0 && part != only) || !sprite || !sprite->texture)
             continue;
         const Vec2 from = toWorld.Point(outline[i].position);
         const Vec2 to = toWorld.Point(outline[(i + 1) % outline.size()].position);

@@ -92,6 +92,7 @@ void Text::SetVisibleCharacters(int count) {
 
 void Text::Changed() {
     stale_ = true;
+    naturalWidth_ = -1;
     if (const RectTransform* rect = RectOrNull())
         const_cast<RectTransform*>(rect)->MarkDirty();
 }
@@ -99,10 +100,12 @@ void Text::Changed() {
 const Font* Text::UsedFont() const {
     if (font)
         return font;
-    static EngineLocal<const Font*> fallback;
-    if (!*fallback)
-        *fallback = Content::Load<Font>(Font::DefaultPath);
-    return *fallback;
+    // Looked for once: content without the font shows no text rather than failing every frame.
+    struct Fallback {
+        const Font* font = Content::Exists(Font::DefaultPath) ? Content::Load<Font>(Font::DefaultPath) : nullptr;
+    };
+    static EngineLocal<Fallback> fallback;
+    return fallback->font;
 }
 
 std::function<std::optional<Vec2>(std::string_view)> Text::IconSizes() const {
@@ -131,12 +134,14 @@ const TextLayoutResult& Text::Layout() const {
 }
 
 LayoutSizes Text::SizesOn(Axis axis) const {
+    if (axis == Axis::Horizontal && naturalWidth_ >= 0)
+        return {0, naturalWidth_, -1};
     if (axis == Axis::Horizontal) {
         RichTextOptions options{Color::White(), richText, ownTags};
         TextStyle style{UsedFont(),     fontSize,         alignment,           false,      lineSpacing,
                         fontStyle.bold, fontStyle.italic, fontStyle.underline, IconSizes()};
-        const float width = LayoutText(ParseRichText(text_, options), style, 0).size.x;
-        return {0, width, -1};
+        naturalWidth_ = LayoutText(ParseRichText(text_, options), style, 0).size.x;
+        return {0, naturalWidth_, -1};
     }
     return {0, Layout().size.y, -1};
 }
@@ -146,9 +151,12 @@ std::string Text::VisibleText() const {
 }
 
 bool Text::IsShown() const {
-    if (!IsActiveAndEnabled() || color.a <= 0 || visible_ == 0)
+    if (!IsActiveAndEnabled() || color.a <= 0 || visible_ == 0 || CanvasGroup::AlphaOf(GetObject()) <= 0)
         return false;
-    return CanvasGroup::AlphaOf(GetObject()) > 0;
+    // Scrolled out of a mask's window, it cannot be read.
+    const std::optional<Rect> clip = ClipRectOf(GetObject());
+    const RectTransform* rect = RectOrNull();
+    return !clip || !rect || clip->Overlaps(rect->WorldRect());
 }
 
 void Text::Draw(UiDrawList& list, float alpha) const {

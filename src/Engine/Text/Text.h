@@ -26,7 +26,8 @@ struct CharacterLook {
 
 /// Text with markup (RichText.h) in its rectangle. Under a canvas it is drawn with the UI, in screen pixels; elsewhere
 /// it stands in the world at its object, `pixelsPerUnit` pixels to a world unit. It tells layout its size: the width
-/// of its longest line, and the height of its lines at the width that layout gave it.
+/// of its longest line, and the height of its lines at the width that layout gave it. Change its fields through the
+/// setters, or call Refresh after writing them, so that it is set again.
 class Text : public Graphic, public LayoutSource {
 public:
     /// How all of it is drawn, beyond what markup says.
@@ -55,6 +56,8 @@ public:
     void SetFontSize(float size);
     void SetFontStyle(FontStyle style);
     void SetAlignment(TextAnchor value);
+    /// Sets the text again after its fields were written directly.
+    void Refresh() { Changed(); }
 
     /// Characters from this index on are hidden; -1 shows all. Typewriters set it.
     int VisibleCharacters() const { return visible_; }
@@ -70,6 +73,7 @@ public:
     int CharacterCount() const { return Layout().characterCount; }
     /// The text without markup, up to the visible characters.
     std::string VisibleText() const;
+    /// Active, not faded out by its colour or canvas groups, not hidden by a typewriter or a mask.
     bool IsShown() const;
 
     LayoutSizes SizesOn(Axis axis) const override;
@@ -96,6 +100,8 @@ private:
     std::vector<CharacterLook> looks_;
     mutable TextLayoutResult layout_;
     mutable bool stale_ = true;
+    /// The width of its longest line without wrapping, or -1 until it is measured.
+    mutable float naturalWidth_ = -1;
     mutable float laidWidth_ = -1;
     mutable float laidHeight_ = -1;
 };

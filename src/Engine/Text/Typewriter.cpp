@@ -16,6 +16,7 @@ VELMORA_TYPE(Typewriter, MonoBehaviour) {
     type.Field("appear", &Typewriter::appear);
     type.Field("disappear", &Typewriter::disappear);
     type.Field("effectTime", &Typewriter::effectTime);
+    type.Field("typeOnStart", &Typewriter::typeOnStart);
     type.Field("textShown", &Typewriter::textShown);
     type.Field("textDisappeared", &Typewriter::textDisappeared);
     type.Method("ShowText", &Typewriter::ShowText);
@@ -66,9 +67,16 @@ Text& Typewriter::Target() {
 }
 
 void Typewriter::Awake() {
+    if (typeOnStart)
+        Target().SetVisibleCharacters(0);
     Target().ownTags = [this](std::string_view name) {
         return name == WaitTag || name == SpeedTag || actions_.find(name) != actions_.end();
     };
+}
+
+void Typewriter::Start() {
+    if (typeOnStart)
+        StartTyping();
 }
 
 void Typewriter::AddAction(std::string name, Action action) {

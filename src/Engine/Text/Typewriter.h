@@ -34,6 +34,8 @@ public:
     Effect disappear = Effect::Fade;
     /// Seconds that one character takes to appear or disappear.
     float effectTime = 0.12f;
+    /// Types the Text's own text when it starts, for texts written in content.
+    bool typeOnStart = false;
     /// Raised once all the text is shown, whether typed out or skipped.
     Event<> textShown;
     /// Raised when a dismissal has hidden the text; at once when there was nothing to hide.
@@ -56,7 +58,8 @@ public:
     /// Characters shown so far.
     int ShownCharacters() const { return shown_; }
 
-    /// Registers an action tag for this typewriter's texts; register before the text is given.
+    /// Registers an action tag for this typewriter's texts; register before the text is given. The action returns a
+    /// routine (from a coroutine function, never a capturing lambda), which the typewriter runs and waits for.
     void AddAction(std::string name, Action action);
 
     /// The clock that its effects run on, in seconds.
@@ -70,6 +73,7 @@ private:
     VELMORA_DESCRIBED;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void Advance(float seconds);
     void Reveal(int count);

@@ -14,6 +14,8 @@ public:
 
     void SetSortOrder(int order);
     void SetScale(float value);
+    /// Asks for layout again after `scale` was written directly.
+    void MarkLayoutDirty();
     /// Its size in canvas units.
     Vec2 Size() const;
 
@@ -24,6 +26,8 @@ public:
 
     /// The enabled canvases, in drawing order, lowest first.
     static std::vector<Ref<Canvas>> All();
+    /// The same without a list, for each frame's drawing.
+    static void ForEachInOrder(const std::function<void(const Canvas&)>& visit);
 
 private:
     VELMORA_DESCRIBED;

@@ -14,8 +14,8 @@ VELMORA_TYPE(Graphic, Component) {
 }
 
 VELMORA_TYPE(UiImage, Graphic) {
-    type.Field("sprite", &UiImage::sprite);
-    type.Field("overrideSprite", &UiImage::overrideSprite);
+    type.Field("sprite", &UiImage::sprite).OnChanged(&UiImage::MarkLayoutDirty);
+    type.Field("overrideSprite", &UiImage::overrideSprite).OnChanged(&UiImage::MarkLayoutDirty);
     type.Field("type", &UiImage::type);
     type.Field("fillMethod", &UiImage::fillMethod);
     type.Field("fillOrigin", &UiImage::fillOrigin);
@@ -78,7 +78,10 @@ void Graphic::OnDisable() {
 
 bool Graphic::HitTest(Vec2 point) const {
     const RectTransform* rect = RectOrNull();
-    if (!rect || !rect->LocalRect().Contains(rect->WorldToLocal(point)))
+    // Scaled down to nothing, it covers no point.
+    if (!rect || GetObject().LocalToWorld().Determinant() == 0)
+        return false;
+    if (!rect->LocalRect().Contains(rect->WorldToLocal(point)))
         return false;
     const std::optional<Rect> clip = ClipRectOf(GetObject());
     return !clip || clip->Contains(point);
@@ -119,6 +122,10 @@ Rect UiImage::FilledRect() const {
     else
         part.min[i] = whole.max[i] - shown;
     return part;
+}
+
+void UiImage::MarkLayoutDirty() {
+    Transform().MarkDirty();
 }
 
 void UiImage::SetSprite(Sprite* value) {

@@ -16,7 +16,7 @@ public:
     bool raycastTarget = true;
 
     void SetColor(Color value) { color = value; }
-    /// Adds its RectTransform when it has none.
+    /// Its element's RectTransform, added when there is none.
     RectTransform& Transform();
     const RectTransform* RectOrNull() const { return rect_.Get(); }
     /// Whether a point in screen pixels hits it for pointers.
@@ -48,7 +48,7 @@ public:
     Sprite* overrideSprite = nullptr;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    /// 0 fills from the left (or bottom, or top for radial fills), 1 from the right (or top).
+    /// 0 fills from the left (or the bottom), 1 from the right (or the top). Radial fills start at the top.
     int fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
@@ -57,6 +57,8 @@ public:
     const Sprite* ActiveSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void SetSprite(Sprite* value);
     void SetOverrideSprite(Sprite* value);
+    /// Asks for layout again after its sprites were written directly.
+    void MarkLayoutDirty();
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
     /// The sprite's size in pixels, or zero without one.
     Vec2 NativeSize() const;

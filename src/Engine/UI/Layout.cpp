@@ -5,13 +5,13 @@
 namespace Velmora {
 
 VELMORA_TYPE(LayoutElement, Component) {
-    type.Field("ignoreLayout", &LayoutElement::ignoreLayout);
-    type.Field("minWidth", &LayoutElement::minWidth);
-    type.Field("minHeight", &LayoutElement::minHeight);
-    type.Field("preferredWidth", &LayoutElement::preferredWidth);
-    type.Field("preferredHeight", &LayoutElement::preferredHeight);
-    type.Field("flexibleWidth", &LayoutElement::flexibleWidth);
-    type.Field("flexibleHeight", &LayoutElement::flexibleHeight);
+    type.Field("ignoreLayout", &LayoutElement::ignoreLayout).OnChanged(&LayoutElement::MarkLayoutDirty);
+    type.Field("minWidth", &LayoutElement::minWidth).OnChanged(&LayoutElement::MarkLayoutDirty);
+    type.Field("minHeight", &LayoutElement::minHeight).OnChanged(&LayoutElement::MarkLayoutDirty);
+    type.Field("preferredWidth", &LayoutElement::preferredWidth).OnChanged(&LayoutElement::MarkLayoutDirty);
+    type.Field("preferredHeight", &LayoutElement::preferredHeight).OnChanged(&LayoutElement::MarkLayoutDirty);
+    type.Field("flexibleWidth", &LayoutElement::flexibleWidth).OnChanged(&LayoutElement::MarkLayoutDirty);
+    type.Field("flexibleHeight", &LayoutElement::flexibleHeight).OnChanged(&LayoutElement::MarkLayoutDirty);
 }
 
 VELMORA_TYPE(Padding) {
@@ -22,33 +22,35 @@ VELMORA_TYPE(Padding) {
 }
 
 VELMORA_TYPE(LayoutGroup, Component) {
-    type.Field("padding", &LayoutGroup::padding);
-    type.Field("childAlignment", &LayoutGroup::childAlignment);
+    type.Field("padding", &LayoutGroup::padding).OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("childAlignment", &LayoutGroup::childAlignment).OnChanged(&LayoutGroup::MarkLayoutDirty);
 }
 
 VELMORA_TYPE(LineLayoutGroup, LayoutGroup) {
-    type.Field("spacing", &LineLayoutGroup::spacing);
-    type.Field("childControlWidth", &LineLayoutGroup::childControlWidth);
-    type.Field("childControlHeight", &LineLayoutGroup::childControlHeight);
-    type.Field("childForceExpandWidth", &LineLayoutGroup::childForceExpandWidth);
-    type.Field("childForceExpandHeight", &LineLayoutGroup::childForceExpandHeight);
+    type.Field("spacing", &LineLayoutGroup::spacing).OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("childControlWidth", &LineLayoutGroup::childControlWidth).OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("childControlHeight", &LineLayoutGroup::childControlHeight).OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("childForceExpandWidth", &LineLayoutGroup::childForceExpandWidth)
+        .OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("childForceExpandHeight", &LineLayoutGroup::childForceExpandHeight)
+        .OnChanged(&LayoutGroup::MarkLayoutDirty);
 }
 
 VELMORA_TYPE(HorizontalLayoutGroup, LineLayoutGroup) {}
 VELMORA_TYPE(VerticalLayoutGroup, LineLayoutGroup) {}
 
 VELMORA_TYPE(GridLayoutGroup, LayoutGroup) {
-    type.Field("cellSize", &GridLayoutGroup::cellSize);
-    type.Field("spacing", &GridLayoutGroup::spacing);
-    type.Field("startCorner", &GridLayoutGroup::startCorner);
-    type.Field("startAxis", &GridLayoutGroup::startAxis);
-    type.Field("constraint", &GridLayoutGroup::constraint);
-    type.Field("constraintCount", &GridLayoutGroup::constraintCount);
+    type.Field("cellSize", &GridLayoutGroup::cellSize).OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("spacing", &GridLayoutGroup::spacing).OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("startCorner", &GridLayoutGroup::startCorner).OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("startAxis", &GridLayoutGroup::startAxis).OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("constraint", &GridLayoutGroup::constraint).OnChanged(&LayoutGroup::MarkLayoutDirty);
+    type.Field("constraintCount", &GridLayoutGroup::constraintCount).OnChanged(&LayoutGroup::MarkLayoutDirty);
 }
 
 VELMORA_TYPE(ContentSizeFitter, Component) {
-    type.Field("horizontalFit", &ContentSizeFitter::horizontalFit);
-    type.Field("verticalFit", &ContentSizeFitter::verticalFit);
+    type.Field("horizontalFit", &ContentSizeFitter::horizontalFit).OnChanged(&ContentSizeFitter::MarkLayoutDirty);
+    type.Field("verticalFit", &ContentSizeFitter::verticalFit).OnChanged(&ContentSizeFitter::MarkLayoutDirty);
 }
 
 namespace {
@@ -72,6 +74,18 @@ float AnchorFraction(TextAnchor anchor, Axis axis) {
     const int index = static_cast<int>(anchor);
     const int step = axis == Axis::Horizontal ? index % 3 : index / 3;
     return static_cast<float>(step) * 0.5f;
+}
+
+void LayoutElement::MarkLayoutDirty() {
+    MarkDirty(*this);
+}
+
+void LayoutGroup::MarkLayoutDirty() {
+    MarkDirty(*this);
+}
+
+void ContentSizeFitter::MarkLayoutDirty() {
+    MarkDirty(*this);
 }
 
 LayoutSizes LayoutElement::SizesOn(Axis axis) const {

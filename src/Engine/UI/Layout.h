@@ -47,6 +47,8 @@ public:
     float flexibleWidth = -1, flexibleHeight = -1;
 
     LayoutSizes SizesOn(Axis axis) const override;
+    /// Asks for layout again after its fields were written directly.
+    void MarkLayoutDirty();
 
 private:
     VELMORA_DESCRIBED;
@@ -64,6 +66,8 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     LayoutSizes SizesOn(Axis axis) const override;
+    /// Asks for layout again after its fields were written directly.
+    void MarkLayoutDirty();
     /// The children that it places, in order.
     std::vector<RectTransform*> Children() const;
 
@@ -147,6 +151,8 @@ public:
     Fit verticalFit = Fit::Unconstrained;
 
     Fit FitOn(Axis axis) const { return axis == Axis::Horizontal ? horizontalFit : verticalFit; }
+    /// Asks for layout again after its fields were written directly.
+    void MarkLayoutDirty();
 
 private:
     VELMORA_DESCRIBED;

@@ -1,6 +1,9 @@
 #include "Support/GameTest.h"
 
 #include "Common/CommandGraphs/CommandGraph.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Time.h"
 
@@ -119,6 +122,33 @@ TEST_F(CommandGraphTest, AnEmptyParallelFinishesAndRoutinesRunOnTheContext) {
     EXPECT_FALSE(command->HasFinished());
     Step(2);
     EXPECT_TRUE(command->HasFinished());
+}
+
+TEST_F(CommandGraphTest, AnAnimateNodeWaitsAFrameAndThenItsClipAtTheStatesSpeed) {
+    AddAsset<AnimationClip>("anims/bow", R"({"type": "AnimationClip", "length": 2})");
+    AddAsset<AnimatorController>("anims/greeter", R"({"type": "AnimatorController",
+        "layers": [{"states": [{"name": "idle"}, {"name": "bow", "clip": "anims/bow", "speed": 2}]}]})");
+    const Ref<ProbeRunner> greeter = Spawn<ProbeRunner>(R"({"name": "Greeter", "components": {
+        "ProbeRunner": {}, "Animator": {"controller": "anims/greeter"}}})");
+    const auto& graph = Graph(R"(
+        "start": {"type": "CommandGraphStartingNode", "startNode": "bow"},
+        "bow":   {"type": "AnimateNode", "id": "bow"})");
+    Step();
+    const CommandPtr command = graph.GenerateCommand(greeter);
+    command->Run();
+    Step();
+    EXPECT_EQ(greeter->GetComponent<Animator>()->CurrentState().name, "bow");
+    Advance(0.95);
+    EXPECT_FALSE(command->HasFinished());
+    Advance(0.1);
+    EXPECT_TRUE(command->HasFinished());
+}
+
+TEST_F(CommandGraphTest, AnAnimateNodeWithoutAnimatorFailsWhenRun) {
+    const auto& graph = Graph(R"(
+        "start": {"type": "CommandGraphStartingNode", "startNode": "bow"},
+        "bow":   {"type": "AnimateNode", "id": "bow"})");
+    EXPECT_THROW(graph.GenerateCommand(runner)->Run(), MissingObjectError);
 }
 
 TEST_F(CommandGraphTest, MissingStartsFailWhenGenerated) {

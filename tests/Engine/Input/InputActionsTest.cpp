@@ -1,6 +1,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputTest.h"
+#include "Support/Allocations.h"
 
 #include <gmock/gmock.h>
 
@@ -84,16 +85,19 @@ TEST_F(InputActionsTest, MistakesInTheTextNameTheirPlace) {
 }
 
 TEST_F(InputActionsTest, ContentCheckFindsPathsThatNameNoControl) {
-    AddFile("input/typo.json", R"({"type": "InputActionAsset", "maps": [{"name": "M", "actions": [{"name": "A"}],
+    AddFile("input/typo.json",
+            R"({"type": "InputActionAsset", "maps": [{"name": "M", "actions": [{"name": "A", "id": "7"}],
         "bindings": [{"action": "A", "path": "<Keyboard>/spcae"}, {"action": "A", "path": "<Pen>/tip"},
-                     {"action": "A", "path": "<Gamepad>/{Submit}"}, {"action": "A", "path": "<Gamepad>/{Jump}"}]}]})");
+                     {"action": "A", "path": "<Gamepad>/{Submit}", "id": "7"},
+                     {"action": "A", "path": "<Gamepad>/{Jump}"}]}]})");
     std::vector<std::string> mistakes;
     for (const std::string& mistake : Content::CheckAll())
         if (mistake.find("typo") != std::string::npos)
             mistakes.push_back(mistake);
-    ASSERT_EQ(mistakes.size(), 2u);
+    ASSERT_EQ(mistakes.size(), 3u);
     EXPECT_THAT(mistakes[0], HasSubstr("M/A: a Keyboard has no control <Keyboard>/spcae"));
-    EXPECT_THAT(mistakes[1], HasSubstr("no control <Gamepad>/{Jump}"));
+    EXPECT_THAT(mistakes[1], HasSubstr("the id 7 is given twice"));
+    EXPECT_THAT(mistakes[2], HasSubstr("no control <Gamepad>/{Jump}"));
 }
 
 TEST_F(InputActionsTest, ContentRefersToAnActionByItsFullName) {
@@ -262,6 +266,12 @@ TEST_F(InputActionsTest, DpadTellsWhichButtonActed) {
     Button(pad, "dpad/left", true);
     EXPECT_THAT(performed, ElementsAre(std::pair<std::string, Vec2>("Right", {1, 0}),
                                        std::pair<std::string, Vec2>("Left", {-1, 0})));
+
+    // Turning while held performs nothing new, but the value follows.
+    Button(pad, "dpad/up", true);
+    Button(pad, "dpad/left", false);
+    EXPECT_EQ(performed.size(), 2u);
+    EXPECT_EQ(navigate.ReadVector(), Vec2(0, 1));
 }
 
 TEST_F(InputActionsTest, SubmitAndCancelFollowThePadFamily) {
@@ -318,6 +328,19 @@ TEST_F(InputActionsTest, ListenerThatThrowsIsLoggedAndTheNextStillHears) {
     ExpectError("the sword is stuck");
     Tap("z");
     EXPECT_EQ(heardAfter, 1);
+}
+
+TEST_F(InputActionsTest, QuietFramesAllocateNothing) {
+    InputActionAsset& game = Game();
+    game.Enable();
+    const int pad = AddPad();
+    Input::PadAxis(pad, "leftTrigger", 1);
+    Key("rightArrow", true);
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 3, .phase = PointerPhase::Down, .position = {5, 5}});
+    Step(3);
+    const std::size_t before = Testing::AllocationCount();
+    Step(30);
+    EXPECT_EQ(Testing::AllocationCount(), before);
 }
 
 TEST_F(InputActionsTest, InputRunsWhileTimeStandsStill) {
@@ -390,6 +413,16 @@ TEST_F(InputActionsTest, PassThroughPerformsOnEveryChange) {
     Step();
     EXPECT_THAT(points, ElementsAre(Vec2(10, 20), Vec2(30, 20)));
     EXPECT_THAT(Heard(), ElementsAre("performed Touch Controls/Click press", "performed Touch Controls/Click press"));
+
+    // A second finger's release is told although the first still presses.
+    std::vector<float> clicks;
+    game.GetAction("Click").performed.Subscribe(owner,
+                                                [&](const ActionContext& c) { clicks.push_back(c.ReadFloat()); });
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 1, .phase = PointerPhase::Down, .position = {1, 1}});
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 2, .phase = PointerPhase::Down, .position = {2, 2}});
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 2, .phase = PointerPhase::Up, .position = {2, 2}});
+    Step();
+    EXPECT_THAT(clicks, ElementsAre(1, 1, 0));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/InputTest.h"
-#include "Engine/Input/OnScreenControl.h"
+#include "Engine/Input/OnScreenControls.h"
 #include "Engine/Input/PlayerInput.h"
 
 #include <gmock/gmock.h>
@@ -122,6 +122,33 @@ TEST_F(InputUsersTest, TouchControlsFeedAGamepadMarkedOnScreen) {
     EXPECT_EQ(Game().GetAction("Move").ReadVector(), Vec2());
     EXPECT_THAT(Notices(), ElementsAre("DeviceUnpaired Keyboard", "DevicePaired OnScreenGamepad",
                                        "ControlSchemeChanged OnScreenGamepad", "ControlsChanged OnScreenGamepad"));
+}
+
+TEST_F(InputUsersTest, OnScreenStickAndButtonFollowTheFinger) {
+    InputActionAsset& game = Game();
+    game.GetMap("Ingame").Enable();
+    const Ref<OnScreenStick> stick = Make<OnScreenStick>();
+    const Ref<OnScreenButton> dash = Make<OnScreenButton>();
+    const struct {
+        Vec2 finger;
+        Vec2 move;
+    } drags[] = {{{110, 100}, {0.2f, 0}}, {{100, 0}, {0, -1}}, {{400, 400}, {std::sqrt(0.5f), std::sqrt(0.5f)}}};
+    stick->OnPointerDown({.pointerId = 1, .position = {100, 100}});
+    dash->OnPointerDown({.pointerId = 2, .position = {500, 50}});
+    for (const auto& [finger, move] : drags) {
+        stick->OnDrag({.pointerId = 1, .position = finger});
+        Step();
+        // The stick's value passes the game's dead zone on its way to Move.
+        EXPECT_NEAR(glm::length(game.GetAction("Move").ReadVector()), glm::length(move) < 0.3f ? 0.0625f : 1, 1e-5f);
+        EXPECT_NEAR(stick->Tilt().x, move.x, 1e-5f);
+        EXPECT_NEAR(stick->Tilt().y, move.y, 1e-5f);
+    }
+    EXPECT_TRUE(game.GetAction("SimpleDash").IsPressed());
+    stick->OnPointerUp({.pointerId = 1});
+    dash->OnPointerUp({.pointerId = 2});
+    Step();
+    EXPECT_EQ(game.GetAction("Move").ReadVector(), Vec2());
+    EXPECT_FALSE(game.GetAction("SimpleDash").IsPressed());
 }
 
 TEST_F(InputUsersTest, OnScreenControlNeedsAControlOfItsLayout) {

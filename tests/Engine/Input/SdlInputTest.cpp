@@ -87,10 +87,19 @@ TEST_F(SdlInputTest, GamepadsAreOpenedAsTheyArriveAndLostAsTheyLeave) {
     Pump(*this);
     EXPECT_TRUE(dash.IsPressed());
     EXPECT_FLOAT_EQ(pad->FindControl("leftStick/y")->ReadFloat(), 1);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+    SDL_JoystickUpdate();
+    Pump(*this);
+    EXPECT_FALSE(dash.IsPressed());
+
+    // A new run finds the pad that is already there, at its first input update.
+    Restart();
+    EXPECT_TRUE(Input::Devices().empty());
+    Step();
+    ASSERT_NE(Input::Current(DeviceKind::Gamepad), nullptr);
 
     SDL_JoystickDetachVirtual(index);
     Pump(*this);
-    EXPECT_FALSE(dash.IsPressed());
     EXPECT_EQ(Input::Current(DeviceKind::Gamepad), nullptr);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

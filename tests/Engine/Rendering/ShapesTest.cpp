@@ -72,10 +72,17 @@ TEST_F(ShapesTest, CurvedStretchesFollowTheirTangentsAndEachPointPicksItsEdgeSpr
     EXPECT_EQ(At(Draw(), {0, 3}), ColorOf('r')) << "the stretch from the first point uses its sprite";
 
     // Falling to the right, the curve's second half points between -90 and 0 degrees.
-    shape->angleRanges = {{270, 360, 1}};
-    const Image image = Draw();
-    EXPECT_EQ(At(image, {-3.9f, 1}), ColorOf('r'));
-    EXPECT_EQ(At(image, {3.9f, 1}), ColorOf('b'));
+    shape->angleRanges = {{270, 360, {&SolidSprite('g', 16), &SolidSprite('b', 16)}}};
+    shape->points[0].spriteIndex = 1;
+    Image image = Draw();
+    EXPECT_EQ(At(image, {-3.9f, 1}), ColorOf('b')) << "rising: no range takes it, so the edge sprites do";
+    EXPECT_EQ(At(image, {3.9f, 1}), ColorOf('b')) << "falling: sprite 1 of the range";
+    EXPECT_EQ(shape->SpriteCount(), 2);
+
+    shape->points[0].spriteIndex = 2;
+    image = Draw();
+    EXPECT_EQ(At(image, {-3.9f, 1}), ColorOf('k')) << "a sprite number past the last hides the stretch";
+    EXPECT_EQ(At(image, {3.9f, 1}), ColorOf('k'));
 }
 
 TEST_F(ShapesTest, ALineRunsThroughItsPointsWithItsWidthAndGradient) {

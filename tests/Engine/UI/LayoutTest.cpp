@@ -1,3 +1,4 @@
+#include "Engine/Content/TypeInfo.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/UiTest.h"
 
@@ -42,6 +43,28 @@ TEST_F(LayoutTest, LayoutIsRecomputedInTheFrameAfterAChange) {
     EXPECT_EQ(box->Size(), Vec2(10, 10)) << "not yet";
     Step();
     EXPECT_EQ(box->WorldRect(), (Rect{{5, 5}, {35, 15}}));
+
+    // As an animation or a wired event writes a field.
+    const BoundField size = FindField(*box, "sizeDelta");
+    *static_cast<Vec2*>(size.Address()) = {50, 10};
+    size.NotifyChanged();
+    Step();
+    EXPECT_EQ(box->Size(), Vec2(50, 10));
+}
+
+TEST_F(LayoutTest, MovingTheObjectMovesItsAnchoredPositionAlong) {
+    const Ref<RectTransform> box = Element("Box", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {20, 20}});
+    const Ref<RectTransform> other = Element("Other");
+    Step();
+    box->GetObject().SetPosition(Vec2(100, 50));
+    EXPECT_EQ(box->WorldRect().min, Vec2(100, 50)) << "at once";
+    other->SetSizeDelta({5, 5});
+    Step();
+    EXPECT_EQ(box->WorldRect().min, Vec2(100, 50)) << "layout keeps it where it was moved";
+    EXPECT_EQ(box->anchoredPosition, Vec2(100, 50));
+    box->SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_EQ(box->WorldRect().min, Vec2(0, 0));
 }
 
 TEST_F(LayoutTest, AVerticalGroupStacksItsChildrenAndSkipsThoseOutOfLayout) {
@@ -112,6 +135,13 @@ TEST_F(LayoutTest, AGridFillsRowsFromItsCorner) {
     layout.startCorner = GridLayoutGroup::Corner::UpperRight;
     grid->MarkDirty();
     EXPECT_EQ(ScreenRect(cells[0]).min.x, 22);
+
+    layout.constraint = GridLayoutGroup::Constraint::Flexible;
+    EXPECT_EQ(layout.CellCounts(5), Vec2Int(4, 2)) << "as many 22-pixel columns as fit in 100";
+    layout.startCorner = GridLayoutGroup::Corner::UpperLeft;
+    layout.startAxis = Axis::Vertical;
+    grid->MarkDirty();
+    EXPECT_EQ(ScreenRect(cells[1]), (Rect{{0, 337}, {20, 347}})) << "down the first column first";
 }
 
 TEST_F(LayoutTest, AFitterSizesTextToItsLinesAtTheGivenWidth) {

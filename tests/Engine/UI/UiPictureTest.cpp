@@ -124,6 +124,18 @@ TEST_F(UiPictureTest, ImagesTakeTheirSpriteSizeShowOverridesAndMasksClipTheirChi
     EXPECT_EQ(AtScreen(revealed, 16, 12), ColorOf('k'));
 }
 
+TEST_F(UiPictureTest, TheGamepadGlyphsShowInline) {
+    Text::SetDefaultGlyphSet(Content::Load<GlyphSet>("ui/glyphs/gamepad"));
+    Add(R"({"name": "Prompts", "components": {
+        "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 40],
+                          "anchoredPosition": [10, -10]},
+        "Text": {"text": "<icon=buttonSouth> Jump  <icon=buttonEast> Back  <icon=dpad> Move  <icon=start> Menu\n<icon=leftShoulder><icon=rightShoulder> Tabs  <icon=leftTrigger><icon=rightTrigger> Items  <icon=leftStick> Walk"}}})");
+    const Image picture = DrawAndKeep("prompts", {{5, 5}, {250, 35}});
+    // The south button of the first icon is lit: its three rows from the sixth down, columns 3 to 5.
+    EXPECT_EQ(AtScreen(picture, 10 + 4, 360 - 10 - 1 - 7), (Pixel{255, 214, 96, 255}));
+    Text::SetDefaultGlyphSet(nullptr);
+}
+
 TEST_F(UiPictureTest, TextStandsInTheWorldAtSixteenPixelsAUnit) {
     Spawn(R"({"name": "Sign", "position": [0, 0], "components": {
         "RectTransform": {"sizeDelta": [60, 10], "pivot": [0, 1]},
