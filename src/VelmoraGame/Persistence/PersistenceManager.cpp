@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Localization/Format.h"
+#include "Engine/Localization/Localization.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::string_view SetAsideSuffix = "_unreadable";
 constexpr std::string_view PersistenceCategory = "Persistence";
+constexpr std::string_view NoticeTable = "GameStrings";
+constexpr std::string_view UnreadableUserInfoKey = "user_info_unreadable";
 
 std::string FormatSlotRoot(std::string_view format, std::int32_t index) {
     const FormatArgument argument(static_cast<std::int64_t>(index));
@@ -86,7 +89,7 @@ VelmoraUserInfo PersistenceManager::RecoverFromUnreadableUserInfo(const std::exc
                                                "the slots were rebuilt from the save files found",
                                                failure.what(), SaveStorage::PathOf(aside)),
                                    nullptr, PersistenceCategory);
-    // TODO(error-popup): tell the player at the title that the slot summaries and options were reset.
+    Guarded(this, [] { Common::HvxDebugging::ShowErrorPopup(Localization::Get(NoticeTable, UnreadableUserInfoKey)); });
     VelmoraUserInfo recovered = VelmoraUserInfo::Default();
     recovered.slotInfos = FindSlotFiles(VelmoraGameMode::Regular);
     recovered.roguelikeSlotInfos = FindSlotFiles(VelmoraGameMode::Roguelike);

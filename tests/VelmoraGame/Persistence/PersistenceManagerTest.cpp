@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/UI/GenericConfirmationPopup.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 
 #include <filesystem>
@@ -261,10 +262,13 @@ TEST_F(PersistenceManagerTest, UnreadableUserInformationIsSetAsideAndTheSlotFile
         }
         WriteText(SaveStorage::PathOf("save_slots"), text);
         ExpectError("The user information could not be read");
+        ExpectError("The list of your saves could not be read");
         Restart();
 
         const Ref<PersistenceManager> manager = StoryManager();
         ASSERT_TRUE(manager->SetAsideUserInfoRoot());
+        EXPECT_EQ(Scenes::FindAll<Common::GenericConfirmationPopup>(Inactive::Include).size(), 1u)
+            << "the player is told";
         EXPECT_EQ(ReadText(SaveStorage::PathOf(*manager->SetAsideUserInfoRoot())), text);
         EXPECT_EQ(manager->GetNextSaveSlot(), 3) << "a new game goes after every slot file";
         EXPECT_TRUE(manager->GetSaveSlotInfo(0).hasSave);
