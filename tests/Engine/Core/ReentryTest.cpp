@@ -7,7 +7,19 @@ namespace Velmora {
 
 namespace {
 
-enum class HookName { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy, Routine };
+enum class HookName {
+    Awake,
+    OnEnable,
+    Start,
+    FixedUpdate,
+    Update,
+    LateUpdate,
+    OnDisable,
+    OnDestroy,
+    Routine,
+    Focus,
+    Quit
+};
 constexpr HookName AllHooks[] = {HookName::Awake,       HookName::OnEnable,  HookName::Start,
                                  HookName::FixedUpdate, HookName::Update,    HookName::LateUpdate,
                                  HookName::OnDisable,   HookName::OnDestroy, HookName::Routine};
@@ -47,6 +59,8 @@ private:
     void LateUpdate() override { Meddle(HookName::LateUpdate); }
     void OnDisable() override { Meddle(HookName::OnDisable); }
     void OnDestroy() override { Meddle(HookName::OnDestroy); }
+    void OnApplicationFocus(bool) override { Meddle(HookName::Focus); }
+    void OnApplicationQuit() override { Meddle(HookName::Quit); }
 };
 
 } // namespace
@@ -100,6 +114,11 @@ TEST_F(ReentryTest, HooksAndRoutinesMayDestroySpawnAndRearrangeAnything) {
             SceneObject::Create("Second", parent)->AddComponent<Meddler>();
             parent->SetActive(true);
             Step(3);
+            Engine::Current().SetFocus(false);
+            Engine::Current().SetFocus(true);
+            Step();
+            if (hook == HookName::Quit)
+                Restart();
             // What a destroy hook spawns goes in the second round.
             for (int round = 0; round < 2; ++round) {
                 for (const Ref<SceneObject>& root : Scenes::Roots())
