@@ -39,9 +39,11 @@ void VelmoraInputManager::OnAwake() {
     input_ = std::make_unique<Generated::VelmoraInput>();
     unpairTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
     unpairTriggerActive_ = Basics::TrackedVariable<bool>(false, {this, &VelmoraInputManager::OnUnpairTriggerChanged});
+    // Listening before the player exists hears its first pairing, so the first screen already shows the prompts of
+    // the device in use.
+    InputUser::Changed().Subscribe(this, &VelmoraInputManager::OnInputUserChange);
     if (config->playerInputTemplate)
         playerInput_ = Instantiate(config->playerInputTemplate, {.parent = Ref<SceneObject>(GetObject())});
-    InputUser::Changed().Subscribe(this, &VelmoraInputManager::OnInputUserChange);
     Localization::LocaleChanged().Subscribe(this, [this] { RefreshInputStrings(); });
     RefreshInputStrings();
 }
