@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/UI/Focus/FocusTarget.h"
-#include "Engine/Localization/LocalizedString.h"
+#include "Common/Localization/LocalizedString.h"
 
 #include <vector>
 
