@@ -1,5 +1,9 @@
 // The world's sprites: the texture times the renderer's colour, lit by the light buffer. "_Color" is added on top,
 // black at rest, so that a renderer can flash white without a material of its own.
+//
+// A renderer may give a "_NormalMap" texture of its sprite's texture's size (normals as colours, z towards the
+// viewer). The lights that ask for normal maps then light it by how its surface faces them, as if they stood
+// LightHeight units above the ground; the light buffer still decides how much light arrives, with its shadows.
 #ifdef VERTEX
 in vec2 a_Position;
 in vec2 a_Uv;
@@ -7,26 +11,59 @@ in vec4 a_Color;
 uniform mat4 u_ViewProjection;
 out vec2 v_Uv;
 out vec4 v_Color;
+out vec2 v_World;
 
 void main() {
     v_Uv = a_Uv;
     v_Color = a_Color;
+    v_World = a_Position;
     gl_Position = u_ViewProjection * vec4(a_Position, 0.0, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
+const int MaxLights = 16;
+const float LightHeight = 1.0;
 in vec2 v_Uv;
 in vec4 v_Color;
+in vec2 v_World;
 uniform sampler2D u_MainTex;
 uniform sampler2D u_LightTex;
 uniform vec2 u_TargetSize;
+uniform vec4 u_MainTexRect;
+uniform sampler2D _NormalMap;
+uniform int _LightCount;
+uniform vec4 _LightPositions[MaxLights];
+uniform vec4 _LightColors[MaxLights];
+uniform vec4 _AmbientLight;
 uniform vec4 _Color;
 out vec4 o_Color;
+
+// How much the surface turns towards the lights that read normal maps, weighted by how strongly each reaches here.
+float Facing(vec3 normal) {
+    float facing = 0.0;
+    float weights = 0.0;
+    for (int i = 0; i < MaxLights && i < _LightCount; ++i) {
+        vec2 offset = _LightPositions[i].xy - v_World;
+        float reach = 1.0 - clamp((length(offset) - _LightPositions[i].z) /
+                                  max(_LightPositions[i].w - _LightPositions[i].z, 0.0001), 0.0, 1.0);
+        float weight = reach * dot(_LightColors[i].rgb, vec3(0.333));
+        float turned = _LightColors[i].a > 0.5 ? max(dot(normal, normalize(vec3(offset, LightHeight))), 0.0) : 1.0;
+        facing += weight * turned;
+        weights += weight;
+    }
+    return weights > 0.0 ? facing / weights : 1.0;
+}
 
 void main() {
     vec4 texel = texture(u_MainTex, v_Uv) * v_Color;
     vec3 light = texture(u_LightTex, gl_FragCoord.xy / u_TargetSize).rgb;
+    // Without a normal map the sampler reads black.
+    vec3 encoded = texture(_NormalMap, (v_Uv - u_MainTexRect.xy) / u_MainTexRect.zw).rgb;
+    if (encoded != vec3(0.0)) {
+        vec3 ambient = min(_AmbientLight.rgb, light);
+        light = ambient + (light - ambient) * Facing(normalize(encoded * 2.0 - 1.0));
+    }
     o_Color = vec4(texel.rgb * light + _Color.rgb, texel.a);
 }
 #endif

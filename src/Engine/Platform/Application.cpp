@@ -15,6 +15,8 @@ namespace {
 constexpr double LongestFrameSeconds = 0.25;
 constexpr int FirstScene = 0;
 constexpr Uint32 MinimisedWaitMilliseconds = 16;
+// When the display does not pace the loop, it waits for itself instead, so as not to burn a processor.
+constexpr double ShortestFrameSeconds = 1.0 / 240;
 constexpr std::uint64_t SteppedSeed = 1;
 
 std::uint64_t FreshSeed() {
@@ -127,6 +129,11 @@ void Application::Run() {
         if (engine_->QuitRequested())
             break;
         DrawAndPresent();
+        if (!window_->WaitsForDisplay()) {
+            const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+            if (spent < ShortestFrameSeconds)
+                SDL_Delay(static_cast<Uint32>((ShortestFrameSeconds - spent) * 1000));
+        }
     }
 }
 

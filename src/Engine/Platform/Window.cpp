@@ -63,7 +63,7 @@ Window::Window(const WindowSettings& settings) {
     }
     // Late frames are better than torn ones; a display that refuses waiting is still fine.
     if (!settings.offscreen)
-        SDL_GL_SetSwapInterval(1);
+        waitsForDisplay_ = SDL_GL_SetSwapInterval(1) == 0;
     current = this;
     SetFullScreen(settings.fullScreen || wantedFullScreen);
 }

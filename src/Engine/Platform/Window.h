@@ -41,12 +41,15 @@ public:
     void SetFullScreen(bool fullScreen);
     /// Shows what has been drawn.
     void Present();
+    /// Whether Present waits for the display, which paces a live loop by itself.
+    bool WaitsForDisplay() const { return waitsForDisplay_; }
     SDL_Window* Handle() const { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullScreen_ = false;
+    bool waitsForDisplay_ = false;
 };
 
 /// The screen as the game sees it: for options menus and for code that fits itself to the window.

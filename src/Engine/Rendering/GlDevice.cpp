@@ -144,6 +144,7 @@ const GlDevice::Program* GlDevice::ProgramFor(const Shader& shader) {
     program.lightTex = glGetUniformLocation(id, "u_LightTex");
     program.targetSize = glGetUniformLocation(id, "u_TargetSize");
     program.time = glGetUniformLocation(id, "u_Time");
+    program.mainTexRect = glGetUniformLocation(id, "u_MainTexRect");
     return &program;
 }
 

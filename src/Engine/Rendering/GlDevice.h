@@ -28,7 +28,7 @@ public:
         Id id = 0;
         /// Those that draw values: the engine's own (u_...) are set apart.
         std::vector<Uniform> uniforms;
-        int viewProjection = -1, mainTex = -1, lightTex = -1, targetSize = -1, time = -1;
+        int viewProjection = -1, mainTex = -1, lightTex = -1, targetSize = -1, time = -1, mainTexRect = -1;
     };
     /// Where a texture sits in the atlas.
     struct Place {

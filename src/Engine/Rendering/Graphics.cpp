@@ -70,6 +70,8 @@ struct Batch {
     /// A texture of its own, for meshes that repeat theirs; 0 draws from the atlas page.
     GlDevice::Id standalone;
     std::size_t firstIndex, count;
+    /// Where the first renderer's texture lies on the page, as u_MainTexRect: offset and size in page coordinates.
+    Vec4 textureRect{0, 0, 1, 1};
 };
 
 /// What one engine run keeps between frames, so that a quiet frame allocates nothing.
@@ -89,6 +91,7 @@ struct Frame {
     std::vector<Mesh> overlayMeshes;
     std::vector<Vec2> outline;
     std::vector<std::uint32_t> triangles;
+    std::vector<Vec4> lightPositions, lightColors;
     /// Looked up in the content once, since the lookup allocates.
     std::optional<const Shader*> lightShader;
     std::optional<const Material*> overlayMaterial;
@@ -193,8 +196,10 @@ void SetUniform(const GlDevice::Uniform& uniform, const ShaderValue* value) {
     }
 }
 
-void ApplyProgram(Frame& frame, const GlDevice::Program& program, const Material* material, const ShaderValues* own) {
+void ApplyProgram(Frame& frame, const GlDevice::Program& program, const Material* material, const ShaderValues* own,
+                  Vec4 textureRect = {0, 0, 1, 1}) {
     glUseProgram(program.id);
+    glUniform4f(program.mainTexRect, textureRect.x, textureRect.y, textureRect.z, textureRect.w);
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, frame.viewProjection.data());
     glUniform1i(program.mainTex, MainTextureUnit);
     glUniform1i(program.lightTex, LightTextureUnit);
@@ -243,12 +248,24 @@ void GatherItems(Frame& frame, const Camera& camera) {
     const Rect view = camera.ViewRect();
     int sequence = 0;
     for (const Ref<Renderer>& renderer : RenderWorld::Current().Renderers()) {
-        if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->Bounds().Overlaps(view))
+        if (!renderer || !renderer->IsActiveAndEnabled())
+            continue;
+        // Nothing to draw gives inverted bounds.
+        const Rect bounds = renderer->Bounds();
+        if (bounds.Width() < 0 || !bounds.Overlaps(view))
             continue;
         frame.items.push_back({renderer.Get(), KeyOf(*renderer, camera.sortAxis, sequence++)});
     }
     // The sequence makes every key unique, so this is as stable as a stable sort, without its scratch buffer.
     std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+}
+
+Vec4 TextureRect(const GlDevice::Place& place, const Texture* texture) {
+    if (!texture)
+        return {0, 0, 1, 1};
+    const Vec2 offset = place.offset / place.pageSize;
+    const Vec2 size = Vec2(texture->Width(), texture->Height()) / place.pageSize;
+    return {offset.x, offset.y, size.x, size.y};
 }
 
 /// Appends one mesh of a renderer, joining the last batch when nothing but the geometry differs.
@@ -273,8 +290,8 @@ void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program
     Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
     if (!last || last->program != program || last->material != material || last->page != place.page || last->values ||
         own || repeat)
-        last =
-            &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(), 0});
+        last = &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(),
+                                                 0, TextureRect(place, frame.mesh.texture)});
     for (const std::uint32_t index : frame.mesh.indices)
         frame.indices.push_back(first + index);
     last->count += frame.mesh.indices.size();
@@ -314,7 +331,7 @@ void Upload(Frame& frame) {
 void DrawBatches(Frame& frame) {
     Upload(frame);
     for (const Batch& batch : frame.batches) {
-        ApplyProgram(frame, *batch.program, batch.material, batch.values);
+        ApplyProgram(frame, *batch.program, batch.material, batch.values, batch.textureRect);
         SetBlend(batch.material->blend);
         glActiveTexture(GL_TEXTURE0 + LightTextureUnit);
         glBindTexture(GL_TEXTURE_2D, frame.lightTexture);
@@ -447,6 +464,26 @@ void DrawLight(Frame& frame, const GlDevice::Program& program, const Light2D& li
     glDisable(GL_STENCIL_TEST);
 }
 
+void PublishLights(Frame& frame, const Rect& view) {
+    frame.lightPositions.clear();
+    frame.lightColors.clear();
+    for (const Ref<Light2D>& light : RenderWorld::Current().Lights()) {
+        if (static_cast<int>(frame.lightPositions.size()) >= MaxPublishedLights)
+            break;
+        if (!light->IsActiveAndEnabled() || light->kind == LightKind::Global ||
+            !Rect::FromCenter(light->Position2D(), Vec2(light->outerRadius * 2)).Overlaps(view))
+            continue;
+        const Vec2 at = light->Position2D();
+        const Color emitted = light->Emitted();
+        frame.lightPositions.push_back({at.x, at.y, light->innerRadius, light->outerRadius});
+        frame.lightColors.push_back({emitted.r, emitted.g, emitted.b, float(light->normalMapQuality)});
+    }
+    ShaderValues& globals = ShaderGlobals::Values();
+    globals.SetInt("_LightCount", static_cast<int>(frame.lightPositions.size()));
+    globals.CopyVectors("_LightPositions", frame.lightPositions);
+    globals.CopyVectors("_LightColors", frame.lightColors);
+}
+
 /// Global lights set the floor of the light buffer; the others add their quads on top.
 void DrawLights(Frame& frame) {
     const auto& lights = RenderWorld::Current().Lights();
@@ -458,6 +495,7 @@ void DrawLights(Frame& frame) {
             ambient = ambient + light->Emitted();
     ambient.a = 1;
     BindTarget(target, ambient);
+    ShaderGlobals::Values().SetVector("_AmbientLight", {ambient.r, ambient.g, ambient.b, 1});
     if (!frame.lightShader)
         frame.lightShader = Content::Exists(LightShader) ? Content::Load<Shader>(LightShader) : nullptr;
     const Shader* shader = *frame.lightShader;
@@ -476,7 +514,6 @@ void DrawOverlay(Frame& frame) {
     if (!*overlays)
         return;
     std::vector<Mesh>& meshes = frame.overlayMeshes;
-    meshes.clear();
     (*overlays)(meshes);
     if (!frame.overlayMaterial)
         frame.overlayMaterial = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
@@ -569,6 +606,7 @@ void DrawFrame(Vec2Int windowSize) {
     }
     frame.viewProjection = Orthographic(camera->ViewRect());
     GatherItems(frame, *camera);
+    PublishLights(frame, camera->ViewRect());
     DrawLights(frame);
     DrawPasses(frame, *camera);
     BindTarget(picture, camera->background);

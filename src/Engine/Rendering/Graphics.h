@@ -22,8 +22,9 @@ enum class Picture {
     Window
 };
 
-/// Draws over the scene in picture pixels, y up from the bottom left, unlit: the UI. It appends its meshes in drawing
-/// order; each is drawn with "materials/unlit".
+/// Draws over the scene in picture pixels, y up from the bottom left, unlit: the UI. It fills the meshes in drawing
+/// order; each is drawn with "materials/unlit". It is handed the last frame's meshes to refill, so that a quiet frame
+/// allocates nothing, and leaves those that it does not need empty.
 using Overlay = std::function<void(std::vector<Mesh>& meshes)>;
 void SetOverlay(Overlay overlay);
 
@@ -34,6 +35,14 @@ struct FrameStats {
     /// Draw calls of the main picture, lights and extra passes left out.
     int batches = 0;
 };
+
+/// The 2D lights in view, which the drawer publishes as global values every frame for shaders that light by
+/// themselves (normal maps, for one):
+///     int  _LightCount                        how many of the arrays' entries are lights, at most MaxPublishedLights
+///     vec4 _LightPositions[MaxPublishedLights]  x, y, inner radius, outer radius (units)
+///     vec4 _LightColors[MaxPublishedLights]     colour times intensity, and the normal-map quality (0 none, 1, 2)
+/// Global lights are left out: they are the light buffer's floor.
+inline constexpr int MaxPublishedLights = 16;
 
 /// Draws the scene and scales it into a drawable area of `windowSize` pixels.
 void DrawFrame(Vec2Int windowSize);

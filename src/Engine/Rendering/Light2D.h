@@ -32,7 +32,8 @@ public:
     float outerAngle = 360;
     /// Shapes the fall-off: 1 is linear, higher keeps the light strong for longer.
     float falloff = 1;
-    /// Kept for shaders that read normal maps; the performance option turns it off.
+    /// Other than Disabled, sprites with a "_NormalMap" are lit by how they face this light (the standard shader
+    /// makes no difference between Fast and Accurate). The performance option turns it off.
     NormalMapQuality normalMapQuality = NormalMapQuality::Disabled;
     /// Lets ShadowCaster2D outlines block this light; the performance option turns it off.
     bool shadows = false;

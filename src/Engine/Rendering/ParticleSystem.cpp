@@ -58,13 +58,14 @@ constexpr float LongestStep = 1.0f / 30;
 void ParticleSystem::Awake() {
     if (!random_)
         random_.emplace(NextSource());
-    if (playOnAwake)
-        Play();
 }
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
     stepping_ = Engine::At(Phase::Particles).Subscribe(this, &ParticleSystem::Step);
+    // Each activation plays again, so that a system that disabled its object at its end can be reused.
+    if (playOnAwake && !playing_)
+        Play();
 }
 
 void ParticleSystem::OnDisable() {

@@ -41,6 +41,7 @@ public:
     /// A cycle's length in seconds; a looping system starts the next one.
     float duration = 5;
     bool looping = true;
+    /// Plays whenever it is enabled while not playing.
     bool playOnAwake = true;
     /// Starts as if a whole cycle had already run.
     bool prewarm = false;

@@ -14,6 +14,9 @@ namespace Velmora {
 ///     uniform sampler2D u_LightTex;   the light buffer, read at gl_FragCoord.xy / u_TargetSize
 ///     uniform vec2 u_TargetSize;      the size in pixels of what is drawn into
 ///     uniform float u_Time;           game time in seconds
+///     uniform vec4 u_MainTexRect;     where the drawn texture lies in u_MainTex (offset, size), so that
+///                                     (a_Uv - xy) / zw is a coordinate of the texture itself; exact for a renderer
+///                                     with values of its own, which is drawn alone
 /// and any other uniform by name from the renderer's values, then its material's, then the global ones. A sampler
 /// of another name reads a texture value, or the texture of an extra pass of that name.
 class Shader : public Asset {

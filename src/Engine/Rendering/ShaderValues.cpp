@@ -55,6 +55,16 @@ void ShaderValues::Set(std::string_view name, ShaderValue value) {
     ++version_;
 }
 
+void ShaderValues::CopyVectors(std::string_view name, const std::vector<Vec4>& values) {
+    ShaderValue* held = values_.Find(name);
+    if (auto* vectors = held ? std::get_if<std::vector<Vec4>>(held) : nullptr) {
+        vectors->assign(values.begin(), values.end());
+        ++version_;
+        return;
+    }
+    Set(name, values);
+}
+
 bool ShaderValues::Remove(std::string_view name) {
     ++version_;
     return values_.Remove(name);

@@ -30,6 +30,9 @@ public:
     void SetColor(std::string_view name, Color color) { Set(name, Vec4(color.r, color.g, color.b, color.a)); }
     void SetFloats(std::string_view name, std::vector<float> values) { Set(name, std::move(values)); }
     void SetVectors(std::string_view name, std::vector<Vec4> values) { Set(name, std::move(values)); }
+    /// Copies into the array that is already there when there is one, so that a value set every frame allocates
+    /// nothing once it has grown.
+    void CopyVectors(std::string_view name, const std::vector<Vec4>& values);
     void SetTexture(std::string_view name, Texture* texture) { Set(name, texture); }
     bool Remove(std::string_view name);
     void Clear();

@@ -62,7 +62,7 @@ public:
     void BuildMesh(Mesh& mesh) const override;
     /// The most sprites that any angle range has, or the number of edge sprites without ranges.
     int SpriteCount() const;
-    /// Part 0 is the fill, then one part for each edge sprite, then for each sprite of each angle range.
+    /// The fill first, then one mesh for each edge sprite, then one for each sprite of each angle range.
     int PartCount() const override;
     void BuildPart(Mesh& mesh, int part) const override;
 

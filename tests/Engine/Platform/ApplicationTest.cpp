@@ -63,6 +63,19 @@ TEST(ApplicationTest, TheWindowsCloseRequestQuitsAndRestartingBeginsAgain) {
     EXPECT_EQ(Time::Frame(), firstFrame) << "a new engine counts frames from the start";
 }
 
+TEST(ApplicationTest, ALiveRunPlaysUntilTheWindowIsClosed) {
+    ApplicationSettings settings = SteppedSettings();
+    settings.live = true;
+    settings.window.offscreen = true;
+    Application application(std::move(settings));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    application.Run();
+    EXPECT_TRUE(application.QuitRequested());
+    EXPECT_EQ(Scenes::CurrentName(), Scenes::Names().front());
+}
+
 TEST(ApplicationTest, FullScreenCanBeToggledAndIsRememberedForTheNextWindow) {
     {
         Application application(SteppedSettings());

@@ -33,8 +33,9 @@ public:
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x)
                 image.Set(x, y, ColorOf(rows[y][x]));
-        return textures_.emplace_back(std::move(image));
+        return MakeTexture(std::move(image));
     }
+    Texture& MakeTexture(Image image) { return textures_.emplace_back(std::move(image)); }
     /// A sprite of the whole texture with its pivot at the bottom left, 16 pixels to a unit.
     Sprite& MakeSprite(Texture& texture, Vec4 border = {}) {
         Sprite& sprite = sprites_.emplace_back();

@@ -119,9 +119,14 @@ TEST_F(GraphicsTest, GlobalValuesReachEveryShaderUnlessAMaterialGivesItsOwn) {
     Ref<SpriteRenderer> withTexture = Put(SolidSprite('w'), {4, 0, 0});
     withTexture->material = global;
     withTexture->Values().SetTexture("_Extra", &MakeTexture({"r"}));
+    Material* textured = AddAsset<Material>("materials/test-textured", R"({ "type": "Material",
+        "shader": "shaders/test-globals.glsl", "values": { "_Shades": [[0, 0, 0, 1]], "_Index": { "int": 0 },
+        "_Extra": { "texture": "sprites/spark.png" } } })");
+    Put(SolidSprite('w'), {6, 0, 0})->material = textured;
     const Image image = Draw();
     EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('b'));
     EXPECT_NEAR(At(image, {2.5f, 0.5f})[1], 128, 1);
+    EXPECT_GT(At(image, {6.5f, 0.5f})[0], 200) << "a material's texture value, from content";
     EXPECT_EQ(At(image, {4.5f, 0.5f}), (Pixel{255, 0, 255, 255})) << "a renderer's texture value binds its sampler";
 }
 

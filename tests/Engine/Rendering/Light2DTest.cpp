@@ -101,6 +101,63 @@ TEST_F(Light2DTest, ShadowCastersHideWhatLiesBehindThemFromLightsWithShadows) {
     check({{"a light without shadows ignores casters", {3, 0.1f}, 255}});
 }
 
+TEST_F(Light2DTest, TheLightsInViewArePublishedForShadersThatLightByThemselves) {
+    AddFile("shaders/test-published.glsl", R"(
+        #ifdef VERTEX
+        in vec2 a_Position;
+        uniform mat4 u_ViewProjection;
+        void main() { gl_Position = u_ViewProjection * vec4(a_Position, 0.0, 1.0); }
+        #endif
+        #ifdef FRAGMENT
+        uniform int _LightCount;
+        uniform vec4 _LightPositions[16];
+        uniform vec4 _LightColors[16];
+        out vec4 o_Color;
+        void main() {
+            o_Color = vec4(float(_LightCount) / 4.0, _LightPositions[0].w / 8.0, _LightColors[0].a / 2.0, 1.0);
+        }
+        #endif
+    )");
+    Material* reader = AddAsset<Material>("materials/test-published",
+                                          R"({ "type": "Material", "shader": "shaders/test-published.glsl" })");
+    Put(SolidSprite('w'))->material = reader;
+    Ref<Light2D> near = AddLight(LightKind::Point, {3, 0});
+    near->outerRadius = 4;
+    near->normalMapQuality = NormalMapQuality::Accurate;
+    AddLight(LightKind::Point, {60, 0});
+    AddLight(LightKind::Global, {});
+    AddLight(LightKind::Point, {-5, 0});
+    const Pixel pixel = At(Draw(), {0.5f, 0.5f});
+    EXPECT_NEAR(pixel[0], 128, 1) << "two lights in view; the far one and the global one are left out";
+    EXPECT_NEAR(pixel[1], 128, 1);
+    EXPECT_EQ(pixel[2], 255);
+}
+
+TEST_F(Light2DTest, ANormalMapShadesASpriteByHowItFacesTheLightsThatReadNormalMaps) {
+    // The whole sprite faces right (+x).
+    Image normals(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            normals.Set(x, y, {255, 128, 128, 255});
+    Texture& normalMap = MakeTexture(std::move(normals));
+    Ref<Light2D> light = AddLight(LightKind::Point, {-4, 0.5f});
+    light->outerRadius = 10;
+    light->innerRadius = 10;
+    light->normalMapQuality = NormalMapQuality::Fast;
+    Ref<SpriteRenderer> mapped = Put(SolidSprite('w', 16));
+    mapped->Values().SetTexture("_NormalMap", &normalMap);
+    Put(SolidSprite('w', 16), {0, -2, 0});
+    EXPECT_LT(At(Draw(), {0.5f, 0.5f})[0], 20) << "the light is behind the surface";
+    EXPECT_EQ(At(Draw(), {0.5f, -1.5f}), ColorOf('w'));
+
+    light->GetObject().SetPosition(Vec2(4, 0.5f));
+    EXPECT_GT(At(Draw(), {0.5f, 0.5f})[0], 200) << "the light is in front of it";
+
+    light->GetObject().SetPosition(Vec2(-4, 0.5f));
+    light->normalMapQuality = NormalMapQuality::Disabled;
+    EXPECT_EQ(At(Draw(), {0.5f, 0.5f}), ColorOf('w')) << "a light that reads no normal maps lights it all";
+}
+
 TEST_F(Light2DTest, ASceneWithoutLightsIsFullyLitAndADisabledLightStopsLighting) {
     Put(SolidSprite('w', 16));
     EXPECT_EQ(At(Draw(), {0.5f, 0.5f}), ColorOf('w'));

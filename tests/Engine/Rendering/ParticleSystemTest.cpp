@@ -57,6 +57,20 @@ TEST_F(ParticleSystemTest, StoppingLetsTheLastParticlesLiveThenRaisesStoppedAndR
     EXPECT_FALSE(system) << "destroyed with its object";
 }
 
+TEST_F(ParticleSystemTest, ASystemThatDisabledItsObjectPlaysAgainWhenReactivated) {
+    LoadScene();
+    Ref<ParticleSystem> system = MakeSystem(
+        *this,
+        R"({ "looping": false, "duration": 0.2, "rateOverTime": 20, "lifetime": [0.1, 0.1], "stopAction": "Disable" })");
+    Advance(0.5);
+    EXPECT_FALSE(system->GetObject().ActiveSelf());
+    EXPECT_FALSE(system->IsPlaying());
+    system->GetObject().SetActive(true);
+    EXPECT_TRUE(system->IsPlaying());
+    Advance(0.1);
+    EXPECT_GT(system->ParticleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, PrewarmStartsFullAndTheSameSeedGivesTheSameParticles) {
     const auto run = [&] {
         LoadScene();
