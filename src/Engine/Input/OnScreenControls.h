@@ -4,7 +4,8 @@
 #include "Engine/UI/Selection.h"
 
 // Ready-made touch controls on the UI's pointers: a finger that presses one keeps it until it lets go, wherever it
-// moves meanwhile. Controls with their own feel derive from OnScreenControl and PointerHandler instead.
+// moves meanwhile. Controls with their own feel derive from OnScreenControl and PointerHandler (and DragHandler, to
+// follow the finger) instead.
 
 namespace Velmora {
 
@@ -26,7 +27,7 @@ protected:
 
 /// Tilts its control by the finger's way from where it pressed: `movementRange` pixels is a full tilt, and beyond
 /// that the tilt keeps its direction. Below `deadZone` of a tilt it sends none.
-class OnScreenStick : public OnScreenControl, public PointerHandler {
+class OnScreenStick : public OnScreenControl, public PointerHandler, public DragHandler {
 public:
     std::string controlPath = "<Gamepad>/leftStick";
     float movementRange = 50;
@@ -40,6 +41,7 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
+    float DragThreshold() const override { return 0; }
 
 private:
     VELMORA_DESCRIBED;

@@ -514,7 +514,6 @@ void DrawOverlay(Frame& frame) {
     if (!*overlays)
         return;
     std::vector<Mesh>& meshes = frame.overlayMeshes;
-    meshes.clear();
     (*overlays)(meshes);
     if (!frame.overlayMaterial)
         frame.overlayMaterial = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;

@@ -22,8 +22,9 @@ enum class Picture {
     Window
 };
 
-/// Draws over the scene in picture pixels, y up from the bottom left, unlit: the UI. It appends its meshes in drawing
-/// order; each is drawn with "materials/unlit".
+/// Draws over the scene in picture pixels, y up from the bottom left, unlit: the UI. It fills the meshes in drawing
+/// order; each is drawn with "materials/unlit". It is handed the last frame's meshes to refill, so that a quiet frame
+/// allocates nothing, and leaves those that it does not need empty.
 using Overlay = std::function<void(std::vector<Mesh>& meshes)>;
 void SetOverlay(Overlay overlay);
 

@@ -149,9 +149,12 @@ std::string Text::VisibleText() const {
 }
 
 bool Text::IsShown() const {
-    if (!IsActiveAndEnabled() || color.a <= 0 || visible_ == 0)
+    if (!IsActiveAndEnabled() || color.a <= 0 || visible_ == 0 || CanvasGroup::AlphaOf(GetObject()) <= 0)
         return false;
-    return CanvasGroup::AlphaOf(GetObject()) > 0;
+    // Scrolled out of a mask's window, it cannot be read.
+    const std::optional<Rect> clip = ClipRectOf(GetObject());
+    const RectTransform* rect = RectOrNull();
+    return !clip || !rect || clip->Overlaps(rect->WorldRect());
 }
 
 void Text::Draw(UiDrawList& list, float alpha) const {

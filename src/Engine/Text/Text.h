@@ -73,6 +73,7 @@ public:
     int CharacterCount() const { return Layout().characterCount; }
     /// The text without markup, up to the visible characters.
     std::string VisibleText() const;
+    /// Active, not faded out by its colour or canvas groups, not hidden by a typewriter or a mask.
     bool IsShown() const;
 
     LayoutSizes SizesOn(Axis axis) const override;

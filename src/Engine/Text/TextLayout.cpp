@@ -7,6 +7,11 @@ bool IsBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000;
 }
 
+/// Control characters (a carriage return from a file written elsewhere) and zero-width spaces take no room.
+bool IsInvisible(char32_t c) {
+    return (c < 0x20 && c != U'\n' && c != U'\t') || c == 0x200B || c == 0xFEFF;
+}
+
 struct Line {
     std::size_t first = 0, end = 0;
     float width = 0;
@@ -54,7 +59,7 @@ TextLayoutResult LayoutText(RichText rich, const TextStyle& style, float width, 
         const int scale = scaleOf(c);
         if (!c.icon.empty())
             return Measured{iconOf(c, scale).x + static_cast<float>(scale), scale};
-        if (c.codepoint == U'\n')
+        if (c.codepoint == U'\n' || IsInvisible(c.codepoint))
             return Measured{0, scale};
         const int bold = c.bold || style.bold ? 1 : 0;
         return Measured{static_cast<float>((font.GlyphOf(c.codepoint).advance + bold) * scale), scale};
@@ -160,7 +165,7 @@ TextLayoutResult LayoutText(RichText rich, const TextStyle& style, float width, 
                 placed.rect = Rect::FromSize({pen, bottom}, size);
                 placed.icon = c.icon;
                 result.glyphs.push_back(std::move(placed));
-            } else if (!IsBlank(c.codepoint)) {
+            } else if (!IsBlank(c.codepoint) && !IsInvisible(c.codepoint)) {
                 const Font::Glyph& glyph = font.GlyphOf(c.codepoint);
                 if (glyph.size.x > 0 && glyph.size.y > 0) {
                     const Vec2 min{pen + static_cast<float>(glyph.bearing.x) * s,

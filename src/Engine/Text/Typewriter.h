@@ -58,7 +58,8 @@ public:
     /// Characters shown so far.
     int ShownCharacters() const { return shown_; }
 
-    /// Registers an action tag for this typewriter's texts; register before the text is given.
+    /// Registers an action tag for this typewriter's texts; register before the text is given. The action returns a
+    /// routine (from a coroutine function, never a capturing lambda), which the typewriter runs and waits for.
     void AddAction(std::string name, Action action);
 
     /// The clock that its effects run on, in seconds.

@@ -28,9 +28,14 @@ struct Canvases {
     std::vector<Ref<Canvas>> enabled;
     std::uint64_t enables = 0;
 
-    // Canvases draw over the scene once the first one is there.
+    UiDrawList drawn;
+    // Canvases draw over the scene once the first one is there. The list is kept, so that drawing again allocates
+    // nothing.
     Canvases() {
-        Graphics::SetOverlay([](std::vector<Mesh>& meshes) { UiDrawList::Collect().AppendMeshes(meshes); });
+        Graphics::SetOverlay([this](std::vector<Mesh>& meshes) {
+            drawn.Collect();
+            drawn.FillMeshes(meshes);
+        });
     }
 };
 
@@ -95,13 +100,20 @@ void Canvas::SetScreenSize(Vec2Int size) {
 
 std::vector<Ref<Canvas>> Canvas::All() {
     std::vector<Ref<Canvas>> all;
-    for (const Ref<Canvas>& canvas : canvases->enabled)
-        if (canvas && canvas->IsActiveAndEnabled())
-            all.push_back(canvas);
-    std::stable_sort(all.begin(), all.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+    ForEachInOrder([&](const Canvas& canvas) { all.emplace_back(const_cast<Canvas*>(&canvas)); });
+    return all;
+}
+
+void Canvas::ForEachInOrder(const std::function<void(const Canvas&)>& visit) {
+    Canvases& state = *canvases;
+    // In place; the order is total, so sorting needs no room of its own.
+    std::erase_if(state.enabled, [](const Ref<Canvas>& canvas) { return !canvas; });
+    std::sort(state.enabled.begin(), state.enabled.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
         return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->enableOrder_ < b->enableOrder_;
     });
-    return all;
+    for (const Ref<Canvas>& canvas : state.enabled)
+        if (canvas && canvas->IsActiveAndEnabled())
+            visit(*canvas);
 }
 
 void Canvas::Awake() {

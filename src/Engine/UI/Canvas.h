@@ -26,6 +26,8 @@ public:
 
     /// The enabled canvases, in drawing order, lowest first.
     static std::vector<Ref<Canvas>> All();
+    /// The same without a list, for each frame's drawing.
+    static void ForEachInOrder(const std::function<void(const Canvas&)>& visit);
 
 private:
     VELMORA_DESCRIBED;

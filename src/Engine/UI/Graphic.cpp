@@ -78,7 +78,10 @@ void Graphic::OnDisable() {
 
 bool Graphic::HitTest(Vec2 point) const {
     const RectTransform* rect = RectOrNull();
-    if (!rect || !rect->LocalRect().Contains(rect->WorldToLocal(point)))
+    // Scaled down to nothing, it covers no point.
+    if (!rect || GetObject().LocalToWorld().Determinant() == 0)
+        return false;
+    if (!rect->LocalRect().Contains(rect->WorldToLocal(point)))
         return false;
     const std::optional<Rect> clip = ClipRectOf(GetObject());
     return !clip || clip->Contains(point);

@@ -10,6 +10,7 @@ VELMORA_TYPE(ScrollRect, Component) {
     type.Field("viewport", &ScrollRect::viewport);
     type.Field("horizontal", &ScrollRect::horizontal);
     type.Field("vertical", &ScrollRect::vertical);
+    type.Field("movementType", &ScrollRect::movementType);
     type.Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     type.Field("onValueChanged", &ScrollRect::onValueChanged);
 }
@@ -39,8 +40,10 @@ Vec2 ScrollRect::NormalizedPosition() const {
     const Vec2 range = Range();
     const Vec2 offset = Offset();
     Vec2 position;
+    const bool clamped = movementType == Movement::Clamped;
     for (int i = 0; i < 2; ++i)
-        position[i] = range[i] > 0 ? Clamp01(offset[i] / range[i]) : (offset[i] > 0 ? 1.0f : 0.0f);
+        position[i] = range[i] > 0 ? (clamped ? Clamp01(offset[i] / range[i]) : offset[i] / range[i])
+                                   : (offset[i] > 0 ? 1.0f : 0.0f);
     return position;
 }
 
@@ -49,7 +52,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
         return;
     RectTransform::RebuildNow(*content);
     const Vec2 range = Range();
-    const Vec2 wanted = glm::clamp(position, Vec2(0), Vec2(1)) * range;
+    const Vec2 wanted = (movementType == Movement::Clamped ? glm::clamp(position, Vec2(0), Vec2(1)) : position) * range;
     ScrollBy(Offset() - wanted);
 }
 
@@ -63,7 +66,7 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     // Kept so that the content never leaves a gap in the viewport.
     const Vec2 range = Range();
     const Vec2 offset = Offset();
-    const Vec2 moved = glm::clamp(offset - delta, Vec2(0), range);
+    const Vec2 moved = movementType == Movement::Clamped ? glm::clamp(offset - delta, Vec2(0), range) : offset - delta;
     delta = offset - moved;
     if (delta == Vec2())
         return;

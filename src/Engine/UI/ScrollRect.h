@@ -8,13 +8,17 @@ namespace Velmora {
 
 /// Moves a content rectangle that is larger than its viewport. The normalised position runs from 0 to 1 on each axis:
 /// x 0 shows the left end, y 1 the top, y 0 the bottom.
-class ScrollRect : public Component, public PointerHandler {
+class ScrollRect : public Component, public DragHandler {
 public:
+    /// Clamped keeps the content over the viewport; Unrestricted lets positions go past 0 and 1.
+    enum class Movement { Clamped, Unrestricted };
+
     Ref<RectTransform> content;
     /// Its own rectangle when not set.
     Ref<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
+    Movement movementType = Movement::Clamped;
     /// Canvas units per step of a scroll wheel.
     float scrollSensitivity = 20;
     Event<Vec2> onValueChanged;
@@ -38,5 +42,7 @@ private:
     Vec2 Range() const;
     Vec2 Offset() const;
 };
+
+VELMORA_ENUM(ScrollRect::Movement, Clamped, Unrestricted);
 
 } // namespace Velmora

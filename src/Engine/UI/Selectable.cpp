@@ -132,6 +132,11 @@ std::vector<Ref<Selectable>> Selectable::All() {
     return all;
 }
 
+void Selectable::SetHovered(bool hovered) {
+    hovered_ = hovered;
+    RefreshTint();
+}
+
 void Selectable::OnSelect() {
     RefreshTint();
 }
@@ -156,7 +161,7 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
-    pressed_ = false;
+    pressed_ = hovered_ = false;
     if (Selectables* state = selectables.IfMade())
         std::erase_if(state->enabled, [&](const Ref<Selectable>& s) { return !s || s.Get() == this; });
 }
@@ -167,6 +172,7 @@ void Selectable::RefreshTint() {
     const Color tint = !IsInteractable() ? colors.disabled
                        : pressed_        ? colors.pressed
                        : IsSelected()    ? colors.selected
+                       : hovered_        ? colors.highlighted
                                          : colors.normal;
     targetGraphic->SetColor(tint);
 }

@@ -43,6 +43,9 @@ public:
     void SetInteractable(bool value);
     bool IsSelected() const;
     void Select();
+    /// The mouse is over it; the UI sets it.
+    bool IsHovered() const { return hovered_; }
+    void SetHovered(bool hovered);
 
     /// The neighbour that a move in that direction reaches, by its navigation; null for none.
     Ref<Selectable> FindSelectableOn(MoveDirection direction) const;
@@ -66,6 +69,7 @@ private:
     void RefreshTint();
 
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 class Button : public Selectable, public SubmitHandler {

@@ -15,12 +15,15 @@ namespace {
 
 struct Press {
     Ref<SceneObject> target;
+    Ref<SceneObject> dragTarget;
     PointerEventData event;
+    bool dragging = false;
 };
 
 /// Also hands each frame's pointer events to the UI.
 struct SelectionState : Object {
     Ref<SceneObject> selected;
+    Ref<Selectable> hovered;
     bool selecting = false;
     std::unordered_map<int, Press> presses;
 
@@ -174,7 +177,7 @@ void PointerDown(int pointerId, Vec2 position) {
     const Ref<SceneObject> hit = Raycast(position);
     const Ref<SceneObject> target = HandlerAbove<PointerHandler>(hit);
     Press& press = state->presses[pointerId];
-    press = {target, {pointerId, position, position, {}}};
+    press = {target, HandlerAbove<DragHandler>(hit), {pointerId, position, position, {}}};
     const Ref<SceneObject> selectable = HandlerAbove<Selectable>(hit);
     const Ref<Selectable> chosen = selectable ? selectable->GetComponent<Selectable>() : Ref<Selectable>();
     if (chosen && chosen->IsInteractable())
@@ -186,15 +189,39 @@ void PointerDown(int pointerId, Vec2 position) {
     Tell<PointerHandler>(target, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
 }
 
+void Hover(Vec2 position) {
+    const Ref<SceneObject> over = HandlerAbove<Selectable>(Raycast(position));
+    const Ref<Selectable> now = over ? over->GetComponent<Selectable>() : Ref<Selectable>();
+    if (now == state->hovered)
+        return;
+    if (const Ref<Selectable> before = std::exchange(state->hovered, now))
+        before->SetHovered(false);
+    if (now)
+        now->SetHovered(true);
+}
+
 void PointerMove(int pointerId, Vec2 position) {
+    if (pointerId == 0)
+        Hover(position);
     const auto found = state->presses.find(pointerId);
     if (found == state->presses.end())
         return;
     Press& press = found->second;
     press.event.delta = position - press.event.position;
     press.event.position = position;
+    float threshold = DragHandler::DefaultDragThreshold;
+    if (press.dragTarget)
+        press.dragTarget->ForEachComponent<DragHandler>(
+            [&](const DragHandler& handler) { threshold = std::min(threshold, handler.DragThreshold()); });
+    if (!press.dragging && glm::distance(position, press.event.pressPosition) >= threshold) {
+        press.dragging = true;
+        // The move that starts a drag counts from the press.
+        press.event.delta = position - press.event.pressPosition;
+    }
+    if (!press.dragging)
+        return;
     const PointerEventData event = press.event;
-    Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnDrag(event); });
+    Tell<DragHandler>(press.dragTarget, [&](DragHandler& handler) { handler.OnDrag(event); });
 }
 
 void PointerUp(int pointerId, Vec2 position) {
@@ -208,7 +235,8 @@ void PointerUp(int pointerId, Vec2 position) {
     const PointerEventData event = press.event;
     Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
     const Ref<SceneObject> over = HandlerAbove<PointerHandler>(Raycast(position));
-    if (press.target && over == press.target)
+    const bool dragged = press.dragging && press.dragTarget;
+    if (press.target && over == press.target && !dragged)
         Tell<PointerHandler>(press.target, [&](PointerHandler& handler) { handler.OnPointerClick(event); });
 }
 
@@ -223,8 +251,8 @@ void PointerCancel(int pointerId) {
 }
 
 void Scroll(Vec2 position, Vec2 amount) {
-    Tell<PointerHandler>(HandlerAbove<PointerHandler>(Raycast(position)),
-                         [&](PointerHandler& handler) { handler.OnScroll(amount); });
+    Tell<DragHandler>(HandlerAbove<DragHandler>(Raycast(position)),
+                      [&](DragHandler& handler) { handler.OnScroll(amount); });
 }
 
 namespace {

@@ -34,15 +34,27 @@ struct PointerEventData {
     Vec2 delta;
 };
 
-/// A component that follows pointers on its object. The object that took a press keeps the pointer until it is
-/// released, and hears the drag and the release even outside its rectangle; a click is a release over it.
+/// A component that follows presses on its object. The object that took a press keeps the pointer until it is
+/// released, and hears the release even outside its rectangle; a click is a release over it, unless the pointer
+/// dragged something on the way.
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerUp(const PointerEventData&) {}
     virtual void OnPointerClick(const PointerEventData&) {}
-    virtual void OnDrag(const PointerEventData&) {}
+};
+
+/// A component that moves with pointers: the nearest one at or above a press hears the pointer's moves once it has
+/// gone `DragThreshold` pixels, so that a list scrolls under the buttons that it holds. Wheels reach it too.
+class DragHandler {
+public:
+    static constexpr float DefaultDragThreshold = 4;
+
+    virtual ~DragHandler() = default;
+    /// Controls that follow every move of a finger, such as a stick, make it 0.
+    virtual float DragThreshold() const { return DefaultDragThreshold; }
+    virtual void OnDrag(const PointerEventData&) = 0;
     virtual void OnScroll(Vec2 /*amount*/) {}
 };
 
@@ -69,6 +81,7 @@ void Move(MoveDirection direction);
 void Submit();
 
 void PointerDown(int pointerId, Vec2 position);
+/// Also moves the hover of the mouse (pointer 0), which lights a Selectable under it.
 void PointerMove(int pointerId, Vec2 position);
 void PointerUp(int pointerId, Vec2 position);
 /// Ends a press without a click, as when the system takes a finger away.

@@ -99,29 +99,36 @@ void UiDrawList::AddTree(const SceneObject& object, float alpha, bool isRoot) {
     clip = outer;
 }
 
-void UiDrawList::AppendMeshes(std::vector<Mesh>& meshes) const {
+void UiDrawList::FillMeshes(std::vector<Mesh>& meshes) const {
+    std::size_t used = 0;
     const Texture* current = nullptr;
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const UiQuad& quad = quads[i];
         if (i == 0 || quad.texture != current) {
-            meshes.emplace_back().texture = const_cast<Texture*>(quad.texture);
+            if (used == meshes.size())
+                meshes.emplace_back();
+            Mesh& mesh = meshes[used++];
+            mesh.Clear();
+            mesh.texture = const_cast<Texture*>(quad.texture);
             current = quad.texture;
         }
         std::array<Vertex, 4> corners;
         for (std::size_t c = 0; c < corners.size(); ++c)
             corners[c] = {quad.corners[c], quad.uvs[c], quad.color};
-        meshes.back().AddQuad(corners[0], corners[1], corners[2], corners[3]);
+        meshes[used - 1].AddQuad(corners[0], corners[1], corners[2], corners[3]);
     }
+    for (std::size_t i = used; i < meshes.size(); ++i)
+        meshes[i].Clear();
 }
 
-UiDrawList UiDrawList::Collect() {
-    UiDrawList list;
-    for (const Ref<Canvas>& canvas : Canvas::All()) {
+void UiDrawList::Collect() {
+    quads.clear();
+    clip.reset();
+    Canvas::ForEachInOrder([&](const Canvas& canvas) {
         // A canvas further down still fades with the groups above it.
-        const Ref<SceneObject> parent = canvas->GetObject().Parent();
-        list.AddTree(canvas->GetObject(), parent ? CanvasGroup::AlphaOf(*parent) : 1);
-    }
-    return list;
+        const Ref<SceneObject> parent = canvas.GetObject().Parent();
+        AddTree(canvas.GetObject(), parent ? CanvasGroup::AlphaOf(*parent) : 1);
+    });
 }
 
 } // namespace Velmora

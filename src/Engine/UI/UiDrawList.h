@@ -36,11 +36,11 @@ public:
     void AddRect(const Texture* texture, Rect screen, Rect texturePixels, Color color);
     void AddQuad(UiQuad quad);
     void Clear() { quads.clear(); }
-    /// One mesh for each run of quads on one texture, in order.
-    void AppendMeshes(std::vector<Mesh>& meshes) const;
+    /// One mesh for each run of quads on one texture, in order, reusing the meshes there and emptying the rest.
+    void FillMeshes(std::vector<Mesh>& meshes) const;
 
-    /// Everything the enabled canvases show now.
-    static UiDrawList Collect();
+    /// Everything the enabled canvases show now, in place of what the list held.
+    void Collect();
     /// Adds what `object` and the objects below it show, as a canvas draws them. A canvas further down draws on its
     /// own, in its place among the canvases.
     void AddTree(const SceneObject& object, float alpha, bool isRoot = true);

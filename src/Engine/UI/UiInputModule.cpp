@@ -31,8 +31,7 @@ int DirectionOfValue(Vec2 value, float deadZone) {
 
 void UiInputModule::Update() {
     const float now = Time::Unscaled();
-    const int direction =
-        navigate && navigate->IsEnabled() ? DirectionOfValue(navigate->ReadVector(), deadZone) : -1;
+    const int direction = navigate && navigate->IsEnabled() ? DirectionOfValue(navigate->ReadVector(), deadZone) : -1;
     if (direction < 0) {
         held_ = -1;
     } else if (direction != held_) {

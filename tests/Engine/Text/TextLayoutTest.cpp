@@ -80,6 +80,8 @@ TEST_F(TextLayoutTest, BadBytesAndMissingCharactersStillDraw) {
     ASSERT_EQ(layout.glyphs.size(), 5u);
     for (const PlacedGlyph& glyph : layout.glyphs)
         EXPECT_GT(glyph.rect.Width(), 0);
+    EXPECT_EQ(Lines(Set("ab\r\ncd", 100)), (std::vector<std::string>{"ab", "cd"})) << "a carriage return shows nothing";
+    EXPECT_EQ(Set("a\r", 0).size.x, Set("a", 0).size.x);
     EXPECT_TRUE(Set("", 100).glyphs.empty());
     EXPECT_EQ(Set("", 100).size, Vec2());
 }

@@ -1,6 +1,7 @@
 #include "Engine/Text/Typewriter.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Text/Text.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/UiTest.h"
 
 namespace Velmora {
@@ -51,6 +52,24 @@ TEST_F(TypewriterTest, ATextWrittenInContentCanTypeItselfOnStart) {
     EXPECT_EQ(own->Target().VisibleText(), "") << "hidden until it starts";
     Advance(0.25);
     EXPECT_EQ(own->Target().VisibleText(), "He");
+}
+
+TEST_F(TypewriterTest, OnlyTextThatCanBeReadCountsAsVisible) {
+    writer->ShowText("typed");
+    writer->Skip();
+    const Ref<RectTransform> window = Element("Window", {{0, 0}, {0, 0}, {0, 0}, {50, 50}, {0, 100}});
+    window->GetObject().AddComponent<Mask>();
+    const Ref<RectTransform> inside = Element("Inside", {{0, 0}, {0, 0}, {0, 0}, {40, 10}, {5, 5}}, window);
+    inside->GetObject().AddComponent<Text>()->SetText("in view");
+    const Ref<RectTransform> below = Element("Below", {{0, 0}, {0, 0}, {0, 0}, {40, 10}, {5, -30}}, window);
+    below->GetObject().AddComponent<Text>()->SetText("scrolled away");
+    const Ref<RectTransform> faded = Element("Faded");
+    faded->GetObject().AddComponent<Text>()->SetText("faded");
+    faded->GetObject().AddComponent<CanvasGroup>()->alpha = 0;
+    Step();
+    std::vector<std::string> shown = Text::VisibleTexts();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"in view", "typed"}));
 }
 
 TEST_F(TypewriterTest, SkippingShowsEverythingAndRaisesTextShownOnce) {

@@ -120,6 +120,13 @@ TEST_F(LayoutTest, AGridFillsRowsFromItsCorner) {
     layout.startCorner = GridLayoutGroup::Corner::UpperRight;
     grid->MarkDirty();
     EXPECT_EQ(ScreenRect(cells[0]).min.x, 22);
+
+    layout.constraint = GridLayoutGroup::Constraint::Flexible;
+    EXPECT_EQ(layout.CellCounts(5), Vec2Int(4, 2)) << "as many 22-pixel columns as fit in 100";
+    layout.startCorner = GridLayoutGroup::Corner::UpperLeft;
+    layout.startAxis = Axis::Vertical;
+    grid->MarkDirty();
+    EXPECT_EQ(ScreenRect(cells[1]), (Rect{{0, 337}, {20, 347}})) << "down the first column first";
 }
 
 TEST_F(LayoutTest, AFitterSizesTextToItsLinesAtTheGivenWidth) {

@@ -1,5 +1,6 @@
-#include "Engine/UI/Graphic.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Selectable.h"
 #include "Engine/UI/UiTest.h"
 
 namespace Velmora {
@@ -28,13 +29,26 @@ TEST_F(ScrollRectTest, NormalisedPositionRunsFromTheBottomToTheTop) {
     scroll->SetNormalizedPosition({0.5f, 2});
     EXPECT_EQ(scroll->NormalizedPosition(), Vec2(0, 1)) << "clamped, and x stays without horizontal scrolling";
 
-    // Dragging up by 50 shows what lies further down. Pointers need a graphic to land on, even a clear one.
-    view->GetObject().AddComponent<UiImage>()->color = Color::Clear();
-    UI::PointerDown(0, {50, 50});
-    UI::PointerMove(0, {50, 100});
-    UI::PointerUp(0, {50, 100});
+    // Dragging up by 50 over a button of the list shows what lies further down, and the button is not clicked.
+    const Ref<RectTransform> entry = Element("Entry", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {}}, content);
+    entry->GetObject().AddComponent<UiImage>();
+    int clicks = 0;
+    entry->GetObject().AddComponent<Button>()->onClick.Subscribe(owner, [&] { ++clicks; });
+    RectTransform::RebuildNow(*view);
+    const Vec2 onEntry{50, entry->WorldRect().Center().y};
+    UI::PointerDown(0, onEntry);
+    UI::PointerMove(0, onEntry + Vec2{0, 2});
+    EXPECT_EQ(content->WorldRect().max.y, 100) << "not yet a drag";
+    UI::PointerMove(0, onEntry + Vec2{0, 50});
+    UI::PointerUp(0, onEntry + Vec2{0, 50});
     EXPECT_EQ(content->WorldRect().max.y, 150);
+    EXPECT_EQ(clicks, 0);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.75f);
+
+    scroll->movementType = ScrollRect::Movement::Unrestricted;
+    scroll->SetVerticalNormalizedPosition(1.5f);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.5f);
+    EXPECT_EQ(content->WorldRect().max.y, 0) << "half a range past the top";
 }
 
 } // namespace

@@ -129,6 +129,29 @@ TEST_F(SelectionTest, PointersPressTheTopmostGraphicAndClickOnReleaseOverIt) {
     UI::PointerUp(1, {85, 100});
     EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Above", "Below"}));
     EXPECT_EQ(UI::Raycast({600, 10}), Ref<SceneObject>());
+
+    above->GetObject().SetLocalScale(Vec3(0, 0, 1));
+    EXPECT_EQ(UI::Raycast({125, 100}), Ref<SceneObject>()) << "a box scaled to nothing catches no pointer";
+    EXPECT_EQ(UI::Raycast({115, 100})->Name(), "Below");
+}
+
+TEST_F(SelectionTest, SelectablesTintTheirGraphicByState) {
+    const Ref<Button> button = AddButton("Tinted", {100, 100});
+    const Ref<UiImage> image = button->GetComponent<UiImage>();
+    button->targetGraphic = image;
+    button->colors = {{1, 1, 1, 1}, {0.8f, 0.8f, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, {1, 1, 0, 1}, {1, 1, 1, 0.5f}};
+    Step();
+    UI::PointerMove(0, {100, 100});
+    EXPECT_EQ(image->color, (Color{0.8f, 0.8f, 1, 1})) << "under the mouse";
+    UI::PointerDown(0, {100, 100});
+    EXPECT_EQ(image->color, (Color{0.5f, 0.5f, 0.5f, 1})) << "pressed";
+    UI::PointerUp(0, {100, 100});
+    EXPECT_EQ(image->color, (Color{1, 1, 0, 1})) << "selected by the press";
+    UI::ClearSelection();
+    UI::PointerMove(0, {300, 300});
+    EXPECT_EQ(image->color, Color::White());
+    button->SetInteractable(false);
+    EXPECT_EQ(image->color, (Color{1, 1, 1, 0.5f}));
 }
 
 TEST_F(SelectionTest, CanvasGroupsLockFadeAndLetPointersThrough) {
