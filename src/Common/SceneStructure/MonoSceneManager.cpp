@@ -106,8 +106,9 @@ void MonoSceneManager::SetSavedScene(std::string sceneName, std::string savedChe
 
 void MonoSceneManager::FireSceneCreated(MonoScene& scene) {
     RaiseIfHeard(SceneCreated, Ref<MonoScene>(scene));
-    // The first scene of a session had no unload before it, and so no disable to lift.
-    if (!isFirstScene)
+    // Lifts the disables of the unloads since the last root, and no others: the first scene of a session had no unload
+    // before it that this manager heard.
+    for (; unloadDisables > 0; --unloadDisables)
         PauseController::Instance()->RemovePauseDisable();
     currentScene = scene;
     isFirstScene = false;
@@ -123,6 +124,7 @@ void MonoSceneManager::DoSceneTransition(SceneRef scene, Callback<> callback) {
 
 void MonoSceneManager::OnSceneUnloaded() {
     PauseController::Instance()->AddPauseDisable();
+    ++unloadDisables;
     ResetCheckpoints();
 }
 

@@ -56,6 +56,7 @@ public:
     void GoToTitle(Callback<> callback = {});
 
     Ref<MonoScene> CurrentScene() const { return currentScene; }
+    bool IsFirstScene() const { return isFirstScene; }
     const std::optional<std::string>& CheckpointSceneId() const { return checkpointSceneName; }
     const std::optional<std::string>& CheckpointId() const { return checkpointId; }
     /// The touched checkpoint when the current scene registered it.
@@ -92,6 +93,8 @@ private:
     std::optional<std::string> checkpointId;
     OrderedMap<std::string, Ref<ICheckpoint>> checkPointInstances;
     bool isFirstScene = true;
+    /// Pause disables added by unloads that no scene root has lifted yet.
+    int unloadDisables = 0;
     Ref<BlackboardManager> blackboardManager;
     RoutineHandle loading;
 };
