@@ -37,6 +37,8 @@ public:
     /// Makes `info` the current record and writes the user-information file.
     void SaveUserInfo(VelmoraUserInfo info);
     VelmoraUserInfo GetUserInfo() const { return userInfo_; }
+    /// Puts back an earlier record in memory only, after a save that failed before its files were written.
+    void RevertUserInfo(VelmoraUserInfo info) { userInfo_ = std::move(info); }
     /// The current record's options, which the options manager shares.
     VelmoraOptions& Options() { return userInfo_.options; }
     /// The user-information file could not be read this run and was moved aside under this root.
@@ -91,6 +93,7 @@ public:
     T ReadSaveData() const {
         return OpenReader().template Read<T>(SaveRecordKey<T>);
     }
+    bool HasSaveData(std::string_view key) const { return OpenReader().Contains(key); }
     template <class T>
     bool TryReadSaveData(T& result) const {
         return OpenReader().TryRead(SaveRecordKey<T>, result);

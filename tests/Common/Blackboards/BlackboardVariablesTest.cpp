@@ -114,6 +114,17 @@ TEST_F(BlackboardVariablesTest, ATransformCheckFailsForADestroyedObject) {
     EXPECT_FALSE(present.PerformOn(*target));
 }
 
+TEST_F(BlackboardVariablesTest, TheContentCheckKeepsSceneObjectsOutOfTheSavedBoard) {
+    AddFile("vars/saved-target.json", R"({"type": "TransformVariable", "_id": "saved-target", "scope": "Game"})");
+    AddFile("vars/nameless.json", R"({"type": "BoolVariable", "_id": "", "scope": "Scene"})");
+    std::string mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        mistakes += mistake + "\n";
+    EXPECT_NE(mistakes.find("vars/saved-target.json: the Game board is saved"), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("vars/nameless.json: a blackboard variable needs an \"_id\""), std::string::npos)
+        << mistakes;
+}
+
 TEST_F(BlackboardVariablesTest, TriggersCountTheirFiring) {
     const auto* bell = Variable<TriggerVariable>("bell");
     TriggerVariable::Check fired;

@@ -203,4 +203,21 @@ TEST_F(MonoSceneManagerTest, ARespawnListenerFiresBeforeTheLoadAndLeavesALaterMa
     EXPECT_EQ(freshHeard, 1);
 }
 
+TEST_F(MonoSceneManagerTest, TheHallOpensPausedUnderItsBannerAndTheBootSceneHasARoot) {
+    bool done = false;
+    manager->SkipToScene("shell", {owner, [&] { done = true; }});
+    Finish(done);
+    EXPECT_TRUE(PauseController::Instance()->IsPaused());
+    EXPECT_TRUE(Scenes::Find("Banner/Paused")->IsActive());
+
+    Scenes::Find("Hold")->SetActive(false);
+    EXPECT_FALSE(Scenes::Find("Banner/Paused")->IsActive());
+
+    done = false;
+    manager->GoToTitle({owner, [&] { done = true; }});
+    Finish(done);
+    EXPECT_EQ(manager->CurrentScene(), MonoScene::Current());
+    EXPECT_EQ(MonoScene::Current()->GetObject().Name(), "Scene Root");
+}
+
 } // namespace Velmora

@@ -2,6 +2,8 @@
 
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Common/UI/GlobalCanvasManager.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/InputActionAsset.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 
@@ -18,6 +20,7 @@ TEST_F(PopupTest, ASpawnMakesItsCanvasWithTheConfiguredOrder) {
     EXPECT_EQ(canvas->sortOrder, 200);
     EXPECT_EQ(GlobalCanvasManager::Instance()->GetById("system"), canvas);
     EXPECT_EQ(GlobalCanvasManager::Instance()->GetById("general"), GlobalCanvasManager::Instance()->DefaultCanvas());
+    EXPECT_EQ(Popup::canvasNames(), (std::vector<std::string>{"general", "dialogue", "system"}));
     // An id without a config keeps the template's order.
     EXPECT_EQ(GlobalCanvasManager::Instance()->GetById("elsewhere")->sortOrder, 0);
 }
@@ -110,6 +113,18 @@ TEST_F(PopupTest, WaitingForAClosedPopupGoesOnAfterItsDestroyOrAtOnce) {
     StartRoutine(&owner, Waiter::Wait(asPopup, &order));
     EXPECT_EQ(order.back(), "resumed");
     EXPECT_EQ(order.size(), 3u);
+}
+
+TEST_F(PopupTest, OnePressOfTheConfirmActionConfirmsEveryOpenQuestion) {
+    Content::Load<InputActionAsset>("input/VelmoraInput")->GetMap("UI").Enable();
+    std::vector<bool> answers;
+    for (int i = 0; i < 2; ++i)
+        Popup::Spawn<GenericConfirmationPopup>()->Setup("", "", {owner, [&](bool yes) { answers.push_back(yes); }});
+    Step();
+    Input::Key("enter", true);
+    Step(2);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(Scenes::FindFirst<GenericConfirmationPopup>());
 }
 
 TEST_F(PopupTest, ATypeWithoutATemplateCannotBeSpawned) {
