@@ -1,6 +1,8 @@
 #include "VelmoraGame/IngameScene.h"
 
+#include "Common/ApplicationFocus/ApplicationCallbacksManager.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
+#include "Common/Session/SessionManager.h"
 #include "Common/UI/PopupManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
@@ -10,6 +12,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
 #include "VelmoraGame/UI/Notifications/NotificationManager.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
 
@@ -21,7 +24,8 @@ void IngameScene::OnInitialize() {
         return;
     // Started on its own, without the title: a session of the scene's own kind.
     persistence->SetGameMode(isRoguelike ? VelmoraGameMode::Roguelike : VelmoraGameMode::Regular);
-    // TODO(session): SessionManager::StartSession(), then set up the roguelike runner for a room flow in the scene.
+    Common::SessionManager::Instance()->StartSession();
+    // TODO(roguelike): set up the roguelike runner for a room flow in the scene, skipping an active encounter.
 }
 
 void IngameScene::OnEarlyStart() {
@@ -35,7 +39,7 @@ void IngameScene::Start() {
         player->Impl().DeathShown.Subscribe(this, &IngameScene::OnDeathShown);
     }
     WakeServices();
-    // TODO(map-progress): VelmoraGameStateManager::Instance()->MapProgress.OnSceneVisited().
+    VelmoraGameStateManager::Instance()->MapProgress().OnSceneVisited();
     Log::Info("Scene.Start called");
     PlacePlayer();
     FadeIn();
@@ -51,7 +55,8 @@ void IngameScene::OnDestroy() {
 void IngameScene::WakeServices() const {
     NotificationManager::PingInstance();
     Common::PopupManager::PingInstance();
-    // TODO(focus): FocusManager; TODO(combat): CombatManager; TODO(app-callbacks): ApplicationCallbacksManager;
+    // TODO(focus): FocusManager; TODO(combat): CombatManager.
+    Common::ApplicationCallbacksManager::PingInstance();
     // TODO(shader-passes): ShaderPassesManager.
 }
 

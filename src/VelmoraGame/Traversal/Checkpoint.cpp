@@ -7,6 +7,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
 
@@ -44,7 +45,7 @@ void PlacePlayer(SceneObject& player, Vec3 spot, int floor) {
 }
 
 void PerformPersistenceSave() {
-    // TODO(game-state): VelmoraGameStateManager::PerformPersistenceSave, the full save of the session.
+    VelmoraGameStateManager::Instance()->PerformPersistenceSave();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "VelmoraGame/Traversal/SceneEntrance.h"
 
+#include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
@@ -8,6 +9,7 @@
 #include "RilletTools/Common/Wait.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/Traversal/ScenePortal.h"
+#include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -26,8 +28,13 @@ void SetPaletteLock(bool /*up*/) {
     // TODO(palette): raise or lower PaletteSystem.LockFlag, so the palette is not re-chosen during the arrival.
 }
 
-void SetEntranceInProgress(bool /*up*/) {
-    // TODO(global-vars): raise or lower VelmoraGlobalVarRefs' "scene-entrance-in-progress".
+void SetEntranceInProgress(bool up) {
+    const auto& flag =
+        VelmoraGlobalVarRefs::Instance()->GetVar<Common::FlagVariable>(VelmoraGlobalVarRefs::SceneEntranceInProgress);
+    if (up)
+        flag.Raise();
+    else
+        flag.Lower();
 }
 } // namespace
 
