@@ -35,6 +35,8 @@ namespace {
 struct AtlasTexture {
     int version = -1;
     std::unique_ptr<Texture> texture;
+    /// Earlier textures stay alive: meshes collected before the atlas grew in the same frame still draw from them.
+    std::vector<std::unique_ptr<Texture>> retired;
 };
 
 struct Texts {
@@ -53,6 +55,8 @@ struct Texts {
                 pixels.bytes[i * 4] = pixels.bytes[i * 4 + 1] = pixels.bytes[i * 4 + 2] = 255;
                 pixels.bytes[i * 4 + 3] = alpha[i];
             }
+            if (atlas.texture)
+                atlas.retired.push_back(std::move(atlas.texture));
             atlas.texture = std::make_unique<Texture>(std::move(pixels));
             atlas.version = font.AtlasVersion();
         }

@@ -43,7 +43,7 @@ public:
     Ref<Common::FocusTarget> optionsFocus;
     std::vector<Ref<SceneObject>> inputObjects;
     Common::GenericDictionary<VelmoraGameMode, std::vector<Ref<SceneObject>>> gameModeObjects;
-    std::vector<Ref<SceneObject>> endingTutorialContent;
+    std::vector<SceneObject*> endingTutorialContent;
     Common::GenericDictionary<Ref<Button>, Ref<SceneChangeTrigger>> buttonsToScenes;
     const Common::BoolVariable* debugVariable = nullptr;
     const Common::BoolVariable* disableRoguelikeVariable = nullptr;

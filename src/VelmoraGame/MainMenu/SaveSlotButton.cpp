@@ -164,7 +164,7 @@ void SaveSlotGenerator::Start() {
     for (const VelmoraSaveSlotInfo& info : infos) {
         if (!info.hasSave)
             continue;
-        const Ref<SceneObject> slot = Instantiate(saveSlotTemplate.Get(), {.parent = Ref<SceneObject>(&GetObject())});
+        const Ref<SceneObject> slot = Instantiate(saveSlotTemplate, {.parent = Ref<SceneObject>(&GetObject())});
         if (const Ref<SaveSlotButton> button = slot->GetComponentInChildren<SaveSlotButton>())
             button->slotIndex = info.slotIndex;
         if (const Ref<GameStarterTrigger> trigger = slot->GetComponentInChildren<GameStarterTrigger>())

@@ -123,7 +123,7 @@ private:
 class SaveSlotGenerator : public MonoBehaviour {
 public:
     /// Carries a SaveSlotButton, a GameStarterTrigger and a Button.
-    Ref<SceneObject> saveSlotTemplate;
+    SceneObject* saveSlotTemplate = nullptr;
 
 private:
     VELMORA_DESCRIBED;
