@@ -6,6 +6,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Localization/Format.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Selectable.h"
@@ -148,7 +149,8 @@ void FastTravelSelectionEl::OnClick() {
         return;
     const std::array<FormatArgument, 1> name{FormatArgument(item->SceneDisplayName())};
     Common::Popup::Spawn<Common::GenericConfirmationPopup>()->Setup(
-        fastTravelPopupTitle.GetLocalizedString(), FormatString(fastTravelPopupContent.GetLocalizedString(), name),
+        fastTravelPopupTitle.GetLocalizedString(),
+        Localization::Get(fastTravelPopupContent.table, fastTravelPopupContent.key, name),
         {this, &FastTravelSelectionEl::OnResult});
 }
 
