@@ -1,9 +1,11 @@
 #include "Support/GameTest.h"
 
 #include "Common/SceneStructure/MonoSceneManager.h"
+#include "Common/TimeManipulation/PauseController.h"
 #include "VelmoraGame/IngameScene.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/Traversal/Checkpoint.h"
+#include "VelmoraGame/UI/CheckpointPopup.h"
 
 namespace Velmora {
 
@@ -110,6 +112,20 @@ TEST_F(CheckpointTest, TwoCheckpointsWithOneIdInASceneFailTheSecondRegistration)
         {"name": "Root", "components": {"IngameScene": {}, "SceneStarter": {}}},
         {"name": "A", "template": "templates/checkpoint", "components": {"GuidObject": {"objID": "shrine"}}},
         {"name": "B", "template": "templates/checkpoint", "components": {"GuidObject": {"objID": "shrine"}}}])");
+}
+
+TEST_F(CheckpointTest, TheCheckpointMenuPausesUntilItClosesAndThenEndsTheInspection) {
+    LoadScene(R"([{"name": "Shrine", "components": {"CheckpointMenuInteraction": {}}}])");
+    const Ref<CheckpointMenuInteraction> shrine = Scenes::FindFirst<CheckpointMenuInteraction>();
+    bool finished = false;
+    shrine->Inspect({owner, [&] { finished = true; }});
+    Step();
+    EXPECT_TRUE(Common::PauseController::Instance()->IsPaused());
+    Scenes::FindFirst<CheckpointPopup>()->Close();
+    Step();
+    EXPECT_FALSE(Common::PauseController::Instance()->IsPaused());
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(shrine->IsBeingInspected());
 }
 
 } // namespace Velmora
