@@ -57,7 +57,8 @@ public:
     VelmoraSaveSlotInfo GetCurrentSaveSlotInfo() { return GetActiveSaveSlotInfo(); }
     /// An empty record of this difficulty at `slotIndex`, in memory only: the first save writes it.
     void CreateNewSaveSlot(std::int32_t slotIndex, VelmoraDifficultySetting difficulty);
-    /// Empties the record and writes the user information; the slot's file stays until a save replaces it.
+    /// Empties the record and writes the user information; the slot's file stays until a save replaces it. Here and
+    /// below, an index outside the table throws OutOfRangeError.
     void DeleteSave(std::int32_t slotIndex, VelmoraGameMode gameMode);
     void FixSlotArraySize(VelmoraGameMode gameMode, std::int32_t requiredLength);
     void FixSlotArraySize();
@@ -103,6 +104,7 @@ public:
     void MarkSaveEnding();
     /// The first story slot whose ending the title has not yet announced, or -1.
     std::int32_t GetSaveEndingMessage() const;
+    /// The title announced the ending of that story slot, in either mode. Throws OutOfRangeError past the table.
     void MarkSaveEndingRead(std::int32_t index);
 
 private:

@@ -203,8 +203,11 @@ TEST_F(PersistenceManagerTest, EndingMarksMoveForwardOnly) {
     EXPECT_EQ(manager->GetSaveEndingMessage(), 0);
 
     manager->MarkSaveEndingRead(0);
+    manager->SetGameMode(VelmoraGameMode::Roguelike);
     manager->MarkSaveEndingRead(2);
-    EXPECT_EQ(manager->GetSaveEndingMessage(), 3);
+    EXPECT_EQ(manager->GetSaveEndingMessage(), 3) << "the story table is marked in either mode";
+    EXPECT_EQ(manager->GetNextSaveSlot(), 0) << "the roguelike table stays empty";
+    manager->SetGameMode(VelmoraGameMode::Regular);
     EXPECT_EQ(manager->GetActiveSaveSlotIndex(), 0) << "marking another slot read leaves the active one";
 }
 
