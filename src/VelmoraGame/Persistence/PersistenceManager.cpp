@@ -72,8 +72,7 @@ VelmoraUserInfo PersistenceManager::LoadUserInfo() {
         loaded = userInfo_;
     }
     userInfo_ = std::move(*loaded);
-    if (!userInfo_.slotInfos.empty() && config->hasSavesVar)
-        config->hasSavesVar->Raise();
+    RaiseHasSavesVar();
     LogStoryTable(fmt::format("User info loaded with {} regular slots", userInfo_.slotInfos.size()));
     return userInfo_;
 }
@@ -129,6 +128,14 @@ void PersistenceManager::LogStoryTable(std::string_view heading) const {
     Log::Info("{}", heading);
     for (std::size_t i = 0; i < userInfo_.slotInfos.size(); ++i)
         Log::Info("slot #{}:\n{}", i, userInfo_.slotInfos[i].StringifySlotInfo(true));
+}
+
+void PersistenceManager::RaiseHasSavesVar() {
+    const int session = GlobalResetIndex();
+    if (userInfo_.slotInfos.empty() || !config->hasSavesVar || hasSavesRaisedInSession_ == session)
+        return;
+    hasSavesRaisedInSession_ = session;
+    config->hasSavesVar->Raise();
 }
 
 // ---- slots ----

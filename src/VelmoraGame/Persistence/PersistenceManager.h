@@ -41,6 +41,9 @@ public:
     void RevertUserInfo(VelmoraUserInfo info) { userInfo_ = std::move(info); }
     /// The current record's options, which the options manager shares.
     VelmoraOptions& Options() { return userInfo_.options; }
+    /// Raises `hasSavesVar` once a session when the story table has records, deleted ones included. The wake does it
+    /// for the first session; the flag lives on a session board, so the title calls it again after each reset.
+    void RaiseHasSavesVar();
     /// The user-information file could not be read this run and was moved aside under this root.
     const std::optional<std::string>& SetAsideUserInfoRoot() const { return setAsideRoot_; }
 
@@ -126,6 +129,7 @@ private:
     std::int32_t activeSaveSlotIndex_ = 0;
     std::optional<VelmoraGameMode> activeGameMode_;
     std::optional<std::string> setAsideRoot_;
+    std::optional<int> hasSavesRaisedInSession_;
     std::unique_ptr<SaveWriter> writer_;
     std::unique_ptr<SaveReader> reader_;
 };
