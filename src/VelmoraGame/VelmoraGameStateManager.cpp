@@ -65,8 +65,10 @@ void VelmoraGameStateManager::PerformLoad() {
     } catch (const std::exception& failure) {
         const bool debug =
             VelmoraGlobalVarRefs::Instance()->GetVar<Common::BoolVariable>(VelmoraGlobalVarRefs::DebugEnabled).Value();
-        [[maybe_unused]] const std::string message = debug ? std::string(failure.what()) : std::string(LoadErrorText);
-        // TODO(error-popup): show `message` in the error popup, with the return to the title as its answer.
+        if (debug)
+            Common::HvxDebugging::ShowErrorPopup(failure, {}, true);
+        else
+            Common::HvxDebugging::ShowErrorPopup(LoadErrorText, {}, true);
         Log::Exception(this, failure);
         throw;
     }

@@ -7,6 +7,7 @@
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalGameParameters.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
+#include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora {
 
@@ -84,6 +85,15 @@ TEST_F(VelmoraGameStateManagerTest, GlobalParametersStartFromTheirBaseValues) {
     EXPECT_EQ(parameters->GetStat("StaminaCostsModifier").Value(), 0.5f);
     parameters->Reset();
     EXPECT_EQ(parameters->GetStat("StaminaCostsModifier").Value(), 1.0f);
+}
+
+TEST_F(VelmoraGameStateManagerTest, TheDefaultWayOutFadesToBlackBeforeItsCallback) {
+    int left = 0;
+    VelmoraUtils::DoDefaultFadeoutTransition({&owner, [&] { ++left; }});
+    Step();
+    EXPECT_EQ(left, 0);
+    Advance(3);
+    EXPECT_EQ(left, 1);
 }
 
 } // namespace

@@ -58,7 +58,8 @@ void AnalyticsManager::RunConsentCheck(std::function<void()> onComplete) {
         return;
     }
     pendingConsentCheck_ = std::move(onComplete);
-    // TODO(popups): spawn the confirmation popup with `consentMessage` and answer with OnConsentAnswered.
+    Common::Popup::Spawn<Common::GenericConfirmationPopup>()->Setup(config->consentMessage,
+                                                                    {this, &AnalyticsManager::OnConsentAnswered});
 }
 
 void AnalyticsManager::OnConsentAnswered(bool accepted) {
@@ -75,12 +76,6 @@ namespace Velmora {
 using Basics::MonoSingletonBase;
 using Game::AnalyticsConfigs;
 using Game::AnalyticsManager;
-
-VELMORA_TYPE(AnalyticsConfigs::ConsentMessage) {
-    type.Field("table", &AnalyticsConfigs::ConsentMessage::table);
-    type.Field("titleKey", &AnalyticsConfigs::ConsentMessage::titleKey);
-    type.Field("textKey", &AnalyticsConfigs::ConsentMessage::textKey);
-}
 
 VELMORA_TYPE(AnalyticsConfigs, Asset) {
     type.Field("consentMessage", &AnalyticsConfigs::consentMessage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Basics/ConfigurableSingleton.h"
+#include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Core/Callback.h"
 
 #include <functional>
@@ -10,13 +11,8 @@ namespace Velmora::Game {
 
 class AnalyticsConfigs : public Asset {
 public:
-    /// The consent question, as entries of a string table.
-    struct ConsentMessage {
-        std::string table = "GameStrings";
-        std::string titleKey;
-        std::string textKey;
-    };
-    ConsentMessage consentMessage;
+    /// The consent question.
+    Common::GenericConfirmationPopup::LocalizedMesage consentMessage;
 };
 
 /// Whether the analytics service may collect its standard data. The game records nothing of its own: it asks once,

@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Localization/Format.h"
+#include "Engine/Localization/Localization.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,10 +15,19 @@ namespace {
 
 constexpr std::string_view SetAsideSuffix = "_unreadable";
 constexpr std::string_view PersistenceCategory = "Persistence";
+constexpr std::string_view NoticeTable = "GameStrings";
+constexpr std::string_view UnreadableUserInfoKey = "user_info_unreadable";
 
 std::string FormatSlotRoot(std::string_view format, std::int32_t index) {
     const FormatArgument argument(static_cast<std::int64_t>(index));
     return FormatString(format, std::span(&argument, 1));
+}
+
+/// Throws OutOfRangeError for an index outside the table.
+VelmoraSaveSlotInfo& SlotAt(std::vector<VelmoraSaveSlotInfo>& table, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size())
+        throw OutOfRangeError("There is no slot {} in a table of {}", index, table.size());
+    return table[index];
 }
 
 } // namespace
@@ -62,8 +72,7 @@ VelmoraUserInfo PersistenceManager::LoadUserInfo() {
         loaded = userInfo_;
     }
     userInfo_ = std::move(*loaded);
-    if (!userInfo_.slotInfos.empty() && config->hasSavesVar)
-        config->hasSavesVar->Raise();
+    RaiseHasSavesVar();
     LogStoryTable(fmt::format("User info loaded with {} regular slots", userInfo_.slotInfos.size()));
     return userInfo_;
 }
@@ -86,7 +95,7 @@ VelmoraUserInfo PersistenceManager::RecoverFromUnreadableUserInfo(const std::exc
                                                "the slots were rebuilt from the save files found",
                                                failure.what(), SaveStorage::PathOf(aside)),
                                    nullptr, PersistenceCategory);
-    // TODO(error-popup): tell the player at the title that the slot summaries and options were reset.
+    Guarded(this, [] { Common::HvxDebugging::ShowErrorPopup(Localization::Get(NoticeTable, UnreadableUserInfoKey)); });
     VelmoraUserInfo recovered = VelmoraUserInfo::Default();
     recovered.slotInfos = FindSlotFiles(VelmoraGameMode::Regular);
     recovered.roguelikeSlotInfos = FindSlotFiles(VelmoraGameMode::Roguelike);
@@ -121,6 +130,14 @@ void PersistenceManager::LogStoryTable(std::string_view heading) const {
         Log::Info("slot #{}:\n{}", i, userInfo_.slotInfos[i].StringifySlotInfo(true));
 }
 
+void PersistenceManager::RaiseHasSavesVar() {
+    const int session = GlobalResetIndex();
+    if (userInfo_.slotInfos.empty() || !config->hasSavesVar || hasSavesRaisedInSession_ == session)
+        return;
+    hasSavesRaisedInSession_ = session;
+    config->hasSavesVar->Raise();
+}
+
 // ---- slots ----
 
 std::int32_t PersistenceManager::GetNextSaveSlot() {
@@ -153,13 +170,13 @@ VelmoraSaveSlotInfo PersistenceManager::GetSaveSlotInfo(std::int32_t index) {
 void PersistenceManager::CreateNewSaveSlot(std::int32_t slotIndex, VelmoraDifficultySetting difficulty) {
     const VelmoraGameMode mode = RequireMode("Game Mode not selected");
     FixSlotArraySize(mode, slotIndex + 1);
-    VelmoraSaveSlotInfo& info = SlotInfos(mode).at(slotIndex);
+    VelmoraSaveSlotInfo& info = SlotAt(SlotInfos(mode), slotIndex);
     info = VelmoraSaveSlotInfo::Empty(slotIndex, mode);
     info.difficultySetting = difficulty;
 }
 
 void PersistenceManager::DeleteSave(std::int32_t slotIndex, VelmoraGameMode gameMode) {
-    SlotInfos(gameMode).at(slotIndex) = VelmoraSaveSlotInfo::Empty(slotIndex, gameMode);
+    SlotAt(SlotInfos(gameMode), slotIndex) = VelmoraSaveSlotInfo::Empty(slotIndex, gameMode);
     SaveUserInfo(userInfo_);
 }
 
@@ -175,7 +192,7 @@ void PersistenceManager::FixSlotArraySize() {
 
 void PersistenceManager::WriteSaveSlotInfo(const VelmoraSaveSlotInfo& info, std::optional<std::int32_t> index) {
     FixSlotArraySize();
-    ActiveModeSlotInfos().at(index.value_or(activeSaveSlotIndex_)) = info;
+    SlotAt(ActiveModeSlotInfos(), index.value_or(activeSaveSlotIndex_)) = info;
     SaveUserInfo(userInfo_);
 }
 
@@ -240,9 +257,9 @@ std::int32_t PersistenceManager::GetSaveEndingMessage() const {
 }
 
 void PersistenceManager::MarkSaveEndingRead(std::int32_t index) {
-    VelmoraSaveSlotInfo info = GetSaveSlotInfo(index);
-    info.endingStatus = VelmoraSaveSlotInfo::EndingStatus::Notified;
-    WriteSaveSlotInfo(info, index);
+    // The ending message belongs to a story slot, whichever mode the title is in.
+    SlotAt(userInfo_.slotInfos, index).endingStatus = VelmoraSaveSlotInfo::EndingStatus::Notified;
+    SaveUserInfo(userInfo_);
 }
 
 } // namespace Velmora::Game

@@ -1,6 +1,7 @@
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scenes.h"
@@ -109,13 +110,14 @@ bool VelmoraPersistenceOperationsRunner::HasSeenEnding() const {
 VelmoraSaveSceneData VelmoraPersistenceOperationsRunner::GenerateSceneData() const {
     if (InRoguelikeMode())
         return {std::nullopt, GameState()->RoguelikeStartingScene()};
-    // TODO(scene-manager): the scene manager's remembered checkpoint id and its scene.
-    return {};
+    const Ref<Common::MonoSceneManager> sceneManager = Common::MonoSceneManager::Instance();
+    return {sceneManager->CheckpointId(), sceneManager->CheckpointSceneId()};
 }
 
-void VelmoraPersistenceOperationsRunner::ApplySceneData(const VelmoraSaveSceneData& data) {
-    loadedSceneData_ = data;
-    // TODO(scene-manager): SetSavedScene(data.savedScene, data.savedCheckpoint), for the respawn that follows.
+void VelmoraPersistenceOperationsRunner::ApplySceneData(const VelmoraSaveSceneData& data) const {
+    // The respawn that follows the load goes there.
+    Common::MonoSceneManager::Instance()->SetSavedScene(data.savedScene.value_or(""),
+                                                        data.savedCheckpoint.value_or(""));
 }
 
 VelmoraSaveSlotInfo VelmoraPersistenceOperationsRunner::GenerateSaveSlotInfo() const {

@@ -38,11 +38,8 @@ public:
     bool HasSeenEnding() const;
 
     VelmoraSaveSceneData GenerateSceneData() const;
-    void ApplySceneData(const VelmoraSaveSceneData& data);
+    void ApplySceneData(const VelmoraSaveSceneData& data) const;
     VelmoraSaveSlotInfo GenerateSaveSlotInfo() const;
-
-    /// The scene data of the last load, for the respawn that follows it.
-    const std::optional<VelmoraSaveSceneData>& LoadedSceneData() const { return loadedSceneData_; }
 
 private:
     void WriteBlocks() const;
@@ -51,7 +48,6 @@ private:
     [[maybe_unused]] References refs_;
     float startClockTime_ = 0;
     float previousPlayedTime_ = 0;
-    std::optional<VelmoraSaveSceneData> loadedSceneData_;
 };
 
 } // namespace Velmora::Game

@@ -1,6 +1,9 @@
 #include "Support/GameTest.h"
 
+#include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Analytics/Analytics.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Text/Text.h"
 #include "VelmoraGame/Analytics/AnalyticsManager.h"
 #include "VelmoraGame/Options/OptionsManager.h"
 
@@ -27,7 +30,11 @@ TEST_F(AnalyticsManagerTest, FirstRunAsksOnceAndAYesStartsCollection) {
     int completed = 0;
     analytics->RunConsentCheck([&] { ++completed; });
     EXPECT_EQ(completed, 0) << "the title waits for the answer";
-    analytics->OnConsentAnswered(true);
+    const auto questions = Scenes::FindAll<Common::GenericConfirmationPopup>(Inactive::Include);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0]->content->GetText(), "May the game send anonymous usage data? You can change your answer in "
+                                                "the options at any time.");
+    questions[0]->Confirm();
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(Analytics::IsCollecting());
     EXPECT_EQ(OptionsManager::Instance()->GetBoolOption("analytics_consent"), true);

@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/UI/GenericConfirmationPopup.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 
 #include <filesystem>
@@ -91,7 +92,14 @@ TEST_F(PersistenceManagerTest, SlotRecordIsWrittenFieldByFieldThenItsComputedTex
     // A new run reads the record back; the computed texts are not read.
     Restart();
     EXPECT_EQ(StoryManager()->GetSaveSlotInfo(0), info);
-    EXPECT_TRUE(Content::Load<Common::FlagVariable>("blackboard/has-saves")->IsUp());
+    const Common::FlagVariable& hasSaves = *Content::Load<Common::FlagVariable>("blackboard/has-saves");
+    EXPECT_EQ(hasSaves.Value(), 1);
+    StoryManager()->RaiseHasSavesVar();
+    EXPECT_EQ(hasSaves.Value(), 1) << "once a session";
+    Basics::MonoSingletonBase::ResetsSession();
+    EXPECT_FALSE(hasSaves.IsUp());
+    StoryManager()->RaiseHasSavesVar();
+    EXPECT_TRUE(hasSaves.IsUp()) << "again in the next session";
 }
 
 TEST_F(PersistenceManagerTest, TablesGrowOnlyByCreatingAndWriting) {
@@ -202,8 +210,11 @@ TEST_F(PersistenceManagerTest, EndingMarksMoveForwardOnly) {
     EXPECT_EQ(manager->GetSaveEndingMessage(), 0);
 
     manager->MarkSaveEndingRead(0);
+    manager->SetGameMode(VelmoraGameMode::Roguelike);
     manager->MarkSaveEndingRead(2);
-    EXPECT_EQ(manager->GetSaveEndingMessage(), 3);
+    EXPECT_EQ(manager->GetSaveEndingMessage(), 3) << "the story table is marked in either mode";
+    EXPECT_EQ(manager->GetNextSaveSlot(), 0) << "the roguelike table stays empty";
+    manager->SetGameMode(VelmoraGameMode::Regular);
     EXPECT_EQ(manager->GetActiveSaveSlotIndex(), 0) << "marking another slot read leaves the active one";
 }
 
@@ -261,10 +272,13 @@ TEST_F(PersistenceManagerTest, UnreadableUserInformationIsSetAsideAndTheSlotFile
         }
         WriteText(SaveStorage::PathOf("save_slots"), text);
         ExpectError("The user information could not be read");
+        ExpectError("The list of your saves could not be read");
         Restart();
 
         const Ref<PersistenceManager> manager = StoryManager();
         ASSERT_TRUE(manager->SetAsideUserInfoRoot());
+        EXPECT_EQ(Scenes::FindAll<Common::GenericConfirmationPopup>(Inactive::Include).size(), 1u)
+            << "the player is told";
         EXPECT_EQ(ReadText(SaveStorage::PathOf(*manager->SetAsideUserInfoRoot())), text);
         EXPECT_EQ(manager->GetNextSaveSlot(), 3) << "a new game goes after every slot file";
         EXPECT_TRUE(manager->GetSaveSlotInfo(0).hasSave);

@@ -1,7 +1,10 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/SceneStructure/MonoSceneManager.h"
+#include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Text/Text.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
@@ -55,6 +58,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
         StartSession(VelmoraGameMode::Regular, 0, VelmoraDifficultySetting::Easy);
     Store().SetValue("gate-open", true, Common::BlackboardScope::Game);
     session->MapProgress().OnSceneVisited("village", true);
+    Common::MonoSceneManager::Instance()->SetSavedScene("village", "well-checkpoint");
     std::vector<BlackboardValue> saveFlag;
     VelmoraGlobalVarRefs::Instance()->GetVar<Common::FlagVariable>(VelmoraGlobalVarRefs::SaveInProgress).Value();
     Store().AddListenerById("save-in-progress",
@@ -66,6 +70,8 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
                                                     std::string(BlackboardKey),
                                                     "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
     const Json file = Json::Parse(SlotFile());
+    EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData"),
+              Json::Parse(R"({"savedCheckpoint": "well-checkpoint", "savedScene": "village"})"));
     EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData").At("visitedScenes"),
               Json::Parse(R"(["village"])"));
     EXPECT_EQ(saveFlag, (std::vector<BlackboardValue>{BlackboardValue(1), BlackboardValue(0)}));
@@ -113,6 +119,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, ALoadBringsTheSessionBackAndStart
         const Ref<VelmoraGameStateManager> session = StartSession(VelmoraGameMode::Regular, 1);
         Store().SetValue("gate-open", true, Common::BlackboardScope::Game);
         session->MapProgress().SetQuestPin("q1", "forest", false, true);
+        Common::MonoSceneManager::Instance()->SetSavedScene("forest", "bridge-checkpoint");
         Step(120);
         session->PerformPersistenceSave();
     }
@@ -127,6 +134,8 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, ALoadBringsTheSessionBackAndStart
     Step();
     EXPECT_TRUE(Store().GetValue<bool>("gate-open"));
     EXPECT_EQ(session->MapProgress().ActiveQuestPinIds().size(), 1u);
+    EXPECT_EQ(Common::MonoSceneManager::Instance()->CheckpointId(), "bridge-checkpoint");
+    EXPECT_EQ(Common::MonoSceneManager::Instance()->CheckpointSceneId(), "forest");
     EXPECT_EQ(Logged("Did not Find Arena Save Data in Save. Ignoring"), 1);
     EXPECT_EQ(Logged("Load Performed"), 1);
 
@@ -159,8 +168,15 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AnUnreadableSaveFailsTheLoadAndSt
             std::ofstream(SaveStorage::PathOf("save_data_00"), std::ios::binary) << c.text;
         Basics::MonoSingletonBase::ResetsSession();
         const Ref<VelmoraGameStateManager> session = VelmoraGameStateManager::Instance();
-        ExpectError("");
+        ExpectError("Error while trying to load save");
+        ExpectError("VelmoraGameStateManager");
         EXPECT_THROW(session->PerformLoad(), Error);
+        const auto popups = Scenes::FindAll<Common::GenericConfirmationPopup>(Inactive::Include);
+        ASSERT_FALSE(popups.empty());
+        EXPECT_EQ(popups.back()->content->GetText(), "Error while trying to load save");
+        popups.back()->Confirm();
+        Step(5);
+        EXPECT_EQ(Scenes::CurrentName(), Scenes::Names().front()) << "the answer leads back to the title";
         EXPECT_EQ(Logged("Load Performed"), 0);
         if (!c.text.empty()) {
             EXPECT_EQ(SlotFile(), c.text);
