@@ -2,9 +2,13 @@
 
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/UI/GenericConfirmationPopup.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Selectable.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/Traversal/FastTravel.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
@@ -102,6 +106,37 @@ TEST_F(FastTravelTest, AToggleShowsItsObjectOnceTheScenesStationUnlocks) {
     EXPECT_FALSE(toggle->GetObject().IsActive());
     Map().fastTravel().UnlockFor("grove");
     EXPECT_TRUE(toggle->GetObject().IsActive());
+}
+
+TEST_F(FastTravelTest, TheBirdSitsByTheStationsStateAndNeverArrivesBeforeTheQuest) {
+    AddAsset<AnimationClip>("anims/bird-pose", R"({"type": "AnimationClip", "length": 1, "loop": true})");
+    std::string states;
+    for (const std::string name : {"idle", "empty", "empty-unlocked", "arrive"})
+        states += (states.empty() ? "" : ", ") + fmt::format(R"({{"name": "{}", "clip": "anims/bird-pose"}})", name);
+    AddAsset<AnimatorController>("anims/bird", R"({"type": "AnimatorController", "layers": [{"name": "Base",
+        "states": [)" + states + "]}]}");
+    const auto bird = [this](std::string_view fields) {
+        const Ref<FastTravelBirdStation> station = Spawn<FastTravelBirdStation>(fmt::format(
+            R"({{"name": "Bird", "components": {{"FastTravelBirdStation": {}, "Animator": {{"controller": "anims/bird"}},
+                "BoxCollider2D": {{"isTrigger": true, "size": [2, 2]}}}}}})",
+            fields));
+        Step(2);
+        return station;
+    };
+    const auto state = [](const Ref<FastTravelBirdStation>& station) { return station->animator->CurrentState().name; };
+
+    EXPECT_EQ(state(bird("{}")), "empty-unlocked") << "the meadow starts unlocked";
+    EXPECT_EQ(state(bird(R"({"alwaysStay": true})")), "idle");
+    Common::MonoSceneManager::Instance()->SpawnAt("grove");
+    Step(3);
+    const Ref<FastTravelBirdStation> locked = bird("{}");
+    EXPECT_EQ(state(locked), "empty");
+    Common::GetSceneComponent<PlayerCharacter>()->GetObject().SetPosition(locked->Position2D());
+    Step(2);
+    EXPECT_EQ(state(locked), "empty");
+    locked->SetEnabled(false);
+    Step();
+    EXPECT_EQ(state(locked), "empty");
 }
 
 } // namespace Velmora
