@@ -1,5 +1,7 @@
 #include "Support/GameTest.h"
 
+#include <glm/trigonometric.hpp>
+
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
@@ -156,6 +158,59 @@ TEST_F(ScenePortalTest, TheExitDirectionLeadsAwayFromTheClosestEntrance) {
     EXPECT_EQ(Scenes::Find("Out")->GetComponent<ScenePortal>()->ExitDirection(), Vec3(-1, 0, 0));
     EXPECT_EQ(Scenes::Find("Still")->GetComponent<ScenePortal>()->ExitDirection(), Vec3(0));
     EXPECT_EQ(Scenes::Find("Free")->GetComponent<ScenePortal>()->ExitDirection(), std::nullopt);
+}
+
+TEST_F(ScenePortalTest, AnArrivalFromIndoorsTellsTheDoorWhenItStartsAndEnds) {
+    MonoSceneManager::Instance()->PortalEntrance = "porch";
+    LoadScene(R"([{"name": "Root", "components": {"IngameScene": {}, "SceneStarter": {}}},
+                  {"name": "Player", "template": "templates/player"},
+                  {"name": "Porch", "position": [4, 0], "components": {"SceneEntrance": {
+                      "id": "porch", "fromIndoor": true, "arriveMovementDirection": [1, 0], "arriveDistance": 1}}}])");
+    std::vector<std::string> fired;
+    Common::IdTriggerContext& doors = *Player()->body->triggerContext;
+    for (const std::string id : {"portal-door-exit-start", "portal-door-exit-finished"})
+        doors.Register(
+            id, Common::IdTriggerContext::IdAction(owner, [&](const std::string& heard) { fired.push_back(heard); }));
+    Step();
+    Advance(1.0);
+    EXPECT_EQ(fired, std::vector<std::string>{"portal-door-exit-finished"}) << "the start came before anyone listened";
+    EXPECT_EQ(Player()->Position2D(), Vec2(4, 0));
+}
+
+TEST_F(ScenePortalTest, ASceneChangeTriggerLoadsBehindTheFadeOrAtOnceWhenTheScreenIsBlack) {
+    for (const bool black : {false, true}) {
+        LoadGameplay(R"({"name": "Well", "components": {"SceneChangeTrigger": {"targetScene": "grove"}}})");
+        if (black)
+            FadeOutOverlay::Instance()->FadeShow({}, 0.0f);
+        Step();
+        const Ref<SceneChangeTrigger> well = Scenes::FindFirst<SceneChangeTrigger>();
+        well->Fire();
+        EXPECT_EQ(MonoSceneManager::Instance()->IsLoading(), black) << black;
+        EXPECT_EQ(well->IsEnabled(), !black) << black;
+        Advance(1.0);
+        EXPECT_EQ(Scenes::CurrentName(), "grove") << black;
+        EXPECT_EQ(MonoSceneManager::Instance()->LatestSceneTransition, Common::SceneTransitionMode::None);
+        Advance(1.0);
+    }
+}
+
+TEST_F(ScenePortalTest, TheArrivalDirectionPointsAwayFromTheNearestPortalInSteps) {
+    const struct {
+        Vec2 entrance;
+        float degrees;
+    } cases[] = {{{3, 0}, 0}, {{0, 2}, 90}, {{-1, -1}, -135}, {{10, 1}, 0}, {{3, 1}, 15}};
+    for (const auto& c : cases) {
+        LoadScene(fmt::format(R"([{{"name": "Root", "components": {{"MonoScene": {{}}, "SceneStarter": {{}}}}}},
+                                  {{"name": "Door", "components": {{"ScenePortal": {{}}}}}},
+                                  {{"name": "Far", "position": [50, 50], "components": {{"ScenePortal": {{}}}}}},
+                                  {{"name": "In", "position": [{}, {}], "components": {{"SceneEntrance": {{}}}}}}])",
+                              c.entrance.x, c.entrance.y));
+        const Ref<SceneEntrance> entrance = Scenes::FindFirst<SceneEntrance>();
+        entrance->CaluclateArriveDirection();
+        const float radians = glm::radians(c.degrees);
+        EXPECT_NEAR(entrance->arriveMovementDirection.x, std::cos(radians), 1e-5f) << c.degrees;
+        EXPECT_NEAR(entrance->arriveMovementDirection.y, std::sin(radians), 1e-5f) << c.degrees;
+    }
 }
 
 } // namespace Velmora
