@@ -114,6 +114,23 @@ TEST_F(CheckpointTest, TwoCheckpointsWithOneIdInASceneFailTheSecondRegistration)
         {"name": "B", "template": "templates/checkpoint", "components": {"GuidObject": {"objID": "shrine"}}}])");
 }
 
+TEST_F(CheckpointTest, AListenerRepeatsItsCheckpointsEventsAndASaveTriggerSavesIt) {
+    LoadScene(R"([
+        {"name": "Root", "components": {"IngameScene": {}, "SceneStarter": {}}},
+        {"name": "Lantern", "template": "templates/checkpoint", "components": {"GuidObject": {"objID": "lantern"}},
+         "children": [{"name": "Glow", "components": {"CheckpointEventListener": {}}}]},
+        {"name": "Bell", "components": {"CheckpointSaveTrigger": {"checkpoint": "/Lantern"}}}])");
+    Step();
+    const Ref<CheckpointEventListener> glow = Scenes::FindFirst<CheckpointEventListener>();
+    std::vector<std::string> heard;
+    glow->Activated.Subscribe(owner, [&] { heard.push_back("activated"); });
+    glow->ReachedAndActivated.Subscribe(owner, [&] { heard.push_back("reached"); });
+    Scenes::FindFirst<CheckpointSaveTrigger>()->Fire();
+    Scenes::FindFirst<CheckpointSaveTrigger>()->Fire();
+    EXPECT_EQ(heard, (std::vector<std::string>{"activated", "reached", "activated"}));
+    EXPECT_EQ(Logged("Save Performed"), 2);
+}
+
 TEST_F(CheckpointTest, TheCheckpointMenuPausesUntilItClosesAndThenEndsTheInspection) {
     LoadScene(R"([{"name": "Shrine", "components": {"CheckpointMenuInteraction": {}}}])");
     const Ref<CheckpointMenuInteraction> shrine = Scenes::FindFirst<CheckpointMenuInteraction>();
