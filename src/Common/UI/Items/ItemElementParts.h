@@ -8,11 +8,14 @@
 // The parts that screens add to list entries: finders of values that items do not know themselves, click actions,
 // and setters that fill extra widgets.
 
+namespace Velmora::Game {
+class PageSplitText;
+}
+
 namespace Velmora::Common {
 
 class IDisplayableItem;
 class LocalizedDisplayableItem;
-class PageSplitText;
 
 /// Supplies a value for an item and a data id; none leaves the question to the next finder and then to the item.
 class ItemDataFinderBase : public MonoBehaviour {
@@ -36,6 +39,19 @@ private:
 class CustomUIElementSetter : public Object {
 public:
     virtual void Fire(const LocalizedDisplayableItem& context) = 0;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+/// Puts an item's value into a paged text: one text, or ready pages. Any other kind of value is an error.
+class PageSplitTextSetter : public CustomUIElementSetter {
+public:
+    Ref<Game::PageSplitText> text;
+    /// The data id.
+    std::string value = "content";
+
+    void Fire(const LocalizedDisplayableItem& context) override;
 
 private:
     VELMORA_DESCRIBED;
