@@ -127,8 +127,13 @@ TEST_F(PopupTest, OnePressOfTheConfirmActionConfirmsEveryOpenQuestion) {
     EXPECT_FALSE(Scenes::FindFirst<GenericConfirmationPopup>());
 }
 
-TEST_F(PopupTest, ATypeWithoutATemplateCannotBeSpawned) {
+TEST_F(PopupTest, ATypeWithoutATemplateCannotBeSpawnedAndTwoTemplatesOfATypeFailTheWake) {
     EXPECT_THROW(Popup::Spawn<Popup>(), MissingKeyError);
+
+    AddFile("popups/another-pause.json", R"({"name": "Again", "components": {"PausePopup": {}}})");
+    Basics::MonoSingletonBase::ResetsSession();
+    ExpectError("Two popup templates in \"popups\" are a PausePopup");
+    PopupManager::PingInstance();
 }
 
 } // namespace Velmora
