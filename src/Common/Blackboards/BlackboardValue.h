@@ -68,6 +68,9 @@ public:
     BlackboardValue(double value) : value_(static_cast<float>(value)) {}
     BlackboardValue(std::string value) : value_(std::move(value)) {}
     BlackboardValue(const char* value) : value_(std::string(value)) {}
+    /// Any other pointer would silently become a bool.
+    template <class T>
+    BlackboardValue(T*) = delete;
     /// An absent reference is none; a destroyed one stays an object that tests false.
     BlackboardValue(Ref<SceneObject> value) {
         if (!value.IsAbsent())

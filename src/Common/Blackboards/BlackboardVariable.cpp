@@ -21,6 +21,8 @@ void BlackboardVariable::Debug_PrintValue() const {
 void BlackboardVariable::Check(LoadContext& context) const {
     if (id_.empty())
         context.Report("a blackboard variable needs an \"_id\"");
+    if (scope == BlackboardScope::Game && !IsSaveable())
+        context.Report("the Game board is saved, and no save can hold this kind: give it another \"scope\"");
 }
 
 } // namespace Velmora::Common

@@ -41,6 +41,8 @@ public:
     virtual const std::type_info& CheckType() const = 0;
     virtual std::unique_ptr<StatusCheckBase> GenerateCheck() const = 0;
     virtual BlackboardValue DefaultValue() const = 0;
+    /// False for kinds whose values no save can hold, which the content check keeps out of the Game board.
+    virtual bool IsSaveable() const { return true; }
 
     /// Searched from its own scope upward; a missing entry gets the default.
     BlackboardValue RawValue() const;

@@ -119,6 +119,7 @@ public:
 
     Ref<SceneObject> Value() const { return TypedValue(); }
     void SetValue(Ref<SceneObject> value) const { SetTypedValue(value); }
+    bool IsSaveable() const override { return false; }
 };
 
 struct TriggerVariableCheck : StatusCheck<std::int32_t> {

@@ -21,6 +21,27 @@ bool Condition::Refresh() {
     return true;
 }
 
+std::string Condition::Mistake() const {
+    if (!targetVariable)
+        return "the condition needs a \"targetVariable\"";
+    const std::string wanted = ShortTypeName(targetVariable->CheckType());
+    if (!check)
+        return fmt::format("the condition needs a \"check\" of the variable's kind ({})", wanted);
+    if (typeid(*check) != targetVariable->CheckType())
+        return fmt::format("the check is a {}, but the variable wants a {}", ShortTypeName(typeid(*check)), wanted);
+    return {};
+}
+
+void ConditionNode::CollectMistakes(const std::string& place, std::vector<std::string>& mistakes) const {
+    if (!IsBranch()) {
+        if (std::string mistake = self.Mistake(); !mistake.empty())
+            mistakes.push_back(place + "self: " + mistake);
+        return;
+    }
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i].CollectMistakes(fmt::format("{}children/{}/", place, i), mistakes);
+}
+
 bool ConditionNode::PerformCheck() const {
     switch (mode) {
     case Mode::AtomicCondition:

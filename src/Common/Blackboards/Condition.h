@@ -19,6 +19,8 @@ struct Condition {
     /// For authoring: gives the condition a new check of its variable's kind when its check is missing or of another
     /// kind. False when nothing changed or there is no variable.
     bool Refresh();
+    /// What the content check reports: a missing variable or check, or a check of another kind. Empty when sound.
+    std::string Mistake() const;
 };
 
 /// An expression over conditions. Every operand is evaluated, also once the result is settled, since a read may
@@ -41,6 +43,8 @@ struct ConditionNode {
     std::vector<const BlackboardVariable*> AllVariables() const;
     /// For authoring: refreshes every condition; true when any changed.
     bool Refresh();
+    /// The mistakes of every condition in it, by place: "children/1/self".
+    void CollectMistakes(const std::string& place, std::vector<std::string>& mistakes) const;
 
 private:
     void CollectVariables(std::vector<const BlackboardVariable*>& variables) const;

@@ -87,6 +87,17 @@ void ConditionListenerBase::OnDestroy() {
         blackboardManager_->RemoveListener(*variable, {this, &ConditionListenerBase::OnVariableChanged});
 }
 
+void ConditionListenerBase::Check(LoadContext& context) const {
+    std::vector<std::string> mistakes;
+    if (mode == Mode::Expression) {
+        expression.CollectMistakes("expression/", mistakes);
+    } else if (std::string mistake = simpleCondition.Mistake(); !mistake.empty()) {
+        mistakes.push_back("simpleCondition: " + mistake);
+    }
+    for (const std::string& mistake : mistakes)
+        context.Report(mistake);
+}
+
 } // namespace Velmora::Common
 
 namespace Velmora {

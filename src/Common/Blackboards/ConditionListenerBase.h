@@ -29,6 +29,8 @@ public:
     /// Calls the subclass again with the current result.
     void ForceRetrigger() { RefreshNow(false); }
 
+    void Check(LoadContext& context) const override;
+
 protected:
     /// At start, before the first evaluation.
     virtual void OnStart() {}

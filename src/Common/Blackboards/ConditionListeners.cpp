@@ -80,6 +80,20 @@ void OnConditionSetMonoToggle::SetStates(bool up) {
             target->SetState(!up);
 }
 
+void OnConditionToggleParticles::OnStart() {
+    target_ = targetOverride ? targetOverride : GetComponent<ParticleSystem>();
+}
+
+void OnConditionToggleParticles::OnIsUp(bool) {
+    if (target_)
+        target_->Play();
+}
+
+void OnConditionToggleParticles::OnIsDown(bool) {
+    if (target_)
+        target_->Stop();
+}
+
 } // namespace Velmora::Common
 
 namespace Velmora {
@@ -108,6 +122,10 @@ VELMORA_TYPE(OnConditionSetEnabledLegacy, ConditionListenerBase) {
 VELMORA_TYPE(OnConditionSetMonoToggle, ConditionListenerBase) {
     type.Field("targets", &OnConditionSetMonoToggle::targets);
     type.Field("targetsInverted", &OnConditionSetMonoToggle::targetsInverted);
+}
+
+VELMORA_TYPE(OnConditionToggleParticles, ConditionListenerBase) {
+    type.Field("targetOverride", &OnConditionToggleParticles::targetOverride);
 }
 
 } // namespace Velmora

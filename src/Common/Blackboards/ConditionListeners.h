@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Blackboards/ConditionListenerBase.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "RilletTools/Interactables/MonoToggle.h"
 
 // The listeners that content uses as they are: each shows the condition's result in one way.
@@ -70,6 +71,20 @@ protected:
 
 private:
     void SetStates(bool up);
+};
+
+/// Plays a particle system while the condition is up: `targetOverride`, else the one on its own object.
+class OnConditionToggleParticles : public ConditionListenerBase {
+public:
+    Ref<ParticleSystem> targetOverride;
+
+protected:
+    void OnStart() override;
+    void OnIsUp(bool isFirstTime) override;
+    void OnIsDown(bool isFirstTime) override;
+
+private:
+    Ref<ParticleSystem> target_;
 };
 
 } // namespace Velmora::Common

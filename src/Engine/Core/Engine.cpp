@@ -48,7 +48,7 @@ Engine::~Engine() {
         local.reset();
     }
     if (logFile_)
-        std::fclose(logFile_);
+        std::fclose(std::exchange(logFile_, nullptr));
     Detail::clock = nullptr;
     current = nullptr;
 }

@@ -100,10 +100,12 @@ void Text::Changed() {
 const Font* Text::UsedFont() const {
     if (font)
         return font;
-    static EngineLocal<const Font*> fallback;
-    if (!*fallback)
-        *fallback = Content::Load<Font>(Font::DefaultPath);
-    return *fallback;
+    // Looked for once: content without the font shows no text rather than failing every frame.
+    struct Fallback {
+        const Font* font = Content::Exists(Font::DefaultPath) ? Content::Load<Font>(Font::DefaultPath) : nullptr;
+    };
+    static EngineLocal<Fallback> fallback;
+    return fallback->font;
 }
 
 std::function<std::optional<Vec2>(std::string_view)> Text::IconSizes() const {

@@ -24,6 +24,8 @@ private:
     void Place(RectTransform& element, Axis axis, const RectTransform* parent);
     void ArrangeChildren(RectTransform& element, const LayoutGroup& group, Axis axis);
     void WritePositions(RectTransform& element, bool isRoot);
+    /// Takes into the anchored positions the moves that others made to the objects since the last layout.
+    void AdoptMoves(RectTransform& element);
 
     std::vector<Ref<RectTransform>> roots_;
     bool dirty_ = true;

@@ -122,6 +122,7 @@ void LayoutSystem::RebuildDirty() {
 }
 
 void LayoutSystem::Rebuild(RectTransform& root) {
+    AdoptMoves(root);
     Place(root, Axis::Horizontal, nullptr);
     Place(root, Axis::Vertical, nullptr);
     WritePositions(root, true);
@@ -174,6 +175,17 @@ void LayoutSystem::ArrangeChildren(RectTransform& element, const LayoutGroup& gr
     }
 }
 
+void LayoutSystem::AdoptMoves(RectTransform& element) {
+    SceneObject& object = element.GetObject();
+    const Vec2 local(object.LocalPosition());
+    if (element.hasWritten_ && local != element.written_)
+        element.anchoredPosition += local - element.written_;
+    for (const Ref<SceneObject>& child : object.Children())
+        if (child->IsActive())
+            if (RectTransform* rect = child->GetComponent<RectTransform>().Get(); rect && rect->IsEnabled())
+                AdoptMoves(*rect);
+}
+
 void LayoutSystem::WritePositions(RectTransform& element, bool isRoot) {
     SceneObject& object = element.GetObject();
     if (isRoot) {
@@ -190,6 +202,8 @@ void LayoutSystem::WritePositions(RectTransform& element, bool isRoot) {
         const Vec2 position = -parent->pivot * parent->size_ + reference * parent->size_ + element.anchoredPosition;
         if (Vec2(object.LocalPosition()) != position)
             object.SetLocalPosition(position);
+        element.written_ = position;
+        element.hasWritten_ = true;
     }
     for (const Ref<SceneObject>& child : object.Children())
         if (child->IsActive())

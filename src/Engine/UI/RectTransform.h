@@ -15,7 +15,8 @@ VELMORA_ENUM(Axis, Horizontal, Vertical);
 ///     pivot                  the point of the element, as a fraction of its size, that anchoredPosition places
 ///     anchoredPosition       from the anchors' reference point to the pivot
 ///
-/// The object's local position follows the pivot, so an element's world position is its pivot in screen pixels.
+/// The object's local position follows the pivot, so an element's world position is its pivot in screen pixels. Moving
+/// the object itself (a tween, a follower) moves the anchored position with it at the next layout.
 /// Layout is recomputed when something changed, in the frame's layout phase; `RebuildNow` gives true sizes at once.
 class RectTransform : public Component {
 public:
@@ -71,6 +72,9 @@ private:
     int ExecutionOrder() const override { return EngineOrder; }
 
     Vec2 size_{100, 100};
+    /// The local position that layout last gave the object, to tell when something else moved it.
+    Vec2 written_;
+    bool hasWritten_ = false;
 };
 
 } // namespace Velmora

@@ -138,6 +138,26 @@ TEST_F(BlackboardManagerTest, ListenersAreRemovedLastFirstAndKeepTheirId) {
     EXPECT_EQ(counter.calls, 3);
 }
 
+TEST_F(BlackboardManagerTest, RemovalTakesTheMostRecentEqualListener) {
+    const Ref<BlackboardManager> store = BlackboardManager::Instance();
+    struct Voice : Object {
+        std::vector<std::string>* said = nullptr;
+        std::string word;
+        void Say() { said->push_back(word); }
+    };
+    std::vector<std::string> said;
+    Voice a, b;
+    a.said = b.said = &said;
+    a.word = "a";
+    b.word = "b";
+    store->AddListenerById("song", {&a, &Voice::Say});
+    store->AddListenerById("song", {&b, &Voice::Say});
+    store->AddListenerById("song", {&a, &Voice::Say});
+    store->RemoveListenerById("song", {&a, &Voice::Say});
+    store->SetValue("song", 1, BlackboardScope::Scene);
+    EXPECT_EQ(said, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(BlackboardManagerTest, AFailingListenerStopsTheChainAndReachesTheWriter) {
     const Ref<BlackboardManager> store = BlackboardManager::Instance();
     int later = 0;

@@ -114,6 +114,17 @@ TEST_F(BlackboardVariablesTest, ATransformCheckFailsForADestroyedObject) {
     EXPECT_FALSE(present.PerformOn(*target));
 }
 
+TEST_F(BlackboardVariablesTest, TheContentCheckKeepsSceneObjectsOutOfTheSavedBoard) {
+    AddFile("vars/saved-target.json", R"({"type": "TransformVariable", "_id": "saved-target", "scope": "Game"})");
+    AddFile("vars/nameless.json", R"({"type": "BoolVariable", "_id": "", "scope": "Scene"})");
+    std::string mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        mistakes += mistake + "\n";
+    EXPECT_NE(mistakes.find("vars/saved-target.json: the Game board is saved"), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("vars/nameless.json: a blackboard variable needs an \"_id\""), std::string::npos)
+        << mistakes;
+}
+
 TEST_F(BlackboardVariablesTest, TriggersCountTheirFiring) {
     const auto* bell = Variable<TriggerVariable>("bell");
     TriggerVariable::Check fired;
@@ -169,6 +180,26 @@ TEST_F(BlackboardVariablesTest, EnableHooksDriveFlagsAndFloats) {
     object->SetActive(false);
     EXPECT_EQ(busy->Value(), 0);
     EXPECT_FLOAT_EQ(speed->Value(), 1.25f);
+}
+
+TEST_F(BlackboardVariablesTest, ASceneFlagIsBackAtZeroAfterASceneChange) {
+    const auto* busy =
+        AddAsset<FlagVariable>("vars/scene-busy", R"({"type": "FlagVariable", "_id": "scene-busy", "scope": "Scene"})");
+    LoadScene(R"([{"name": "Crowd", "components": {"RaiseFlagWhileEnabled": {"variable": "vars/scene-busy"}}}])");
+    EXPECT_EQ(busy->Value(), 1);
+    // The old scene's disable hooks lower the flag before its board is cleared.
+    LoadScene();
+    EXPECT_EQ(busy->Value(), 0);
+}
+
+TEST_F(BlackboardVariablesTest, QuittingWithRaisedFlagsIsQuiet) {
+    const auto* busy = Variable<FlagVariable>("quit-busy");
+    Spawn(R"({"name": "Guards", "components": {"RaiseFlagWhileEnabled": {"variable": "vars/quit-busy"},
+        "FlagVariableMonoToggle": {"variable": "vars/quit-busy"}}})");
+    EXPECT_EQ(busy->Value(), 2);
+    // Their disable and destroy hooks lower the flag while the store is torn down, or after it is gone.
+    Restart();
+    EXPECT_EQ(Logged("singleton"), 0);
 }
 
 TEST_F(BlackboardVariablesTest, ABooleanToggleFlipsItsVariable) {

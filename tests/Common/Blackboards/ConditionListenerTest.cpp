@@ -228,6 +228,37 @@ TEST_F(ConditionListenerTest, ToggleAndEnableListenersSwitchTheirTargets) {
     EXPECT_EQ(other->Value(), 1);
 }
 
+TEST_F(ConditionListenerTest, ParticlesPlayWhileTheConditionIsUp) {
+    const Ref<SceneObject> object = Spawn(R"({"name": "Smoke", "components": {
+        "ParticleSystem": {"playOnAwake": true},
+        "OnConditionToggleParticles": {"simpleCondition": {"targetVariable": "vars/alarm", "check": {"type": "FlagVariable.Check"}}}}})");
+    Step();
+    const auto particles = object->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(particles->IsPlaying());
+    flag->Raise();
+    EXPECT_TRUE(particles->IsPlaying());
+}
+
+TEST_F(ConditionListenerTest, TheContentCheckReportsChecksOfTheWrongKind) {
+    AddFile("scenes/mistaken-conditions.json", R"({"objects": [
+        {"name": "Simple", "components": {"OnConditionFireCallbacks": {
+            "simpleCondition": {"targetVariable": "vars/alarm", "check": {"type": "BoolVariable.Check"}}}}},
+        {"name": "Nested", "components": {"OnConditionSetActive": {"mode": "Expression",
+            "expression": {"mode": "Or", "children": [
+                {"self": {"targetVariable": "vars/bell", "check": {"type": "FlagVariable.Check"}}},
+                {"self": {"targetVariable": "vars/bell"}}]}}}}]})");
+    std::string mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        mistakes += mistake + "\n";
+    EXPECT_NE(mistakes.find("simpleCondition: the check is a BoolVariableCheck, but the variable wants a "
+                            "FlagVariableCheck"),
+              std::string::npos)
+        << mistakes;
+    EXPECT_NE(mistakes.find("expression/children/1/self: the condition needs a \"check\""), std::string::npos)
+        << mistakes;
+    EXPECT_EQ(mistakes.find("children/0"), std::string::npos) << mistakes;
+}
+
 TEST_F(ConditionListenerTest, AManualCheckAppliesItsFirstResultAndThenChanges) {
     ProbeManualCheck check(flag);
     check.Init();

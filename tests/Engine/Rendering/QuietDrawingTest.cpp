@@ -6,8 +6,11 @@ namespace {
 
 using QuietDrawingTest = DrawingTest;
 
-TEST_F(QuietDrawingTest, DrawingASceneThatHasBeenDrawnBeforeAllocatesNothing) {
+TEST_F(QuietDrawingTest, DrawingTheWorldOfASceneThatHasBeenDrawnBeforeAllocatesNothing) {
     Scenes::Load("boot");
+    Step();
+    // The world alone: the title's text is still being typed, so it changes from frame to frame.
+    Scenes::Find("Title")->SetActive(false);
     for (int i = 0; i < 3; ++i)
         Draw();
     Step();

@@ -52,6 +52,21 @@ TEST_F(LayoutTest, LayoutIsRecomputedInTheFrameAfterAChange) {
     EXPECT_EQ(box->Size(), Vec2(50, 10));
 }
 
+TEST_F(LayoutTest, MovingTheObjectMovesItsAnchoredPositionAlong) {
+    const Ref<RectTransform> box = Element("Box", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {20, 20}});
+    const Ref<RectTransform> other = Element("Other");
+    Step();
+    box->GetObject().SetPosition(Vec2(100, 50));
+    EXPECT_EQ(box->WorldRect().min, Vec2(100, 50)) << "at once";
+    other->SetSizeDelta({5, 5});
+    Step();
+    EXPECT_EQ(box->WorldRect().min, Vec2(100, 50)) << "layout keeps it where it was moved";
+    EXPECT_EQ(box->anchoredPosition, Vec2(100, 50));
+    box->SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_EQ(box->WorldRect().min, Vec2(0, 0));
+}
+
 TEST_F(LayoutTest, AVerticalGroupStacksItsChildrenAndSkipsThoseOutOfLayout) {
     const Ref<RectTransform> list = Element("List", {{0, 1}, {0, 1}, {0, 1}, {100, 200}, {}});
     auto& group = *list->GetObject().AddComponent<VerticalLayoutGroup>();
