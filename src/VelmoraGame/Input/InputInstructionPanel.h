@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/Localization/LocalizedString.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Localization/LocalizedString.h"
 
 #include <map>
 
@@ -26,7 +26,7 @@ public:
         /// Empty for an entry that is always shown.
         std::string id;
         InputAction* inputActionRef = nullptr;
-        LocalizedString resultText;
+        Common::LocalizedString resultText;
     };
 
     /// Where the elements go; the panel itself when not set.
