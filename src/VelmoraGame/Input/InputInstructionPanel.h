@@ -10,13 +10,17 @@ class InputAction;
 class RectTransform;
 } // namespace Velmora
 
+namespace Velmora::Common {
+class FocusTarget;
+}
+
 namespace Velmora::Game {
 
 class InputInstructionElement;
 class VelmoraInputManager;
 
 /// A row of prompts built from entries. It hides under on-screen play, which has no buttons to name, and while the
-/// panel it serves is not focused.
+/// focus target above it (the panel it serves) is not focused; without one it counts as focused.
 class InputInstructionPanel : public MonoBehaviour {
 public:
     static constexpr std::string_view DeleteInputActionName = "UI/Menu_Description_Next";
@@ -68,6 +72,7 @@ private:
     std::map<std::string, Ref<InputInstructionElement>, std::less<>> prompts_;
     Ref<VelmoraInputManager> inputManager_;
     Ref<RectTransform> rectTransf_;
+    Ref<Common::FocusTarget> focusTarget_;
 };
 
 } // namespace Velmora::Game

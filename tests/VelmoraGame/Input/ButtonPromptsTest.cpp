@@ -1,3 +1,4 @@
+#include "Common/UI/Focus/FocusTarget.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Input/InputTest.h"
 #include "Engine/Localization/Localization.h"
@@ -123,6 +124,23 @@ TEST_F(ButtonPromptsTest, PanelHidesUnderTouchAndBuildsTheVisibleEntries) {
 
     const InputInstructionPanel::Entry submit{.inputActionRef = Action("UI/Submit")};
     EXPECT_THROW(panel->RefreshEntries({submit, submit}), ArgumentError);
+}
+
+TEST_F(ButtonPromptsTest, PanelShowsOnlyWhileItsFocusTargetHoldsTheFocus) {
+    const Ref<SceneObject> menu = Spawn(R"({"name": "Menu", "components": {"FocusTarget": {}}, "children": [
+        {"name": "Panel", "components": {"RectTransform": {}, "InputInstructionPanel": {
+            "elementTemplate": "ui/prompts/prompt",
+            "baseEntries": [{"inputActionRef": "input/VelmoraInput#UI/Submit"}]}}}]})",
+                                        canvas);
+    const Ref<Common::FocusTarget> popup =
+        Spawn<Common::FocusTarget>(R"({"name": "Popup", "components": {"FocusTarget": {"focusOnStart": false}}})");
+    Step(2);
+    const Ref<SceneObject> panel = menu->Find("Panel");
+    EXPECT_TRUE(panel->ActiveSelf());
+    popup->RequestFocus();
+    EXPECT_FALSE(panel->ActiveSelf());
+    popup->SetEnabled(false);
+    EXPECT_TRUE(panel->ActiveSelf());
 }
 
 TEST_F(ButtonPromptsTest, DependentTextBreaksWrittenLineSkipsOnlyWhenAsked) {
