@@ -3,6 +3,7 @@
 #include "Common/ApplicationFocus/ApplicationCallbacksManager.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/Session/SessionManager.h"
+#include "Common/UI/Focus/FocusManager.h"
 #include "Common/UI/PopupManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
@@ -13,6 +14,7 @@
 #include "VelmoraGame/UI/FadeOutOverlay.h"
 #include "VelmoraGame/UI/Notifications/NotificationManager.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora::Game {
 
@@ -55,7 +57,8 @@ void IngameScene::OnDestroy() {
 void IngameScene::WakeServices() const {
     NotificationManager::PingInstance();
     Common::PopupManager::PingInstance();
-    // TODO(focus): FocusManager; TODO(combat): CombatManager.
+    Common::FocusManager::PingInstance();
+    // TODO(combat): CombatManager.
     Common::ApplicationCallbacksManager::PingInstance();
     // TODO(shader-passes): ShaderPassesManager.
 }
@@ -99,7 +102,7 @@ void IngameScene::OnDeathShown() {
 }
 
 void IngameScene::RunRespawn() {
-    DoDefaultFadeoutTransition({this, &IngameScene::OnRespawnFadedOut});
+    VelmoraUtils::DoDefaultFadeoutTransition({this, &IngameScene::OnRespawnFadedOut});
 }
 
 void IngameScene::OnRespawnFadedOut() {
@@ -115,14 +118,7 @@ void IngameScene::OnRespawnFadedOut() {
 }
 
 void IngameScene::GoToTitle() {
-    DoDefaultFadeoutTransition({this, [] { MonoSceneManager::Instance()->GoToTitle(); }});
-}
-
-void IngameScene::DoDefaultFadeoutTransition(Callback<> callback) {
-    // TODO(game-state): VelmoraUtils::DoDefaultFadeoutTransition, the game's one way out of a scene.
-    if (player)
-        player->AddDisableControlCondition();
-    FadeOutOverlay::Instance()->FadeShow(std::move(callback), std::nullopt, true);
+    VelmoraUtils::DoDefaultFadeoutTransition({this, [] { MonoSceneManager::Instance()->GoToTitle(); }});
 }
 
 } // namespace Velmora::Game

@@ -59,8 +59,6 @@ private:
     void OnPlayerDied() { PlayerDefeated.Invoke(); }
     void OnDeathShown();
     void OnRespawnFadedOut();
-    /// The player loses control and the screen goes black with pausing disabled, then `callback`.
-    void DoDefaultFadeoutTransition(Callback<> callback);
 
     bool holdsFadeCondition = false;
 };

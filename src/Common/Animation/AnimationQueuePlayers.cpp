@@ -1,8 +1,8 @@
 #include "Common/Animation/AnimationQueuePlayers.h"
 
 #include "Engine/Animation/AnimationClip.h"
-#include "Engine/Core/Errors.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 
 namespace Velmora::Common {

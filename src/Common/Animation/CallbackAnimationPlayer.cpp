@@ -106,5 +106,8 @@ VELMORA_TYPE(CallbackAnimationPlayer, MonoBehaviour) {
     type.Field("autoInit", &CallbackAnimationPlayer::autoInit);
     type.Field("setup", &CallbackAnimationPlayer::setup);
     type.Field("autoPlayLooped", &CallbackAnimationPlayer::autoPlayLooped);
+    type.Method("Pause", &CallbackAnimationPlayer::Pause);
+    type.Method("Resume", &CallbackAnimationPlayer::Resume);
+    type.Method("Cleanup", &CallbackAnimationPlayer::Cleanup);
 }
 } // namespace Velmora

@@ -23,6 +23,13 @@ std::string FormatSlotRoot(std::string_view format, std::int32_t index) {
     return FormatString(format, std::span(&argument, 1));
 }
 
+/// Throws OutOfRangeError for an index outside the table.
+VelmoraSaveSlotInfo& SlotAt(std::vector<VelmoraSaveSlotInfo>& table, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size())
+        throw OutOfRangeError("There is no slot {} in a table of {}", index, table.size());
+    return table[index];
+}
+
 } // namespace
 
 void PersistenceManager::OnAwake() {
@@ -65,8 +72,7 @@ VelmoraUserInfo PersistenceManager::LoadUserInfo() {
         loaded = userInfo_;
     }
     userInfo_ = std::move(*loaded);
-    if (!userInfo_.slotInfos.empty() && config->hasSavesVar)
-        config->hasSavesVar->Raise();
+    RaiseHasSavesVar();
     LogStoryTable(fmt::format("User info loaded with {} regular slots", userInfo_.slotInfos.size()));
     return userInfo_;
 }
@@ -124,6 +130,14 @@ void PersistenceManager::LogStoryTable(std::string_view heading) const {
         Log::Info("slot #{}:\n{}", i, userInfo_.slotInfos[i].StringifySlotInfo(true));
 }
 
+void PersistenceManager::RaiseHasSavesVar() {
+    const int session = GlobalResetIndex();
+    if (userInfo_.slotInfos.empty() || !config->hasSavesVar || hasSavesRaisedInSession_ == session)
+        return;
+    hasSavesRaisedInSession_ = session;
+    config->hasSavesVar->Raise();
+}
+
 // ---- slots ----
 
 std::int32_t PersistenceManager::GetNextSaveSlot() {
@@ -156,13 +170,13 @@ VelmoraSaveSlotInfo PersistenceManager::GetSaveSlotInfo(std::int32_t index) {
 void PersistenceManager::CreateNewSaveSlot(std::int32_t slotIndex, VelmoraDifficultySetting difficulty) {
     const VelmoraGameMode mode = RequireMode("Game Mode not selected");
     FixSlotArraySize(mode, slotIndex + 1);
-    VelmoraSaveSlotInfo& info = SlotInfos(mode).at(slotIndex);
+    VelmoraSaveSlotInfo& info = SlotAt(SlotInfos(mode), slotIndex);
     info = VelmoraSaveSlotInfo::Empty(slotIndex, mode);
     info.difficultySetting = difficulty;
 }
 
 void PersistenceManager::DeleteSave(std::int32_t slotIndex, VelmoraGameMode gameMode) {
-    SlotInfos(gameMode).at(slotIndex) = VelmoraSaveSlotInfo::Empty(slotIndex, gameMode);
+    SlotAt(SlotInfos(gameMode), slotIndex) = VelmoraSaveSlotInfo::Empty(slotIndex, gameMode);
     SaveUserInfo(userInfo_);
 }
 
@@ -178,7 +192,7 @@ void PersistenceManager::FixSlotArraySize() {
 
 void PersistenceManager::WriteSaveSlotInfo(const VelmoraSaveSlotInfo& info, std::optional<std::int32_t> index) {
     FixSlotArraySize();
-    ActiveModeSlotInfos().at(index.value_or(activeSaveSlotIndex_)) = info;
+    SlotAt(ActiveModeSlotInfos(), index.value_or(activeSaveSlotIndex_)) = info;
     SaveUserInfo(userInfo_);
 }
 
@@ -243,9 +257,9 @@ std::int32_t PersistenceManager::GetSaveEndingMessage() const {
 }
 
 void PersistenceManager::MarkSaveEndingRead(std::int32_t index) {
-    VelmoraSaveSlotInfo info = GetSaveSlotInfo(index);
-    info.endingStatus = VelmoraSaveSlotInfo::EndingStatus::Notified;
-    WriteSaveSlotInfo(info, index);
+    // The ending message belongs to a story slot, whichever mode the title is in.
+    SlotAt(userInfo_.slotInfos, index).endingStatus = VelmoraSaveSlotInfo::EndingStatus::Notified;
+    SaveUserInfo(userInfo_);
 }
 
 } // namespace Velmora::Game

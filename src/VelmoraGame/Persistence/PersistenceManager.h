@@ -41,6 +41,9 @@ public:
     void RevertUserInfo(VelmoraUserInfo info) { userInfo_ = std::move(info); }
     /// The current record's options, which the options manager shares.
     VelmoraOptions& Options() { return userInfo_.options; }
+    /// Raises `hasSavesVar` once a session when the story table has records, deleted ones included. The wake does it
+    /// for the first session; the flag lives on a session board, so the title calls it again after each reset.
+    void RaiseHasSavesVar();
     /// The user-information file could not be read this run and was moved aside under this root.
     const std::optional<std::string>& SetAsideUserInfoRoot() const { return setAsideRoot_; }
 
@@ -57,7 +60,8 @@ public:
     VelmoraSaveSlotInfo GetCurrentSaveSlotInfo() { return GetActiveSaveSlotInfo(); }
     /// An empty record of this difficulty at `slotIndex`, in memory only: the first save writes it.
     void CreateNewSaveSlot(std::int32_t slotIndex, VelmoraDifficultySetting difficulty);
-    /// Empties the record and writes the user information; the slot's file stays until a save replaces it.
+    /// Empties the record and writes the user information; the slot's file stays until a save replaces it. Here and
+    /// below, an index outside the table throws OutOfRangeError.
     void DeleteSave(std::int32_t slotIndex, VelmoraGameMode gameMode);
     void FixSlotArraySize(VelmoraGameMode gameMode, std::int32_t requiredLength);
     void FixSlotArraySize();
@@ -103,6 +107,7 @@ public:
     void MarkSaveEnding();
     /// The first story slot whose ending the title has not yet announced, or -1.
     std::int32_t GetSaveEndingMessage() const;
+    /// The title announced the ending of that story slot, in either mode. Throws OutOfRangeError past the table.
     void MarkSaveEndingRead(std::int32_t index);
 
 private:
@@ -124,6 +129,7 @@ private:
     std::int32_t activeSaveSlotIndex_ = 0;
     std::optional<VelmoraGameMode> activeGameMode_;
     std::optional<std::string> setAsideRoot_;
+    std::optional<int> hasSavesRaisedInSession_;
     std::unique_ptr<SaveWriter> writer_;
     std::unique_ptr<SaveReader> reader_;
 };

@@ -7,10 +7,6 @@
 
 namespace Velmora::Game {
 
-namespace {
-constexpr float ArriveDistance = 0.01f;
-}
-
 void PlayerBody::FireTrigger(std::string_view id) const {
     if (triggerContext)
         triggerContext->FireTrigger(id);
@@ -33,7 +29,7 @@ void PlayerCharacter::MoveTo(Vec2 target, Callback<bool> callback, std::optional
 }
 
 Routine PlayerCharacter::WalkTo(Vec2 target, float speed) {
-    while (glm::distance(Position2D(), target) > ArriveDistance) {
+    while (Position2D() != target) {
         GetObject().SetPosition(MoveTowards(Position2D(), target, speed * Time::Delta()));
         co_await NextFrame();
     }

@@ -3,10 +3,12 @@
 #include "Common/Debugging/HvxDebugging.h"
 #include "Common/Ids/AssetWithGUID.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
+#include "Common/TimeManipulation/PauseController.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/UI/CheckpointPopup.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
@@ -153,12 +155,26 @@ void CheckpointSaveTrigger::OnTriggered() {
     checkpoint->Save();
 }
 
+void CheckpointMenuInteraction::OnInspect(Callback<> finished) {
+    whenClosed = std::move(finished);
+    const Ref<CheckpointPopup> menu = Common::Popup::Spawn<CheckpointPopup>();
+    Common::PauseController::Instance()->AddPause();
+    menu->Closed.Subscribe(this, &CheckpointMenuInteraction::OnMenuClosed);
+}
+
+void CheckpointMenuInteraction::OnMenuClosed() {
+    Common::PauseController::Instance()->RemovePause();
+    std::exchange(whenClosed, {})();
+}
+
 } // namespace Velmora::Game
 
 namespace Velmora {
+using Common::MonoInspectableBase;
 using Common::SceneComponent;
 using Game::Checkpoint;
 using Game::CheckpointEventListener;
+using Game::CheckpointMenuInteraction;
 using Game::CheckpointSaveTrigger;
 using Game::ManualCheckpoint;
 using RilletTools::MonoTrigger;
@@ -191,6 +207,8 @@ VELMORA_TYPE(CheckpointEventListener, MonoBehaviour) {
     type.Field("ReachedAndActivated", &CheckpointEventListener::ReachedAndActivated);
     type.Field("checkpoint", &CheckpointEventListener::checkpoint);
 }
+
+VELMORA_TYPE(CheckpointMenuInteraction, MonoInspectableBase) {}
 
 VELMORA_TYPE(CheckpointSaveTrigger, MonoTrigger) {
     type.Field("checkpoint", &CheckpointSaveTrigger::checkpoint);

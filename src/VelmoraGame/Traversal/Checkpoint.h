@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Interactables/ObjectTrigger.h"
+#include "Common/ObjectInspection/MonoInspectableBase.h"
 #include "Common/SceneStructure/ICheckpoint.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "RilletTools/Common/Timer.h"
@@ -108,6 +109,19 @@ protected:
 
 private:
     VELMORA_DESCRIBED;
+};
+
+/// The inspectable that opens the checkpoint menu; the game stays paused until the menu closes, however it closes.
+class CheckpointMenuInteraction : public Common::MonoInspectableBase {
+protected:
+    void OnInspect(Callback<> finished) override;
+
+private:
+    VELMORA_DESCRIBED;
+
+    void OnMenuClosed();
+
+    Callback<> whenClosed;
 };
 
 } // namespace Velmora::Game

@@ -3,15 +3,11 @@
 #include "Engine/Content/Type.h"
 
 namespace Velmora {
-using Common::Popup;
 using Common::ScenePauserBase;
 using Game::LoadoutPopup;
 using Game::RoguelikeLoadoutPopup;
 using Game::VelmoraRoguelikeScenePauser;
 using Game::VelmoraScenePauser;
-
-VELMORA_TYPE(LoadoutPopup, Popup) {}
-VELMORA_TYPE(RoguelikeLoadoutPopup, Popup) {}
 
 VELMORA_TYPE(VelmoraScenePauser, ScenePauserBase) {
     Common::ScenePauseMulti<Common::PausePopup, LoadoutPopup>::DescribeFields(type);

@@ -1,5 +1,6 @@
 #include "Common/Animation/CallbackAnimationPlayer.h"
 #include "Common/Animation/AnimationQueuePlayers.h"
+#include "Engine/Animation/AnimatedProbe.h"
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Core/Time.h"
 #include "Support/GameTest.h"
@@ -106,6 +107,20 @@ TEST_F(CallbackAnimationPlayerTest, AnUnknownIdStopsThePreviousClipFirst) {
     player->Cleanup();
     EXPECT_FALSE(player->HasInit());
     EXPECT_THROW(player->PlayOnce("a", {}), InvalidOperationError);
+}
+
+TEST_F(CallbackAnimationPlayerTest, AForcedEvaluationShowsThePoseInTheSameFrame) {
+    AddAsset<AnimationClip>("anims/wave", R"({"type": "AnimationClip", "length": 1,
+        "tracks": [{"field": "AnimatedProbe.label", "keys": [[0, "waving"]]}]})");
+    AddAsset<AnimationSetup>("anims/greeter",
+                             R"({"type": "AnimationSetup", "entries": [{"id": "wave", "clip": "anims/wave"}]})");
+    auto greeter = Spawn<CallbackAnimationPlayer>(R"({"name": "Greeter", "components": {"AnimatedProbe": {},
+        "CallbackAnimationPlayer": {"autoInit": true, "setup": "anims/greeter"}}})");
+    const Ref<AnimatedProbe> probe = greeter->GetComponent<AnimatedProbe>();
+    greeter->PlayOnce("wave");
+    EXPECT_EQ(probe->label, "");
+    greeter->ForceEvaulate();
+    EXPECT_EQ(probe->label, "waving");
 }
 
 TEST_F(CallbackAnimationPlayerTest, AQueueCyclesItsClips) {

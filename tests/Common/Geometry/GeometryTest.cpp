@@ -2,6 +2,7 @@
 #include "Common/Geometry/BezierCurveTrajectory.h"
 #include "Common/Geometry/MathExtensions.h"
 #include "Common/Geometry/Patterns.h"
+#include "Common/Geometry/SplineUtils.h"
 #include "Engine/Content/Codecs.h"
 #include "Engine/Core/Random.h"
 #include "Support/GameTest.h"
@@ -119,6 +120,19 @@ TEST_F(GeometryTest, SimplifyingALineKeepsItsCorners) {
     const std::vector<Vec2> points{{0, 0}, {1, 0.01f}, {2, 0}, {3, 1}, {4, 2}};
     EXPECT_EQ(SimplifyLine(points, 0.05f), (std::vector<Vec2>{{0, 0}, {2, 0}, {4, 2}}));
     EXPECT_EQ(SimplifyLine(points, 0).size(), 4u); // (3, 1) lies exactly on the last line
+}
+
+TEST_F(GeometryTest, SplinesAreCopiedPointByPointWithoutHeights) {
+    const std::vector<ShapePoint> origin{{{0, 0}, {-1, 0}, {1, 0}, 3, 2}, {{5, 1}, {}, {}, 0.5f, 1}};
+    std::vector<ShapePoint> copy{{}, {}, {}};
+    SplineUtils::CopySplineDirect(origin, copy, 2.0f);
+    ASSERT_EQ(copy.size(), 2u);
+    EXPECT_EQ(copy[0].position, Vec2(0, 0));
+    EXPECT_EQ(copy[0].rightTangent, Vec2(1, 0));
+    EXPECT_EQ(copy[0].height, 1);
+    EXPECT_EQ(copy[0].spriteIndex, 0);
+    SplineUtils::CopySplineDirect(origin, copy, std::nullopt, true);
+    EXPECT_EQ(copy[1].spriteIndex, 1);
 }
 
 TEST_F(GeometryTest, PatternsAreAuthoredByKind) {

@@ -1,5 +1,6 @@
 #include "Common/UI/RectTransformExtensions.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiTest.h"
 #include "Support/GameTest.h"
 
 namespace Velmora {
@@ -38,6 +39,52 @@ TEST_F(RectTransformExtensionsTest, RectanglesAreMovedBackInsideTheirParent) {
     }
     const Ref<RectTransform> orphan = Make<RectTransform>();
     EXPECT_THROW(ConstrainToParent(*orphan), MissingObjectError);
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+using namespace Common::LayoutUtils;
+
+class LayoutUtilsTest : public UiTest {
+protected:
+    Ref<Button> AddButton(const std::string& name, Vec2 center) {
+        Ref<RectTransform> rect = Element(name, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {40, 40}, center});
+        return rect->GetObject().AddComponent<Button>();
+    }
+};
+
+TEST_F(LayoutUtilsTest, ExplicitNavigationTakesTheAutomaticNeighboursOfTheChosenAxes) {
+    const Ref<Button> left = AddButton("Left", {100, 200}), middle = AddButton("Middle", {200, 200});
+    const Ref<Button> right = AddButton("Right", {300, 200}), below = AddButton("Below", {200, 100});
+    Step();
+    middle->navigation.mode = Navigation::Mode::None;
+    const Navigation both = BuildExplicitDefaultNavigation(*middle);
+    EXPECT_EQ(middle->navigation.mode, Navigation::Mode::Automatic);
+    EXPECT_EQ(both.mode, Navigation::Mode::Explicit);
+    EXPECT_EQ(both.selectOnLeft, left);
+    EXPECT_EQ(both.selectOnRight, right);
+    EXPECT_EQ(both.selectOnDown, below);
+    EXPECT_FALSE(both.selectOnUp);
+    const Navigation column = BuildExplicitDefaultNavigation(*middle, false, true, true);
+    EXPECT_FALSE(column.selectOnLeft);
+    EXPECT_EQ(column.selectOnDown, below);
+}
+
+TEST_F(LayoutUtilsTest, GroupsAreRebuiltAtOnceButNotUnderInactiveObjects) {
+    const Ref<RectTransform> column = Element("Column", {{0, 0}, {0, 0}, {0, 1}, {100, 200}, {0, 360}});
+    column->GetObject().AddComponent<VerticalLayoutGroup>();
+    const Ref<RectTransform> item = Element("Item", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {40, 40}, {0, 0}}, column);
+    const Ref<RectTransform> hidden = Element("Hidden", {{0, 0}, {0, 0}, {0, 1}, {100, 200}, {200, 360}});
+    hidden->GetObject().AddComponent<VerticalLayoutGroup>();
+    const Ref<RectTransform> hiddenItem = Element("Item", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {40, 40}, {0, 0}}, hidden);
+    hidden->GetObject().SetActive(false);
+    RefreshLayoutGroupsImmediateAndRecursive(*canvasObject);
+    EXPECT_EQ(item->anchorMin, Vec2(0, 1)); // placed by the group without waiting for the layout phase
+    EXPECT_EQ(hiddenItem->anchorMin, Vec2(0, 0));
 }
 
 } // namespace

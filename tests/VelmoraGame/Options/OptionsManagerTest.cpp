@@ -3,8 +3,10 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Graphs/NodeGraph.h"
+
 #include "VelmoraGame/Options/OptionsManager.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
+#include <cstdlib>
 
 namespace Velmora {
 
@@ -136,6 +138,51 @@ TEST_F(OptionsManagerTest, SystemLanguageFallsBackToEnglishAndStaysForTheRun) {
     Basics::MonoSingletonBase::ResetsSession();
     EXPECT_EQ(OptionsManager::Instance()->GetSystemLanguage(), language);
     EXPECT_EQ(Logged("system language"), 1);
+}
+
+/// Sets the system's language for one test.
+class SystemLanguage {
+public:
+    explicit SystemLanguage(const char* locale) {
+        for (const char* name : Names) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+            setenv(name, locale, 1);
+        }
+    }
+    ~SystemLanguage() {
+        for (std::size_t i = 0; i < std::size(Names); ++i)
+            if (saved_[i])
+                setenv(Names[i], saved_[i]->c_str(), 1);
+            else
+                unsetenv(Names[i]);
+    }
+
+private:
+    static constexpr const char* Names[] = {"LANG", "LANGUAGE", "LC_ALL"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_F(OptionsManagerTest, SystemLanguageIsTheOfferedLanguageOfTheSystemLocale) {
+    AddFile("localization/settings.json", R"({"type": "LocaleSettings", "defaultLocale": "en",
+        "locales": [{"code": "en", "name": "English"}, {"code": "fr", "name": "Français"}]})");
+    const struct {
+        const char* system;
+        const char* offered;
+        const char* language;
+    } cases[] = {{"fr_CA.UTF-8", "FR", "FR"}, {"fr_CA.UTF-8", "DE", "EN"}, {"ja_JP.UTF-8", "FR", "EN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        const SystemLanguage system(c.system);
+        Restart();
+        OptionsConfig config;
+        config.availableLanguages = {{"EN", "en"}, {c.offered, "fr"}};
+        const Ref<OptionsManager> options = OptionsManager::Instance();
+        options->SetConfig(&config);
+        EXPECT_EQ(options->GetSystemLanguage(), c.language);
+    }
+    EXPECT_EQ(Logged("Detected system language: $FR"), 1);
+    EXPECT_EQ(Logged("Could not detect compatible system language, defaulting to EN."), 2);
 }
 
 TEST_F(OptionsManagerTest, UnfinishedLanguagesJoinOnlyWhileSwitchedOn) {

@@ -92,7 +92,14 @@ TEST_F(PersistenceManagerTest, SlotRecordIsWrittenFieldByFieldThenItsComputedTex
     // A new run reads the record back; the computed texts are not read.
     Restart();
     EXPECT_EQ(StoryManager()->GetSaveSlotInfo(0), info);
-    EXPECT_TRUE(Content::Load<Common::FlagVariable>("blackboard/has-saves")->IsUp());
+    const Common::FlagVariable& hasSaves = *Content::Load<Common::FlagVariable>("blackboard/has-saves");
+    EXPECT_EQ(hasSaves.Value(), 1);
+    StoryManager()->RaiseHasSavesVar();
+    EXPECT_EQ(hasSaves.Value(), 1) << "once a session";
+    Basics::MonoSingletonBase::ResetsSession();
+    EXPECT_FALSE(hasSaves.IsUp());
+    StoryManager()->RaiseHasSavesVar();
+    EXPECT_TRUE(hasSaves.IsUp()) << "again in the next session";
 }
 
 TEST_F(PersistenceManagerTest, TablesGrowOnlyByCreatingAndWriting) {
@@ -203,8 +210,11 @@ TEST_F(PersistenceManagerTest, EndingMarksMoveForwardOnly) {
     EXPECT_EQ(manager->GetSaveEndingMessage(), 0);
 
     manager->MarkSaveEndingRead(0);
+    manager->SetGameMode(VelmoraGameMode::Roguelike);
     manager->MarkSaveEndingRead(2);
-    EXPECT_EQ(manager->GetSaveEndingMessage(), 3);
+    EXPECT_EQ(manager->GetSaveEndingMessage(), 3) << "the story table is marked in either mode";
+    EXPECT_EQ(manager->GetNextSaveSlot(), 0) << "the roguelike table stays empty";
+    manager->SetGameMode(VelmoraGameMode::Regular);
     EXPECT_EQ(manager->GetActiveSaveSlotIndex(), 0) << "marking another slot read leaves the active one";
 }
 
