@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Common/TimeManipulation/TimeManipulationController.h"
+#include "Common/UI/UIFollowers.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "Engine/Text/Text.h"
@@ -81,9 +82,11 @@ TEST_F(NotificationManagerTest, ASceneChangeDropsWhatIsWaitingWithItsCallbacks) 
     EXPECT_EQ(called, 0);
 }
 
-TEST_F(NotificationManagerTest, AFloatingTextCallsBackWhenItsTimeIsUp) {
+TEST_F(NotificationManagerTest, AFloatingTextFollowsItsTargetAndCallsBackWhenItsTimeIsUp) {
+    const Ref<SceneObject> chest = Spawn(R"({"name": "Chest", "position": [3, 2]})");
     bool done = false;
-    NotificationManager::Instance()->AddFloatingText("+1", {}, {owner, [&] { done = true; }});
+    NotificationManager::Instance()->AddFloatingText("+1", chest, {owner, [&] { done = true; }});
+    EXPECT_EQ(Scenes::FindFirst<Common::UIFollowObject>()->target, chest);
     Advance(1.9);
     EXPECT_FALSE(done);
     Advance(0.2);

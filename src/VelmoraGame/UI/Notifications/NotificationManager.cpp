@@ -4,6 +4,7 @@
 #include "Common/TimeManipulation/TimeManipulationController.h"
 #include "Common/UI/CanvasIds.h"
 #include "Common/UI/GlobalCanvasManager.h"
+#include "Common/UI/UIFollowers.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputAction.h"
@@ -53,9 +54,8 @@ void NotificationManager::OnDismissed() {
 
 void NotificationManager::AddFloatingText(std::string text, Ref<SceneObject> target, Callback<> callback) {
     const Ref<SceneObject> floating = Instantiate(config->floatingText, {.parent = canvas->GetObject()});
-    // TODO(ui-follow): the box's UIFollowObject follows `target`.
-    if (target)
-        floating->SetPosition(target->Position());
+    if (const Ref<Common::UIFollowObject> follower = floating->GetComponentInChildren<Common::UIFollowObject>())
+        follower->target = target;
     if (const Ref<Typewriter> typewriter = floating->GetComponentInChildren<Typewriter>(Inactive::Include)) {
         typewriter->ShowText(std::move(text));
         typewriter->Skip();
