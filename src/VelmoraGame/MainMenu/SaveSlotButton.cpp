@@ -1,14 +1,15 @@
 #include "VelmoraGame/MainMenu/SaveSlotButton.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
-#include "Common/UI/Labels/GenericLabelSet.h"
+#include "Common/UI/DescribedMembers.h"
 #include "Common/UI/PopupManager.h"
+#include "Common/UI/Widgets/Labels.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Localization/Format.h"
-#include "Engine/Core/Scenes.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Graphic.h"
@@ -87,7 +88,7 @@ void SaveSlotButton::OnDestroy() {
 void SaveSlotButton::Refresh() {
     slotInfo = persistenceManager->GetSaveSlotInfo(slotIndex);
     if (labels)
-        labels->Refresh(slotInfo);
+        labels->Refresh(Common::DescribedMembers(slotInfo));
     if (roguelikeProgressDisplay)
         roguelikeProgressDisplay->Refresh(slotInfo);
     const bool empty = !slotInfo.currentScene || slotInfo.currentScene->empty() || !slotInfo.hasSave;
