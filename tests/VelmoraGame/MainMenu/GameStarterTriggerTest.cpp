@@ -111,9 +111,12 @@ TEST_F(GameStarterTriggerTest, AnEmptyStorySlotAsksForTheDifficultyAndKeepsTheAn
 }
 
 TEST_F(GameStarterTriggerTest, NoDifficultyQuestionWhenRoguelikeIsSwitchedOffOrInRoguelikeMode) {
-    const auto& disabled = *Content::Load<Common::BoolVariable>("blackboard/roguelike-disabled");
+    AddFile("scenes/hub.json",
+            R"({"objects": [{"name": "Root", "components": {"GenericScene": {}, "SceneStarter": {}}}]})");
     for (const bool roguelikeMode : {false, true}) {
         SCOPED_TRACE(roguelikeMode);
+        // Loaded anew each time: a restart reloads the content.
+        const auto& disabled = *Content::Load<Common::BoolVariable>("blackboard/roguelike-disabled");
         const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
         persistence->SetGameMode(roguelikeMode ? VelmoraGameMode::Roguelike : VelmoraGameMode::Regular);
         disabled.SetValue(!roguelikeMode);
@@ -124,6 +127,8 @@ TEST_F(GameStarterTriggerTest, NoDifficultyQuestionWhenRoguelikeIsSwitchedOffOrI
         EXPECT_TRUE(Scenes::FindAll<DifficultySettingSelectPopup>().empty());
         PassTheFade(*this);
         EXPECT_EQ(persistence->GetActiveSaveSlotIndex(), 2);
+        Advance(1);
+        EXPECT_EQ(Scenes::CurrentName(), roguelikeMode ? "hub" : "meadow");
         Restart();
     }
 }
