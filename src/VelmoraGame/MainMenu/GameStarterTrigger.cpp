@@ -31,6 +31,9 @@ void GameStarterTrigger::OnAwake() {
 }
 
 void GameStarterTrigger::OnTriggered() {
+    // Without a save there is nothing to continue: the menu stays as it is rather than fading to black.
+    if (mode == Mode::Continue && !persistenceManager->GetLatestSaveSlot())
+        return;
     const bool roguelikeDisabled = roguelikeUpdateDisabledVar && roguelikeUpdateDisabledVar->Value();
     if (mode == Mode::Load && !roguelikeDisabled && !persistenceManager->GetSaveSlotInfo(slotIndex).hasSave &&
         persistenceManager->ActiveGameMode() == VelmoraGameMode::Regular) {

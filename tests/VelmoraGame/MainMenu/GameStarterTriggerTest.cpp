@@ -7,6 +7,7 @@
 #include "VelmoraGame/MainMenu/GameStarterTrigger.h"
 #include "VelmoraGame/MainMenu/SaveSlotButton.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/UI/FadeOutOverlay.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora {
@@ -80,6 +81,7 @@ TEST_F(GameStarterTriggerTest, ContinueWithoutASaveStartsNothing) {
 
     EXPECT_EQ(persistence->GetActiveSaveSlotIndex(), 0);
     EXPECT_FALSE(Common::SessionManager::Instance()->HasActiveSession());
+    EXPECT_FALSE(FadeOutOverlay::Instance()->IsShown());
 }
 
 TEST_F(GameStarterTriggerTest, NewGameTakesTheSlotPastTheTable) {
