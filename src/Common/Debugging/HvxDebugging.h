@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,13 @@ void AssertWarning(bool value, std::string_view message, Owner context = nullptr
 /// Checks nothing in this game; kept so that the callers' intent stays written down.
 inline void Assert(bool /*value*/, std::string_view /*message*/, Owner /*context*/ = nullptr,
                    Category /*category*/ = {}) {}
+/// Puts an error before the player: logs it and asks, in a confirmation popup titled "Error", for an answer; either
+/// answer (or closing the popup unanswered) runs `callback` and then, with `goToTitle`, returns to the title scene.
+/// It does not wait for the answer.
+void ShowErrorPopup(std::string_view message, Callback<> callback = {}, bool goToTitle = false);
+/// The message, a newline and where it came from: the language keeps no stack trace, so that is the error's kind.
+void ShowErrorPopup(const std::exception& exception, Callback<> callback = {}, bool goToTitle = false);
+
 /// Checks nothing in this game.
 inline void DoIDAssert(std::string_view /*id*/, Owner /*component*/) {}
 

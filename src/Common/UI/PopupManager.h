@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Basics/ConfigurableSingleton.h"
+#include "Engine/Content/Asset.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+namespace Velmora::Common {
+
+class GlobalCanvasManager;
+class Popup;
+
+class PopupConfigs : public Asset {
+public:
+    /// The content folder that holds every popup template.
+    std::string globalsPath = "popups";
+};
+
+/// Holds one template for each type of popup, all read from one folder when it wakes, and spawns them onto their
+/// canvases. It lives for the session, so every open popup closes when the session is reset.
+class PopupManager : public Basics::ConfigurableSingleton<PopupManager, PopupConfigs> {
+public:
+    template <class T>
+    Ref<T> SpawnPopup(bool startEnabled = false) {
+        return static_cast<T&>(*SpawnPopup(typeid(T), startEnabled));
+    }
+    /// Throws MissingKeyError for a type without a template.
+    Ref<Popup> SpawnPopup(const std::type_info& type, bool startEnabled);
+    bool HasTemplate(const std::type_info& type) const { return globalPopups.contains(type); }
+
+private:
+    VELMORA_DESCRIBED;
+
+    Mode InstanceMode() const override { return Mode::GameSession; }
+    void OnAwake() override;
+
+    Ref<GlobalCanvasManager> canvas;
+    std::unordered_map<std::type_index, const Popup*> globalPopups;
+};
+
+} // namespace Velmora::Common
