@@ -79,6 +79,12 @@ void TimeManipulationController::Update() {
     RefreshScale();
 }
 
+void TimeManipulationController::OnDestroy() {
+    // A session that ends paused or slowed must not leave the next one so: its controller, if it has one yet, writes
+    // its own scale every frame.
+    Time::SetScale(1);
+}
+
 void TimeManipulationController::RefreshScale() {
     float scale = 1;
     if (IsFrozen()) {

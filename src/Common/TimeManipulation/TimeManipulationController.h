@@ -73,6 +73,7 @@ private:
 
     Mode InstanceMode() const override { return Mode::GameSession; }
     void Update() override;
+    void OnDestroy() override;
 
     void RefreshScale();
     void OnFrozen();

@@ -29,7 +29,7 @@ void TimeManipulationTrigger::Begin() {
 }
 
 void TimeManipulationMonoTrigger::OnTriggered() {
-    if (isRunning)
+    if (!IsActiveAndEnabled() || isRunning)
         return;
     isRunning = true;
     RilletTools::Wait::ForSecondsThenDo(delay, {this, &TimeManipulationMonoTrigger::Begin});

@@ -1,9 +1,14 @@
 #include "Common/UI/Popup.h"
 
+#include "Common/UI/GlobalCanvasManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/UI/Canvas.h"
 
 namespace Velmora::Common {
+
+std::vector<std::string> Popup::canvasNames() {
+    return GlobalCanvasManager::CanvasNames();
+}
 
 void Popup::Close() {
     GetObject().Destroy();

@@ -31,6 +31,8 @@ public:
     /// Invisible until its delayed show.
     void HidePopup();
     bool StartsInvisible() const { return startInvisible; }
+    /// The configured canvas ids, the default first: what `canvasID` may name.
+    static std::vector<std::string> canvasNames();
 
     /// For routines: `co_await popup->WaitUntilClosed();` goes on after its destroy hook, at once when it is gone.
     class ClosedWait : public Yield {

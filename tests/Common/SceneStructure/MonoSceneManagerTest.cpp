@@ -7,6 +7,7 @@
 #include "Common/TimeManipulation/PauseController.h"
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Time.h"
 
 namespace Velmora {
 
@@ -28,6 +29,13 @@ private:
 VELMORA_TYPE(ProbeCheckpoint, SceneComponent) {
     type.Field("id", &ProbeCheckpoint::id);
 }
+
+/// A root that ends the session as it initialises, as the title's does.
+class ProbeResettingScene : public MonoScene {
+    void BeforeInitialize() override { Basics::MonoSingletonBase::ResetsSession(); }
+};
+
+VELMORA_TYPE(ProbeResettingScene, MonoScene) {}
 
 class MonoSceneManagerTest : public GameTest {
 protected:
@@ -134,6 +142,27 @@ TEST_F(MonoSceneManagerTest, PausingIsDisabledFromTheUnloadToTheNextRoot) {
     EXPECT_TRUE(disabledMeanwhile);
     EXPECT_TRUE(pause->IsPauseEnabled());
     EXPECT_TRUE(pause->IsPaused());
+    EXPECT_EQ(Logged("Removed Pause Disable"), Logged("Added Pause Disable"));
+}
+
+TEST_F(MonoSceneManagerTest, ARootThatResetsTheSessionMeetsAFreshManagerAndFreshCounts) {
+    AddFile("scenes/mgr-title.json",
+            R"({"objects": [{"name": "Root", "components": {"ProbeResettingScene": {}, "SceneStarter": {}}}]})");
+    const Ref<PauseController> oldPause = PauseController::Instance();
+    oldPause->AddPause();
+    int calls = 0;
+    manager->SkipToScene("mgr-title", {owner, [&] { ++calls; }});
+    Step(3);
+    const Ref<MonoSceneManager> fresh = MonoSceneManager::Instance();
+    EXPECT_FALSE(manager);
+    EXPECT_FALSE(oldPause);
+    EXPECT_FALSE(fresh->IsFirstScene());
+    EXPECT_EQ(fresh->CurrentScene(), MonoScene::Current());
+    EXPECT_TRUE(PauseController::Instance()->IsPauseEnabled());
+    EXPECT_FALSE(PauseController::Instance()->IsPaused());
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(LoadingPopups(), 0);
+    EXPECT_LE(calls, 1);
 }
 
 TEST_F(MonoSceneManagerTest, TheTouchedCheckpointIsFoundOnlyWhereItsSceneRegistersIt) {

@@ -2,6 +2,7 @@
 
 #include "Common/TimeManipulation/PauseController.h"
 #include "Common/TimeManipulation/TimeManipulationController.h"
+#include "Engine/Core/Time.h"
 
 namespace Velmora {
 
@@ -72,6 +73,8 @@ TEST_F(PauseControllerTest, ARequestWhileEnabledIsTakenBackOnlyFromItsOwnSession
     Basics::MonoSingletonBase::ResetsSession();
     pauser->SetEnabled(false);
     const Ref<PauseController> fresh = PauseController::Instance();
+    Step();
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
     fresh->AddPause();
     EXPECT_TRUE(fresh->IsPaused());
     EXPECT_TRUE(TimeManipulationController::Instance()->IsFrozen());

@@ -20,6 +20,7 @@ TEST_F(PopupTest, ASpawnMakesItsCanvasWithTheConfiguredOrder) {
     EXPECT_EQ(canvas->sortOrder, 200);
     EXPECT_EQ(GlobalCanvasManager::Instance()->GetById("system"), canvas);
     EXPECT_EQ(GlobalCanvasManager::Instance()->GetById("general"), GlobalCanvasManager::Instance()->DefaultCanvas());
+    EXPECT_EQ(Popup::canvasNames(), (std::vector<std::string>{"general", "dialogue", "system"}));
     // An id without a config keeps the template's order.
     EXPECT_EQ(GlobalCanvasManager::Instance()->GetById("elsewhere")->sortOrder, 0);
 }
@@ -126,8 +127,13 @@ TEST_F(PopupTest, OnePressOfTheConfirmActionConfirmsEveryOpenQuestion) {
     EXPECT_FALSE(Scenes::FindFirst<GenericConfirmationPopup>());
 }
 
-TEST_F(PopupTest, ATypeWithoutATemplateCannotBeSpawned) {
+TEST_F(PopupTest, ATypeWithoutATemplateCannotBeSpawnedAndTwoTemplatesOfATypeFailTheWake) {
     EXPECT_THROW(Popup::Spawn<Popup>(), MissingKeyError);
+
+    AddFile("popups/another-pause.json", R"({"name": "Again", "components": {"PausePopup": {}}})");
+    Basics::MonoSingletonBase::ResetsSession();
+    ExpectError("Two popup templates in \"popups\" are a PausePopup");
+    PopupManager::PingInstance();
 }
 
 } // namespace Velmora

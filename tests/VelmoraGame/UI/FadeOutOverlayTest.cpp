@@ -2,6 +2,9 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/TimeManipulation/PauseController.h"
+#include "Common/UI/CanvasIds.h"
+#include "Common/UI/GlobalCanvasManager.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
 
@@ -42,6 +45,12 @@ TEST_F(FadeOutOverlayTest, AShowAndAHideGoThroughTheirStatesAndCallBackBeforeTra
     EXPECT_FLOAT_EQ(overlay->Image()->color.a, 0);
     EXPECT_EQ(heard, (std::vector<std::string>{"shown", "over", "hidden", "over"}));
     EXPECT_EQ(Logged("Tried to"), 0);
+}
+
+TEST_F(FadeOutOverlayTest, TheBlackScreenSortsBetweenTheGameCanvasesAndTheSystemOne) {
+    const int fade = overlay->Image()->GetComponentInParent<Canvas>()->sortOrder;
+    EXPECT_GT(fade, GlobalCanvasManager::Instance()->GetById(CanvasIds::Dialogue)->sortOrder);
+    EXPECT_LT(fade, GlobalCanvasManager::Instance()->GetById(CanvasIds::System)->sortOrder);
 }
 
 TEST_F(FadeOutOverlayTest, AHideWithAZeroOverrideCompletesInsideTheCall) {
