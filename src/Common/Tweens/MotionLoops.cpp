@@ -5,6 +5,8 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Tweens/Tweens.h"
 
+#include <cmath>
+
 namespace Velmora::Common {
 namespace {
 /// The longest random wait before a loop begins, so that neighbouring props do not move together.
@@ -14,6 +16,18 @@ constexpr int SwingParts = 4;
 
 float RandomStartDelay() {
     return Random::Range(0.0f, MaxStartDelay);
+}
+
+/// A turn to a world rotation, read from -180 to 180 degrees so that swings either side of 0 take the short way.
+std::shared_ptr<Tween> SwingTo(SceneObject& object, float degrees, float duration) {
+    Ref<SceneObject> alive(object);
+    return Tweens::To<float>(
+        object, [alive] { return alive ? std::remainder(alive->Rotation(), DegreesPerTurn) : 0.0f; },
+        [alive](const float& value) {
+            if (alive)
+                alive->SetRotation(value);
+        },
+        degrees, duration);
 }
 } // namespace
 
@@ -26,7 +40,7 @@ void PeriodShake::Start() {
         const auto sub = Tweens::NewSequence(this);
         const float part = period / SwingParts;
         for (const float to : {turn, -turn, -turn, turn}) {
-            const std::shared_ptr<Tween> rotation = Tweens::Rotate(object, to, part);
+            const std::shared_ptr<Tween> rotation = SwingTo(object, to, part);
             rotation->SetEase(Ease::Linear);
             sub->Append(rotation);
         }

@@ -20,8 +20,8 @@ void Shake::RunFor(float seconds) {
 }
 
 void Screenshake::Start() {
-    if (Camera* main = Camera::Main())
-        brain_ = main->GetComponent<CameraBrain>();
+    Camera* main = Camera::Main();
+    brain_ = main ? main->GetComponent<CameraBrain>() : Ref<CameraBrain>();
 }
 
 void Screenshake::Fire() {

@@ -3,7 +3,9 @@
 #include "Common/Tweens/MotionLoops.h"
 #include "Common/Tweens/Shakes.h"
 #include "Common/Tweens/UiSlideshow.h"
+#include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Tweens/Tween.h"
 
 namespace Velmora {
 
@@ -51,6 +53,43 @@ TEST_F(MotionEffectsTest, AShakeAlongItsDirectionLeavesNoDrift) {
     EXPECT_TRUE(moved);
     Advance(0.2);
     EXPECT_NEAR(shake->GetObject().Position().y, 3, 1e-4f);
+}
+
+TEST_F(MotionEffectsTest, AScreenshakeShakesTheLiveVirtualCameraAndLeavesNoDrift) {
+    LoadScene(R"([{"name": "Main Camera", "tag": "MainCamera", "components": {"Camera": {}, "CameraBrain": {}}},
+        {"name": "Follow", "position": [4, 2], "components": {"VirtualCamera": {}}},
+        {"name": "Shaker", "components": {"Screenshake": {"strength": [0.5, 0.5, 0]}}}])");
+    Step();
+    const Ref<SceneObject> follow = Scenes::Find("Follow");
+    Scenes::Find("Shaker")->GetComponent<Screenshake>()->Fire();
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        farthest = std::max(farthest, glm::length(follow->Position2D() - Vec2(4, 2)));
+    }
+    EXPECT_GT(farthest, 0.05f);
+    Advance(0.4);
+    EXPECT_NEAR(glm::length(follow->Position2D() - Vec2(4, 2)), 0, 1e-4f);
+}
+
+TEST_F(MotionEffectsTest, APeriodShakeSwingsBothWaysThenRestsAndLoops) {
+    const Ref<PeriodShake> shake = Spawn<PeriodShake>(R"({"components": {"PeriodShake": {"easeFunction": "Linear"}}})");
+    Step();
+    ASSERT_TRUE(shake->Sequence());
+    EXPECT_FLOAT_EQ(shake->Sequence()->Duration(), 1 + 0.5f + 1 + 0.5f) << "two swings, a pause between, a rest";
+    float low = 0, high = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        Step();
+        const float rotation = std::remainder(shake->GetObject().Rotation(), 360.0f);
+        low = std::min(low, rotation);
+        high = std::max(high, rotation);
+    }
+    EXPECT_NEAR(high, 45, 3);
+    EXPECT_NEAR(low, -45, 3);
+    shake->Stop();
+    const float stopped = shake->GetObject().Rotation();
+    Advance(1);
+    EXPECT_EQ(shake->GetObject().Rotation(), stopped);
 }
 
 TEST_F(MotionEffectsTest, APulseDisabledMidwaySnapsBackToItsStartingScale) {
