@@ -4,6 +4,7 @@
 #include "Common/Tweens/Flash.h"
 #include "Common/Tweens/FlashFade.h"
 #include "Common/Tweens/LightTweens.h"
+#include "Common/Tweens/SpriteTweens.h"
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 
@@ -126,6 +127,45 @@ TEST_F(FlashTest, AConditionLightStopsItsEarlierTweenSoAQuickChangeBackEndsOnThe
     flag->Raise();
     Advance(1.5);
     EXPECT_EQ(light->intensity, 2) << "the dimming tween no longer runs";
+}
+
+TEST_F(FlashTest, SpriteTweensFadeInFromATargetAndTurnTheHueKeepingAlpha) {
+    const Ref<SpriteRenderer> faded = Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"color": "#FFFFFFCC"},
+        "FadeSprite": {"target": 0, "from": true, "duration": 0.5}}})");
+    int finished = 0;
+    faded->GetComponent<FadeSprite>()->OnFinishedEvent.Subscribe(owner, [&] { ++finished; });
+    Step(2);
+    EXPECT_LT(faded->color.a, 0.2f) << "jumps to the target first";
+    Advance(0.6);
+    EXPECT_NEAR(faded->color.a, 0.8f, 1e-5f);
+    EXPECT_EQ(finished, 1);
+
+    const Ref<SpriteRenderer> rotated =
+        Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"color": "#00000080"},
+        "ColorRotator": {"baseColor": "#FF0000", "speed": 0.5}}})");
+    Step();
+    Advance(2.0 / 3);
+    EXPECT_NEAR(rotated->color.g, 1, 0.05f) << "a third of a turn from red is green";
+    EXPECT_NEAR(rotated->color.r, 0, 0.05f);
+    EXPECT_NEAR(rotated->color.a, 128.0f / 255, 1e-3f);
+}
+
+TEST_F(FlashTest, ABreathingLightHoldsStillWhileDisabled) {
+    const Ref<LightOscillate> breath = Spawn<LightOscillate>(
+        R"({"components": {"Light2D": {"intensity": 1}, "LightOscillate": {"halfPeriod": 1, "autoBuildDisabler": false}}})");
+    const Ref<Light2D> light = breath->GetComponent<Light2D>();
+    Advance(1.5);
+    EXPECT_GT(light->intensity, 1.05f);
+    breath->SetEnabled(false);
+    const float held = light->intensity;
+    Advance(0.5);
+    EXPECT_EQ(light->intensity, held);
+    breath->SetEnabled(true);
+    Advance(3);
+    EXPECT_GE(light->intensity, 1 - 1e-4f);
+    EXPECT_LE(light->intensity, 2 + 1e-4f);
+    breath->BuildDisabler();
+    EXPECT_EQ(Logged("Did not find a renderer to attach a disabler"), 1);
 }
 
 } // namespace
