@@ -20,6 +20,8 @@ TEST_F(LitGroveTest, TheGroveBlendsIntoTheGrottoPaletteAndFlashesItsWanderer) {
     const Vec2 ground{8, -6};
     const Image before = Draw();
     const Image::Pixel earth = At(before, ground);
+    const Image::Pixel nearLamp = At(before, {1.5f, 0.5f}), farOff = At(before, {15, -9});
+    EXPECT_GT(nearLamp[0] + nearLamp[1], farOff[0] + farOff[1] + 60) << "the lamp lifts the earth by bands";
 
     wanderer->GetComponent<FlashCharacter>()->FlashFor(0.3f);
     Scenes::Find("Grotto Zone")->SetActive(true);

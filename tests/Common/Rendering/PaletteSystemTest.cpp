@@ -70,6 +70,17 @@ TEST_F(PaletteSystemTest, ColourIndicesReadShadesAndAccentsAndRejectOthers) {
     EXPECT_EQ(mixed.shades[0], preset.colors.shades[0]) << "t is clamped";
 }
 
+TEST_F(PaletteSystemTest, TheCheckWantsSevenShadesAndFiveAccents) {
+    AddFile("palettes/test-short.json", R"({"type": "PaletteAsset", "palette": {"colors": {"shades": ["#000000"]}}})");
+    std::string mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        mistakes += mistake + "\n";
+    EXPECT_NE(mistakes.find("palettes/test-short.json: palette/colors: has 1 shades and 5 accents"), std::string::npos)
+        << mistakes;
+    EXPECT_EQ(mistakes.find("palettes/meadow"), std::string::npos) << mistakes;
+    EXPECT_EQ(mistakes.find("palettes/grotto"), std::string::npos) << mistakes;
+}
+
 TEST_F(PaletteSystemTest, TheFirstRequestOfASessionShowsAtOnceAndLaterOnesBlend) {
     const PaletteAsset* a = Palette("A", 0);
     EXPECT_EQ(system->ActivePalette(), &system->Config()->defaultPalette->palette);
