@@ -139,7 +139,7 @@ using Common::SceneComponent;
 using Game::SceneEntrance;
 
 VELMORA_TYPE(SceneEntrance, SceneComponent) {
-    type.Field("id", &SceneEntrance::id);
+    type.Field("id", &SceneEntrance::id).Required();
     type.Field("floor", &SceneEntrance::floor);
     type.Field("entranceMode", &SceneEntrance::entranceMode);
     type.Field("arriveMovementDirection", &SceneEntrance::arriveMovementDirection);

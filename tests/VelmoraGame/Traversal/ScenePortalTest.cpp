@@ -203,7 +203,7 @@ TEST_F(ScenePortalTest, TheArrivalDirectionPointsAwayFromTheNearestPortalInSteps
         LoadScene(fmt::format(R"([{{"name": "Root", "components": {{"MonoScene": {{}}, "SceneStarter": {{}}}}}},
                                   {{"name": "Door", "components": {{"ScenePortal": {{}}}}}},
                                   {{"name": "Far", "position": [50, 50], "components": {{"ScenePortal": {{}}}}}},
-                                  {{"name": "In", "position": [{}, {}], "components": {{"SceneEntrance": {{}}}}}}])",
+                                  {{"name": "In", "position": [{}, {}], "components": {{"SceneEntrance": {{"id": "in"}}}}}}])",
                               c.entrance.x, c.entrance.y));
         const Ref<SceneEntrance> entrance = Scenes::FindFirst<SceneEntrance>();
         entrance->CaluclateArriveDirection();
