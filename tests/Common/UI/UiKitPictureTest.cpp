@@ -97,11 +97,10 @@ TEST_F(UiKitPictureTest, ALoadoutScreenShowsTabsBarsAListAndItsDescription) {
     Step(3);
     UI::Select(Ref<SceneObject>(&list->Elements()[0]->GetObject()));
 
-    // Glyphs that the first frame adds to the font's atlas show correctly only from the next frame on.
-    Draw();
     const Image picture = Draw();
     if (const char* folder = std::getenv("VELMORA_PICTURES"))
         picture.WritePng(std::string(folder) + "/ui-kit-loadout.png");
+    EXPECT_TRUE(picture.bytes == Draw().bytes) << "texts that add glyphs to the font draw right in their first frame";
     EXPECT_EQ(panel.Find("Description/Name")->GetComponent<Text>()->GetText(), "Ember Charm");
     EXPECT_EQ(panel.Find("Description/Pages")->GetComponent<Text>()->GetText(), "1/2");
     EXPECT_TRUE(list->Elements()[0]->GetObject().Find("Glow")->ActiveSelf());
