@@ -143,12 +143,15 @@ def pad_icons():
     return icons
 
 
+KEY_WIDTH = 35
+
+
+# Wide enough for the longest key name that prompts show, "Space".
 def key_cap():
-    size = PROMPT
-    grid = blank(size)
-    for y in range(1, size - 1):
-        for x in range(size):
-            grid[y][x] = "#" if y in (1, size - 2) or x in (0, size - 1) else ":"
+    grid = [["."] * KEY_WIDTH for _ in range(PROMPT)]
+    for y in range(1, PROMPT - 1):
+        for x in range(KEY_WIDTH):
+            grid[y][x] = "#" if y in (1, PROMPT - 2) or x in (0, KEY_WIDTH - 1) else ":"
     return rows(grid)
 
 
@@ -184,12 +187,13 @@ def write_png(path, lines):
 
 def write_sheet(folder, name, icons, what):
     names = list(icons)
-    size = len(next(iter(icons.values())))
+    first = next(iter(icons.values()))
+    width, height = len(first[0]), len(first)
     for icon, picture in icons.items():
-        if len(picture) != size or any(len(row) != size for row in picture):
-            raise ValueError(f"{icon} is not {size} pixels square")
-    write_png(os.path.join(folder, name + ".png"), ["".join(icons[n][y] for n in names) for y in range(size)])
-    sheet = {"type": "SpriteSheet", "texture": f"sprites/ui/{name}.png", "cell": [size, size], "names": names}
+        if len(picture) != height or any(len(row) != width for row in picture):
+            raise ValueError(f"{icon} is not {width} by {height} pixels")
+    write_png(os.path.join(folder, name + ".png"), ["".join(icons[n][y] for n in names) for y in range(height)])
+    sheet = {"type": "SpriteSheet", "texture": f"sprites/ui/{name}.png", "cell": [width, height], "names": names}
     with open(os.path.join(folder, name + ".json"), "w") as file:
         file.write(f"// Made by art/ui/make_input_prompts.py: {what}.\n")
         json.dump(sheet, file, indent=4)

@@ -49,7 +49,7 @@ bool InputActionsLocalizedTextDisplaySet::TryPerformSetup(InputInstructionElemen
     InputAction* action = element.InputActionRef();
     if (!action || !strings.ContainsKey(action))
         return false;
-    element.SetupAction(strings[action].Text());
+    element.SetupAction(strings[action].GetLocalizedString());
     return true;
 }
 

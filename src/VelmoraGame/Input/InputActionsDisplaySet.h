@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Common/Localization/LocalizedString.h"
 #include "Common/Utils/GenericDictionary.h"
 #include "Engine/Content/Asset.h"
-#include "Engine/Localization/LocalizedString.h"
 
 namespace Velmora {
 class GlyphSet;
@@ -74,7 +74,7 @@ private:
 /// Key names by action, from a string table.
 class InputActionsLocalizedTextDisplaySet : public InputActionsDisplaySetBase {
 public:
-    Common::GenericDictionary<InputAction*, LocalizedString> strings;
+    Common::GenericDictionary<InputAction*, Common::LocalizedString> strings;
 
 protected:
     bool TryPerformSetup(InputInstructionElement& element) const override;

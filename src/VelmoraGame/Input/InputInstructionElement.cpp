@@ -24,7 +24,7 @@ void InputInstructionElement::Start() {
         Show(autoSetupAction, autoSetupResult);
 }
 
-void InputInstructionElement::Show(InputAction* action, const LocalizedString& result) {
+void InputInstructionElement::Show(InputAction* action, const Common::LocalizedString& result) {
     action_ = action;
     if (result.IsEmpty()) {
         if (resultTextBox)

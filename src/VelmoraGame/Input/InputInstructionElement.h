@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/Localization/LocalizedString.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Localization/LocalizedString.h"
 
 namespace Velmora {
 class InputAction;
@@ -29,13 +29,13 @@ public:
     /// Shows autoSetupAction with autoSetupResult when it starts.
     bool autoSetup = false;
     InputAction* autoSetupAction = nullptr;
-    LocalizedString autoSetupResult;
+    Common::LocalizedString autoSetupResult;
     Event<> RefreshedEvent;
 
     InputAction* InputActionRef() const { return action_; }
 
     /// An empty result shows the visual alone.
-    void Show(InputAction* action, const LocalizedString& result);
+    void Show(InputAction* action, const Common::LocalizedString& result);
     /// Asks the active scheme's display set again; throws MissingKeyError when no set knows the action.
     void Refresh();
     void SetupAction(Sprite* icon);

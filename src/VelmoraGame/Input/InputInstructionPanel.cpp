@@ -1,5 +1,6 @@
 #include "VelmoraGame/Input/InputInstructionPanel.h"
 
+#include "Common/UI/Focus/FocusTarget.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputAction.h"
@@ -15,9 +16,14 @@ void InputInstructionPanel::Start() {
     inputManager_ = VelmoraInputManager::Instance();
     rectTransf_ = GetComponent<RectTransform>();
     inputManager_->ControlSchemeChanged.Subscribe(this, &InputInstructionPanel::RefreshActivation);
-    // TODO(focus): follow the focus target among the parents (its Focused and Unfocused) once the focus stack lands;
-    // until then a panel counts as focused, as one without a target does.
-    focused_ = true;
+    focusTarget_ = GetComponentInParent<Common::FocusTarget>();
+    if (focusTarget_) {
+        focusTarget_->Focused.Subscribe(this, [this] { OnFocusChanged(true); });
+        focusTarget_->Unfocused.Subscribe(this, [this] { OnFocusChanged(false); });
+        focused_ = focusTarget_->IsFocused();
+    } else {
+        focused_ = true;
+    }
     RefreshActivation();
 }
 
@@ -98,6 +104,10 @@ Ref<InputInstructionElement> InputInstructionPanel::Prompt(std::string_view acti
 void InputInstructionPanel::OnDestroy() {
     if (inputManager_)
         inputManager_->ControlSchemeChanged.UnsubscribeAll(this);
+    if (focusTarget_) {
+        focusTarget_->Focused.UnsubscribeAll(this);
+        focusTarget_->Unfocused.UnsubscribeAll(this);
+    }
 }
 
 } // namespace Velmora::Game

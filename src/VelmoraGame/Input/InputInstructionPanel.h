@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/Localization/LocalizedString.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Localization/LocalizedString.h"
 
 #include <map>
 
@@ -10,13 +10,17 @@ class InputAction;
 class RectTransform;
 } // namespace Velmora
 
+namespace Velmora::Common {
+class FocusTarget;
+}
+
 namespace Velmora::Game {
 
 class InputInstructionElement;
 class VelmoraInputManager;
 
 /// A row of prompts built from entries. It hides under on-screen play, which has no buttons to name, and while the
-/// panel it serves is not focused.
+/// focus target above it (the panel it serves) is not focused; without one it counts as focused.
 class InputInstructionPanel : public MonoBehaviour {
 public:
     static constexpr std::string_view DeleteInputActionName = "UI/Menu_Description_Next";
@@ -26,7 +30,7 @@ public:
         /// Empty for an entry that is always shown.
         std::string id;
         InputAction* inputActionRef = nullptr;
-        LocalizedString resultText;
+        Common::LocalizedString resultText;
     };
 
     /// Where the elements go; the panel itself when not set.
@@ -68,6 +72,7 @@ private:
     std::map<std::string, Ref<InputInstructionElement>, std::less<>> prompts_;
     Ref<VelmoraInputManager> inputManager_;
     Ref<RectTransform> rectTransf_;
+    Ref<Common::FocusTarget> focusTarget_;
 };
 
 } // namespace Velmora::Game
