@@ -1,6 +1,7 @@
 #include "Common/UI/Focus/FocusTarget.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Input/InputTest.h"
+#include "Engine/Input/OnScreenControls.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Text.h"
@@ -94,6 +95,33 @@ TEST_F(ButtonPromptsTest, PromptFollowsTheSchemeAndThePadsFaces) {
         Button(device, "buttonSouth", false);
         EXPECT_EQ(Shown(*prompt), pad.icon) << EnumName(pad.family);
     }
+}
+
+TEST_F(ButtonPromptsTest, LastUsedPadChoosesTheIconTableAndTheInlineGlyphs) {
+    for (const char* name : {"letters", "shapes", "touch"})
+        AddFile(fmt::format("test/{}.json", name), R"({"type": "GlyphSet", "sprites": {}})");
+    auto* set = AddAsset<InputActionsIconDisplaySet>("test/icons", R"({"type": "InputActionsIconDisplaySet",
+        "letterFaceGlyphs": "test/letters", "shapeFaceGlyphs": "test/shapes", "touchGlyphs": "test/touch"})");
+    const auto glyphs = [](const char* name) { return Content::Load<GlyphSet>(std::string("test/") + name); };
+    Text::SetDefaultGlyphSet(nullptr);
+    EXPECT_EQ(set->ChoosePlatform(), PromptPlatform::Desktop);
+    EXPECT_EQ(Text::DefaultGlyphSet(), nullptr);
+
+    const int shapes = AddPad(GamepadFamily::ShapeFaces);
+    Button(shapes, "buttonSouth", true);
+    EXPECT_EQ(set->ChoosePlatform(), PromptPlatform::ShapeFacePad);
+    EXPECT_EQ(Text::DefaultGlyphSet(), glyphs("shapes"));
+
+    const Ref<OnScreenButton> touch = Make<OnScreenButton>();
+    touch->SendValueToControl(1.0f);
+    Step();
+    EXPECT_EQ(set->ChoosePlatform(), PromptPlatform::LetterFacePad);
+    EXPECT_EQ(Text::DefaultGlyphSet(), glyphs("touch"));
+
+    const int letters = AddPad(GamepadFamily::LetterFaces);
+    Button(letters, "buttonSouth", true);
+    EXPECT_EQ(set->ChoosePlatform(), PromptPlatform::LetterFacePad);
+    EXPECT_EQ(Text::DefaultGlyphSet(), glyphs("letters"));
 }
 
 TEST_F(ButtonPromptsTest, PanelHidesUnderTouchAndBuildsTheVisibleEntries) {

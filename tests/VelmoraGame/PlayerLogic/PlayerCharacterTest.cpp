@@ -33,7 +33,7 @@ public:
         player = Common::MonoScene::Current()->GetSceneComponent<PlayerCharacter>();
     }
 
-    PlayerController& Impl() const { return *player->Impl(); }
+    PlayerController& Impl() const { return player->Impl(); }
     PlayerBody& Body() const { return *player->Body(); }
     Vec3 Position() const { return player->GetObject().Position(); }
 
