@@ -48,7 +48,13 @@ protected:
         pauseUp = true;
         controller->AddPause();
         OnPause.Invoke();
-        popup = Popup::Spawn<T>(true);
+        try {
+            popup = Popup::Spawn<T>(true);
+        } catch (...) {
+            // Without a popup nothing could ever close the pause.
+            Unpause();
+            throw;
+        }
         popup->Closed.Subscribe(this, &ScenePauserBase::Unpause);
     }
 

@@ -2,6 +2,7 @@
 
 #include "Common/TimeManipulation/PauseController.h"
 #include "Common/UI/GenericConfirmationPopup.h"
+#include "Engine/Content/Type.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "VelmoraGame/UI/VelmoraScenePauser.h"
@@ -11,6 +12,20 @@ namespace Velmora {
 using namespace Game;
 using Common::PauseController;
 using Common::PausePopup;
+
+/// A popup that has no template.
+class ProbeUnmadePopup : public Common::Popup {
+    VELMORA_DESCRIBED;
+};
+
+class ProbeUnmadePauser : public Common::ScenePauseMulti<PausePopup, ProbeUnmadePopup> {
+    VELMORA_DESCRIBED;
+};
+
+VELMORA_TYPE(ProbeUnmadePopup, Common::Popup) {}
+VELMORA_TYPE(ProbeUnmadePauser, Common::ScenePauserBase) {
+    Common::ScenePauseMulti<PausePopup, ProbeUnmadePopup>::DescribeFields(type);
+}
 
 class VelmoraScenePauserTest : public GameTest {
 protected:
@@ -102,6 +117,18 @@ TEST_F(VelmoraScenePauserTest, ADestroyedPauserGivesBackItsRequestAndClosesItsPo
         EXPECT_FALSE(Paused()) << pausingOff;
         EXPECT_FALSE(Scenes::FindFirst<PausePopup>()) << pausingOff;
     }
+}
+
+TEST_F(VelmoraScenePauserTest, APopupThatCannotBeMadeLeavesNoPauseBehind) {
+    LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}}])");
+    const Ref<ProbeUnmadePauser> pauser = Spawn<ProbeUnmadePauser>(R"({"name": "Pauser", "components": {
+        "ProbeUnmadePauser": {"altPauseAction": "input/VelmoraInput#System/Open Loadout"}}})");
+    Content::Load<InputActionAsset>("input/VelmoraInput")->GetMap("System").Enable();
+    Advance(VelmoraScenePauser::safetyDelay);
+    ExpectError("There is no popup template of type ProbeUnmadePopup");
+    Press("tab");
+    EXPECT_FALSE(pauser->HoldsPause());
+    EXPECT_FALSE(Paused());
 }
 
 } // namespace Velmora
