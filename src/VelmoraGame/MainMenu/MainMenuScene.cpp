@@ -8,6 +8,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/LayoutSystem.h"
@@ -21,6 +22,7 @@
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/Traversal/ScenePortal.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
+#include "VelmoraGame/UI/InstructionPopup.h"
 
 namespace Velmora::Game {
 
@@ -138,7 +140,16 @@ void MainMenuScene::OnMenuStarted() {
 }
 
 void MainMenuScene::PerformEndingTutorial(std::int32_t slotIndex) {
-    // TODO(instruction-popup): show the pages of endingTutorialContent one after another before marking the slot.
+    StartRoutine(EndingPages(slotIndex));
+}
+
+Routine MainMenuScene::EndingPages(std::int32_t slotIndex) {
+    for (SceneObject* page : endingTutorialContent) {
+        const Ref<InstructionPopup> popup = Common::PopupManager::Instance()->SpawnPopup<InstructionPopup>(true);
+        if (page)
+            Instantiate(page, {.parent = popup->content ? popup->content : Ref<SceneObject>(&popup->GetObject())});
+        co_await Common::Popup::WaitUntilClosed(popup);
+    }
     PersistenceManager::Instance()->MarkSaveEndingRead(slotIndex);
 }
 

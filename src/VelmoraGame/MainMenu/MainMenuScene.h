@@ -77,6 +77,7 @@ private:
     void FadeOutSplash();
     void OnMenuStarted();
     void PerformEndingTutorial(std::int32_t slotIndex);
+    Routine EndingPages(std::int32_t slotIndex);
     Routine ExitRoutine(Callback<> callback);
     Ref<CanvasGroup> MenuGroup() const;
     void SetMenuInteractable(bool value) const;

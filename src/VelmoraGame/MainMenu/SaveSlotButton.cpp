@@ -162,6 +162,7 @@ void SaveSlotGenerator::Start() {
     const std::vector<VelmoraSaveSlotInfo> infos = PersistenceManager::Instance()->ActiveModeSlotInfos();
     const Ref<Button> fixedEntry = GetObject().GetComponentInChildren<Button>();
     std::vector<Ref<Button>> buttons;
+    std::vector<Ref<SceneObject>> slots;
     for (const VelmoraSaveSlotInfo& info : infos) {
         if (!info.hasSave)
             continue;
@@ -171,10 +172,16 @@ void SaveSlotGenerator::Start() {
         if (const Ref<GameStarterTrigger> trigger = slot->GetComponentInChildren<GameStarterTrigger>())
             trigger->slotIndex = info.slotIndex;
         buttons.push_back(slot->GetComponentInChildren<Button>());
+        slots.push_back(slot);
     }
     if (buttons.empty())
         return;
     std::reverse(buttons.begin(), buttons.end());
+    // Laid out in the order that navigation walks them: the highest slot right after the fixed entry.
+    const bool fixedIsChild = fixedEntry && fixedEntry->GetObject().Parent() == Ref<SceneObject>(&GetObject());
+    const int firstSlotSibling = fixedIsChild ? fixedEntry->GetObject().SiblingIndex() + 1 : 0;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        slots[slots.size() - 1 - i]->SetSiblingIndex(firstSlotSibling + static_cast<int>(i));
     const auto explicitNavigation = [](Ref<Selectable> up, Ref<Selectable> down) {
         Navigation navigation;
         navigation.mode = Navigation::Mode::Explicit;

@@ -165,16 +165,18 @@ TEST_F(SaveSlotGeneratorTest, UsedSlotsRingThroughTheFixedEntryHighestFirst) {
     ASSERT_EQ(slots.size(), 2u);
     const auto buttonOf = [](const Ref<SaveSlotButton>& slot) { return slot->GetObject().GetComponent<Button>(); };
     const Ref<Button> fixed = list->GetComponentInChildren<Button>();
-    const Ref<Button> slot0 = buttonOf(slots[0]);
-    const Ref<Button> slot2 = buttonOf(slots[1]);
-    EXPECT_EQ(slots[0]->slotIndex, 0);
-    EXPECT_EQ(slots[1]->slotIndex, 2);
+    const Ref<Button> slot2 = buttonOf(slots[0]);
+    const Ref<Button> slot0 = buttonOf(slots[1]);
+    // Laid out as navigation walks them: the fixed entry, then the highest slot.
+    EXPECT_EQ(slots[0]->slotIndex, 2);
+    EXPECT_EQ(slots[1]->slotIndex, 0);
     EXPECT_EQ(fixed->navigation.selectOnDown.Get(), slot2.Get());
     EXPECT_EQ(slot2->navigation.selectOnDown.Get(), slot0.Get());
     EXPECT_EQ(slot0->navigation.selectOnDown.Get(), fixed.Get());
     EXPECT_EQ(fixed->navigation.selectOnUp.Get(), slot0.Get());
     EXPECT_EQ(slot2->navigation.selectOnUp.Get(), fixed.Get());
     EXPECT_EQ(slot0->GetObject().GetComponent<GameStarterTrigger>()->slotIndex, 0);
+    EXPECT_EQ(fixed->GetObject().SiblingIndex(), 0);
 }
 
 TEST_F(SaveSlotGeneratorTest, DeletingTheSelectedSlotEmptiesItAndLowersThePrompt) {

@@ -3,6 +3,7 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Input/InputActionAsset.h"
+#include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/MainMenu/GameModeSelectPopup.h"
@@ -10,6 +11,7 @@
 #include "VelmoraGame/MainMenu/MainMenuScene.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
+#include "VelmoraGame/UI/InstructionPopup.h"
 
 namespace Velmora {
 
@@ -85,6 +87,44 @@ TEST_F(MainMenuSceneTest, BackFromAGameItFadesStraightIntoTheMenu) {
     EXPECT_EQ(Logged("[MAIN MENU] Menu Started"), 1);
     EXPECT_FALSE(FadeOutOverlay::Instance()->IsShown());
     EXPECT_TRUE(Scenes::Find("Menu/Mode/Story")->IsActive());
+}
+
+TEST_F(MainMenuSceneTest, AFinishedStorySlotShowsTheEndingPagesOnceAndOnlyInTheStory) {
+    const auto finish = [] {
+        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+        persistence->SetGameMode(VelmoraGameMode::Regular);
+        persistence->FixSlotArraySize(VelmoraGameMode::Regular, 1);
+        VelmoraSaveSlotInfo info = VelmoraSaveSlotInfo::Empty(0, VelmoraGameMode::Regular);
+        info.hasSave = true;
+        info.endingStatus = VelmoraSaveSlotInfo::EndingStatus::Complete;
+        persistence->WriteSaveSlotInfo(info, 0);
+    };
+    const auto backToTitle = [this] {
+        FadeOutOverlay::Instance()->FadeShow({}, 0.0f, true);
+        Step();
+        Scenes::Load("title");
+        Advance(1.5);
+    };
+    finish();
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Roguelike);
+    backToTitle();
+    EXPECT_TRUE(Scenes::FindAll<InstructionPopup>().empty()) << "no ending message for a roguelike visit";
+
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    backToTitle();
+    for (const std::string_view heading : {"The tower is quiet", "Runs await"}) {
+        const Ref<InstructionPopup> page = OnlyPopup<InstructionPopup>();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->content->GetComponentInChildren<Text>()->GetText(), heading);
+        page->Close();
+        Step(2);
+    }
+    EXPECT_TRUE(Scenes::FindAll<InstructionPopup>().empty());
+    EXPECT_EQ(PersistenceManager::Instance()->GetSaveSlotInfo(0).endingStatus,
+              VelmoraSaveSlotInfo::EndingStatus::Notified);
+
+    backToTitle();
+    EXPECT_TRUE(Scenes::FindAll<InstructionPopup>().empty());
 }
 
 TEST_F(MainMenuCameraLoopTest, ShotsRunFromTheSecondChildAndWrap) {
