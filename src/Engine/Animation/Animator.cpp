@@ -109,7 +109,14 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
         Log::Warning("{}: the animator has no layer {}", GetObject().Path(), layer);
         return;
     }
-    layers_[static_cast<std::size_t>(layer)].request = Request{std::string(state), normalizedTime};
+    Layer& played = layers_[static_cast<std::size_t>(layer)];
+    played.request = Request{std::string(state), normalizedTime};
+    ++played.requests;
+}
+
+std::uint64_t Animator::PlayRequests(int layer) const {
+    Prepare();
+    return layer >= 0 && layer < LayerCount() ? layers_[static_cast<std::size_t>(layer)].requests : 0;
 }
 
 int Animator::LayerCount() const {

@@ -60,6 +60,8 @@ public:
     bool HasParameter(std::string_view name) const;
 
     AnimatorStateInfo CurrentState(int layer = 0) const;
+    /// How many Play requests the layer has had, so that a waiter can tell when a later one replaced its own.
+    std::uint64_t PlayRequests(int layer = 0) const;
     /// The length of the clip that the layer plays, in seconds; 0 when it plays none.
     float CurrentClipLength(int layer = 0) const;
     int LayerCount() const;
@@ -89,6 +91,7 @@ private:
         float time = 0;
         bool fresh = true;
         std::optional<Request> request;
+        std::uint64_t requests = 0;
     };
 
     void OnEnable() override;

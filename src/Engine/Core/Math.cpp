@@ -150,6 +150,45 @@ Vec2 ClampLength(Vec2 vector, float maxLength) {
     return length > maxLength && length > 0 ? vector / length * maxLength : vector;
 }
 
+namespace {
+float DistanceToLine(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 line = to - from;
+    const float length = glm::length(line);
+    if (length == 0)
+        return glm::distance(point, from);
+    return std::abs(line.x * (point.y - from.y) - line.y * (point.x - from.x)) / length;
+}
+
+void KeepFarthest(const std::vector<Vec2>& points, std::size_t first, std::size_t last, float tolerance,
+                  std::vector<bool>& kept) {
+    float farthest = 0;
+    std::size_t index = first;
+    for (std::size_t i = first + 1; i < last; ++i)
+        if (const float distance = DistanceToLine(points[i], points[first], points[last]); distance > farthest) {
+            farthest = distance;
+            index = i;
+        }
+    if (farthest <= tolerance)
+        return;
+    kept[index] = true;
+    KeepFarthest(points, first, index, tolerance, kept);
+    KeepFarthest(points, index, last, tolerance, kept);
+}
+} // namespace
+
+std::vector<Vec2> SimplifyLine(const std::vector<Vec2>& points, float tolerance) {
+    if (points.size() < 3)
+        return points;
+    std::vector<bool> kept(points.size(), false);
+    kept.front() = kept.back() = true;
+    KeepFarthest(points, 0, points.size() - 1, tolerance, kept);
+    std::vector<Vec2> simplified;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (kept[i])
+            simplified.push_back(points[i]);
+    return simplified;
+}
+
 Vec2 Rotated(Vec2 vector, float degrees) {
     float cos, sin;
     CosSin(degrees, cos, sin);

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -71,6 +72,9 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
 Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 Vec2 ClampLength(Vec2 vector, float maxLength);
+/// Drops the points of a polyline that lie within `tolerance` of the line between the points kept around them
+/// (Ramer-Douglas-Peucker); the ends are always kept.
+std::vector<Vec2> SimplifyLine(const std::vector<Vec2>& points, float tolerance);
 Vec2 Rotated(Vec2 vector, float degrees);
 Vec2 DirectionAt(float degrees);
 float AngleOf(Vec2 direction);

@@ -1,3 +1,4 @@
+#include "Common/Buffs/DebuffArea.h"
 #include "Common/Buffs/StatBuffAsset.h"
 #include "Support/GameTest.h"
 
@@ -129,6 +130,62 @@ TEST_F(BuffHolderTest, ABuffNeedsItsTargetOnTheHolder) {
     auto lonely = Make<BuffHolder>();
     EXPECT_THROW(lonely->AddBuff(*Buff("buffs/haste")), MissingObjectError);
     EXPECT_TRUE(lonely->AllBuffs().empty());
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+class DebuffAreaTest : public BuffHolderTest {
+protected:
+    Ref<Common::DebuffArea> Area(float x, const std::string& fields = "") {
+        return Spawn<Common::DebuffArea>(fmt::format(R"({{"name": "Mud", "position": [{}, 0], "components": {{
+            "DebuffArea": {{"assets": ["buffs/mud"]{}}}, "BoxCollider2D": {{"isTrigger": true, "size": [4, 4]}}}}}})",
+                                                     x, fields));
+    }
+    void MoveTo(float x) {
+        holder->GetObject().SetPosition(Vec2(x, 0));
+        Step(2);
+    }
+    void SetUp() override {
+        mud = Buff("buffs/mud", R"(, "hasDuration": false)");
+        Ref<SceneObject> walker = Spawn(R"({"name": "Walker", "position": [100, 0], "components": {"StatsHolder": {},
+            "BuffHolder": {}, "Rigidbody2D": {"bodyType": "Kinematic"}, "BoxCollider2D": {"size": [0.5, 0.5]}}})");
+        stats = walker->GetComponent<StatsHolder>();
+        holder = walker->GetComponent<BuffHolder>();
+        speed = &stats->CreateStat("speed", 10);
+    }
+    StatBuffAsset* mud = nullptr;
+};
+
+TEST_F(DebuffAreaTest, OverlappingAreasCountTheirApplications) {
+    Area(0);
+    Area(1);
+    MoveTo(0.5f);
+    ASSERT_NE(holder->Find(*mud), nullptr);
+    EXPECT_EQ(holder->Find(*mud)->InstanceCounter, 2);
+    MoveTo(-1.5f); // out of the second, still in the first
+    EXPECT_NE(holder->Find(*mud), nullptr);
+    MoveTo(100);
+    EXPECT_EQ(holder->Find(*mud), nullptr);
+}
+
+TEST_F(DebuffAreaTest, ADisabledAreaRemovesNothingAndTagsFilter) {
+    Ref<Common::DebuffArea> area = Area(0);
+    Area(20, R"(, "requireTag": true, "requiredTag": "Player")");
+    MoveTo(0);
+    area->SetEnabled(false);
+    MoveTo(100);
+    EXPECT_NE(holder->Find(*mud), nullptr);
+    holder->RemoveBuff(*mud);
+    MoveTo(20);
+    EXPECT_EQ(holder->Find(*mud), nullptr);
+    MoveTo(100);
+    holder->GetObject().SetTag("Player");
+    MoveTo(20);
+    EXPECT_NE(holder->Find(*mud), nullptr);
 }
 
 } // namespace

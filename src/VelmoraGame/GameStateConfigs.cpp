@@ -1,0 +1,36 @@
+#include "VelmoraGame/GameStateConfigs.h"
+
+#include "Common/Blackboards/BlackboardVariables.h"
+#include "Engine/Content/Type.h"
+
+namespace Velmora {
+
+using Game::GameStateConfigs;
+using Game::VelmoraPersistenceOperationsRunner;
+
+VELMORA_TYPE(GameStateConfigs::TrinketsSetup) {
+    type.Field("path", &GameStateConfigs::TrinketsSetup::path);
+    type.Field("startingSlots", &GameStateConfigs::TrinketsSetup::startingSlots);
+    type.Field("hasTrinketFlag", &GameStateConfigs::TrinketsSetup::hasTrinketFlag);
+    type.Field("hasAllTrinketsFlag", &GameStateConfigs::TrinketsSetup::hasAllTrinketsFlag);
+}
+
+VELMORA_TYPE(GameStateConfigs::UpgradesSetup) {
+    type.Field("loseStreakEnabled", &GameStateConfigs::UpgradesSetup::loseStreakEnabled);
+    type.Field("loseStreakRequirement", &GameStateConfigs::UpgradesSetup::loseStreakRequirement);
+}
+
+VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {}
+
+VELMORA_TYPE(GameStateConfigs, Asset) {
+    type.Field("defaultStartingScene", &GameStateConfigs::defaultStartingScene);
+    type.Field("debugStartingScene", &GameStateConfigs::debugStartingScene);
+    type.Field("roguelikeStartingScene", &GameStateConfigs::roguelikeStartingScene);
+    type.Field("mapProgress", &GameStateConfigs::mapProgress);
+    type.Field("trinkets", &GameStateConfigs::trinkets);
+    type.Field("upgrades", &GameStateConfigs::upgrades);
+    type.Field("isRoguelikeVar", &GameStateConfigs::isRoguelikeVar);
+    type.Field("persistenceAssetRefs", &GameStateConfigs::persistenceAssetRefs);
+}
+
+} // namespace Velmora

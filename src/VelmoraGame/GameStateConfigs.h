@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Content/Asset.h"
+#include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
+#include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
+
+namespace Velmora::Common {
+class FlagVariable;
+}
+
+namespace Velmora::Game {
+
+/// The setup of every play session.
+class GameStateConfigs : public Asset {
+public:
+    struct TrinketsSetup {
+        /// The folder that holds every trinket item.
+        std::string path = "Trinkets/";
+        std::int32_t startingSlots = 5;
+        Common::FlagVariable* hasTrinketFlag = nullptr;
+        Common::FlagVariable* hasAllTrinketsFlag = nullptr;
+    };
+    struct UpgradesSetup {
+        // TODO(items): healthUp, manaUp and staminaUp, the collectables that raise the maxima.
+        bool loseStreakEnabled = false;
+        std::int32_t loseStreakRequirement = 3;
+    };
+
+    std::string defaultStartingScene;
+    std::string debugStartingScene;
+    std::string roguelikeStartingScene;
+    // TODO(items): economy, inventory, tea and specials setups.
+    VelmoraMapProgress::Setup mapProgress;
+    TrinketsSetup trinkets;
+    UpgradesSetup upgrades;
+    // TODO(roguelike): the roguelike runner's settings.
+    /// Up in roguelike sessions.
+    Common::FlagVariable* isRoguelikeVar = nullptr;
+    VelmoraPersistenceOperationsRunner::References persistenceAssetRefs;
+    // TODO(quests): preStartedQuests and postGameCompletedQuests.
+    // TODO(arena): the arena setup.
+    // TODO(effects): easyModeEffects.
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,152 @@
+#include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
+
+#include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/SceneStructure/MonoSceneManager.h"
+#include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Core/Time.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/VelmoraGlobalVarRefs.h"
+
+#include <chrono>
+
+namespace Velmora::Game {
+namespace {
+
+/// The block that an older save may lack.
+constexpr std::string_view ArenaRecordKey = "Harrowdeck.VelmoraGame.Arena.ArenaProgress+SaveData";
+/// A roguelike slot that has won no run yet.
+constexpr std::int32_t NoRunWon = -2;
+
+// The runner fetches its singletons again for every operation, so that it always talks to the current ones.
+Ref<PersistenceManager> Persistence() {
+    return PersistenceManager::Instance();
+}
+Ref<VelmoraGameStateManager> GameState() {
+    return VelmoraGameStateManager::Instance();
+}
+const Common::FlagVariable& SaveVar() {
+    return VelmoraGlobalVarRefs::Instance()->GetVar<Common::FlagVariable>(VelmoraGlobalVarRefs::SaveInProgress);
+}
+bool InRoguelikeMode() {
+    return Persistence()->ActiveGameMode() == VelmoraGameMode::Roguelike;
+}
+
+} // namespace
+
+void VelmoraPersistenceOperationsRunner::PerformSave() {
+    const Ref<PersistenceManager> persistence = Persistence();
+    const Common::FlagVariable& saveVar = SaveVar();
+    const VelmoraUserInfo before = persistence->GetUserInfo();
+    saveVar.Raise();
+    persistence->BeginCompoundSave();
+    try {
+        persistence->BeginSave();
+        WriteBlocks();
+        persistence->FinishSave();
+        persistence->WriteSaveSlotInfo(GenerateSaveSlotInfo());
+        persistence->EndCompoundSave();
+    } catch (...) {
+        // Nothing of this save reaches the disk: the slot file and the summaries stay as they were.
+        persistence->CancelSave();
+        persistence->CancelCompoundSave();
+        persistence->RevertUserInfo(before);
+        saveVar.Lower();
+        throw;
+    }
+    saveVar.Lower();
+}
+
+void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
+    const Ref<PersistenceManager> persistence = Persistence();
+    const Ref<VelmoraGameStateManager> gameState = GameState();
+    persistence->WriteSaveDataByType(GenerateSceneData());
+    // TODO(dialogue): block 2, the dialogue variables.
+    persistence->WriteSaveDataByType(Common::BlackboardManager::Instance()->GetSaveData());
+    // TODO(items): blocks 4 to 10: inventories, economy, upgrades, teas, specials, trinkets; TODO(quests): quests.
+    persistence->WriteSaveDataByType(gameState->MapProgress().GetSaveData());
+    // TODO(arena): block 12, the arena progress.
+    // TODO(roguelike): block 13, the roguelike run, when the session is a roguelike one.
+}
+
+void VelmoraPersistenceOperationsRunner::PerformPersistenceLoad() {
+    const Ref<PersistenceManager> persistence = Persistence();
+    persistence->BeginLoad();
+    try {
+        ReadBlocks();
+    } catch (...) {
+        persistence->FinishLoad();
+        throw;
+    }
+    persistence->FinishLoad();
+}
+
+void VelmoraPersistenceOperationsRunner::ReadBlocks() {
+    const Ref<PersistenceManager> persistence = Persistence();
+    const Ref<VelmoraGameStateManager> gameState = GameState();
+    ApplySceneData(persistence->ReadSaveData<VelmoraSaveSceneData>());
+    // TODO(dialogue): block 2, cleared and replaced.
+    Common::BlackboardManager::Instance()->LoadSaveData(
+        persistence->ReadSaveData<Common::BlackboardManager::SaveData>());
+    // TODO(items): blocks 4 to 10, with the id tables of `refs_`; TODO(quests): quests.
+    gameState->MapProgress().LoadSaveData(persistence->ReadSaveData<VelmoraMapProgress::SaveData>());
+    // TODO(roguelike): block 13 in roguelike sessions.
+    if (!persistence->HasSaveData(ArenaRecordKey))
+        Log::Warning("Did not Find Arena Save Data in Save. Ignoring");
+    // TODO(arena): else apply block 12.
+}
+
+void VelmoraPersistenceOperationsRunner::OnGameplaySessionStarted() {
+    startClockTime_ = Time::Now();
+    previousPlayedTime_ = Persistence()->GetCurrentSaveSlotInfo().playedTime;
+}
+
+bool VelmoraPersistenceOperationsRunner::HasSeenEnding() const {
+    return Persistence()->GetCurrentSaveSlotInfo().endingStatus != VelmoraSaveSlotInfo::EndingStatus::NotComplete;
+}
+
+VelmoraSaveSceneData VelmoraPersistenceOperationsRunner::GenerateSceneData() const {
+    if (InRoguelikeMode())
+        return {std::nullopt, GameState()->RoguelikeStartingScene()};
+    const Ref<Common::MonoSceneManager> sceneManager = Common::MonoSceneManager::Instance();
+    return {sceneManager->CheckpointId(), sceneManager->CheckpointSceneId()};
+}
+
+void VelmoraPersistenceOperationsRunner::ApplySceneData(const VelmoraSaveSceneData& data) const {
+    // The respawn that follows the load goes there.
+    Common::MonoSceneManager::Instance()->SetSavedScene(data.savedScene.value_or(""),
+                                                        data.savedCheckpoint.value_or(""));
+}
+
+VelmoraSaveSlotInfo VelmoraPersistenceOperationsRunner::GenerateSaveSlotInfo() const {
+    const Ref<PersistenceManager> persistence = Persistence();
+    const VelmoraSaveSlotInfo current = persistence->GetCurrentSaveSlotInfo();
+    VelmoraSaveSlotInfo info;
+    info.slotIndex = persistence->GetActiveSaveSlotIndex();
+    info.hasSave = true;
+    info.timestamp = std::chrono::duration_cast<std::chrono::seconds>(Time::Date().time_since_epoch()).count();
+    info.playedTime = previousPlayedTime_ + (Time::Now() - startClockTime_);
+    info.currentScene = Scenes::CurrentName();
+    // TODO(items): varodi and skill points from the economy's wallets; health, stamina and mana upgrades.
+    info.endingStatus = current.endingStatus;
+    info.gameMode = persistence->ActiveGameMode().value_or(VelmoraGameMode::Regular);
+    // TODO(roguelike): the roguelike runner's highest defeated challenge tier.
+    info.roguelikeData.maxDefeatedChallenge = InRoguelikeMode() ? NoRunWon : 0;
+    info.difficultySetting = GameState()->ActiveDifficulty();
+    return info;
+}
+
+} // namespace Velmora::Game
+
+namespace Velmora {
+
+using Game::VelmoraSaveSceneData;
+
+VELMORA_TYPE(VelmoraSaveSceneData) {
+    type.Field("savedCheckpoint", &VelmoraSaveSceneData::savedCheckpoint);
+    type.Field("savedScene", &VelmoraSaveSceneData::savedScene);
+}
+
+} // namespace Velmora

@@ -1,0 +1,86 @@
+#include "VelmoraGame/VelmoraGameStateManager.h"
+
+#include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Debugging/HvxDebugging.h"
+#include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
+#include "VelmoraGame/Options/OptionsManager.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/VelmoraGlobalVarRefs.h"
+
+namespace Velmora::Game {
+
+void VelmoraGameStateManager::OnAwake() {
+    const VelmoraSaveSlotInfo slot = PersistenceManager::Instance()->GetActiveSaveSlotInfo();
+    activeGameMode_ = slot.gameMode;
+    activeDifficulty_ = slot.difficultySetting;
+    Log::Info("Initializing Game State. ActiveDifficulty is {}", EnumName(activeDifficulty_));
+    InitializeStates(IsRoguelike(), activeDifficulty_);
+    OptionsManager::Instance()->LoadOptions();
+}
+
+void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty) {
+    if (config->isRoguelikeVar)
+        config->isRoguelikeVar->ForceValueTo(isRoguelike);
+    // TODO(quests): QuestRunner. TODO(arena): ArenaProgress from the arena setup.
+    // TODO(items): InventorySet, EffectRunner, TeaWardrobe ("materials"), SpecialsWardrobe ("specials").
+    persistenceRunner_ = std::make_unique<VelmoraPersistenceOperationsRunner>(config->persistenceAssetRefs);
+    // TODO(roguelike): in roguelike mode, the roguelike runner on this manager.
+    // TODO(items): Economy from the economy setup and the inventory set.
+    mapProgress_ = std::make_unique<VelmoraMapProgress>(config->mapProgress);
+    // TODO(items): TrinketWardrobe ("trinkets", the trinket folder, the effect runner), Upgrades ("upgrades").
+    // TODO(dialogue): the dialogue-keys updater on this manager.
+    ApplyDifficulty(difficulty);
+}
+
+void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficulty) {
+    Log::Info("Applying Difficulty Settings: {}", EnumName(difficulty));
+    switch (difficulty) {
+    case VelmoraDifficultySetting::Regular:
+        return;
+    case VelmoraDifficultySetting::Easy:
+        Log::Info("Activating Easy Mode Effects:");
+        // TODO(effects): activate every easy-mode effect through the effect runner, in list order.
+        return;
+    }
+    throw OutOfRangeError("difficultySetting {} is out of range", static_cast<int>(difficulty));
+}
+
+void VelmoraGameStateManager::Start() {
+    // TODO(items): Upgrades.OnStart. TODO(dialogue): the keys updater's BeginTracking.
+    // TODO(quests): trigger the pre-started quests; once the ending was seen (HasSeenEnding) complete the
+    // post-game quests.
+    persistenceRunner_->OnGameplaySessionStarted();
+}
+
+void VelmoraGameStateManager::PerformPersistenceSave() {
+    persistenceRunner_->PerformSave();
+    Log::Info("Save Performed");
+}
+
+void VelmoraGameStateManager::PerformLoad() {
+    try {
+        persistenceRunner_->PerformPersistenceLoad();
+        Log::Info("Load Performed");
+    } catch (const std::exception& failure) {
+        const bool debug =
+            VelmoraGlobalVarRefs::Instance()->GetVar<Common::BoolVariable>(VelmoraGlobalVarRefs::DebugEnabled).Value();
+        if (debug)
+            Common::HvxDebugging::ShowErrorPopup(failure, {}, true);
+        else
+            Common::HvxDebugging::ShowErrorPopup(LoadErrorText, {}, true);
+        Log::Exception(this, failure);
+        throw;
+    }
+}
+
+} // namespace Velmora::Game
+
+namespace Velmora {
+
+using Basics::MonoSingletonBase;
+using Game::VelmoraGameStateManager;
+
+VELMORA_TYPE(VelmoraGameStateManager, MonoSingletonBase) {}
+
+} // namespace Velmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Basics/ConfigurableSingleton.h"
+#include "VelmoraGame/GameStateConfigs.h"
+#include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
+#include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
+
+#include <memory>
+
+namespace Velmora::Game {
+
+/// The hub of one play session. When it is first reached it reads the mode and difficulty of the active slot,
+/// builds the session's state objects in a fixed order, applies the difficulty and loads the options; it owns those
+/// objects until the title ends the session, and is the way in for the full save and the full load:
+///
+///     VelmoraGameStateManager::Instance()->PerformPersistenceSave();   // a checkpoint
+///
+/// A save is loaded between its wake and its start, so the play-time clock starts from the loaded slot.
+class VelmoraGameStateManager : public Basics::ConfigurableSingleton<VelmoraGameStateManager, GameStateConfigs> {
+public:
+    static constexpr std::string_view LoadErrorText = "Error while trying to load save";
+
+    VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
+    VelmoraPersistenceOperationsRunner& PersistenceRunner() const { return *persistenceRunner_; }
+
+    VelmoraGameMode ActiveGameMode() const { return activeGameMode_; }
+    VelmoraDifficultySetting ActiveDifficulty() const { return activeDifficulty_; }
+    bool IsRoguelike() const { return activeGameMode_ == VelmoraGameMode::Roguelike; }
+    const std::string& DefaultStartingScene() const { return config->defaultStartingScene; }
+    const std::string& RoguelikeStartingScene() const { return config->roguelikeStartingScene; }
+    const std::string& DebugStartingScene() const { return config->debugStartingScene; }
+
+    void PerformPersistenceSave();
+    /// Loads the active slot. On failure shows the error popup with the way back to the title, then throws on.
+    void PerformLoad();
+
+private:
+    VELMORA_DESCRIBED;
+
+    Mode InstanceMode() const override { return Mode::GameSession; }
+    void OnAwake() override;
+    void Start() override;
+    void InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty);
+    void ApplyDifficulty(VelmoraDifficultySetting difficulty);
+
+    VelmoraGameMode activeGameMode_ = VelmoraGameMode::Regular;
+    VelmoraDifficultySetting activeDifficulty_ = VelmoraDifficultySetting::Regular;
+    std::unique_ptr<VelmoraPersistenceOperationsRunner> persistenceRunner_;
+    std::unique_ptr<VelmoraMapProgress> mapProgress_;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,100 @@
+#include "Support/GameTest.h"
+
+#include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Session/SessionManager.h"
+#include "VelmoraGame/Options/OptionsManager.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/VelmoraGlobalGameParameters.h"
+#include "VelmoraGame/VelmoraGlobalVarRefs.h"
+#include "VelmoraGame/VelmoraUtils.h"
+
+namespace Velmora {
+
+using namespace Game;
+
+namespace {
+
+using VelmoraGameStateManagerTest = GameTest;
+
+Ref<VelmoraGameStateManager> SessionOn(VelmoraGameMode mode, VelmoraDifficultySetting difficulty) {
+    const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+    persistence->SetGameMode(mode);
+    persistence->SetActiveSaveSlotIndex(0);
+    persistence->CreateNewSaveSlot(0, difficulty);
+    return VelmoraGameStateManager::Instance();
+}
+
+const Common::FlagVariable& RoguelikeFlag() {
+    return *Content::Load<Common::FlagVariable>("blackboard/is-roguelike");
+}
+
+TEST_F(VelmoraGameStateManagerTest, TheSessionTakesModeAndDifficultyFromTheActiveSlot) {
+    const struct {
+        VelmoraGameMode mode;
+        VelmoraDifficultySetting difficulty;
+        int roguelikeFlag;
+    } cases[] = {{VelmoraGameMode::Regular, VelmoraDifficultySetting::Easy, 0},
+                 {VelmoraGameMode::Roguelike, VelmoraDifficultySetting::Regular, 1}};
+    for (const auto& c : cases) {
+        Basics::MonoSingletonBase::ResetsSession();
+        const Ref<VelmoraGameStateManager> session = SessionOn(c.mode, c.difficulty);
+        EXPECT_EQ(session->ActiveGameMode(), c.mode);
+        EXPECT_EQ(session->ActiveDifficulty(), c.difficulty);
+        EXPECT_EQ(session->IsRoguelike(), c.mode == VelmoraGameMode::Roguelike);
+        EXPECT_EQ(RoguelikeFlag().Value(), c.roguelikeFlag);
+        EXPECT_TRUE(OptionsManager::Instance()->OptionsLoaded()) << "the wake loads the options";
+    }
+    EXPECT_EQ(Logged("Initializing Game State. ActiveDifficulty is Easy"), 1);
+    EXPECT_EQ(Logged("Applying Difficulty Settings: Easy"), 1);
+    EXPECT_EQ(Logged("Activating Easy Mode Effects:"), 1);
+    EXPECT_EQ(Logged("Applying Difficulty Settings: Regular"), 1);
+}
+
+TEST_F(VelmoraGameStateManagerTest, WithoutAModeTheSessionCannotStart) {
+    ExpectError("Game Mode not selected");
+    VelmoraGameStateManager::Instance();
+}
+
+TEST_F(VelmoraGameStateManagerTest, AResetBuildsAFreshSessionAndKeepsTheSlotChoice) {
+    const Ref<VelmoraGameStateManager> first = SessionOn(VelmoraGameMode::Regular, VelmoraDifficultySetting::Regular);
+    first->MapProgress().OnSceneVisited("village", true);
+    Common::SessionManager::Instance()->StartSession();
+
+    Basics::MonoSingletonBase::ResetsSession();
+    const Ref<VelmoraGameStateManager> second = VelmoraGameStateManager::Instance();
+    EXPECT_NE(&second->MapProgress(), &first->MapProgress());
+    EXPECT_FALSE(second->MapProgress().HasVisitedScene("village"));
+    EXPECT_FALSE(Common::SessionManager::Instance()->HasActiveSession());
+    EXPECT_EQ(PersistenceManager::Instance()->ActiveGameMode(), VelmoraGameMode::Regular);
+}
+
+TEST_F(VelmoraGameStateManagerTest, GlobalVariablesAreFoundByIdAndKind) {
+    const Ref<VelmoraGlobalVarRefs> vars = VelmoraGlobalVarRefs::Instance();
+    EXPECT_EQ(vars->GetVar<Common::FlagVariable>(VelmoraGlobalVarRefs::SaveInProgress).Id(), "save-in-progress");
+    EXPECT_EQ(vars->GetVar<Common::BoolVariable>(VelmoraGlobalVarRefs::DebugEnabled).Id(), "debug-enabled");
+    EXPECT_THROW(vars->GetVar<Common::FlagVariable>("no-such-variable"), MissingKeyError);
+    EXPECT_THROW(vars->GetVar<Common::BoolVariable>(VelmoraGlobalVarRefs::SaveInProgress), InvalidCastError);
+}
+
+TEST_F(VelmoraGameStateManagerTest, GlobalParametersStartFromTheirBaseValues) {
+    const Ref<VelmoraGlobalGameParameters> parameters = VelmoraGlobalGameParameters::Instance();
+    ASSERT_NE(VelmoraGlobalGameParameters::StaminaCostModCache(), nullptr);
+    EXPECT_EQ(VelmoraGlobalGameParameters::StaminaCostModCache()->Value(), 1.0f);
+    parameters->AddModifier("StaminaCostsModifier", "tea", Common::StatModifier::Multiplicative(0.5f));
+    EXPECT_EQ(parameters->GetStat("StaminaCostsModifier").Value(), 0.5f);
+    parameters->Reset();
+    EXPECT_EQ(parameters->GetStat("StaminaCostsModifier").Value(), 1.0f);
+}
+
+TEST_F(VelmoraGameStateManagerTest, TheDefaultWayOutFadesToBlackBeforeItsCallback) {
+    int left = 0;
+    VelmoraUtils::DoDefaultFadeoutTransition({&owner, [&] { ++left; }});
+    Step();
+    EXPECT_EQ(left, 0);
+    Advance(3);
+    EXPECT_EQ(left, 1);
+}
+
+} // namespace
+} // namespace Velmora
