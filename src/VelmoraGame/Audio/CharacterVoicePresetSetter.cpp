@@ -2,7 +2,7 @@
 
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Content/Type.h"
-#include "Engine/Core/Random.h"
+#include "RilletTools/Common/CollectionExtensions.h"
 
 #include <algorithm>
 
@@ -17,9 +17,7 @@ VoicePreset CharacterVoicePresetSetter::GetChosenValue() const {
     case ParamMode::Fixed:
         return valueFixed;
     case ParamMode::Random:
-        if (valueOptions.empty())
-            throw OutOfRangeError("CharacterVoicePresetSetter has no voice to choose from");
-        return valueOptions[static_cast<std::size_t>(Random::Range(0, static_cast<int>(valueOptions.size())))];
+        return RilletTools::CollectionExtensions::GetRandomItem(valueOptions);
     }
     throw OutOfRangeError("CharacterVoicePresetSetter has no mode {}", static_cast<int>(mode));
 }

@@ -2,6 +2,8 @@
 
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/IngameScene.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
 #include <algorithm>
 
@@ -16,7 +18,9 @@ void IngameAudioListener::OnAwake() {
 }
 
 void IngameAudioListener::Start() {
-    // TODO(player): with `findPlayer`, take the current scene's player character.
+    if (findPlayer)
+        if (const Ref<IngameScene> scene = Common::MonoScene::GetCurrentAs<IngameScene>(); scene && scene->player)
+            playerTransform = Ref<SceneObject>(scene->player->GetObject());
     SetAttenuationObjectPosition();
 }
 
