@@ -1,5 +1,6 @@
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
+#include "Common/Floors2D/StairsWalker.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Time.h"
@@ -15,6 +16,7 @@ void PlayerBody::FireTrigger(std::string_view id) const {
 void PlayerCharacter::OnAwake() {
     if (!body)
         body = GetComponentInChildren<PlayerBody>(Inactive::Include);
+    stairsWalker = GetComponentInChildren<Common::StairsWalker>(Inactive::Include);
 }
 
 void PlayerCharacter::MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed, bool /*flip*/,
@@ -49,8 +51,13 @@ std::string PlayerCharacter::PositionText() const {
 }
 
 void PlayerCharacter::SetFloor(int value) {
-    // TODO(floors): the stairs walker writes the floor variable and recomputes the height.
     floor = value;
+    if (stairsWalker)
+        stairsWalker->SetFloor(value);
+}
+
+int PlayerCharacter::Floor() const {
+    return stairsWalker ? stairsWalker->CurrentFloor() : floor;
 }
 
 } // namespace Velmora::Game

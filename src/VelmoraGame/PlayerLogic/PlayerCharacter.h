@@ -7,7 +7,8 @@
 
 namespace Velmora::Common {
 class IdTriggerContext;
-}
+class StairsWalker;
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
@@ -50,7 +51,7 @@ public:
     void OnTouchedScenePortal(const ScenePortal& portal);
     /// The floor index that the stairs walker holds.
     void SetFloor(int floor);
-    int Floor() const { return floor; }
+    int Floor() const;
     /// The position as log lines print it: "(1.00, -2.50, 0.00)".
     std::string PositionText() const;
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<PlayerController> impl = std::make_unique<PlayerController>();
     RoutineHandle move;
     Callback<bool> moveDone;
+    Ref<Common::StairsWalker> stairsWalker;
     int floor = 0;
 };
 
