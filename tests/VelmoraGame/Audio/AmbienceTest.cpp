@@ -1,4 +1,5 @@
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/IdTriggers/IdTriggerContext.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Support/GameTest.h"
@@ -181,6 +182,43 @@ TEST_F(AmbienceTest, TheAttenuationPointSitsBetweenListenerAndPlayer) {
     Step(2);
     EXPECT_EQ(listener->AttenuationObject()->Position(), Vec3(4, 2, -10));
     EXPECT_EQ(Audio::ListenerPosition(), Vec3(4, 2, -10));
+}
+
+TEST_F(AudioComponentsTest, AnIdTriggerPlaysFadesOrStopsItsEmitter) {
+    const Ref<SceneObject> npc = Spawn(R"({"name": "Npc", "components": {"IdTriggerContext": {}}, "children": [
+        {"name": "Hum", "components": {"AudioEventEmitter": {"event": "event:/Music/Title"},
+            "AudioIdTrigger": {"id": "hum", "mode": "Play"}}},
+        {"name": "Fade", "components": {"AudioIdTrigger": {"id": "fade", "mode": "FadeOut"},
+            "AudioEventEmitter": {"event": "event:/Music/Title", "allowFadeOut": false}}},
+        {"name": "Cut", "components": {"AudioIdTrigger": {"id": "cut", "mode": "ForceStop"},
+            "AudioEventEmitter": {"event": "event:/Music/Title"}}}]})");
+    Step();
+    const auto context = npc->GetComponent<Common::IdTriggerContext>();
+    const auto state = [&](std::string_view path) {
+        return StateOf(npc->Find(path)->GetComponent<AudioEventEmitter>()->Instance());
+    };
+    context->FireTrigger("hum");
+    npc->Find("Fade")->GetComponent<AudioEventEmitter>()->Play();
+    npc->Find("Cut")->GetComponent<AudioEventEmitter>()->Play();
+    Step(2);
+    EXPECT_EQ(state("Hum"), PlaybackState::Playing);
+    context->FireTrigger("fade");
+    context->FireTrigger("cut");
+    Step();
+    EXPECT_EQ(state("Fade"), PlaybackState::Stopping);
+    EXPECT_EQ(state("Cut"), PlaybackState::Stopped);
+}
+
+TEST_F(AudioComponentsTest, AnAreaSoundSitsAtTheAreaEdgeNearestTheCamera) {
+    Spawn(R"({"name": "Main Camera", "tag": "MainCamera", "position": [10, 1, -10], "components": {"Camera": {}}})");
+    const Ref<SceneObject> river = Spawn(R"({"name": "River", "components": {
+        "BoxCollider2D": {"isTrigger": true, "size": [4, 2]}},
+        "children": [{"name": "Sound", "components": {"AreaSpacialAudioPositioner": {}}}]})");
+    Step(2);
+    const Vec3 sound = river->Find("Sound")->Position();
+    EXPECT_NEAR(sound.x, 2, 0.02f);
+    EXPECT_NEAR(sound.y, 1, 0.02f);
+    EXPECT_EQ(sound.z, 0);
 }
 
 } // namespace
