@@ -1,6 +1,8 @@
+#include "Common/Floors2D/StairsWalker.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Support/GameTest.h"
 #include "VelmoraGame/Audio/MusicManager.h"
@@ -59,6 +61,22 @@ TEST_F(FloorSceneTest, TheYardPlaysMusicAmbienceAndStepsByFloorAtTheVolumesSet) 
         footsteps->PlayFootstepSound();
         EXPECT_TRUE(walker->Find(heard)->GetComponent<AudioEventEmitter>()->IsPlaying()) << heard;
     }
+
+    // Up the terrace stairs: the walker rises a level, and the bridge's railings take over from the stones below.
+    const auto deckCollider = [&](std::string_view path) {
+        return Scenes::Find("Bridge Deck")->Find(path)->GetComponent<Collider2D>()->IsEnabled();
+    };
+    EXPECT_FALSE(deckCollider("Railing North"));
+    EXPECT_TRUE(deckCollider("Stones/Pebble"));
+    for (const float x : {-0.4f, 0.0f, 0.6f, 3.0f}) {
+        walker->SetPosition(Vec2(x, -5));
+        Step();
+    }
+    EXPECT_EQ(walker->GetComponent<Common::StairsWalker>()->CurrentFloor(), 1);
+    EXPECT_EQ(walker->Position().z, 0.5f);
+    EXPECT_TRUE(deckCollider("Railing North"));
+    EXPECT_FALSE(deckCollider("Stones"));
+    EXPECT_FALSE(deckCollider("Stones/Pebble"));
 
     // The options' volumes reach the buses: with music and ambience silenced, only the steps are heard.
     for (const char* path : {"bus:/Music", "bus:/Ambience"}) {
