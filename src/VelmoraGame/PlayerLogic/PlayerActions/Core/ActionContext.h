@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Engine/Content/Described.h"
-#include "VelmoraGame/PlayerLogic/Input/ComboInput.h"
+#include "VelmoraGame/PlayerLogic/ComboInput.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerActionStateMachine.h"
 
 #include <memory>
 
@@ -12,9 +13,6 @@ namespace Velmora::Game {
 class IActionPlayer;
 class PlayerActionsController;
 class PlayerActionNodeBase;
-
-enum class ActionType { System = 0, KiAttack = 1, Dash = 2, Item = 3, Sprint = 4, Special = 5, Dialogue = 6 };
-VELMORA_ENUM(ActionType, System, KiAttack, Dash, Item, Sprint, Special, Dialogue);
 
 struct ActionTriggerEvent {
     virtual ~ActionTriggerEvent() = default;
