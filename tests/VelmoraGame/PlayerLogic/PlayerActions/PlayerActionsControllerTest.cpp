@@ -205,3 +205,28 @@ TEST_F(ActionLinksTest, OptionsGoByPriorityAndFallBackToTheFirst) {
 } // namespace
 
 } // namespace Velmora::Game
+
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
+
+namespace Velmora::Game {
+
+namespace {
+
+TEST_F(PlayerActionsControllerTest, AStateFilterAllowsAnActionOfAnyOfItsTypes) {
+    auto& set = Graph("typed", R"(
+        "root": {"type": "PlayerActionRootNode", "next": ["shot"]},
+        "shot": {"type": "SimplePlayerActionNode", "actionType": "KiAttack", "properties": ["special"], "result": "r"},
+        "special": {"type": "ActionTypePropertyNode", "actionType": "Special"},
+        "r": {"type": "AttackResultNode"})");
+    const auto& shot = *dynamic_cast<PlayerActionNodeBase*>(set.FindNode("shot"));
+    const ActionContext context;
+    using Filter = std::optional<std::vector<ActionType>>;
+    EXPECT_TRUE(IsActionAllowedBy(std::nullopt, shot, context));
+    EXPECT_TRUE(IsActionAllowedBy(Filter{std::vector{ActionType::Dash, ActionType::Special}}, shot, context));
+    EXPECT_FALSE(IsActionAllowedBy(Filter{std::vector{ActionType::Dash}}, shot, context));
+    EXPECT_FALSE(IsActionAllowedBy(Filter{std::vector<ActionType>{}}, shot, context));
+}
+
+} // namespace
+
+} // namespace Velmora::Game

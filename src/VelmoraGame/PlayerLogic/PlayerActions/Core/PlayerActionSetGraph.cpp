@@ -231,8 +231,9 @@ VELMORA_TYPE(PropertyNodeBase, GraphNode) {
     type.Field("parent", &PropertyNodeBase::parent);
 }
 
+// Content names a node's class under "type", so this field is written "actionType".
 VELMORA_TYPE(ActionTypePropertyNode, PropertyNodeBase) {
-    type.Field("type", &ActionTypePropertyNode::type);
+    type.Field("actionType", &ActionTypePropertyNode::type);
 }
 
 VELMORA_TYPE(ActionUIPropertyNode, PropertyNodeBase) {
