@@ -212,6 +212,25 @@ namespace Velmora::Game {
 
 namespace {
 
+TEST_F(PlayerActionsControllerTest, TheCheckReportsOptionsThatCannotFireAndEmptyOptionLinks) {
+    AddFile("actions/broken.json", R"({"type": "PlayerActionSetGraph", "nodes": {
+        "root": {"type": "PlayerActionRootNode", "next": ["silent", "empty", "special"]},
+        "silent": {"type": "CustomTriggerActionNode", "result": "r", "next": ["bare"]},
+        "bare": {"type": "ReferenceNodeLink", "target": "silent"},
+        "empty": {"type": "NodeOptionsLink", "trigger": "press"},
+        "press": {"type": "SimpleInputTriggerNode"},
+        "special": {"type": "SpecialAttackActionNode", "result": "r"},
+        "r": {"type": "SprintResultNode"}}})");
+    std::string mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        if (mistake.starts_with("actions/broken.json"))
+            mistakes += mistake + "\n";
+    EXPECT_NE(mistakes.find("nodes/root: the option \"silent\" has no trigger"), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("nodes/silent: the option \"bare\" has no trigger"), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("nodes/empty: an options link needs at least one option"), std::string::npos) << mistakes;
+    EXPECT_EQ(mistakes.find("\"special\""), std::string::npos) << "a special waits for its link";
+}
+
 TEST_F(PlayerActionsControllerTest, AStateFilterAllowsAnActionOfAnyOfItsTypes) {
     auto& set = Graph("typed", R"(
         "root": {"type": "PlayerActionRootNode", "next": ["shot"]},

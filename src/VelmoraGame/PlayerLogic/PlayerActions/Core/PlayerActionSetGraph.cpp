@@ -5,6 +5,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Rendering/Sprite.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ActionNodes.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -36,6 +37,24 @@ PlayerActionRootNode& PlayerActionSetGraph::info() {
 void PlayerActionSetGraph::OnLoaded() {
     NodeGraph::OnLoaded();
     root_ = Ext::FindNode<PlayerActionRootNode>(*this);
+}
+
+void PlayerActionSetGraph::Check(LoadContext& context) const {
+    const LoadContext nodes = context.At("nodes");
+    auto checkOptions = [&](const GraphNode& owner, const std::vector<PlayerActionNodeBase*>& options) {
+        for (const PlayerActionNodeBase* option : options)
+            if (!option->Trigger && !dynamic_cast<const SpecialAttackActionNode*>(option))
+                nodes.At(owner.Name())
+                    .Report(fmt::format("the option \"{}\" has no trigger; link to it instead", option->Name()));
+    };
+    for (const auto& node : Nodes()) {
+        if (const auto* root = dynamic_cast<const PlayerActionRootNode*>(node.get()))
+            checkOptions(*root, root->Options);
+        else if (const auto* action = dynamic_cast<const ConcreteActionNodeBase*>(node.get()))
+            checkOptions(*action, action->NextOptions);
+        if (const auto* link = dynamic_cast<const NodeOptionsLink*>(node.get()); link && link->SortedOptions().empty())
+            nodes.At(link->Name()).Report("an options link needs at least one option");
+    }
 }
 
 void PlayerActionRootNode::Init() {
