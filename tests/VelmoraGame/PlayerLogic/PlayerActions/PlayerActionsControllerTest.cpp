@@ -63,6 +63,18 @@ TEST_F(PlayerActionsControllerTest, ACancelIntoANonInstantStartEndsThePath_AnIns
     EXPECT_EQ(player.fired, (std::vector<std::string>{"action-path-finished"}));
 }
 
+TEST_F(PlayerActionsControllerTest, AnEffectThatReplacesTheControllerEndsTheOldSelection) {
+    auto& set = Graph("moveset", Moveset);
+    auto& old = Controller({&set});
+    old.OnInput(Press(InputCommand::Attack));
+    player.onEffect = [&] { Controller({&set}); };
+    player.fired.clear();
+    old.OnInput(Press(InputCommand::Item_Up));
+    EXPECT_EQ(player.effects, (std::vector<std::string>{"tea up"}));
+    EXPECT_TRUE(player.fired.empty()) << "the replaced controller does not reset after the switch";
+    EXPECT_EQ(Current(), "");
+}
+
 TEST_F(PlayerActionsControllerTest, TheStateFiltersStartingOptionsButNotContinuations) {
     auto& actions = Controller({&Graph("moveset", Moveset)});
     player.refused = {"a1", "a2"};

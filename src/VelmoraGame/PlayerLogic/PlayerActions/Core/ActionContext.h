@@ -49,11 +49,15 @@ struct ActionContext {
     Vec2 directionInput;
     IActionPlayer* player = nullptr;
     PlayerActionsController* actionsController = nullptr;
+    /// Expires with the controller, which the player may replace while an action runs.
+    std::weak_ptr<const void> controllerAlive;
 
     template <class T>
     const T* EventAs() const {
         return dynamic_cast<const T*>(Event.get());
     }
+    /// The controller that made this selection still exists.
+    bool ControllerAlive() const { return actionsController && !controllerAlive.expired(); }
     /// The controller's current action; null without one.
     PlayerActionNodeBase* activeAction() const;
 };

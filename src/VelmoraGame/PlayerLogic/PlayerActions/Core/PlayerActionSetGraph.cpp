@@ -71,7 +71,7 @@ std::string PlayerActionNodeBase::GetPrettyName() const {
 }
 
 void PlayerActionNodeBase::OnTriggered(ActionContext& context) const {
-    if (context.actionsController)
+    if (context.ControllerAlive())
         context.actionsController->SetComboValue(context.actionsController->ComboValue() + comboValue);
     RunTriggerEffects(context);
 }
@@ -188,7 +188,7 @@ void PlayerLinkNodeBase::Run(ActionContext& context) {
 }
 
 PlayerActionNodeBase* ActionContext::activeAction() const {
-    return actionsController ? actionsController->CurrentAction() : nullptr;
+    return ControllerAlive() ? actionsController->CurrentAction() : nullptr;
 }
 
 } // namespace Velmora::Game
