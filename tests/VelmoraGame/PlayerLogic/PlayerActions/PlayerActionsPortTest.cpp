@@ -20,7 +20,7 @@ public:
         player = Common::MonoScene::Current()->GetSceneComponent<PlayerCharacter>();
     }
 
-    PlayerActionsController& Actions() const { return *player->Impl()->ActionsController(); }
+    PlayerActionsController& Actions() const { return *player->Impl().ActionsController(); }
     std::string Current() const {
         const PlayerActionNodeBase* node = Actions().CurrentAction();
         return node ? node->Name() : std::string{};
