@@ -57,6 +57,10 @@ public:
     void OnShootKeyframe();
     void OnDeathAnimationOver();
 
+    // TODO(combat): the counterer answers (counter tags, critical, invulnerability, shoves, hits, blocks and
+    // counters) and the active encounter, once the counter volumes, meters and encounters exist.
+    // TODO(dialogue): IsMoving and the dialogue mover's interface, once dialogue scripts move characters.
+
     /// Pings the checks it touches.
     void FireHitboxPing();
     /// Moves it at once; without applyZ the depth stays.

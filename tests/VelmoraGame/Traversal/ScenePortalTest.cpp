@@ -79,8 +79,8 @@ TEST_F(ScenePortalTest, AContactWithoutControlReArmsThePortal) {
                                                     "isToIndoor": true}}})");
     const Ref<PlayerCharacter> player = Player();
     std::vector<std::string> fired;
-    player->body->idTrigger->Register(
-        "portal-door", Common::IdTriggerContext::Action(owner, [&] { fired.push_back("portal-door"); }));
+    player->body->idTrigger->Register("portal-door",
+                                      Common::IdTriggerContext::Action(owner, [&] { fired.push_back("portal-door"); }));
     player->AddDisableControlCondition();
     WalkInto("Door");
     EXPECT_FALSE(FadeOutOverlay::Instance()->IsInTransition());
