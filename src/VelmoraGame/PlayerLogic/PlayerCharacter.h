@@ -40,7 +40,7 @@ public:
     Ref<PlayerBody> Body() const { return body; }
 
     void TryReceiveComboInput(const ComboInput& input) override;
-    void OnDirectInput(const ActionContext& context) override;
+    void OnDirectInput(const Velmora::ActionContext& context) override;
 
     bool HasControl() const;
     bool IsCounterActive() const;
