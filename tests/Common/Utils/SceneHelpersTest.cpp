@@ -2,12 +2,15 @@
 
 #include "Common/Utils/CameraCulling.h"
 #include "Common/Utils/ObjectSetup.h"
+#include "Common/Utils/PlatformTweaks.h"
 #include "Common/Utils/SelfDestructors.h"
 #include "Common/Utils/SpriteShapeHelpers.h"
 #include "Common/Utils/TransformFollowers.h"
 #include "Common/Utils/TriggerComponents.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Platform/SystemServices.h"
 #include "Engine/Rendering/SpriteShapeRenderer.h"
+#include "Engine/Text/Text.h"
 
 #include <fmt/format.h>
 
@@ -149,6 +152,46 @@ TEST_F(SceneHelpersTest, SpriteShapeCopySplineCopiesTheOutlineAndMarksDisabledPo
     EXPECT_EQ(points[1].spriteIndex, 6);
     EXPECT_EQ(points[2].spriteIndex, 0);
     EXPECT_EQ(*edge->GetComponent<SpriteShapeAnimate>()->pointsToDisable, (std::vector<bool>{false, true, false}));
+}
+
+} // namespace Velmora
+
+namespace Velmora {
+
+TEST_F(SceneHelpersTest, PlatformTweaksFollowTheDesktopItRunsOn) {
+    const Ref<SceneObject> phoneOnly = Spawn(R"({"components": {"MobileOnly": {"allowInEditor": true}}})");
+    Spawn(R"({"components": {"DisableMouseCursor": {}}})");
+    Step();
+    EXPECT_FALSE(phoneOnly->ActiveSelf());
+    EXPECT_TRUE(Platform::IsCursorLocked());
+    Platform::SetCursorLocked(false);
+
+    GameCursorToggle cursor;
+    cursor.SetOn(false);
+    EXPECT_FALSE(Platform::IsCursorVisible());
+    cursor.SetOn(true);
+    EXPECT_TRUE(Platform::IsCursorVisible());
+}
+
+TEST_F(SceneHelpersTest, TheIconSetIsThePhonesOnPhonesUnlessADevelopmentBuildAsksOtherwise) {
+    GlyphSet pad, phone;
+    DefaultTextSpriteAssetSetter& setter = *Make<DefaultTextSpriteAssetSetter>();
+    setter.padButtons = &pad;
+    setter.mobileButtons = &phone;
+    struct Case {
+        bool debug, debugMobile, mobile, development;
+        GlyphSet* expected;
+    };
+    for (const Case& test : std::vector<Case>{{false, false, false, true, &pad},
+                                              {false, false, true, false, &phone},
+                                              {true, true, false, true, &phone},
+                                              {true, true, false, false, &pad},
+                                              {true, false, true, true, &pad}}) {
+        setter.debug = test.debug;
+        setter.debugMobileIcons = test.debugMobile;
+        EXPECT_EQ(setter.Choice(test.mobile, test.development), test.expected)
+            << test.debug << test.debugMobile << test.mobile << test.development;
+    }
 }
 
 } // namespace Velmora
