@@ -1,6 +1,7 @@
 #include "VelmoraGame/IngameScene.h"
 
 #include "Common/ApplicationFocus/ApplicationCallbacksManager.h"
+#include "Common/Rendering/ShaderPassesManager.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/Session/SessionManager.h"
 #include "Common/UI/Focus/FocusManager.h"
@@ -60,7 +61,7 @@ void IngameScene::WakeServices() const {
     Common::FocusManager::PingInstance();
     // TODO(combat): CombatManager.
     Common::ApplicationCallbacksManager::PingInstance();
-    // TODO(shader-passes): ShaderPassesManager.
+    Common::ShaderPassesManager::PingInstance();
 }
 
 void IngameScene::PlacePlayer() const {

@@ -18,6 +18,17 @@ PaletteHandle PaletteSystem::Held(const PaletteAsset& asset) {
     return PaletteHandle(PaletteHandle(), &asset.palette);
 }
 
+void PaletteSystem::SetLock(bool raise) {
+    const Ref<PaletteSystem> system = Instance();
+    const FlagVariable* flag = system ? system->LockFlag() : nullptr;
+    if (!flag)
+        return;
+    if (raise)
+        flag->Raise();
+    else
+        flag->Lower();
+}
+
 void PaletteSystem::OnAwake() {
     if (!config->defaultPalette)
         throw InvalidOperationError("PaletteConfigs names no default palette");

@@ -46,6 +46,8 @@ public:
     void RemovePaletteRequest(const PalettePreset* palette, bool instant);
     const PalettePreset* ActivePalette() const { return activePalette_.Value().get(); }
     const FlagVariable* LockFlag() const { return config->lockPaletteFlag; }
+    /// Raises or lowers the lock flag, around a scene change.
+    static void SetLock(bool raise);
     /// Higher priority, or on equal priority the later request.
     bool IsHigherPrio(const PalettePreset& p1, const PalettePreset& p2) const;
     const PaletteTransitioner& Transitioner() const { return *transitioner_; }

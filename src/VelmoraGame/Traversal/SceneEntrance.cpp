@@ -1,6 +1,7 @@
 #include "VelmoraGame/Traversal/SceneEntrance.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Rendering/PaletteSystem.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
@@ -24,8 +25,9 @@ constexpr float MinDirectionLength = 0.1f;
 constexpr std::string_view DoorExitStart = "portal-door-exit-start";
 constexpr std::string_view DoorExitFinished = "portal-door-exit-finished";
 
-void SetPaletteLock(bool /*up*/) {
-    // TODO(palette): raise or lower PaletteSystem.LockFlag, so the palette is not re-chosen during the arrival.
+void SetPaletteLock(bool up) {
+    // So that the palette is not re-chosen during the arrival.
+    Common::PaletteSystem::SetLock(up);
 }
 
 void SetEntranceInProgress(bool up) {

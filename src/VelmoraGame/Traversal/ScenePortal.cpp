@@ -1,5 +1,6 @@
 #include "VelmoraGame/Traversal/ScenePortal.h"
 
+#include "Common/Rendering/PaletteSystem.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
@@ -16,8 +17,9 @@ namespace {
 /// A walk-in direction shorter than this gives no walk-out direction.
 constexpr float MinDirectionLength = 0.1f;
 
-void SetPaletteLock(bool /*up*/) {
-    // TODO(palette): raise or lower PaletteSystem.LockFlag, so the palette is not re-chosen during the fade.
+void SetPaletteLock(bool up) {
+    // So that the palette is not re-chosen during the fade.
+    Common::PaletteSystem::SetLock(up);
 }
 } // namespace
 

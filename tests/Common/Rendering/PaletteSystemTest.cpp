@@ -126,11 +126,11 @@ TEST_F(PaletteSystemTest, PriorityThenLatestRequestWinsAndGivingWayUsesTheOutgoi
 TEST_F(PaletteSystemTest, TheLockFlagFreezesTheChoiceUntilItIsLowered) {
     Request(Palette("A", 0));
     const PaletteAsset* b = Palette("B", 3);
-    system->LockFlag()->Raise();
+    PaletteSystem::SetLock(true);
     Request(b);
     Advance(1);
     EXPECT_FLOAT_EQ(ShownTag(), Tag("A"));
-    system->LockFlag()->Lower();
+    PaletteSystem::SetLock(false);
     EXPECT_EQ(system->ActivePalette(), &b->palette);
     Step();
     EXPECT_NE(ShownTag(), Tag("B")) << "lowering blends, since the first request was made";

@@ -27,34 +27,11 @@ struct Relic : IDisplayableItem {
     DataValue GetData(std::string_view) const override { return {}; }
 };
 
-/// A loadout screen drawn for real: tabs, a health bar, a list with its description and page marks. Keeps the
-/// picture when VELMORA_PICTURES names a folder.
+/// A loadout screen of the kit's own pieces, drawn for real: tabs, a health bar, a list with its description and page
+/// marks. Keeps the picture when VELMORA_PICTURES names a folder.
 class UiKitPictureTest : public DrawingTest {
 protected:
     void SetUp() override {
-        AddFile("ui/test-tab.json", R"({"components": {
-            "RectTransform": {}, "LayoutElement": {"preferredWidth": 70, "preferredHeight": 16},
-            "UiImage": {"sprite": "sprites/ui/kit-tab", "type": "Sliced"},
-            "TabElement": {"title": "Title", "selectionEffects": ["Lit:ToggleWithUISelection"]}}, "children": [
-            {"name": "Lit", "components": {"ToggleWithUISelection": {"mode": "Manual", "targets": ["../Glow"]}}},
-            {"name": "Glow", "active": false, "components": {
-                "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                "UiImage": {"sprite": "sprites/ui/kit-highlight", "type": "Sliced"}}},
-            {"name": "Title", "components": {
-                "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -4]},
-                "Text": {"alignment": "MiddleCenter"}}}]})");
-        AddFile("ui/test-entry.json", R"({"components": {
-            "RectTransform": {}, "LayoutElement": {"preferredHeight": 16}, "Button": {},
-            "ItemSelectionNotificator": {}, "ToggleWithUISelection": {"targets": ["Glow"]},
-            "GenericItemElement": {"labels": {"name": "Name"}}}, "children": [
-            {"name": "Glow", "active": false, "components": {
-                "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                "UiImage": {"sprite": "sprites/ui/kit-highlight", "type": "Sliced"}}},
-            {"name": "Name", "components": {
-                "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -4]},
-                "Text": {"alignment": "MiddleLeft"}}}]})");
-        AddFile("ui/test-pip.json", R"({"components": {"RectTransform": {"sizeDelta": [8, 8]}, "UiImage": {},
-            "LayoutElement": {"preferredWidth": 8, "preferredHeight": 8}}})");
         AddFile("localization/en/ItemInfo.json", R"({"type": "StringTable", "entries": {
             "ember_displayName": "Ember Charm", "ember_description":
             "A coal that never cools. Strikes burn a little longer.--Found in the kiln below the old mill."}})");
@@ -74,7 +51,7 @@ TEST_F(UiKitPictureTest, ALoadoutScreenShowsTabsBarsAListAndItsDescription) {
         {"name": "Panel", "components": {"GenericItemPanel": {},
             "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40]},
             "UiImage": {"sprite": "sprites/stone-frame", "type": "Sliced"},
-            "TabPanel": {"tabElTemplate": "ui/test-tab", "tabElsRoot": "Tabs", "tabElsSkip": 0}}, "children": [
+            "TabPanel": {"tabElTemplate": "ui/kit/tab-header", "tabElsRoot": "Tabs", "tabElsSkip": 0}}, "children": [
             {"name": "Tabs", "components": {
                 "RectTransform": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-16, 16],
                                   "anchoredPosition": [0, -8]},
@@ -85,14 +62,14 @@ TEST_F(UiKitPictureTest, ALoadoutScreenShowsTabsBarsAListAndItsDescription) {
                                   "anchoredPosition": [-10, -12]},
                 "HorizontalLayoutGroup": {"spacing": 2, "childControlWidth": true, "childControlHeight": true,
                                           "childForceExpandWidth": false},
-                "DiscreteBar": {"elementTemplate": "ui/test-pip", "filledSprite": "sprites/ui/kit#pip-filled",
+                "DiscreteBar": {"elementTemplate": "ui/kit/segment", "filledSprite": "sprites/ui/kit#pip-filled",
                                 "emptySprite": "sprites/ui/kit#pip-empty", "lockedSprite": "sprites/ui/kit#pip-locked"}}},
             {"name": "List", "components": {
                 "RectTransform": {"anchorMin": [0, 0], "anchorMax": [0.45, 1], "pivot": [0, 1], "sizeDelta": [-12, -36],
                                   "anchoredPosition": [12, -30]},
                 "VerticalLayoutGroup": {"spacing": 2, "childControlWidth": true, "childControlHeight": true,
                                         "childForceExpandHeight": false},
-                "ManualItemElsGroup": {"template": "ui/test-entry"}}},
+                "ManualItemElsGroup": {"template": "ui/kit/list-entry"}}},
             {"name": "Description", "components": {
                 "RectTransform": {"anchorMin": [0.5, 0], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [-12, -36],
                                   "anchoredPosition": [0, -30]},
@@ -110,7 +87,7 @@ TEST_F(UiKitPictureTest, ALoadoutScreenShowsTabsBarsAListAndItsDescription) {
                                       "anchoredPosition": [0, 8]},
                     "HorizontalLayoutGroup": {"spacing": 1, "childControlWidth": true, "childControlHeight": true,
                                               "childForceExpandWidth": false},
-                    "PageIndicator": {"elementTemplate": "ui/test-pip", "regularSprite": "sprites/ui/kit#mark-regular",
+                    "PageIndicator": {"elementTemplate": "ui/kit/segment", "regularSprite": "sprites/ui/kit#mark-regular",
                                       "selectedSprite": "sprites/ui/kit#mark-selected"}}}]}]}]})");
     SceneObject& panel = *screen->Find("Panel");
     panel.GetComponent<TabPanel>()->Setup({{.title = "Charms"}, {.title = "Teas"}, {.title = "Relics"}});
@@ -120,11 +97,10 @@ TEST_F(UiKitPictureTest, ALoadoutScreenShowsTabsBarsAListAndItsDescription) {
     Step(3);
     UI::Select(Ref<SceneObject>(&list->Elements()[0]->GetObject()));
 
-    // Glyphs that the first frame adds to the font's atlas show correctly only from the next frame on.
-    Draw();
     const Image picture = Draw();
     if (const char* folder = std::getenv("VELMORA_PICTURES"))
         picture.WritePng(std::string(folder) + "/ui-kit-loadout.png");
+    EXPECT_TRUE(picture.bytes == Draw().bytes) << "texts that add glyphs to the font draw right in their first frame";
     EXPECT_EQ(panel.Find("Description/Name")->GetComponent<Text>()->GetText(), "Ember Charm");
     EXPECT_EQ(panel.Find("Description/Pages")->GetComponent<Text>()->GetText(), "1/2");
     EXPECT_TRUE(list->Elements()[0]->GetObject().Find("Glow")->ActiveSelf());

@@ -5,13 +5,12 @@
 namespace Velmora::Common {
 
 IItemUIElement* GenericItemPanel::Selection() const {
-    // An entry lives as long as its object; one destroyed by a respawn is no selection any more.
-    return selectionObject_ ? selection_ : nullptr;
+    // An entry destroyed by a respawn is no selection any more.
+    return selection_.Get();
 }
 
 void GenericItemPanel::OnItemSelected(IItemUIElement& element) {
     selection_ = &element;
-    selectionObject_ = &element.ElementObject();
     selectionChanged_.Invoke(element);
 }
 

@@ -23,8 +23,7 @@ private:
     VELMORA_DESCRIBED;
 
     Event<IItemUIElement&> selectionChanged_;
-    IItemUIElement* selection_ = nullptr;
-    Ref<SceneObject> selectionObject_;
+    Ref<IItemUIElement> selection_;
 };
 
 } // namespace Velmora::Common
