@@ -5,8 +5,6 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 
-#include <fmt/format.h>
-
 namespace Velmora {
 
 using namespace Common;
@@ -63,16 +61,9 @@ TEST_F(WallsTest, DirectionsNameTheirArrowsAndRejectValuesOffTheCompass) {
     EXPECT_THROW(WallUtils::GetBaseSpawnOffset(static_cast<WallDirection>(-1)), OutOfRangeError);
 }
 
-namespace {
-std::string WallTemplate(WallDirection direction) {
-    return fmt::format(R"({{"components": {{"WallElement": {{"direction": "{}"}}}}}})",
-                       WallUtils::GetPrettyName(direction) == "↑" ? "North" : "South");
-}
-} // namespace
-
 TEST_F(WallsTest, APresetKeysItsPiecesByDirectionAndRefusesRepeats) {
-    AddFile("walls/test-n.json", WallTemplate(North));
-    AddFile("walls/test-s.json", WallTemplate(South));
+    AddFile("walls/test-n.json", R"({"components": {"WallElement": {"direction": "North"}}})");
+    AddFile("walls/test-s.json", R"({"components": {"WallElement": {"direction": "South"}}})");
     const auto* preset = AddAsset<WallPreset>(
         "walls/test", R"({"type": "WallPreset", "wallElements": ["walls/test-n", "walls/test-s"]})");
     EXPECT_EQ((*preset)[South].direction, South);
