@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Callback.h"
 #include "Engine/Core/Ref.h"
 
 namespace Velmora {
@@ -21,6 +22,13 @@ class IContextTrigger {
 public:
     virtual ~IContextTrigger() = default;
     virtual void Fire(T context) = 0;
+};
+
+/// An action that may take a while, and calls back when it is done.
+class ICallbackTrigger {
+public:
+    virtual ~ICallbackTrigger() = default;
+    virtual void Fire(Callback<> callback) = 0;
 };
 
 /// Something that names a scene object when asked.

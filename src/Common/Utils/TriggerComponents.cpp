@@ -1,5 +1,6 @@
 #include "Common/Utils/TriggerComponents.h"
 
+#include "Common/Geometry/MathExtensions.h"
 #include "Common/Utils/TransformFollowers.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
@@ -59,17 +60,12 @@ void OnEnableTrigger::OnDisable() {
 
 namespace {
 
-float SignOf(float value) {
-    return value < 0 ? -1.0f : 1.0f;
-}
-
-/// The signs of an object's world scale; z, which the world pose does not keep, is the product along the parents.
-Vec3 WorldScaleSigns(const SceneObject& object) {
+/// The world scale; z, which the world pose does not keep, is the product along the parents.
+Vec3 WorldScale(const SceneObject& object) {
     float z = 1;
     for (const SceneObject* at = &object; at; at = at->Parent().Get())
-        z *= SignOf(at->LocalScale().z);
-    const Vec2 scale = object.Scale();
-    return {SignOf(scale.x), SignOf(scale.y), z};
+        z *= at->LocalScale().z;
+    return {object.Scale(), z};
 }
 
 } // namespace
@@ -78,7 +74,7 @@ Ref<SceneObject> SpawnTrigger::Fire() {
     const Ref<SceneObject> copy =
         Instantiate(templateObject, {.parent = parent, .position = Position(), .rotation = GetObject().Rotation()});
     if (inerhitFlip)
-        copy->SetLocalScale(copy->LocalScale() * WorldScaleSigns(GetObject()));
+        copy->SetLocalScale(copy->LocalScale() * MathExtensions::Signs(WorldScale(GetObject())));
     if (followTarget) {
         const Ref<FollowTransform> follower = copy->AddComponent<FollowTransform>();
         follower->target = followTarget;

@@ -7,6 +7,11 @@
 
 namespace Velmora::Common {
 
+void CallbackTriggerTriggerWrapper::Fire() {
+    if (trigger)
+        trigger->Fire({});
+}
+
 void ObjectActivationTrigger::Fire() {
     if (target)
         target->SetActive(value);
@@ -46,6 +51,10 @@ void EngineEventTrigger::Fire() {
 namespace Velmora {
 
 using namespace Common;
+
+VELMORA_TYPE(CallbackTriggerTriggerWrapper) {
+    type.Field("trigger", &CallbackTriggerTriggerWrapper::trigger);
+}
 
 VELMORA_TYPE(ObjectActivationTrigger) {
     type.Field("target", &ObjectActivationTrigger::target);

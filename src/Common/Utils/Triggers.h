@@ -16,6 +16,14 @@ class Animator;
 
 namespace Velmora::Common {
 
+/// Runs a callback trigger as a plain one, not waiting for it.
+class CallbackTriggerTriggerWrapper : public Object, public ITrigger {
+public:
+    std::shared_ptr<ICallbackTrigger> trigger;
+
+    void Fire() override;
+};
+
 /// Sets an object's active state.
 class ObjectActivationTrigger : public Object, public ITrigger {
 public:

@@ -44,6 +44,18 @@ public:
     void SetOn(bool value) override { into->push_back(value); }
 };
 
+/// Counts its runs and calls back at once.
+class CountedCallbackTrigger : public Object, public ICallbackTrigger {
+public:
+    int fired = 0;
+    void Fire(Callback<> callback) override {
+        ++fired;
+        callback();
+    }
+};
+
+VELMORA_TYPE(CountedCallbackTrigger) {}
+
 VELMORA_TYPE(ActionHolder, MonoBehaviour) {
     type.Field("toggle", &ActionHolder::toggle);
     type.Field("trigger", &ActionHolder::trigger);
@@ -115,6 +127,17 @@ TEST_F(TogglesAndTriggersTest, EventTogglesAndTriggersRaiseTheirEvents) {
     toggle.SetOn(true);
     holder->trigger->Fire();
     EXPECT_EQ(raised, (std::vector<std::string>{"inactive", "active", "fired"}));
+}
+
+TEST_F(TogglesAndTriggersTest, ACallbackTriggerWrappedAsAPlainOneRunsWithoutACallback) {
+    const Ref<ActionHolder> holder = Spawn<ActionHolder>(R"({"components": {"ActionHolder": {
+        "trigger": {"type": "CallbackTriggerTriggerWrapper", "trigger": {"type": "CountedCallbackTrigger"}}}}})");
+    holder->trigger->Fire();
+    holder->trigger->Fire();
+    EXPECT_EQ(
+        dynamic_cast<CountedCallbackTrigger&>(*dynamic_cast<CallbackTriggerTriggerWrapper&>(*holder->trigger).trigger)
+            .fired,
+        2);
 }
 
 TEST_F(TogglesAndTriggersTest, DelayedTriggerRaisesAtOnceForNoDelayAndOncePerFireAfterADelay) {
