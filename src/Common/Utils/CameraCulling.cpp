@@ -83,6 +83,7 @@ VELMORA_TYPE(DisableWhenNotInCamera, DisableWhenNotRendered) {
     type.Field("checkVisibility", &DisableWhenNotInCamera::checkVisibility);
     type.Field("isVisible", &DisableWhenNotInCamera::isVisible);
     type.Field("isEnabled", &DisableWhenNotInCamera::isEnabled);
+    type.Field("mainCameraBounds", &DisableWhenNotInCamera::mainCameraBounds);
     type.Field("cameraBounds", &DisableWhenNotInCamera::cameraBounds);
 }
 
