@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Common/TimeManipulation/TimeManipulationController.h"
 #include "Common/Utils/Toggles.h"
 #include "Common/Utils/TriggerComponents.h"
 #include "Common/Utils/Triggers.h"
@@ -164,6 +165,20 @@ TEST_F(TogglesAndTriggersTest, DelayedTriggerRaisesAtOnceForNoDelayAndOncePerFir
     EXPECT_EQ(laterCount, 0);
     Advance(0.2);
     EXPECT_EQ(laterCount, 2) << "each Fire raises once; disabling cancels nothing";
+}
+
+TEST_F(TogglesAndTriggersTest, DelayedTriggerWaitsOutAFreezeOfGameTime) {
+    const Ref<DelayedTrigger> later =
+        Spawn<DelayedTrigger>(R"({"components": {"DelayedTrigger": {"delaySeconds": 0.5}}})");
+    int raised = 0;
+    later->TriggerEvent.Subscribe(owner, [&] { ++raised; });
+    later->Fire();
+    TimeManipulationController::Instance()->AddFreeze();
+    Advance(1);
+    EXPECT_EQ(raised, 0);
+    TimeManipulationController::Instance()->RemoveFreeze();
+    Advance(0.6);
+    EXPECT_EQ(raised, 1);
 }
 
 TEST_F(TogglesAndTriggersTest, TimedTogglerStaysOnUntilAFrameAfterTheLastCountdown) {
