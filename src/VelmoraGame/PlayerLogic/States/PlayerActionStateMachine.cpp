@@ -4,6 +4,7 @@
 #include "Common/Movement/MovementUtils.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -52,7 +53,8 @@ void PlayerFreeStateBase::Tick() {
 
 void FreeMoveState::Begin() {
     PlayerFreeStateBase::Begin();
-    // TODO(actions): tell the actions controller that the player is free, for automatic follow-ups.
+    if (PlayerActionsController* actions = Player().ActionsController())
+        actions->OnPlayerFree();
     if (Body().animator)
         Body().animator->SetFloat(MoveSpeedAnimationMultiplier, Player().BaseMoveAnimationSpeed());
 }
