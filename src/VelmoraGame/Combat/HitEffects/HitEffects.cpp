@@ -1,0 +1,47 @@
+#include "VelmoraGame/Combat/HitEffects/HitEffects.h"
+
+#include "Common/Buffs/BuffAsset.h"
+#include "Common/Buffs/BuffHolder.h"
+#include "Common/StatVariables/StatsHolder.h"
+#include "Engine/Content/Type.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+
+namespace Velmora::Game {
+
+void DebuffHitEfect::OnHit(Common::BuffHolder& holder) {
+    if (debuff)
+        holder.AddBuff(*debuff);
+}
+
+void PlayerStaminaDamageEffect::OnHit(PlayerBody& /*body*/) {
+    // TODO(player): deplete the body's stamina meter by `amount` once the body bundle names its meters.
+}
+
+void StatModHitEffect::OnHit(Common::StatsHolder& stats) {
+    stats.AddModifier(id, this, modifier, duration);
+}
+
+} // namespace Velmora::Game
+
+namespace Velmora {
+using Game::DebuffHitEfect;
+using Game::HitEffect;
+using Game::PlayerStaminaDamageEffect;
+using Game::StatModHitEffect;
+
+VELMORA_TYPE(HitEffect, Asset) {}
+
+VELMORA_TYPE(DebuffHitEfect, HitEffect) {
+    type.Field("debuff", &DebuffHitEfect::debuff);
+}
+
+VELMORA_TYPE(PlayerStaminaDamageEffect, HitEffect) {
+    type.Field("amount", &PlayerStaminaDamageEffect::amount);
+}
+
+VELMORA_TYPE(StatModHitEffect, HitEffect) {
+    type.Field("id", &StatModHitEffect::id);
+    type.Field("duration", &StatModHitEffect::duration);
+    type.Field("modifier", &StatModHitEffect::modifier);
+}
+} // namespace Velmora
