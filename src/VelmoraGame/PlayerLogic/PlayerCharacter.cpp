@@ -1,31 +1,158 @@
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
-#include "Common/IdTriggers/IdTriggerContext.h"
+#include "Common/Floors2D/StairsWalker.h"
+
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "VelmoraGame/Input/VelmoraInputManager.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/Traversal/ScenePortal.h"
+
+#include <cmath>
 
 namespace Velmora::Game {
 
-void PlayerBody::FireTrigger(std::string_view id) const {
-    if (triggerContext)
-        triggerContext->FireTrigger(id);
-}
+namespace {
+
+constexpr float WarpDepthTolerance = 0.1f;
+
+} // namespace
 
 void PlayerCharacter::OnAwake() {
     if (!body)
-        body = GetComponentInChildren<PlayerBody>(Inactive::Include);
+        body = GetComponent<PlayerBody>();
+    if (!body)
+        throw InvalidOperationError("{} has no PlayerBody", GetObject().Name());
+    if (!configs)
+        throw InvalidOperationError("{} has no PlayerConfigs", GetObject().Name());
+    stairsWalker_ = GetComponentInChildren<Common::StairsWalker>(Inactive::Include);
+    impl_ = std::make_unique<PlayerController>(*this, *body, *configs, VelmoraInputManager::Instance()->Input());
+    impl_->Init();
+}
+
+void PlayerCharacter::Update() {
+    if (impl_)
+        impl_->Update();
+}
+
+void PlayerCharacter::FixedUpdate() {
+    if (impl_)
+        impl_->FixedUpdate();
+}
+
+void PlayerCharacter::OnDestroy() {
+    if (impl_)
+        impl_->Cleanup();
+}
+
+void PlayerCharacter::TryReceiveComboInput(const ComboInput& input) {
+    if (impl_)
+        impl_->TryReceiveComboInput(input);
+}
+
+void PlayerCharacter::OnDirectInput(const Velmora::ActionContext& context) {
+    if (impl_)
+        impl_->OnDirectInput(context);
+}
+
+bool PlayerCharacter::HasControl() const {
+    return impl_ && impl_->HasControl();
+}
+
+bool PlayerCharacter::IsCounterActive() const {
+    return impl_ && impl_->IsCounterActive();
+}
+
+bool PlayerCharacter::IsBlockActive() const {
+    return impl_ && impl_->IsBlockActive();
+}
+
+float PlayerCharacter::TimeSinceLastMiss() const {
+    return impl_ ? impl_->TimeSinceLastMiss() : Infinity;
+}
+
+bool PlayerCharacter::CanBeShoved() const {
+    return impl_ && impl_->CanBeShoved();
+}
+
+bool PlayerCharacter::IsShoved() const {
+    return impl_ && impl_->IsShoved();
+}
+
+bool PlayerCharacter::IsKnockedBack() const {
+    return impl_ && impl_->IsKnockedBack();
+}
+
+Vec2 PlayerCharacter::DashDirection() const {
+    return impl_ ? impl_->DashDirection() : Vec2(0);
+}
+
+void PlayerCharacter::AddDisableControlCondition() {
+    if (impl_)
+        impl_->AddExternalDisableControlCondition();
+}
+
+void PlayerCharacter::RemoveDisableControlCondition() {
+    if (impl_)
+        impl_->RemoveExternalDisableControlCondition();
+}
+
+std::string PlayerCharacter::ActionState() const {
+    return impl_ ? impl_->DebugActionStateName() : "null";
+}
+
+std::string PlayerCharacter::ControlState() const {
+    return impl_ ? impl_->DebugControlStateName() : "null";
+}
+
+void PlayerCharacter::OnDashKeyframe() {
+    if (impl_)
+        impl_->OnCounterKeyframe();
+}
+
+void PlayerCharacter::OnShootKeyframe() {
+    if (impl_)
+        impl_->OnShootKeyframe();
+}
+
+void PlayerCharacter::OnDeathAnimationOver() {
+    if (impl_)
+        impl_->OnDeathAnimationOver();
+}
+
+void PlayerCharacter::FireHitboxPing() {
+    pinged.Invoke(*this);
+}
+
+void PlayerCharacter::WarpTo(Vec3 position, bool applyZ) {
+    SceneObject& object = GetObject();
+    if (!applyZ) {
+        const float depth = object.Position().z;
+        if (std::abs(position.z - depth) > WarpDepthTolerance)
+            Log::Warning("Did you intend to warp Kirsa's Z Position?");
+        position.z = depth;
+    }
+    object.SetPosition(position);
+}
+
+void PlayerCharacter::LookAtDirection(Vec2 direction) {
+    body->SetLookVector(direction);
+    body->UpdateBodyFlip();
 }
 
 void PlayerCharacter::MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed, bool /*flip*/,
                              std::string /*animation*/) {
     // TODO(player-states): the scripted-move state plays `animation` and faces the walk unless `flip` says otherwise.
-    if (move.IsRunning()) {
-        move.Stop();
-        std::exchange(moveDone, {})(false);
+    if (move_.IsRunning()) {
+        move_.Stop();
+        std::exchange(moveDone_, {})(false);
     }
-    moveDone = std::move(callback);
-    move = StartRoutine(WalkTo(target, speed.value_or(moveToSpeed)));
+    moveDone_ = std::move(callback);
+    move_ = StartRoutine(WalkTo(target, speed.value_or(moveToSpeed)));
 }
 
 Routine PlayerCharacter::WalkTo(Vec2 target, float speed) {
@@ -33,11 +160,11 @@ Routine PlayerCharacter::WalkTo(Vec2 target, float speed) {
         GetObject().SetPosition(MoveTowards(Position2D(), target, speed * Time::Delta()));
         co_await NextFrame();
     }
-    std::exchange(moveDone, {})(true);
+    std::exchange(moveDone_, {})(true);
 }
 
 void PlayerCharacter::OnTouchedScenePortal(const ScenePortal& portal) {
-    // TODO(player-states): the walk-out state moves along portal.ExitDirection(), or the current direction input.
+    // TODO(player-states): the walk-out state moves along the portal's exit direction, or the direction input.
     if (body)
         for (const std::string& tag : portal.portalEventTags)
             body->FireTrigger(tag);
@@ -49,23 +176,27 @@ std::string PlayerCharacter::PositionText() const {
 }
 
 void PlayerCharacter::SetFloor(int value) {
-    // TODO(floors): the stairs walker writes the floor variable and recomputes the height.
-    floor = value;
+    floor_ = value;
+    if (stairsWalker_)
+        stairsWalker_->SetFloor(value);
+}
+
+int PlayerCharacter::Floor() const {
+    return stairsWalker_ ? stairsWalker_->CurrentFloor() : floor_;
 }
 
 } // namespace Velmora::Game
 
 namespace Velmora {
 using Common::SceneComponent;
-using Game::PlayerBody;
 using Game::PlayerCharacter;
 
-VELMORA_TYPE(PlayerBody, MonoBehaviour) {
-    type.Field("triggerContext", &PlayerBody::triggerContext);
-}
-
 VELMORA_TYPE(PlayerCharacter, SceneComponent) {
+    type.Field("configs", &PlayerCharacter::configs);
     type.Field("body", &PlayerCharacter::body);
     type.Field("moveToSpeed", &PlayerCharacter::moveToSpeed);
+    type.Method("OnDashKeyframe", &PlayerCharacter::OnDashKeyframe);
+    type.Method("OnShootKeyframe", &PlayerCharacter::OnShootKeyframe);
+    type.Method("OnDeathAnimationOver", &PlayerCharacter::OnDeathAnimationOver);
 }
 } // namespace Velmora

@@ -1,47 +1,75 @@
 #pragma once
 
+#include "Common/Interactables/InteractionUtils.h"
 #include "Common/SceneStructure/MonoScene.h"
+#include "VelmoraGame/PlayerLogic/IComboInputReceiver.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 
+#include "Engine/Core/Callback.h"
+#include "Engine/Core/Routine.h"
+
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Velmora::Common {
-class IdTriggerContext;
-}
+class StairsWalker;
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
+class PlayerBody;
+class PlayerConfigs;
+class PlayerController;
 class ScenePortal;
 
-/// The player's bundle of components: the id-trigger bus that the character's own effects and the world's doors
-/// listen on.
-class PlayerBody : public MonoBehaviour {
+/// The player avatar that the rest of the game finds and talks to. It owns no logic: it builds its PlayerController
+/// when it wakes and hands it every frame, physics step, query and animation event.
+class PlayerCharacter final : public Common::SceneComponent, public IComboInputReceiver, public Common::IPinger {
 public:
-    Ref<Common::IdTriggerContext> triggerContext;
-
-    /// Fires the id on the body's bus; nothing when it has none.
-    void FireTrigger(std::string_view id) const;
-
-private:
-    VELMORA_DESCRIBED;
-};
-
-/// The player in a gameplay scene, found by the scene's services through its root:
-///
-///     if (const auto player = Common::GetSceneComponent<PlayerCharacter>()) player->AddDisableControlCondition();
-class PlayerCharacter : public Common::SceneComponent {
-public:
+    const PlayerConfigs* configs = nullptr;
+    /// The bundle of components; the one on this object when content gives none.
     Ref<PlayerBody> body;
     /// The walk speed of scripted moves, in units per second.
     float moveToSpeed = 3.0f;
 
-    PlayerController& Impl() { return *impl; }
-    const PlayerController& Impl() const { return *impl; }
+    /// Built when it wakes.
+    PlayerController& Impl() const { return *impl_; }
+    bool HasImpl() const { return impl_ != nullptr; }
+    Ref<PlayerBody> Body() const { return body; }
 
-    bool HasControl() const { return impl->HasControl(); }
-    void AddDisableControlCondition() { impl->AddExternalDisableControlCondition(); }
-    void RemoveDisableControlCondition() { impl->RemoveExternalDisableControlCondition(); }
+    void TryReceiveComboInput(const ComboInput& input) override;
+    void OnDirectInput(const Velmora::ActionContext& context) override;
 
+    bool HasControl() const;
+    bool IsCounterActive() const;
+    bool IsBlockActive() const;
+    float TimeSinceLastMiss() const;
+    bool CanBeShoved() const;
+    bool IsShoved() const;
+    bool IsKnockedBack() const;
+    Vec2 DashDirection() const;
+    void AddDisableControlCondition();
+    void RemoveDisableControlCondition();
+    /// The debug names of the current states; "null" without one.
+    std::string ActionState() const;
+    std::string ControlState() const;
+
+    // Animation events.
+    void OnDashKeyframe();
+    void OnShootKeyframe();
+    void OnDeathAnimationOver();
+
+    // TODO(combat): the counterer answers (counter tags, critical, invulnerability, shoves, hits, blocks and
+    // counters) and the active encounter, once the counter volumes, meters and encounters exist.
+    // TODO(dialogue): IsMoving and the dialogue mover's interface, once dialogue scripts move characters.
+
+    /// Pings the checks it touches.
+    void FireHitboxPing();
+    /// Moves it at once; without applyZ the depth stays.
+    void WarpTo(Vec3 position, bool applyZ);
+    void LookAtDirection(Vec2 direction);
     /// Walks to `target` and calls back with whether it got there; a later move replaces this one, which then
     /// calls back with false.
     void MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed = {}, bool flip = false,
@@ -50,20 +78,24 @@ public:
     void OnTouchedScenePortal(const ScenePortal& portal);
     /// The floor index that the stairs walker holds.
     void SetFloor(int floor);
-    int Floor() const { return floor; }
+    int Floor() const;
     /// The position as log lines print it: "(1.00, -2.50, 0.00)".
     std::string PositionText() const;
 
 private:
     VELMORA_DESCRIBED;
-
     void OnAwake() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
     Routine WalkTo(Vec2 target, float speed);
 
-    std::unique_ptr<PlayerController> impl = std::make_unique<PlayerController>();
-    RoutineHandle move;
-    Callback<bool> moveDone;
-    int floor = 0;
+    std::unique_ptr<PlayerController> impl_;
+    RoutineHandle move_;
+    Callback<bool> moveDone_;
+    Ref<Common::StairsWalker> stairsWalker_;
+    int floor_ = 0;
 };
 
 } // namespace Velmora::Game

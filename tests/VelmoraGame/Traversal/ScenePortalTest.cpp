@@ -79,8 +79,8 @@ TEST_F(ScenePortalTest, AContactWithoutControlReArmsThePortal) {
                                                     "isToIndoor": true}}})");
     const Ref<PlayerCharacter> player = Player();
     std::vector<std::string> fired;
-    player->body->triggerContext->Register(
-        "portal-door", Common::IdTriggerContext::Action(owner, [&] { fired.push_back("portal-door"); }));
+    player->body->idTrigger->Register("portal-door",
+                                      Common::IdTriggerContext::Action(owner, [&] { fired.push_back("portal-door"); }));
     player->AddDisableControlCondition();
     WalkInto("Door");
     EXPECT_FALSE(FadeOutOverlay::Instance()->IsInTransition());
@@ -167,7 +167,7 @@ TEST_F(ScenePortalTest, AnArrivalFromIndoorsTellsTheDoorWhenItStartsAndEnds) {
                   {"name": "Porch", "position": [4, 0], "components": {"SceneEntrance": {
                       "id": "porch", "fromIndoor": true, "arriveMovementDirection": [1, 0], "arriveDistance": 1}}}])");
     std::vector<std::string> fired;
-    Common::IdTriggerContext& doors = *Player()->body->triggerContext;
+    Common::IdTriggerContext& doors = *Player()->body->idTrigger;
     for (const std::string id : {"portal-door-exit-start", "portal-door-exit-finished"})
         doors.Register(
             id, Common::IdTriggerContext::IdAction(owner, [&](const std::string& heard) { fired.push_back(heard); }));

@@ -1,0 +1,98 @@
+#include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ResultNodes.h"
+
+#include "Common/NodeGraphs/NodeGraphExtensions.h"
+#include "Engine/Content/Type.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/AimAssitHelpers.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/IActionPlayer.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
+
+#include <algorithm>
+
+namespace Velmora::Game {
+
+void PlayerStateResultBase::Run(ActionContext& context) const {
+    context.player->OnActionRequest(*this, context);
+}
+
+void InstantActionResultNode::Run(ActionContext& context) const {
+    RunInstantAction(context);
+    if (triggerReset && context.ControllerAlive())
+        context.actionsController->Reset();
+}
+
+void AttackResultNode::Init() {
+    behaviours_.clear();
+    for (const GraphLink& link : attackBehaviours.Links())
+        behaviours_.push_back(link.node);
+    std::ranges::stable_sort(behaviours_, std::ranges::greater{},
+                             [](const GraphNode* node) { return node->Position().y; });
+}
+
+Vec2 AttackResultNode::AttackDirection(const ActionContext& context) const {
+    if (!aimAssistEnabled)
+        return context.directionInput;
+    return AimAssitHelpers::CalculateAimAssistedDirection(context,
+                                                          AimAssitHelpers::NeutralBehaviour::UseFacingDirection);
+}
+
+void InspectResultNode::RunInstantAction(ActionContext& context) const {
+    context.player->OnInspectTrigger();
+}
+
+void SwitchSpecialResult::RunInstantAction(ActionContext& context) const {
+    if (mode != SwitchMode::Target)
+        context.player->SwitchSpecial(mode == SwitchMode::Up);
+}
+
+void SwitchTeaResult::RunInstantAction(ActionContext& context) const {
+    if (mode != SwitchMode::Target)
+        context.player->SwitchTea(mode == SwitchMode::Up);
+    else if (target >= 0 && target < context.player->UnlockedTeaSlots())
+        context.player->SelectTeaSlot(target);
+}
+
+} // namespace Velmora::Game
+
+namespace Velmora {
+using Game::AttackResultNode;
+using Game::DashResultNode;
+using Game::InspectResultNode;
+using Game::InstantActionResultNode;
+using Game::PlayerStateResultBase;
+using Game::ResultNodeBase;
+using Game::ShootingAttackResultNode;
+using Game::SprintResultNode;
+using Game::SwitchSpecialResult;
+using Game::SwitchTeaResult;
+using Game::UseItemResultNode;
+
+VELMORA_TYPE(PlayerStateResultBase, ResultNodeBase) {}
+
+VELMORA_TYPE(InstantActionResultNode, ResultNodeBase) {
+    type.Field("triggerReset", &InstantActionResultNode::triggerReset);
+}
+
+VELMORA_TYPE(AttackResultNode, PlayerStateResultBase) {
+    type.Field("aimAssistEnabled", &AttackResultNode::aimAssistEnabled);
+    type.Field("attackBehaviours", &AttackResultNode::attackBehaviours);
+}
+
+VELMORA_TYPE(ShootingAttackResultNode, AttackResultNode) {}
+
+VELMORA_TYPE(DashResultNode, PlayerStateResultBase) {}
+
+VELMORA_TYPE(SprintResultNode, PlayerStateResultBase) {}
+
+VELMORA_TYPE(UseItemResultNode, PlayerStateResultBase) {}
+
+VELMORA_TYPE(InspectResultNode, InstantActionResultNode) {}
+
+VELMORA_TYPE(SwitchSpecialResult, InstantActionResultNode) {
+    type.Field("mode", &SwitchSpecialResult::mode);
+}
+
+VELMORA_TYPE(SwitchTeaResult, InstantActionResultNode) {
+    type.Field("mode", &SwitchTeaResult::mode);
+    type.Field("target", &SwitchTeaResult::target);
+}
+} // namespace Velmora
