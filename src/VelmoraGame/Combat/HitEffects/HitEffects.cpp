@@ -4,7 +4,8 @@
 #include "Common/Buffs/BuffHolder.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Content/Type.h"
-#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/Combat/Stamina.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
 
 namespace Velmora::Game {
 
@@ -13,8 +14,9 @@ void DebuffHitEfect::OnHit(Common::BuffHolder& holder) {
         holder.AddBuff(*debuff);
 }
 
-void PlayerStaminaDamageEffect::OnHit(PlayerBody& /*body*/) {
-    // TODO(player): deplete the body's stamina meter by `amount` once the body bundle names its meters.
+void PlayerStaminaDamageEffect::OnHit(PlayerBody& body) {
+    if (body.stamina)
+        body.stamina->Deplete(amount);
 }
 
 void StatModHitEffect::OnHit(Common::StatsHolder& stats) {

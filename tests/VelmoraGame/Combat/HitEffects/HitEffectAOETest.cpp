@@ -2,6 +2,8 @@
 #include "Common/StatVariables/StatsHolder.h"
 #include "Support/GameTest.h"
 #include "VelmoraGame/Combat/HitEffects/HitEffects.h"
+#include "VelmoraGame/Combat/Stamina.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
 
 namespace Velmora {
 namespace {
@@ -77,6 +79,20 @@ TEST_F(HitEffectAOETest, ASecondStatHitReplacesTheFirstUnderTheSameKey) {
     EXPECT_EQ(speed->Value(), 6);
     Advance(0.6); // the first removal takes whatever the key holds
     EXPECT_EQ(speed->Value(), 10);
+}
+
+TEST_F(HitEffectAOETest, StaminaDamageDrainsThePlayersMeterAndMayStunIt) {
+    Game::HitEffect* drain = AddAsset<Game::PlayerStaminaDamageEffect>(
+        "effects/drain", R"({"type": "PlayerStaminaDamageEffect", "amount": 60})");
+    Ref<SceneObject> player = Spawn(R"({"name": "Player", "components": {"Stamina": {},
+        "PlayerBody": {"stamina": "."}}})");
+    const Ref<Game::Stamina> stamina = player->GetComponent<Game::Stamina>();
+    ASSERT_TRUE(player->GetComponent<Game::PlayerBody>()->stamina);
+    EXPECT_TRUE(drain->OnHit(*player));
+    EXPECT_EQ(stamina->Current(), 40);
+    drain->OnHit(*player);
+    EXPECT_TRUE(stamina->IsStunned());
+    EXPECT_FALSE(drain->OnHit(*Walker(true)));
 }
 
 } // namespace
