@@ -101,6 +101,20 @@ TEST_F(ActionQueueTest, ABlockConditionRefusesEveryTurn) {
     EXPECT_TRUE(a->IsMyTurnToAttack());
 }
 
+TEST_F(ActionQueueTest, ABlockConditionReadsTheQueueAsItsContext) {
+    Ref<ActionQueue> queue = Queue(2, "ai/queue", R"(,
+        "block": {"type": "FloatCompareNode", "operation": "LessThan", "a": "since", "b": "two"},
+        "since": {"type": "TimeSinceLastQueueActionNode"},
+        "two":   {"type": "FloatConstantNode", "value": 2})");
+    Ref<ActionQueueActor> a = Actor(queue), b = Actor(queue);
+    Step();
+    a->OnActionStart();
+    Advance(1.5);
+    EXPECT_FALSE(b->IsMyTurnToAttack());
+    Advance(0.6);
+    EXPECT_TRUE(b->IsMyTurnToAttack());
+}
+
 TEST_F(ActionQueueTest, AQueueChangeWhileActingWaitsForTheActionToEnd) {
     Ref<ActionQueue> first = Queue(1, "ai/first"), second = Queue(1, "ai/second");
     Ref<ActionQueueActor> a = Actor(first);
