@@ -42,6 +42,18 @@ TEST_F(StaminaTest, FixedStunNoticedLateKeepsTheRegenerationSinceItsEnd) {
     EXPECT_EQ(stuns, (std::vector<bool>{true, false}));
 }
 
+TEST_F(StaminaTest, EmptyingAStunnedMeterAgainRestartsItsStun) {
+    Ref<Stamina> meter = Meter(R"("stunTime": 1)");
+    meter->Deplete(100);
+    Advance(0.8);
+    meter->Deplete(10);
+    Advance(0.8);
+    EXPECT_TRUE(meter->IsStunned());
+    EXPECT_EQ(stuns, std::vector<bool>{true});
+    Advance(0.3);
+    EXPECT_FALSE(meter->IsStunned());
+}
+
 TEST_F(StaminaTest, RegeneratesOnlyAfterTheCooldownFromTheLastSpend) {
     Ref<Stamina> meter = Meter(R"("fillPerSecond": 10, "fillCooldownAfterSpend": 0.5)");
     meter->Deplete(50);
