@@ -10,6 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "RilletTools/Common/Wait.h"
 #include "RilletTools/Interactables/MonoTrigger.h"
+#include "VelmoraGame/Combat/CombatManager.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
@@ -59,7 +60,7 @@ void IngameScene::WakeServices() const {
     NotificationManager::PingInstance();
     Common::PopupManager::PingInstance();
     Common::FocusManager::PingInstance();
-    // TODO(combat): CombatManager.
+    CombatManager::PingInstance();
     Common::ApplicationCallbacksManager::PingInstance();
     Common::ShaderPassesManager::PingInstance();
 }

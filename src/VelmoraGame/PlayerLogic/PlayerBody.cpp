@@ -10,6 +10,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/ChargeAttackRunner.h"
 
@@ -72,6 +74,9 @@ VELMORA_TYPE(PlayerBodyTriggers) {
 }
 
 VELMORA_TYPE(PlayerBody, MonoBehaviour) {
+    type.Field("health", &PlayerBody::health);
+    type.Field("stamina", &PlayerBody::stamina);
+    type.Field("energy", &PlayerBody::energy);
     type.Field("stats", &PlayerBody::stats);
     type.Field("buffs", &PlayerBody::buffs);
     type.Field("inputRunner", &PlayerBody::inputRunner);

@@ -26,6 +26,8 @@ namespace Velmora::Game {
 
 class BufferedInputRunner;
 class ChargeAttackRunner;
+class Health;
+class Stamina;
 
 /// The component bundle of the player's scene object, and the character that the force model moves.
 class PlayerBody final : public MonoBehaviour, public Common::IMovingChar {
@@ -53,8 +55,10 @@ public:
         Event<> EncounterOver;
     };
 
-    // TODO(combat): inspect, enemyChecker, health, stamina, energy and dashAttackHitbox, once the meters, checkers and
-    // attack volumes exist.
+    // TODO(combat): inspect, enemyChecker and dashAttackHitbox, once the checkers and attack volumes exist.
+    Ref<Health> health;
+    Ref<Stamina> stamina;
+    Ref<Stamina> energy;
     Ref<Common::StatsHolder> stats;
     Ref<Common::BuffHolder> buffs;
     Ref<BufferedInputRunner> inputRunner;
