@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Common/Movement/IMovingChar.h"
+#include "Common/Utils/GenericDictionary.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmora {
+class Animator;
+class ParticleSystem;
+class Rigidbody2D;
+} // namespace Velmora
+
+namespace Velmora::Common {
+class BuffHolder;
+class HierarchyRotationPivot;
+class IdTriggerContext;
+class StatsHolder;
+class WindAreaChecker;
+} // namespace Velmora::Common
+
+namespace Velmora::Game {
+
+class BufferedInputRunner;
+class ChargeAttackRunner;
+
+/// The component bundle of the player's scene object, and the character that the force model moves.
+class PlayerBody final : public MonoBehaviour, public Common::IMovingChar {
+public:
+    /// Events that content wires to sounds, effects and the HUD.
+    struct Triggers {
+        Event<> WalkStep;
+        Event<> Shoved;
+        Event<> DashStart;
+        Event<> StationaryBlockStart;
+        Event<> AttackDashStart;
+        Event<> ShootAttackStart;
+        Event<> TriedDashWithNoStamina;
+        Event<> DashHit;
+        Event<> DashHitPartial;
+        Event<> DashHitPerfect;
+        Event<> DashHitKeyframe;
+        Event<> PartialDashKeyframe;
+        Event<> PerfectDashHitKeyframe;
+        Event<> ItemUseStart;
+        Event<> ItemUseFinish;
+        Event<> ItemUseCancel;
+        Event<> DeathAnimationStart;
+        Event<> EnteredEncounter;
+        Event<> EncounterOver;
+    };
+
+    // TODO(combat): inspect, enemyChecker, health, stamina, energy and dashAttackHitbox, once the meters, checkers and
+    // attack volumes exist.
+    Ref<Common::StatsHolder> stats;
+    Ref<Common::BuffHolder> buffs;
+    Ref<BufferedInputRunner> inputRunner;
+    Ref<ChargeAttackRunner> chargeRunner;
+    Ref<Rigidbody2D> rb;
+    /// Its x scale mirrors the sprite.
+    Ref<SceneObject> bodyFlip;
+    Ref<Common::HierarchyRotationPivot> baseRotationPivot;
+    Ref<SceneObject> throwSpot;
+    Ref<Animator> animator;
+    // TODO(dialogue): dialogueAnimator and dialogueCharacter, whose id is the player's dialogue id.
+    Ref<Common::IdTriggerContext> idTrigger;
+    std::vector<Ref<ParticleSystem>> dashParticles;
+    Triggers triggers;
+    /// Spawn points of projectiles and effects.
+    Common::GenericDictionary<std::string, Ref<SceneObject>> pivots;
+    Ref<Common::WindAreaChecker> windCheck;
+    /// Health and energy are not carried across a portal.
+    bool disableStatusContinuity = false;
+
+    Ref<Rigidbody2D> Rigidbody() const override { return rb; }
+    Vec2 LookVector() const override { return lookVector_; }
+    void SetLookVector(Vec2 look) override { lookVector_ = look; }
+    /// None while the wind is switched off.
+    Vec2 GetWindVector() const override;
+    bool DisableWind() const { return disableWind_; }
+    void SetDisableWind(bool disable) { disableWind_ = disable; }
+    bool IsBodyFlipped() const { return isBodyFlipped_; }
+    void SetIsBodyFlipped(bool flipped) { isBodyFlipped_ = flipped; }
+
+    /// Mirrors the body to the side it looks to; looking straight up or down keeps the side.
+    void UpdateBodyFlip();
+    /// Throws MissingKeyError for an unknown id.
+    Ref<SceneObject> GetPivot(const std::string& id) const;
+
+    // Animation events.
+    void OnWalkStep() { triggers.WalkStep.Invoke(); }
+    void TestDashHitKeyframe() { triggers.DashHitKeyframe.Invoke(); }
+
+private:
+    VELMORA_DESCRIBED;
+
+    Vec2 lookVector_{1, 0};
+    bool disableWind_ = false;
+    bool isBodyFlipped_ = false;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,263 @@
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
+
+#include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Movement/HierarchyRotationPivot.h"
+#include "Common/TimeManipulation/TimeManipulationController.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Input/InputAction.h"
+#include "Generated/VelmoraInput.h"
+#include "VelmoraGame/PlayerLogic/ChargeAttackRunner.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
+#include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
+#include "VelmoraGame/PlayerLogic/PlayerStatsRefresher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmora::Game {
+
+namespace {
+
+constexpr const char* HasControlParameter = "has_control";
+constexpr const char* AttackAngleParameter = "attack-angle";
+
+void Force(const Common::FlagVariable* flag, bool up) {
+    if (flag)
+        flag->ForceValueTo(up);
+}
+
+} // namespace
+
+PlayerController::PlayerController(PlayerCharacter& player, PlayerBody& body, const PlayerConfigs& configs,
+                                   Generated::VelmoraInput& input)
+    : player_(player), body_(body), configs_(configs), move_(&input.Ingame().Move()) {
+    hasControl_ = player.GetObject().IsActive() && player.IsEnabled();
+    Force(configs.hasControlVariable, hasControl_);
+}
+
+PlayerController::~PlayerController() = default;
+
+void PlayerController::Init() {
+    if (body_.animator)
+        defaultAnimationController_ = body_.animator->controller;
+    actionStateMachine_.Begin(this);
+    controlStateMachine_.Begin(this);
+    // TODO(upgrades): rebuild the actions controller whenever the unlocked action sets change.
+    if (body_.chargeRunner)
+        body_.chargeRunner->Initialize(configs_.chargeSettings, body_.inputRunner.Get(), this);
+    // TODO(dialogue): lock the player while a locking chat runs; store the status on a portal exit.
+    shoveTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
+    // TODO(combat): initialise the health meter and listen to its death and non-lethal damage.
+    inputDisableTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
+    // TODO(actions): build the actions controller from the starting and unlocked action sets.
+    statsRefresher_ = std::make_unique<PlayerStatsRefresher>(*this);
+    statsRefresher_->Init();
+    // TODO(combat): carry health and energy over from the status a portal stored.
+}
+
+void PlayerController::Cleanup() {
+    if (overridePreset_ && overridePreset_->flag && overridePreset_->flag->scope != Common::BlackboardScope::Scene)
+        overridePreset_->flag->Lower();
+    if (statsRefresher_)
+        statsRefresher_->Cleanup();
+}
+
+void PlayerController::Update() {
+    if (const auto state = ActionState())
+        state->Tick();
+    // TODO(actions): the actions controller's combo reset.
+}
+
+void PlayerController::FixedUpdate() {
+    if (const auto state = ActionState())
+        state->FixedTick();
+}
+
+bool PlayerController::AcceptsInput() const {
+    const auto state = ActionState();
+    return !Common::TimeManipulationController::Instance()->IsFrozen() && inputDisableTimer_.CoutdownOver() && state &&
+           state->CanAct();
+}
+
+void PlayerController::TryReceiveComboInput(const ComboInput& /*input*/) {
+    if (!AcceptsInput())
+        return;
+    // TODO(actions): hand the input to the actions controller, which consumes it when an action takes it.
+}
+
+bool PlayerController::TryChargeRelease(InputCommand /*command*/, float /*charge*/) {
+    if (AcceptsInput()) {
+        // TODO(actions): hand the release to the actions controller.
+    }
+    return true;
+}
+
+void PlayerController::OnDirectInput(const ActionContext& /*context*/) {
+    // TODO(actions): hand the direct input to the actions controller.
+}
+
+bool PlayerController::IsCounterActive() const {
+    const auto state = ActionState();
+    return state && state->IsCounterActive();
+}
+
+bool PlayerController::HasCounterTag(const std::string& tag) const {
+    const auto state = ActionState();
+    return state && state->HasCounterTag(tag);
+}
+
+bool PlayerController::IsBlockActive() const {
+    const auto state = ActionState();
+    return state && state->IsBlockActive();
+}
+
+Vec2 PlayerController::DashDirection() const {
+    const auto state = ActionState();
+    return state ? state->DashDirection() : Vec2(0);
+}
+
+bool PlayerController::IsKnockedBack() const {
+    const auto state = ActionState();
+    return state && state->IsKnockedBack();
+}
+
+bool PlayerController::IsShoved() const {
+    const auto state = ActionState();
+    return state && state->IsShoved();
+}
+
+const KiAttack* PlayerController::CurrentAttack() const {
+    const auto state = ActionState();
+    return state ? state->CurrentAttack() : nullptr;
+}
+
+float PlayerController::SprintTime() const {
+    const auto state = ActionState();
+    return state ? state->SprintTime() : 0;
+}
+
+bool PlayerController::IsInvulnerable() const {
+    // TODO(combat): the health meter's invulnerability comes first.
+    const auto state = ActionState();
+    return state && state->IsInvulnerable();
+}
+
+bool PlayerController::IsInCombat() const {
+    return configs_.isInCombatVariable && configs_.isInCombatVariable->IsUp();
+}
+
+bool PlayerController::IsPerfectDisarmEnabled() const {
+    return configs_.perfectDisarmEnabledVariable && configs_.perfectDisarmEnabledVariable->IsUp();
+}
+
+Vec2 PlayerController::DirectionInput() const {
+    return move_->ReadVector();
+}
+
+const Common::CharMovementPresetAsset* PlayerController::DefaultMover() const {
+    return overridePreset_ ? overridePreset_->mover : configs_.DefaultMover;
+}
+
+float PlayerController::BaseMoveAnimationSpeed() const {
+    return overridePreset_ ? overridePreset_->moveSpeedAnimationMultiplier : 1;
+}
+
+std::string PlayerController::DebugActionStateName() const {
+    const auto state = ActionState();
+    return state ? state->DebugName() : "null";
+}
+
+std::string PlayerController::DebugControlStateName() const {
+    const auto state = ControlState();
+    return state ? state->DebugName() : "null";
+}
+
+void PlayerController::OnCounterKeyframe() {
+    if (const auto state = ActionState())
+        state->OnCounterKeyframe();
+}
+
+void PlayerController::OnShootKeyframe() {
+    if (const auto state = ActionState())
+        state->OnShootKeyframe();
+}
+
+void PlayerController::OnDeathAnimationOver() {
+    if (const auto state = ControlState())
+        state->OnDeathAnimationOver();
+}
+
+void PlayerController::FireHitboxPing() {
+    player_.FireHitboxPing();
+}
+
+void PlayerController::OnHasControlChanged(bool value) {
+    hasControl_ = value;
+    HasControlChanged.Invoke(value);
+    Force(configs_.hasControlVariable, value);
+    if (body_.chargeRunner)
+        body_.chargeRunner->Reset();
+    if (body_.animator)
+        body_.animator->SetBool(HasControlParameter, value);
+    // TODO(combat): control removes one invulnerability of the health meter, its loss adds one.
+    if (const auto state = ActionState()) {
+        if (value)
+            state->OnControlEnabled();
+        else
+            state->OnControlDisabled();
+    }
+}
+
+void PlayerController::AddExternalDisableControlCondition() {
+    Log::Info("Adding Disable Condition, count was {}", disableControlConditions_.Value());
+    if (disableControlConditions_.CountUp())
+        if (const auto state = ControlState())
+            state->OnExternalDisableChanged(true);
+}
+
+void PlayerController::RemoveExternalDisableControlCondition() {
+    Log::Info("Removing Disable Condition, count was {}", disableControlConditions_.Value());
+    if (disableControlConditions_.CountDown())
+        if (const auto state = ControlState())
+            state->OnExternalDisableChanged(false);
+}
+
+void PlayerController::SetTorsoDirection(Vec2 direction) {
+    if (glm::length(direction) > 0)
+        body_.SetLookVector(direction);
+    body_.UpdateBodyFlip();
+    const float angle = std::asin(std::clamp(direction.y, -1.0f, 1.0f)) * RadiansToDegrees;
+    if (body_.animator)
+        body_.animator->SetFloat(AttackAngleParameter, angle);
+    if (body_.baseRotationPivot)
+        body_.baseRotationPivot->rotationTarget = angle;
+}
+
+void PlayerController::ApplyOverridePreset(const PlayerOverridePreset* preset) {
+    if (preset == overridePreset_)
+        return;
+    if (overridePreset_ && overridePreset_->flag)
+        overridePreset_->flag->Lower();
+    overridePreset_ = preset;
+    // TODO(dialogue): the body's dialogue character takes the preset's id, or "Kirsa" without one.
+    if (preset) {
+        if (body_.animator)
+            body_.animator->controller = preset->animationController;
+        if (preset->flag)
+            preset->flag->Raise();
+    } else if (body_.animator) {
+        body_.animator->controller = defaultAnimationController_;
+    }
+    if (statsRefresher_)
+        statsRefresher_->OnPlayerPresetOverrideRefresh();
+}
+
+void PlayerController::RefreshBaseStats() {
+    if (statsRefresher_)
+        statsRefresher_->RefreshBaseStats();
+}
+
+} // namespace Velmora::Game

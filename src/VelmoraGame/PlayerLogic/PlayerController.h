@@ -1,0 +1,141 @@
+#pragma once
+
+#include "Basics/Count.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
+#include "RilletTools/Common/Timer.h"
+#include "VelmoraGame/PlayerLogic/ComboInput.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerActionStateMachine.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerControlStateMachine.h"
+
+#include <memory>
+#include <string>
+
+namespace Velmora {
+class AnimatorController;
+class InputAction;
+struct ActionContext;
+} // namespace Velmora
+
+namespace Velmora::Common {
+class CharMovementPresetAsset;
+}
+
+namespace Velmora::Generated {
+class VelmoraInput;
+}
+
+namespace Velmora::Game {
+
+class PlayerBody;
+class PlayerCharacter;
+class PlayerConfigs;
+class PlayerOverridePreset;
+class PlayerStatsRefresher;
+
+/// The player's logic: its two state machines, the input gate, the counted disable conditions and the override
+/// preset. It lives exactly as long as its PlayerCharacter.
+class PlayerController {
+public:
+    /// Seconds after a player-locking chat in which presses do not act.
+    static constexpr float InputDisableTime = 0.5f;
+    static constexpr const char* DefaultCharacterId = "Kirsa";
+
+    Event<> DeathShown;
+    Event<> Died;
+    Event<bool> HasControlChanged;
+
+    PlayerController(PlayerCharacter& player, PlayerBody& body, const PlayerConfigs& configs,
+                     Generated::VelmoraInput& input);
+    ~PlayerController();
+    PlayerController(const PlayerController&) = delete;
+    PlayerController& operator=(const PlayerController&) = delete;
+
+    void Init();
+    void Cleanup();
+    void Update();
+    void FixedUpdate();
+
+    PlayerCharacter& Player() const { return player_; }
+    PlayerBody& Body() const { return body_; }
+    const PlayerConfigs& Configs() const { return configs_; }
+    const PlayerOverridePreset* OverridePreset() const { return overridePreset_; }
+    bool HasControl() const { return hasControl_; }
+    PlayerActionStateMachine& ActionStateMachine() { return actionStateMachine_; }
+    PlayerControlStateMachine& ControlStateMachine() { return controlStateMachine_; }
+    std::shared_ptr<PlayerActionStateBase> ActionState() const { return actionStateMachine_.CurrentState(); }
+    std::shared_ptr<PlayerControlStateBase> ControlState() const { return controlStateMachine_.CurrentState(); }
+    PlayerStatsRefresher* StatsRefresher() const { return statsRefresher_.get(); }
+
+    /// The input gate: a press reaches the actions only while time runs, no post-dialogue pause is on and the
+    /// current action state can act.
+    bool AcceptsInput() const;
+    void TryReceiveComboInput(const ComboInput& input);
+    /// Always true, whether or not the release was passed on.
+    bool TryChargeRelease(InputCommand command, float charge);
+    void OnDirectInput(const ActionContext& context);
+    /// Presses do not act for this long, so that the press that closed a dialogue does not also act.
+    void StartInputDisable(float seconds) { inputDisableTimer_.StartCountdown(seconds); }
+
+    // Answers of the current action state.
+    bool IsCounterActive() const;
+    bool HasCounterTag(const std::string& tag) const;
+    bool IsBlockActive() const;
+    Vec2 DashDirection() const;
+    bool IsKnockedBack() const;
+    bool IsShoved() const;
+    const KiAttack* CurrentAttack() const;
+    float SprintTime() const;
+    bool IsInvulnerable() const;
+
+    bool CanBeShoved() const { return shoveTimer_.CoutdownOver() && IsCounterActive(); }
+    void StartShoveInterval(float seconds) { shoveTimer_.StartCountdown(seconds); }
+    float TimeSinceLastMiss() const { return missTimer_.ElapsedSeconds(); }
+    void OnMiss() { missTimer_.Restart(); }
+    bool IsEnabled() const { return !disableControlConditions_.IsUp(); }
+    bool HasControlDisableCondition() const { return disableControlConditions_.IsUp(); }
+    bool IsInCombat() const;
+    bool IsPerfectDisarmEnabled() const;
+
+    /// The movement input now.
+    Vec2 DirectionInput() const;
+    const Common::CharMovementPresetAsset* DefaultMover() const;
+    float BaseMoveAnimationSpeed() const;
+    std::string DebugActionStateName() const;
+    std::string DebugControlStateName() const;
+
+    void OnCounterKeyframe();
+    void OnShootKeyframe();
+    void OnDeathAnimationOver();
+
+    void FireDeathEvent() { Died.Invoke(); }
+    void FireDeathAnimationOverEvent() { DeathShown.Invoke(); }
+    void FireHitboxPing();
+    /// Called by the control states when control is gained or lost.
+    void OnHasControlChanged(bool value);
+
+    void AddExternalDisableControlCondition();
+    void RemoveExternalDisableControlCondition();
+    /// Turns the body and its upper half toward a direction.
+    void SetTorsoDirection(Vec2 direction);
+    void ApplyOverridePreset(const PlayerOverridePreset* preset);
+    void RefreshBaseStats();
+
+private:
+    PlayerCharacter& player_;
+    PlayerBody& body_;
+    const PlayerConfigs& configs_;
+    InputAction* move_ = nullptr;
+    const PlayerOverridePreset* overridePreset_ = nullptr;
+    bool hasControl_ = false;
+    RilletTools::Timer missTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
+    RilletTools::Timer shoveTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
+    RilletTools::Timer inputDisableTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
+    PlayerActionStateMachine actionStateMachine_;
+    PlayerControlStateMachine controlStateMachine_;
+    Basics::Count disableControlConditions_;
+    std::unique_ptr<PlayerStatsRefresher> statsRefresher_;
+    AnimatorController* defaultAnimationController_ = nullptr;
+};
+
+} // namespace Velmora::Game

@@ -1,0 +1,136 @@
+#include "VelmoraGame/PlayerLogic/PlayerStatsRefresher.h"
+
+#include "Common/Movement/WindArea.h"
+#include "Common/StatVariables/StatsHolder.h"
+#include "Engine/Core/Errors.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/PlayerLogic/PlayerIds.h"
+#include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
+#include "VelmoraGame/VelmoraGlobalGameParameters.h"
+
+#include <utility>
+
+namespace Velmora::Game {
+
+namespace {
+
+constexpr const char* BaseHealthStat = "PlayerBaseHealth";
+
+} // namespace
+
+PlayerStatsRefresher::PlayerStatsRefresher(PlayerController& player)
+    : player_(player), configs_(player.Configs()), body_(player.Body()) {
+    stats_ = body_.stats.Get();
+    if (!stats_)
+        throw InvalidOperationError("The player's body has no stats");
+}
+
+PlayerStatsRefresher::~PlayerStatsRefresher() = default;
+
+void PlayerStatsRefresher::Init() {
+    namespace Ids = PlayerStatIds;
+    const std::pair<const char*, float> actionStats[] = {
+        {Ids::ItemUseTime, configs_.itemUseTime},
+        {Ids::HealingTimeMultiplier, 1},
+        {Ids::EnergyHitFillModifier, 1},
+        {Ids::SmallGourdTimeMultiplier, 1},
+        {Ids::RecoveryModifier, 1},
+        {Ids::KiAttackDamageModifier, 1},
+        {Ids::KiAttackFinisherDamageModifier, 1},
+        {Ids::BasicAttackImpactModifier, 1},
+        {Ids::BasicAttackDamageMultiplier, 1},
+        {Ids::DashCostModifier, 1},
+        {Ids::DashSpeedModifier, 1},
+        {Ids::DashDistanceModifier, 1},
+        {Ids::SprintCostModifier, 1},
+        {Ids::KiAttackStaminaCostMultiplier, 0},
+        {Ids::TeaBuffDurationModifier, 0},
+        {Ids::WaterDebuffsModifier, -99},
+        {Ids::StaminaSpeed, 1},
+        {Ids::WaterWindScale, 1},
+    };
+    for (const auto& [id, base] : actionStats)
+        stats_->CreateStat(id, base);
+    staminaSpeed_ = &stats_->GetStat(Ids::StaminaSpeed);
+    waterPower_ = &stats_->GetStat(Ids::WaterWindScale);
+    // TODO(combat): copy the stamina meter's regeneration and stun time before the first refresh.
+    staminaSpeed_->Refreshed().Subscribe(body_, [this] { OnStaminaSpeedRefresh(); });
+    waterPower_->Refreshed().Subscribe(body_, [this] { OnWaterPowerModRefresh(); });
+    for (const char* id : {Ids::StaminaMax, Ids::HealthMax, Ids::EnergyMax, Ids::StaminaUpgrades, Ids::HealthUpgrades,
+                           Ids::EnergyUpgrades})
+        stats_->CreateStat(id, 0);
+    // TODO(upgrades): listen to the upgrades' maximum increases.
+    UpdatePlayerHealth(false);
+    UpdatePlayerMana(false);
+    UpdatePlayerStamina();
+    // TODO(combat): fill health and energy to their maxima.
+}
+
+void PlayerStatsRefresher::RefreshBaseStats() {
+    UpdatePlayerHealth(false);
+    UpdatePlayerMana(false);
+    UpdatePlayerStamina();
+}
+
+void PlayerStatsRefresher::OnPlayerPresetOverrideRefresh() {
+    UpdatePlayerHealth(true);
+    UpdatePlayerMana(true);
+    UpdatePlayerStamina();
+}
+
+void PlayerStatsRefresher::Cleanup() {
+    // TODO(upgrades): stop listening to the upgrades.
+}
+
+int PlayerStatsRefresher::HealthIncreases() const {
+    // TODO(upgrades): the collected health upgrades without a preset.
+    return player_.OverridePreset() ? player_.OverridePreset()->healthIncreases : 0;
+}
+
+int PlayerStatsRefresher::ManaIncreases() const {
+    return player_.OverridePreset() ? player_.OverridePreset()->manaIncreases : 0;
+}
+
+int PlayerStatsRefresher::StaminaIncreases() const {
+    return player_.OverridePreset() ? player_.OverridePreset()->staminaIncreases : 0;
+}
+
+void PlayerStatsRefresher::SetModifier(const char* id, float value) {
+    stats_->AddModifier(id, this, Common::StatModifier::Additive(value));
+}
+
+void PlayerStatsRefresher::UpdatePlayerHealth(bool /*alsoHeal*/) {
+    const float base = VelmoraGlobalGameParameters::Instance()->GetStat(BaseHealthStat).Value();
+    const int increases = HealthIncreases();
+    SetModifier(PlayerStatIds::HealthUpgrades, static_cast<float>(increases));
+    SetModifier(PlayerStatIds::HealthMax, base + static_cast<float>(increases * configs_.healthIncrease));
+    // TODO(combat): the health meter's maximum follows "HealthMax", with the refill of story or roguelike mode.
+}
+
+void PlayerStatsRefresher::UpdatePlayerMana(bool /*alsoHeal*/) {
+    const int increases = ManaIncreases();
+    SetModifier(PlayerStatIds::EnergyUpgrades, static_cast<float>(increases));
+    SetModifier(PlayerStatIds::EnergyMax, static_cast<float>(configs_.manaBase + increases * configs_.manaIncrease));
+    // TODO(combat): the energy meter's maximum follows "EnergyMax", with the refill of story or roguelike mode.
+}
+
+void PlayerStatsRefresher::UpdatePlayerStamina() {
+    const int increases = StaminaIncreases();
+    SetModifier(PlayerStatIds::StaminaUpgrades, static_cast<float>(increases));
+    SetModifier(PlayerStatIds::StaminaMax,
+                configs_.staminaBase + configs_.staminaIncrease * static_cast<float>(increases));
+    // TODO(combat): the stamina meter's maximum follows "StaminaMax" and the meter refills.
+}
+
+void PlayerStatsRefresher::OnStaminaSpeedRefresh() {
+    // TODO(combat): scale the stamina meter's regeneration by the stat, and divide its stun time (infinite at 0).
+}
+
+void PlayerStatsRefresher::OnWaterPowerModRefresh() {
+    if (body_.windCheck)
+        body_.windCheck->windPower = waterPower_->Value();
+}
+
+} // namespace Velmora::Game

@@ -1,0 +1,71 @@
+#include "VelmoraGame/PlayerLogic/States/PlayerActionStateMachine.h"
+
+#include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Movement/MovementUtils.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
+
+namespace Velmora::Game {
+
+std::shared_ptr<PlayerActionStateBase> PlayerActionStateMachine::DefaultState() {
+    PlayerController* player = Context();
+    if (player->HasControl())
+        return std::make_shared<FreeMoveState>(player->DefaultMover());
+    return std::make_shared<PuppetState>();
+}
+
+PlayerBody& PlayerActionStateBase::Body() const {
+    return Player().Body();
+}
+
+void PlayerActionStateBase::OnCounterKeyframe() {
+    throw InvalidOperationError("Shouldn't be triggering counter keyframe in this state ({})", TypeName());
+}
+
+void PlayerActionStateBase::ResetState() {
+    if (Player().HasControl())
+        ExitTo(std::make_shared<FreeMoveState>(Player().DefaultMover()));
+    else
+        ExitTo(std::make_shared<PuppetState>());
+}
+
+Vec2 PlayerActionStateBase::GetWind() const {
+    return Body().GetWindVector();
+}
+
+void PlayerFreeStateBase::Begin() {
+    if (const Common::FlagVariable* free = Player().Configs().isFreeVariable)
+        free->Raise();
+}
+
+void PlayerFreeStateBase::End() {
+    if (const Common::FlagVariable* free = Player().Configs().isFreeVariable)
+        free->Lower();
+}
+
+void PlayerFreeStateBase::Tick() {
+    Body().UpdateBodyFlip();
+}
+
+void FreeMoveState::Begin() {
+    PlayerFreeStateBase::Begin();
+    // TODO(actions): tell the actions controller that the player is free, for automatic follow-ups.
+    if (Body().animator)
+        Body().animator->SetFloat(MoveSpeedAnimationMultiplier, Player().BaseMoveAnimationSpeed());
+}
+
+void FreeMoveState::FixedTick() {
+    if (mover_)
+        Common::MovementUtils::DoFixedUpdate(*mover_, Body(), Player().DirectionInput(), GetWind());
+}
+
+void FreeMoveState::End() {
+    PlayerFreeStateBase::End();
+    if (Body().rb)
+        Body().rb->SetVelocity(Vec2(0));
+}
+
+} // namespace Velmora::Game

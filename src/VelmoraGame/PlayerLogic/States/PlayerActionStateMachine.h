@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Common/StateMachines/StateMachine.h"
+#include "Engine/Content/Described.h"
+#include "Engine/Core/Math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::Common {
+class CharMovementPresetAsset;
+}
+
+namespace Velmora::Game {
+
+class PlayerBody;
+class PlayerController;
+struct KiAttack;
+
+/// The kinds of the action graphs' actions.
+enum class ActionType { System = 0, KiAttack = 1, Dash = 2, Item = 3, Sprint = 4, Special = 5, Dialogue = 6 };
+VELMORA_ENUM(ActionType, System, KiAttack, Dash, Item, Sprint, Special, Dialogue);
+
+class PlayerActionStateBase;
+
+/// What the player's body is doing now. Every question about the player's combat posture is answered by its current
+/// state.
+class PlayerActionStateMachine final : public Common::StateMachine<PlayerController*, PlayerActionStateBase> {
+private:
+    std::shared_ptr<PlayerActionStateBase> DefaultState() override;
+};
+
+/// The base of the action states, with the answer of every state that does not say otherwise.
+class PlayerActionStateBase : public Common::State<PlayerController*, PlayerActionStateBase> {
+public:
+    PlayerController& Player() const { return *Context(); }
+    PlayerBody& Body() const;
+
+    virtual bool IsCounterActive() const { return false; }
+    virtual bool HasCounterTag(const std::string& /*tag*/) const { return false; }
+    virtual bool IsBlockActive() const { return false; }
+    virtual bool IsShoved() const { return false; }
+    virtual bool IsKnockedBack() const { return false; }
+    virtual bool CanAct() const { return false; }
+    virtual std::optional<std::vector<ActionType>> ActionTypeFilter() const { return std::nullopt; }
+    virtual Vec2 DashDirection() const { return Vec2(0); }
+    /// Once per frame.
+    virtual void Tick() {}
+    /// Once per physics step.
+    virtual void FixedTick() {}
+    virtual void OnControlEnabled() { ResetState(); }
+    virtual void OnControlDisabled() { ResetState(); }
+    virtual void OnShootKeyframe() {}
+    virtual void OnCounterKeyframe();
+    virtual bool IsInvulnerable() const { return false; }
+    virtual float SprintTime() const { return 0; }
+    virtual const KiAttack* CurrentAttack() const { return nullptr; }
+    // TODO(actions): IsActionAllowed, OnActionRequest and the move-to-target and portal-walk answers.
+    // TODO(combat): OnHitBy, OnCountered, OnEnduranceHit, OnShovedBy and OnBlocked.
+
+    /// To free move with control, else to the puppet state.
+    void ResetState();
+    Vec2 GetWind() const;
+    std::string TypeName() const { return DebugName(); }
+};
+
+/// The free states: the player walks or sprints and may start any action.
+class PlayerFreeStateBase : public PlayerActionStateBase {
+public:
+    bool CanAct() const override { return true; }
+    void Tick() override;
+
+protected:
+    void Begin() override;
+    void End() override;
+};
+
+/// Walks under the force model with a movement preset.
+class FreeMoveState final : public PlayerFreeStateBase {
+public:
+    explicit FreeMoveState(const Common::CharMovementPresetAsset* mover) : mover_(mover) {}
+
+    static constexpr const char* MoveSpeedAnimationMultiplier = "move_speed_animation_multiplier";
+
+    const Common::CharMovementPresetAsset* Mover() const { return mover_; }
+    void FixedTick() override;
+
+private:
+    void Begin() override;
+    void End() override;
+
+    const Common::CharMovementPresetAsset* mover_;
+};
+
+/// Stands still, moved only from outside, while the player has no control.
+class PuppetState final : public PlayerActionStateBase {};
+
+} // namespace Velmora::Game
