@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Content/Described.h"
-#include "VelmoraGame/PlayerLogic/Input/ComboInput.h"
+#include "VelmoraGame/PlayerLogic/ComboInput.h"
 
 #include <memory>
 
