@@ -7,6 +7,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ActionNodes.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -36,6 +37,8 @@ public:
     std::vector<std::string> requests;
     std::vector<std::string> effects;
     int consumed = 0;
+    /// Runs after each instant effect.
+    std::function<void()> onEffect;
 
     Vec2 MoveInput() const override { return move; }
     void ConsumeInput(const ComboInput&) override { ++consumed; }
@@ -56,18 +59,23 @@ public:
     Common::IStat& PlayerStat(const std::string& id) override { return *stats.at(id); }
     Common::IStat* StaminaCostModifier() override { return staminaCostModifier.get(); }
     bool CanUseItem() const override { return canUseItem; }
-    void SwitchSpecial(bool up) override { effects.push_back(up ? "special up" : "special down"); }
-    void SwitchTea(bool up) override { effects.push_back(up ? "tea up" : "tea down"); }
+    void SwitchSpecial(bool up) override { Effect(up ? "special up" : "special down"); }
+    void SwitchTea(bool up) override { Effect(up ? "tea up" : "tea down"); }
     int UnlockedTeaSlots() const override { return teaSlots; }
-    void SelectTeaSlot(int slot) override { effects.push_back("tea " + std::to_string(slot)); }
+    void SelectTeaSlot(int slot) override { Effect("tea " + std::to_string(slot)); }
     bool IsActionAllowed(const PlayerActionNodeBase& node, const ActionContext&) const override {
         return std::ranges::find(refused, node.Name()) == refused.end();
     }
     void OnActionRequest(const PlayerStateResultBase& result, ActionContext&) override;
     float SprintTime() const override { return sprintTime; }
-    void OnInspectTrigger() override { effects.emplace_back("inspect"); }
+    void OnInspectTrigger() override { Effect("inspect"); }
 
 private:
+    void Effect(std::string effect) {
+        effects.push_back(std::move(effect));
+        if (onEffect)
+            onEffect();
+    }
     static bool Spend(float& meter, float amount) {
         if (amount > meter)
             return false;

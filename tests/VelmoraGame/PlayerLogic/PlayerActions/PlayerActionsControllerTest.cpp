@@ -63,6 +63,18 @@ TEST_F(PlayerActionsControllerTest, ACancelIntoANonInstantStartEndsThePath_AnIns
     EXPECT_EQ(player.fired, (std::vector<std::string>{"action-path-finished"}));
 }
 
+TEST_F(PlayerActionsControllerTest, AnEffectThatReplacesTheControllerEndsTheOldSelection) {
+    auto& set = Graph("moveset", Moveset);
+    auto& old = Controller({&set});
+    old.OnInput(Press(InputCommand::Attack));
+    player.onEffect = [&] { Controller({&set}); };
+    player.fired.clear();
+    old.OnInput(Press(InputCommand::Item_Up));
+    EXPECT_EQ(player.effects, (std::vector<std::string>{"tea up"}));
+    EXPECT_TRUE(player.fired.empty()) << "the replaced controller does not reset after the switch";
+    EXPECT_EQ(Current(), "");
+}
+
 TEST_F(PlayerActionsControllerTest, TheStateFiltersStartingOptionsButNotContinuations) {
     auto& actions = Controller({&Graph("moveset", Moveset)});
     player.refused = {"a1", "a2"};
@@ -200,6 +212,50 @@ TEST_F(ActionLinksTest, OptionsGoByPriorityAndFallBackToTheFirst) {
     actions.OnInput(Press(InputCommand::Attack));
     EXPECT_EQ(Current(), "weak");
     EXPECT_EQ(link.SortedOptions().front()->Name(), "strong");
+}
+
+} // namespace
+
+} // namespace Velmora::Game
+
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
+
+namespace Velmora::Game {
+
+namespace {
+
+TEST_F(PlayerActionsControllerTest, TheCheckReportsOptionsThatCannotFireAndEmptyOptionLinks) {
+    AddFile("actions/broken.json", R"({"type": "PlayerActionSetGraph", "nodes": {
+        "root": {"type": "PlayerActionRootNode", "next": ["silent", "empty", "special"]},
+        "silent": {"type": "CustomTriggerActionNode", "result": "r", "next": ["bare"]},
+        "bare": {"type": "ReferenceNodeLink", "target": "silent"},
+        "empty": {"type": "NodeOptionsLink", "trigger": "press"},
+        "press": {"type": "SimpleInputTriggerNode"},
+        "special": {"type": "SpecialAttackActionNode", "result": "r"},
+        "r": {"type": "SprintResultNode"}}})");
+    std::string mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        if (mistake.starts_with("actions/broken.json"))
+            mistakes += mistake + "\n";
+    EXPECT_NE(mistakes.find("nodes/root: the option \"silent\" has no trigger"), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("nodes/silent: the option \"bare\" has no trigger"), std::string::npos) << mistakes;
+    EXPECT_NE(mistakes.find("nodes/empty: an options link needs at least one option"), std::string::npos) << mistakes;
+    EXPECT_EQ(mistakes.find("\"special\""), std::string::npos) << "a special waits for its link";
+}
+
+TEST_F(PlayerActionsControllerTest, AStateFilterAllowsAnActionOfAnyOfItsTypes) {
+    auto& set = Graph("typed", R"(
+        "root": {"type": "PlayerActionRootNode", "next": ["shot"]},
+        "shot": {"type": "SimplePlayerActionNode", "actionType": "KiAttack", "properties": ["special"], "result": "r"},
+        "special": {"type": "ActionTypePropertyNode", "actionType": "Special"},
+        "r": {"type": "AttackResultNode"})");
+    const auto& shot = *dynamic_cast<PlayerActionNodeBase*>(set.FindNode("shot"));
+    const ActionContext context;
+    using Filter = std::optional<std::vector<ActionType>>;
+    EXPECT_TRUE(IsActionAllowedBy(std::nullopt, shot, context));
+    EXPECT_TRUE(IsActionAllowedBy(Filter{std::vector{ActionType::Dash, ActionType::Special}}, shot, context));
+    EXPECT_FALSE(IsActionAllowedBy(Filter{std::vector{ActionType::Dash}}, shot, context));
+    EXPECT_FALSE(IsActionAllowedBy(Filter{std::vector<ActionType>{}}, shot, context));
 }
 
 } // namespace

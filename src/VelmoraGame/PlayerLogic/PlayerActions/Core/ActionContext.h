@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Described.h"
 #include "VelmoraGame/PlayerLogic/ComboInput.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerActionStateMachine.h"
 
 #include <memory>
 
@@ -12,9 +13,6 @@ namespace Velmora::Game {
 class IActionPlayer;
 class PlayerActionsController;
 class PlayerActionNodeBase;
-
-enum class ActionType { System = 0, KiAttack = 1, Dash = 2, Item = 3, Sprint = 4, Special = 5, Dialogue = 6 };
-VELMORA_ENUM(ActionType, System, KiAttack, Dash, Item, Sprint, Special, Dialogue);
 
 struct ActionTriggerEvent {
     virtual ~ActionTriggerEvent() = default;
@@ -51,11 +49,15 @@ struct ActionContext {
     Vec2 directionInput;
     IActionPlayer* player = nullptr;
     PlayerActionsController* actionsController = nullptr;
+    /// Expires with the controller, which the player may replace while an action runs.
+    std::weak_ptr<const void> controllerAlive;
 
     template <class T>
     const T* EventAs() const {
         return dynamic_cast<const T*>(Event.get());
     }
+    /// The controller that made this selection still exists.
+    bool ControllerAlive() const { return actionsController && !controllerAlive.expired(); }
     /// The controller's current action; null without one.
     PlayerActionNodeBase* activeAction() const;
 };

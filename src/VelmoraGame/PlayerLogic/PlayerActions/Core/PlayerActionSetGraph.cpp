@@ -5,6 +5,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Rendering/Sprite.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ActionNodes.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -38,6 +39,24 @@ void PlayerActionSetGraph::OnLoaded() {
     root_ = Ext::FindNode<PlayerActionRootNode>(*this);
 }
 
+void PlayerActionSetGraph::Check(LoadContext& context) const {
+    const LoadContext nodes = context.At("nodes");
+    auto checkOptions = [&](const GraphNode& owner, const std::vector<PlayerActionNodeBase*>& options) {
+        for (const PlayerActionNodeBase* option : options)
+            if (!option->Trigger && !dynamic_cast<const SpecialAttackActionNode*>(option))
+                nodes.At(owner.Name())
+                    .Report(fmt::format("the option \"{}\" has no trigger; link to it instead", option->Name()));
+    };
+    for (const auto& node : Nodes()) {
+        if (const auto* root = dynamic_cast<const PlayerActionRootNode*>(node.get()))
+            checkOptions(*root, root->Options);
+        else if (const auto* action = dynamic_cast<const ConcreteActionNodeBase*>(node.get()))
+            checkOptions(*action, action->NextOptions);
+        if (const auto* link = dynamic_cast<const NodeOptionsLink*>(node.get()); link && link->SortedOptions().empty())
+            nodes.At(link->Name()).Report("an options link needs at least one option");
+    }
+}
+
 void PlayerActionRootNode::Init() {
     Options = Ext::GetOutputsArray<PlayerActionNodeBase>(*this, "next");
 }
@@ -52,7 +71,7 @@ std::string PlayerActionNodeBase::GetPrettyName() const {
 }
 
 void PlayerActionNodeBase::OnTriggered(ActionContext& context) const {
-    if (context.actionsController)
+    if (context.ControllerAlive())
         context.actionsController->SetComboValue(context.actionsController->ComboValue() + comboValue);
     RunTriggerEffects(context);
 }
@@ -169,7 +188,7 @@ void PlayerLinkNodeBase::Run(ActionContext& context) {
 }
 
 PlayerActionNodeBase* ActionContext::activeAction() const {
-    return actionsController ? actionsController->CurrentAction() : nullptr;
+    return ControllerAlive() ? actionsController->CurrentAction() : nullptr;
 }
 
 } // namespace Velmora::Game
@@ -231,8 +250,9 @@ VELMORA_TYPE(PropertyNodeBase, GraphNode) {
     type.Field("parent", &PropertyNodeBase::parent);
 }
 
+// Content names a node's class under "type", so this field is written "actionType".
 VELMORA_TYPE(ActionTypePropertyNode, PropertyNodeBase) {
-    type.Field("type", &ActionTypePropertyNode::type);
+    type.Field("actionType", &ActionTypePropertyNode::type);
 }
 
 VELMORA_TYPE(ActionUIPropertyNode, PropertyNodeBase) {

@@ -44,6 +44,9 @@ public:
 private:
     VELMORA_DESCRIBED;
     void OnLoaded() override;
+    /// An option that fires by itself needs a trigger: a link or custom-trigger node without one, and a special, are
+    /// reached only as link targets. An options link needs an option.
+    void Check(LoadContext& context) const override;
 
     PlayerActionRootNode* root_ = nullptr;
 };

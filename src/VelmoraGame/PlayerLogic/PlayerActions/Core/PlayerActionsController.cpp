@@ -108,6 +108,7 @@ void PlayerActionsController::Select(std::shared_ptr<const ActionTriggerEvent> e
     context_.directionInput = direction;
     context_.player = player_;
     context_.actionsController = this;
+    context_.controllerAlive = alive_;
     // A result may replace or reset this controller's selection; run on a copy of the context.
     ActionContext context = context_;
     TryFindAndRunAction(context);
@@ -144,7 +145,10 @@ void PlayerActionsController::TryFindAndRunAction(ActionContext& context) {
 }
 
 void PlayerActionsController::OnActionTriggered(PlayerActionNodeBase& node, ActionContext& context) {
+    // Triggers, costs and results reach out to the player, which may replace this controller meanwhile.
     node.OnTriggered(context);
+    if (!context.ControllerAlive())
+        return;
     if (!node.IsInstant(context))
         SetAction(&node);
     node.Run(context);

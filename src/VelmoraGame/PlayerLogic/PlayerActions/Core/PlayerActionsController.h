@@ -6,6 +6,7 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ private:
     std::vector<PlayerActionNodeBase*> activePath_;
     std::vector<PlayerActionNodeBase*> lastpath_;
     PlayerActionNodeBase* currentAction_ = nullptr;
+    /// Selections hold it weakly, to know whether this controller outlived what they ran.
+    std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace Velmora::Game

@@ -16,7 +16,7 @@ void PlayerStateResultBase::Run(ActionContext& context) const {
 
 void InstantActionResultNode::Run(ActionContext& context) const {
     RunInstantAction(context);
-    if (triggerReset && context.actionsController)
+    if (triggerReset && context.ControllerAlive())
         context.actionsController->Reset();
 }
 

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Draws the player's frames into content/sprites/player.png: python3 art/make_player.py
+
+Frames are 24 x 32 pixels, seen from above at an angle and facing right: two idle frames (breathing) and four walk
+frames (legs and arms swinging, the body bobbing). Shapes are filled first and outlined after, so every frame keeps
+the same one-pixel dark edge.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_sprites import write_png  # noqa: E402
+
+W, H = 24, 32
+INK = "k"
+COLOURS = {
+    ".": (0, 0, 0, 0),
+    "k": (24, 20, 32, 255),     # outline
+    "s": (240, 200, 156, 255),  # skin
+    "S": (206, 160, 122, 255),  # skin shade
+    "h": (46, 40, 70, 255),     # hair
+    "H": (84, 74, 124, 255),    # hair light
+    "c": (58, 128, 132, 255),   # coat
+    "C": (36, 88, 98, 255),     # coat shade
+    "e": (226, 188, 96, 255),   # sash
+    "b": (70, 56, 52, 255),     # trousers
+    "B": (48, 38, 36, 255),     # boots
+    "w": (250, 246, 236, 255),  # eye
+    "o": (0, 0, 0, 90),         # shadow on the ground
+}
+
+
+def blank():
+    return [["."] * W for _ in range(H)]
+
+
+def ellipse(grid, cx, cy, rx, ry, colour):
+    for y in range(H):
+        for x in range(W):
+            if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1:
+                grid[y][x] = colour
+
+
+def rect(grid, x0, y0, x1, y1, colour):
+    for y in range(max(0, y0), min(H, y1)):
+        for x in range(max(0, x0), min(W, x1)):
+            grid[y][x] = colour
+
+
+def outline(grid):
+    solid = [[grid[y][x] not in ".o" for x in range(W)] for y in range(H)]
+    for y in range(H):
+        for x in range(W):
+            if solid[y][x]:
+                continue
+            near = any(
+                0 <= x + dx < W and 0 <= y + dy < H and solid[y + dy][x + dx]
+                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+            )
+            if near:
+                grid[y][x] = INK
+
+
+def frame(bob=0, stride=0, arm=0):
+    """bob lifts the body; stride moves the front leg forward and the back one behind; arm swings the near arm."""
+    g = blank()
+    ellipse(g, 12, 30.5, 7, 1.6, "o")
+    # Legs: the far one darker, the near one in front.
+    rect(g, 10 - stride, 23 - bob, 13 - stride, 29, "b")
+    rect(g, 10 - stride, 28, 14 - stride, 30, "B")
+    rect(g, 12 + stride, 23 - bob, 15 + stride, 29, "b")
+    rect(g, 12 + stride, 28, 16 + stride, 30, "B")
+    # Coat, wider at the hem, with a shaded back.
+    ellipse(g, 12, 19 - bob, 6, 6.5, "c")
+    rect(g, 6, 19 - bob, 18, 25 - bob, "c")
+    rect(g, 6, 19 - bob, 9, 25 - bob, "C")
+    rect(g, 6, 20 - bob, 18, 21 - bob, "e")
+    # Near arm.
+    rect(g, 14 + arm, 16 - bob, 17 + arm, 22 - bob, "C")
+    rect(g, 14 + arm, 22 - bob, 17 + arm, 24 - bob, "s")
+    # Head: big, seen from above, hair on top and toward the back.
+    ellipse(g, 12, 9.5 - bob, 7.5, 6.5, "s")
+    ellipse(g, 11, 6 - bob, 7.5, 4.5, "h")
+    rect(g, 4, 6 - bob, 9, 13 - bob, "h")
+    rect(g, 9, 8 - bob, 11, 10 - bob, "h")
+    ellipse(g, 9, 4 - bob, 3, 1.2, "H")
+    rect(g, 9, 14 - bob, 16, 16 - bob, "S")
+    # Eye facing right, and a cheek.
+    rect(g, 15, 9 - bob, 17, 12 - bob, "w")
+    rect(g, 16, 9 - bob, 17, 12 - bob, INK)
+    rect(g, 17, 12 - bob, 19, 13 - bob, "e")
+    outline(g)
+    return ["".join(row) for row in g]
+
+
+def main():
+    frames = [
+        frame(),
+        frame(bob=1),
+        frame(bob=1, stride=3, arm=-1),
+        frame(stride=1),
+        frame(bob=1, stride=-3, arm=1),
+        frame(stride=-1),
+    ]
+    sheet = ["".join(f[y] for f in frames) for y in range(H)]
+    import make_sprites
+
+    make_sprites.PALETTE.update(COLOURS)
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "player.png")
+    write_png(out, sheet)
+
+
+if __name__ == "__main__":
+    main()
