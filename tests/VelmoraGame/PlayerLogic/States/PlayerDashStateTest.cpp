@@ -1,45 +1,9 @@
-#include "VelmoraGame/PlayerLogic/States/PlayerDashState.h"
-#include "Engine/Physics/Rigidbody2D.h"
-#include "Support/GameTest.h"
-#include "VelmoraGame/PlayerLogic/PlayerBody.h"
-#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
-#include "VelmoraGame/PlayerLogic/PlayerController.h"
-#include "VelmoraGame/PlayerLogic/States/PlayerSprintState.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerStatesTest.h"
 
 namespace Velmora::Game {
 namespace {
 
-/// A player alone in a scene, standing at the origin with no input.
-class PlayerStatesTest : public GameTest {
-protected:
-    void SetUp() override {
-        AddAsset<Common::CharMovementPresetAsset>("test/walk", R"({"type": "CharMovementPresetAsset"})");
-        AddAsset<PlayerConfigs>("test/player-configs", R"({"type": "PlayerConfigs", "DefaultMover": "test/walk",
-            "sprint": {"startingMovement": "test/walk", "targetMovement": "test/walk"}})");
-        LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
-            {"name": "Player", "components": {"Rigidbody2D": {}, "CircleCollider2D": {},
-                "StatsHolder": {}, "PlayerBody": {"rb": ".:Rigidbody2D", "stats": ".:StatsHolder"}, "PlayerCharacter": {"configs": "test/player-configs"}}}])");
-        player = Scenes::Find("Player")->GetComponent<PlayerCharacter>();
-        Step();
-    }
-
-    PlayerController& Controller() { return *player->Impl(); }
-    Rigidbody2D& Rb() { return *player->Body()->rb; }
-    template <class T>
-    std::shared_ptr<T> StateAs() {
-        return std::dynamic_pointer_cast<T>(Controller().ActionState());
-    }
-    void Enter(std::shared_ptr<PlayerActionStateBase> state) { Controller().ActionState()->ExitTo(std::move(state)); }
-    /// Steps frames of `frameSeconds` until the player leaves the dash, and answers where the body then is.
-    Vec2 DashUntilRecovery(double frameSeconds) {
-        for (int frame = 0; frame < 1000 && !StateAs<DashRecoverState>(); ++frame)
-            Step(1, frameSeconds);
-        EXPECT_TRUE(StateAs<DashRecoverState>());
-        return Rb().Position();
-    }
-
-    Ref<PlayerCharacter> player;
-};
+using PlayerDashStateTest = PlayerStatesTest;
 
 DashConfigs NoDrift() {
     DashConfigs configs;
@@ -47,7 +11,7 @@ DashConfigs NoDrift() {
     return configs;
 }
 
-TEST_F(PlayerStatesTest, ADashCoversItsDistanceAtEveryFrameRate) {
+TEST_F(PlayerDashStateTest, ADashCoversItsDistanceAtEveryFrameRate) {
     for (const double fps : {30.0, 60.0, 144.0}) {
         SCOPED_TRACE(fps);
         const Vec2 start = Rb().Position();
@@ -60,7 +24,7 @@ TEST_F(PlayerStatesTest, ADashCoversItsDistanceAtEveryFrameRate) {
     }
 }
 
-TEST_F(PlayerStatesTest, ADashWithoutInputGoesWhereThePlayerLooks) {
+TEST_F(PlayerDashStateTest, ADashWithoutInputGoesWhereThePlayerLooks) {
     player->Body()->SetLookVector(Vec2(-1, 0));
     Enter(std::make_shared<PlayerDashState>(Vec2(0), NoDrift()));
     const auto dash = StateAs<PlayerDashState>();
@@ -69,7 +33,7 @@ TEST_F(PlayerStatesTest, ADashWithoutInputGoesWhereThePlayerLooks) {
     EXPECT_NEAR(DashUntilRecovery(FrameSeconds).x, -3, 1e-3);
 }
 
-TEST_F(PlayerStatesTest, AVerticalDashKeepsTheLookVector) {
+TEST_F(PlayerDashStateTest, AVerticalDashKeepsTheLookVector) {
     player->Body()->SetLookVector(Vec2(-1, 0));
     Enter(std::make_shared<PlayerDashState>(Vec2(0, -1), NoDrift()));
     EXPECT_EQ(player->Body()->LookVector(), Vec2(-1, 0));
@@ -77,7 +41,7 @@ TEST_F(PlayerStatesTest, AVerticalDashKeepsTheLookVector) {
     EXPECT_NEAR(player->Body()->LookVector().x, std::sqrt(0.5f), 1e-6);
 }
 
-TEST_F(PlayerStatesTest, ADashCutShortStopsTheBody) {
+TEST_F(PlayerDashStateTest, ADashCutShortStopsTheBody) {
     Enter(std::make_shared<PlayerDashState>(Vec2(1, 0), NoDrift()));
     Step(3);
     EXPECT_GT(glm::length(Rb().Velocity()), 0);
@@ -87,7 +51,7 @@ TEST_F(PlayerStatesTest, ADashCutShortStopsTheBody) {
     EXPECT_EQ(Rb().Velocity(), Vec2(0));
 }
 
-TEST_F(PlayerStatesTest, ACounterTakesWhatIsLeftOfTheDash) {
+TEST_F(PlayerDashStateTest, ACounterTakesWhatIsLeftOfTheDash) {
     Enter(std::make_shared<PlayerDashState>(Vec2(1, 0), NoDrift()));
     Step(6);
     auto dash = StateAs<PlayerDashState>();
@@ -102,7 +66,7 @@ TEST_F(PlayerStatesTest, ACounterTakesWhatIsLeftOfTheDash) {
     EXPECT_EQ(Rb().Velocity(), Vec2(0));
 }
 
-TEST_F(PlayerStatesTest, TheRecoveryClosesItsWindowThenLetsThePlayerActThenFreesIt) {
+TEST_F(PlayerDashStateTest, TheRecoveryClosesItsWindowThenLetsThePlayerActThenFreesIt) {
     DashConfigs configs;
     Enter(std::make_shared<PlayerDashState>(Vec2(1, 0), configs));
     EXPECT_TRUE(Controller().IsCounterActive());
@@ -124,7 +88,7 @@ TEST_F(PlayerStatesTest, TheRecoveryClosesItsWindowThenLetsThePlayerActThenFrees
     EXPECT_EQ(Rb().Velocity(), Vec2(0));
 }
 
-TEST_F(PlayerStatesTest, TheDashCarriesItsConfiguredTags) {
+TEST_F(PlayerDashStateTest, TheDashCarriesItsConfiguredTags) {
     DashConfigs configs;
     configs.tags = {"projectile", "perfect"};
     Enter(std::make_shared<PlayerDashState>(Vec2(1, 0), configs));
@@ -132,29 +96,6 @@ TEST_F(PlayerStatesTest, TheDashCarriesItsConfiguredTags) {
     EXPECT_FALSE(Controller().HasCounterTag("shove"));
     DashUntilRecovery(FrameSeconds);
     EXPECT_TRUE(Controller().HasCounterTag("projectile"));
-}
-
-TEST_F(PlayerStatesTest, TheSprintBuildsUpOnlyWhileMoving) {
-    Enter(std::make_shared<PlayerSprintState>());
-    Advance(0.4);
-    EXPECT_EQ(Controller().SprintTime(), 0);
-
-    Enter(std::make_shared<PlayerSprintState>());
-    Rb().SetVelocity(Vec2(4, 0));
-    Advance(0.4);
-    const auto sprint = StateAs<PlayerSprintState>();
-    ASSERT_TRUE(sprint);
-    EXPECT_NEAR(Controller().SprintTime(), 0.2f, 0.02f);
-    EXPECT_FALSE(sprint->HitTarget());
-}
-
-TEST_F(PlayerStatesTest, LettingGoOfTheSprintPastTheToleranceReturnsToFreeMoveStillSliding) {
-    Enter(std::make_shared<PlayerSprintState>());
-    Rb().SetVelocity(Vec2(4, 0));
-    Advance(0.45);
-    EXPECT_TRUE(StateAs<PlayerSprintState>());
-    Advance(0.1);
-    EXPECT_TRUE(StateAs<FreeMoveState>());
 }
 
 } // namespace
