@@ -15,7 +15,7 @@ public:
     /// True when the input was taken; the buffer then learns of it through ConsumeInput.
     virtual void TryReceiveComboInput(const ComboInput& input) = 0;
     /// A direct action, which passes no gate.
-    virtual void OnDirectInput(const ActionContext& context) = 0;
+    virtual void OnDirectInput(const Velmora::ActionContext& context) = 0;
 };
 
 } // namespace Velmora::Game

@@ -48,7 +48,7 @@ void PlayerCharacter::TryReceiveComboInput(const ComboInput& input) {
         impl_->TryReceiveComboInput(input);
 }
 
-void PlayerCharacter::OnDirectInput(const ActionContext& context) {
+void PlayerCharacter::OnDirectInput(const Velmora::ActionContext& context) {
     if (impl_)
         impl_->OnDirectInput(context);
 }

@@ -23,7 +23,7 @@ public:
     Ref<PlayerBody> Body() const { return body_; }
 
     void TryReceiveComboInput(const ComboInput& input) override;
-    void OnDirectInput(const ActionContext& context) override;
+    void OnDirectInput(const Velmora::ActionContext& context) override;
 
     bool HasControl() const;
     bool IsCounterActive() const;

@@ -95,7 +95,7 @@ bool PlayerController::TryChargeRelease(InputCommand /*command*/, float /*charge
     return true;
 }
 
-void PlayerController::OnDirectInput(const ActionContext& /*context*/) {
+void PlayerController::OnDirectInput(const Velmora::ActionContext& /*context*/) {
     // TODO(actions): hand the direct input to the actions controller.
 }
 

@@ -73,7 +73,7 @@ public:
     void TryReceiveComboInput(const ComboInput& input);
     /// Always true, whether or not the release was passed on.
     bool TryChargeRelease(InputCommand command, float charge);
-    void OnDirectInput(const ActionContext& context);
+    void OnDirectInput(const Velmora::ActionContext& context);
     /// Presses do not act for this long, so that the press that closed a dialogue does not also act.
     void StartInputDisable(float seconds) { inputDisableTimer_.StartCountdown(seconds); }
 

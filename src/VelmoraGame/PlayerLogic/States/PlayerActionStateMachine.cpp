@@ -4,9 +4,12 @@
 #include "Common/Movement/MovementUtils.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+
+#include <algorithm>
 
 namespace Velmora::Game {
 
@@ -23,6 +26,13 @@ PlayerBody& PlayerActionStateBase::Body() const {
 
 void PlayerActionStateBase::OnCounterKeyframe() {
     throw InvalidOperationError("Shouldn't be triggering counter keyframe in this state ({})", TypeName());
+}
+
+bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {
+    const std::optional<std::vector<ActionType>> filter = ActionTypeFilter();
+    if (!filter)
+        return true;
+    return std::ranges::any_of(*filter, [&](ActionType type) { return action.HasType(type, context); });
 }
 
 void PlayerActionStateBase::ResetState() {

@@ -14,8 +14,10 @@ class CharMovementPresetAsset;
 
 namespace Velmora::Game {
 
+class PlayerActionNodeBase;
 class PlayerBody;
 class PlayerController;
+struct ActionContext;
 struct KiAttack;
 
 /// The kinds of the action graphs' actions.
@@ -56,7 +58,10 @@ public:
     virtual bool IsInvulnerable() const { return false; }
     virtual float SprintTime() const { return 0; }
     virtual const KiAttack* CurrentAttack() const { return nullptr; }
-    // TODO(actions): IsActionAllowed, OnActionRequest and the move-to-target and portal-walk answers.
+    /// Without a filter every starting action is allowed; with one, an action of at least one of its kinds.
+    virtual bool IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const;
+    // TODO(actions): OnActionRequest, once results generate their states.
+    // TODO(scripted-moves): the move-to-target and portal-walk answers.
     // TODO(combat): OnHitBy, OnCountered, OnEnduranceHit, OnShovedBy and OnBlocked.
 
     /// To free move with control, else to the puppet state.
