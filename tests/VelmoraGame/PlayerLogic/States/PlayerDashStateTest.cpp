@@ -1,3 +1,5 @@
+#include "Common/StatVariables/StatsHolder.h"
+#include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerStatesTest.h"
 
 namespace Velmora::Game {
@@ -12,13 +14,17 @@ DashConfigs NoDrift() {
 }
 
 TEST_F(PlayerDashStateTest, ADashCoversItsDistanceAtEveryFrameRate) {
+    // A dash that ends between two physics steps: 2.5 units at 9 a second.
+    DashConfigs configs = NoDrift();
+    configs.dashDistance = 2.5f;
+    configs.dashVel = 9;
     for (const double fps : {30.0, 60.0, 144.0}) {
         SCOPED_TRACE(fps);
         const Vec2 start = Rb().Position();
-        Enter(std::make_shared<PlayerDashState>(Vec2(0, 2), NoDrift()));
+        Enter(std::make_shared<PlayerDashState>(Vec2(0, 2), configs));
         const Vec2 travelled = DashUntilRecovery(1 / fps) - start;
         EXPECT_NEAR(travelled.x, 0, 1e-4);
-        EXPECT_NEAR(travelled.y, 3, 1e-3);
+        EXPECT_NEAR(travelled.y, 2.5f, 1e-3);
         Enter(std::make_shared<FreeMoveState>(Controller().DefaultMover()));
         Step();
     }
@@ -96,6 +102,28 @@ TEST_F(PlayerDashStateTest, TheDashCarriesItsConfiguredTags) {
     EXPECT_FALSE(Controller().HasCounterTag("shove"));
     DashUntilRecovery(FrameSeconds);
     EXPECT_TRUE(Controller().HasCounterTag("projectile"));
+}
+
+TEST_F(PlayerDashStateTest, SpeedAndDistanceModifiersScaleTheDashSeparately) {
+    struct Case {
+        const char* stat;
+        float duration;
+        float distance;
+    };
+    for (const Case& c :
+         {Case{PlayerStatIds::DashSpeedModifier, 0.15f, 3}, Case{PlayerStatIds::DashDistanceModifier, 0.6f, 6}}) {
+        SCOPED_TRACE(c.stat);
+        Common::StatsHolder& stats = *player->Body()->stats;
+        if (!stats.HasStat(c.stat))
+            stats.CreateStat(c.stat, 1);
+        stats.AddModifier(c.stat, "test", Common::StatModifier::Multiplicative(2));
+        const Vec2 start = Rb().Position();
+        Enter(std::make_shared<PlayerDashState>(Vec2(1, 0), NoDrift()));
+        EXPECT_NEAR(StateAs<PlayerDashState>()->Duration(), c.duration, 1e-5);
+        EXPECT_NEAR(DashUntilRecovery(FrameSeconds).x - start.x, c.distance, 1e-3);
+        stats.RemoveModifier(c.stat, "test");
+        Enter(std::make_shared<FreeMoveState>(Controller().DefaultMover()));
+    }
 }
 
 } // namespace
