@@ -29,7 +29,9 @@ if(VELMORA_WERROR)
     add_compile_options(-Werror)
 endif()
 if(VELMORA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # GCC reports uninitialised values that are not, inside the standard library, once the sanitizers instrument it.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -1,11 +1,13 @@
 #include "VelmoraGame/VelmoraUtils.h"
 
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
 
 namespace Velmora::Game::VelmoraUtils {
 
 void DoDefaultFadeoutTransition(Callback<> callback) {
-    // TODO(player): add an external disable-control condition to the current scene's player.
+    if (const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>())
+        player->AddDisableControlCondition();
     FadeOutOverlay::Instance()->FadeShow(std::move(callback), std::nullopt, true);
 }
 

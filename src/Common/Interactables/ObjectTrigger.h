@@ -2,6 +2,7 @@
 
 #include "Common/Interactables/InteractionUtils.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Contacts.h"
 
 namespace Velmora::Common {
 

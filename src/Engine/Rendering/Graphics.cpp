@@ -101,6 +101,8 @@ struct Frame {
 EngineLocal<Frame> frames;
 // Apart from the frame, whose GL objects need a context, so that it can be set before anything is drawn.
 EngineLocal<Overlay> overlays;
+/// The texture names of passes switched off for the whole run.
+EngineLocal<std::vector<std::string>> passesOff;
 
 std::array<float, 16> Orthographic(const Rect& view) {
     const Vec2 size = view.Size();
@@ -354,7 +356,7 @@ void DrawPasses(Frame& frame, const Camera& camera) {
     for (const RenderPassSettings& pass : camera.passes) {
         // A pass that is off leaves its texture cleared, so that shaders reading it see nothing stale.
         BindTarget(frame.device.TargetNamed(pass.textureId, LowResolution), Color::Clear());
-        if (!pass.active)
+        if (!pass.active || !IsPassEnabled(pass.textureId))
             continue;
         BuildBatches(frame, pass.overrideMaterial,
                      [&](Renderer& renderer) { return pass.layers.Contains(renderer.GetObject().GetLayer()); });
@@ -585,6 +587,20 @@ Image ReadFramebuffer(GlDevice::Id framebuffer, Vec2Int size) {
 }
 
 } // namespace
+
+void SetPassEnabled(std::string_view textureId, bool enabled) {
+    std::vector<std::string>& off = *passesOff;
+    const auto found = std::ranges::find(off, textureId);
+    if (enabled && found != off.end())
+        off.erase(found);
+    else if (!enabled && found == off.end())
+        off.emplace_back(textureId);
+}
+
+bool IsPassEnabled(std::string_view textureId) {
+    const std::vector<std::string>* off = passesOff.IfMade();
+    return !off || std::ranges::find(*off, textureId) == off->end();
+}
 
 void SetOverlay(Overlay overlay) {
     *overlays = std::move(overlay);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <string>
+#include <string_view>
 
 /// Drawing a frame. The scene is drawn through the main camera into a picture of 640x360 pixels, which is then
 /// scaled by a whole number into the window (see CropMode). All of it needs a current GLES 3 context; everything
@@ -43,6 +44,11 @@ struct FrameStats {
 ///     vec4 _LightColors[MaxPublishedLights]     colour times intensity, and the normal-map quality (0 none, 1, 2)
 /// Global lights are left out: they are the light buffer's floor.
 inline constexpr int MaxPublishedLights = 16;
+
+/// Switches the extra passes that fill the texture `textureId` on or off in every camera, for the rest of the run: a
+/// quality option. A pass switched off here, or off in its camera, leaves its texture cleared.
+void SetPassEnabled(std::string_view textureId, bool enabled);
+bool IsPassEnabled(std::string_view textureId);
 
 /// Draws the scene and scales it into a drawable area of `windowSize` pixels.
 void DrawFrame(Vec2Int windowSize);

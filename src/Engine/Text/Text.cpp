@@ -3,6 +3,7 @@
 #include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/UI/Canvas.h"
@@ -35,6 +36,9 @@ namespace {
 struct AtlasTexture {
     int version = -1;
     std::unique_ptr<Texture> texture;
+    /// Textures replaced in this frame: texts drawn before the atlas grew still point at them until it is drawn.
+    std::vector<std::unique_ptr<Texture>> retired;
+    int retiredFrame = 0;
 };
 
 struct Texts {
@@ -52,6 +56,12 @@ struct Texts {
             for (std::size_t i = 0; i < alpha.size(); ++i) {
                 pixels.bytes[i * 4] = pixels.bytes[i * 4 + 1] = pixels.bytes[i * 4 + 2] = 255;
                 pixels.bytes[i * 4 + 3] = alpha[i];
+            }
+            if (atlas.texture) {
+                if (atlas.retiredFrame != Time::Frame())
+                    atlas.retired.clear();
+                atlas.retired.push_back(std::move(atlas.texture));
+                atlas.retiredFrame = Time::Frame();
             }
             atlas.texture = std::make_unique<Texture>(std::move(pixels));
             atlas.version = font.AtlasVersion();

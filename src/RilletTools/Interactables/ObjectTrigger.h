@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Contacts.h"
 #include "RilletTools/Interactables/IProxyFor.h"
 
 namespace Velmora::RilletTools {

@@ -21,6 +21,11 @@ Vec2 PlayerBody::GetWindVector() const {
     return windCheck->GetWindVector();
 }
 
+void PlayerBody::FireTrigger(std::string_view id) const {
+    if (idTrigger)
+        idTrigger->FireTrigger(id);
+}
+
 void PlayerBody::UpdateBodyFlip() {
     if (lookVector_.x == 0)
         return;

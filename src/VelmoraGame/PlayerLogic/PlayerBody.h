@@ -85,6 +85,8 @@ public:
     bool IsBodyFlipped() const { return isBodyFlipped_; }
     void SetIsBodyFlipped(bool flipped) { isBodyFlipped_ = flipped; }
 
+    /// Fires the id on the body's bus; nothing when it has none.
+    void FireTrigger(std::string_view id) const;
     /// Mirrors the body to the side it looks to; looking straight up or down keeps the side.
     void UpdateBodyFlip();
     /// Throws MissingKeyError for an unknown id.

@@ -3,10 +3,12 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/Traversal/ScenePortal.h"
 
 #include <cmath>
 
@@ -19,12 +21,13 @@ constexpr float WarpDepthTolerance = 0.1f;
 } // namespace
 
 void PlayerCharacter::OnAwake() {
-    body_ = GetComponent<PlayerBody>();
-    if (!body_)
+    if (!body)
+        body = GetComponent<PlayerBody>();
+    if (!body)
         throw InvalidOperationError("{} has no PlayerBody", GetObject().Name());
     if (!configs)
         throw InvalidOperationError("{} has no PlayerConfigs", GetObject().Name());
-    impl_ = std::make_unique<PlayerController>(*this, *body_, *configs, VelmoraInputManager::Instance()->Input());
+    impl_ = std::make_unique<PlayerController>(*this, *body, *configs, VelmoraInputManager::Instance()->Input());
     impl_->Init();
 }
 
@@ -134,8 +137,44 @@ void PlayerCharacter::WarpTo(Vec3 position, bool applyZ) {
 }
 
 void PlayerCharacter::LookAtDirection(Vec2 direction) {
-    body_->SetLookVector(direction);
-    body_->UpdateBodyFlip();
+    body->SetLookVector(direction);
+    body->UpdateBodyFlip();
+}
+
+void PlayerCharacter::MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed, bool /*flip*/,
+                             std::string /*animation*/) {
+    // TODO(player-states): the scripted-move state plays `animation` and faces the walk unless `flip` says otherwise.
+    if (move_.IsRunning()) {
+        move_.Stop();
+        std::exchange(moveDone_, {})(false);
+    }
+    moveDone_ = std::move(callback);
+    move_ = StartRoutine(WalkTo(target, speed.value_or(moveToSpeed)));
+}
+
+Routine PlayerCharacter::WalkTo(Vec2 target, float speed) {
+    while (Position2D() != target) {
+        GetObject().SetPosition(MoveTowards(Position2D(), target, speed * Time::Delta()));
+        co_await NextFrame();
+    }
+    std::exchange(moveDone_, {})(true);
+}
+
+void PlayerCharacter::OnTouchedScenePortal(const ScenePortal& portal) {
+    // TODO(player-states): the walk-out state moves along the portal's exit direction, or the direction input.
+    if (body)
+        for (const std::string& tag : portal.portalEventTags)
+            body->FireTrigger(tag);
+}
+
+std::string PlayerCharacter::PositionText() const {
+    const Vec3 at = Position();
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
+}
+
+void PlayerCharacter::SetFloor(int value) {
+    // TODO(floors): the stairs walker writes the floor variable and recomputes the height.
+    floor_ = value;
 }
 
 } // namespace Velmora::Game
@@ -146,6 +185,8 @@ using Game::PlayerCharacter;
 
 VELMORA_TYPE(PlayerCharacter, SceneComponent) {
     type.Field("configs", &PlayerCharacter::configs);
+    type.Field("body", &PlayerCharacter::body);
+    type.Field("moveToSpeed", &PlayerCharacter::moveToSpeed);
     type.Method("OnDashKeyframe", &PlayerCharacter::OnDashKeyframe);
     type.Method("OnShootKeyframe", &PlayerCharacter::OnShootKeyframe);
     type.Method("OnDeathAnimationOver", &PlayerCharacter::OnDeathAnimationOver);

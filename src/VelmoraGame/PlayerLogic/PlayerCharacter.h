@@ -3,8 +3,14 @@
 #include "Common/Interactables/InteractionUtils.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "VelmoraGame/PlayerLogic/IComboInputReceiver.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
+
+#include "Engine/Core/Callback.h"
+#include "Engine/Core/Routine.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Velmora::Game {
@@ -12,15 +18,22 @@ namespace Velmora::Game {
 class PlayerBody;
 class PlayerConfigs;
 class PlayerController;
+class ScenePortal;
 
 /// The player avatar that the rest of the game finds and talks to. It owns no logic: it builds its PlayerController
 /// when it wakes and hands it every frame, physics step, query and animation event.
 class PlayerCharacter final : public Common::SceneComponent, public IComboInputReceiver, public Common::IPinger {
 public:
     const PlayerConfigs* configs = nullptr;
+    /// The bundle of components; the one on this object when content gives none.
+    Ref<PlayerBody> body;
+    /// The walk speed of scripted moves, in units per second.
+    float moveToSpeed = 3.0f;
 
-    PlayerController* Impl() const { return impl_.get(); }
-    Ref<PlayerBody> Body() const { return body_; }
+    /// Built when it wakes.
+    PlayerController& Impl() const { return *impl_; }
+    bool HasImpl() const { return impl_ != nullptr; }
+    Ref<PlayerBody> Body() const { return body; }
 
     void TryReceiveComboInput(const ComboInput& input) override;
     void OnDirectInput(const Velmora::ActionContext& context) override;
@@ -44,11 +57,26 @@ public:
     void OnShootKeyframe();
     void OnDeathAnimationOver();
 
+    // TODO(combat): the counterer answers (counter tags, critical, invulnerability, shoves, hits, blocks and
+    // counters) and the active encounter, once the counter volumes, meters and encounters exist.
+    // TODO(dialogue): IsMoving and the dialogue mover's interface, once dialogue scripts move characters.
+
     /// Pings the checks it touches.
     void FireHitboxPing();
     /// Moves it at once; without applyZ the depth stays.
     void WarpTo(Vec3 position, bool applyZ);
     void LookAtDirection(Vec2 direction);
+    /// Walks to `target` and calls back with whether it got there; a later move replaces this one, which then
+    /// calls back with false.
+    void MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed = {}, bool flip = false,
+                std::string animation = {});
+    /// The player walks out of the scene and fires the portal's event tags on its body.
+    void OnTouchedScenePortal(const ScenePortal& portal);
+    /// The floor index that the stairs walker holds.
+    void SetFloor(int floor);
+    int Floor() const { return floor_; }
+    /// The position as log lines print it: "(1.00, -2.50, 0.00)".
+    std::string PositionText() const;
 
 private:
     VELMORA_DESCRIBED;
@@ -57,8 +85,12 @@ private:
     void FixedUpdate() override;
     void OnDestroy() override;
 
-    Ref<PlayerBody> body_;
+    Routine WalkTo(Vec2 target, float speed);
+
     std::unique_ptr<PlayerController> impl_;
+    RoutineHandle move_;
+    Callback<bool> moveDone_;
+    int floor_ = 0;
 };
 
 } // namespace Velmora::Game

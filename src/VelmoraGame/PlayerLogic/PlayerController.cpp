@@ -255,6 +255,17 @@ void PlayerController::ApplyOverridePreset(const PlayerOverridePreset* preset) {
         statsRefresher_->OnPlayerPresetOverrideRefresh();
 }
 
+void PlayerController::HealFromCheckpoint() {
+    // TODO(combat): restore health and energy, and fire "checkpoint-heal" unless both were full.
+}
+
+void PlayerController::ShowReceiveItemAnimation(const Sprite* /*sprite*/, std::string /*itemName*/, Callback<> callback,
+                                                std::string /*sfxOverride*/, std::string /*extraTextLine*/) {
+    // TODO(states): the showing-item control state plays the animation before calling back.
+    if (callback)
+        callback();
+}
+
 void PlayerController::RefreshBaseStats() {
     if (statsRefresher_)
         statsRefresher_->RefreshBaseStats();

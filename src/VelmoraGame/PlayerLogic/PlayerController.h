@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Basics/Count.h"
+#include "Engine/Core/Callback.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 #include "RilletTools/Common/Timer.h"
@@ -13,6 +14,7 @@
 
 namespace Velmora {
 class AnimatorController;
+class Sprite;
 class InputAction;
 struct ActionContext;
 } // namespace Velmora
@@ -93,6 +95,7 @@ public:
     float TimeSinceLastMiss() const { return missTimer_.ElapsedSeconds(); }
     void OnMiss() { missTimer_.Restart(); }
     bool IsEnabled() const { return !disableControlConditions_.IsUp(); }
+    int DisableControlCount() const { return disableControlConditions_.Value(); }
     bool HasControlDisableCondition() const { return disableControlConditions_.IsUp(); }
     bool IsInCombat() const;
     bool IsPerfectDisarmEnabled() const;
@@ -120,6 +123,14 @@ public:
     void SetTorsoDirection(Vec2 direction);
     void ApplyOverridePreset(const PlayerOverridePreset* preset);
     void RefreshBaseStats();
+    /// Health back to its maximum and the energy meter full.
+    void HealFromCheckpoint();
+    /// Plays the receive-item animation and calls back when it is over.
+    void ShowReceiveItemAnimation(const Sprite* sprite, std::string itemName, Callback<> callback,
+                                  std::string sfxOverride, std::string extraTextLine);
+    /// Reports the player's death: Died now; DeathShown once the death has been shown.
+    void Die() { FireDeathEvent(); }
+    void OnDeathShown() { FireDeathAnimationOverEvent(); }
 
 private:
     PlayerCharacter& player_;

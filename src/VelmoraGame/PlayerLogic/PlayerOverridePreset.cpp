@@ -13,8 +13,8 @@ namespace Velmora::Game {
 void PlayerOverrideTrigger::OnTriggered() {
     const Ref<Common::MonoScene> scene = Common::MonoScene::Current();
     const Ref<PlayerCharacter> player = scene ? scene->GetSceneComponent<PlayerCharacter>() : Ref<PlayerCharacter>();
-    if (player && player->Impl())
-        player->Impl()->ApplyOverridePreset(overridePreset);
+    if (player && player->HasImpl())
+        player->Impl().ApplyOverridePreset(overridePreset);
 }
 
 } // namespace Velmora::Game

@@ -4,6 +4,7 @@
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Core/Errors.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
@@ -56,8 +57,8 @@ void PlayerStatsRefresher::Init() {
     staminaSpeed_ = &stats_->GetStat(Ids::StaminaSpeed);
     waterPower_ = &stats_->GetStat(Ids::WaterWindScale);
     // TODO(combat): copy the stamina meter's regeneration and stun time before the first refresh.
-    staminaSpeed_->Refreshed().Subscribe(body_, [this] { OnStaminaSpeedRefresh(); });
-    waterPower_->Refreshed().Subscribe(body_, [this] { OnWaterPowerModRefresh(); });
+    staminaSpeed_->Refreshed().Subscribe(player_.Player(), [this] { OnStaminaSpeedRefresh(); });
+    waterPower_->Refreshed().Subscribe(player_.Player(), [this] { OnWaterPowerModRefresh(); });
     for (const char* id : {Ids::StaminaMax, Ids::HealthMax, Ids::EnergyMax, Ids::StaminaUpgrades, Ids::HealthUpgrades,
                            Ids::EnergyUpgrades})
         stats_->CreateStat(id, 0);

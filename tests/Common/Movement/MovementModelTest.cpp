@@ -1,11 +1,13 @@
 #include "Support/GameTest.h"
 
+#include "Common/Movement/AnimateByRigidbodyMove.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
 #include "Common/Movement/MovementUtils.h"
 #include "Common/Movement/WindArea.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 
 namespace Velmora {
 
@@ -183,6 +185,20 @@ TEST_F(MovementModelTest, WindAddsUpUnlessCancelledAndOwnSpeedLeavesItOut) {
     EXPECT_FLOAT_EQ(MovingCharHelpers::GetSpeed(*mover), 0) << "slower than the wind";
     mover->Rigidbody()->SetVelocity({-1, 0});
     EXPECT_FLOAT_EQ(MovingCharHelpers::GetSpeed(*mover), 3) << "against it";
+}
+
+TEST_F(MovementModelTest, TheSpriteMirrorsWhenTheLookCrossesTheVertical) {
+    const Ref<ModelMover> mover = Spawn<ModelMover>(R"({"name": "Walker", "components": {"ModelMover": {},
+        "Rigidbody2D": {}, "SpriteRenderer": {}, "AnimateByRigidbodyMove": {}}})");
+    const Ref<SpriteRenderer> sprite = mover->GetComponent<SpriteRenderer>();
+    Step();
+    EXPECT_FALSE(sprite->flipX);
+    for (const auto& [x, flipped] :
+         std::vector<std::pair<float, bool>>{{-1, true}, {0, true}, {0.5f, false}, {-0.2f, true}}) {
+        mover->look = Vec2(x, 0);
+        Step();
+        EXPECT_EQ(sprite->flipX, flipped) << x;
+    }
 }
 
 TEST_F(MovementModelTest, PivotChainsPassOnWhatTheirLimitsDoNotTake) {

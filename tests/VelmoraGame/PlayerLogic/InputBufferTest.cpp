@@ -1,8 +1,10 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Input/InputTest.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/ChargeAttackRunner.h"
+#include "VelmoraGame/PlayerLogic/ChargeEffects.h"
 #include "VelmoraGame/PlayerLogic/IComboInputReceiver.h"
 
 #include <functional>
@@ -166,6 +168,27 @@ TEST_F(InputBufferTest, AHeldChargeReleasesPastFullOrResetsWithoutARelease) {
 
     settings.commandPresets.push_back({InputCommand::Attack, nullptr, 1});
     EXPECT_THROW(charge->Initialize(settings, runner.Get(), nullptr), ArgumentError);
+}
+
+TEST_F(InputBufferTest, ChargeEffectsMarkEveryFullChargeOfTheirCommandOnce) {
+    const Ref<ChargeAttackRunner> charge = probe->GetComponent<ChargeAttackRunner>();
+    ChargeAttackRunner::Settings settings;
+    settings.commandPresets = {{InputCommand::Attack, nullptr, 0.25f}, {InputCommand::Item, nullptr, 0.25f}};
+    charge->Initialize(settings, runner.Get(), nullptr);
+    const Ref<ChargeParticles> glow = Spawn<ChargeParticles>(R"({"name": "Glow", "components": {"ChargeParticles": {},
+        "ParticleSystem": {"playOnAwake": false}}})",
+                                                             probe->GetObject());
+    glow->charged = glow->GetComponent<ParticleSystem>();
+    int full = 0;
+    glow->fullyCharged.Subscribe(owner, [&] { ++full; });
+    Step();
+    for (const char* key : {"c", "z", "z"}) {
+        Key(key, true);
+        Step(20);
+        Key(key, false);
+    }
+    EXPECT_EQ(full, 2) << "not for another command; again for a second charge";
+    EXPECT_FALSE(glow->charged->IsPlaying()) << "stopped with the charge";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Buffs/BuffHolder.h"
 #include "Common/Movement/CharacterMovement.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
 #include "Common/Movement/WindArea.h"
@@ -13,6 +14,7 @@
 #include "Engine/Physics/Rigidbody2D.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerBuffs.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
@@ -33,7 +35,7 @@ public:
         player = Common::MonoScene::Current()->GetSceneComponent<PlayerCharacter>();
     }
 
-    PlayerController& Impl() const { return *player->Impl(); }
+    PlayerController& Impl() const { return player->Impl(); }
     PlayerBody& Body() const { return *player->Body(); }
     Vec3 Position() const { return player->GetObject().Position(); }
 
@@ -163,6 +165,21 @@ TEST_F(PlayerCharacterTest, TheTorsoTurnsTowardAnAim) {
     EXPECT_THROW(Body().GetPivot("nowhere"), MissingKeyError);
     EXPECT_EQ(Body().GetPivot("throw")->Name(), "Throw");
     EXPECT_THROW(player->OnDashKeyframe(), InvalidOperationError);
+}
+
+TEST_F(PlayerCharacterTest, DashTagBuffsAddTheirTagsInTheHoldersOrder) {
+    const auto buff = [&](const char* name, const char* requirement, const char* tag) {
+        return AddAsset<PlayerDashEffectTagBuff>(
+            fmt::format("test/{}", name),
+            fmt::format(R"({{"type": "PlayerDashEffectTagBuff", "requirement": "{}", "tag": "{}"}})", requirement,
+                        tag));
+    };
+    Common::BuffHolder& buffs = *Body().buffs;
+    buffs.AddBuff(*buff("early", "fire", "ember"));
+    buffs.AddBuff(*buff("fire", "", "fire"));
+    buffs.AddBuff(*buff("late", "fire", "blaze"));
+    EXPECT_EQ(PlayerDashEffectTagBuff::DashTags({"wind"}, buffs), (std::vector<std::string>{"wind", "fire", "blaze"}))
+        << "a requirement counts only once an earlier buff added it";
 }
 
 } // namespace

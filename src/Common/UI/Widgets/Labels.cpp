@@ -38,8 +38,8 @@ void StatLabel::OnDestroy() {
 }
 
 Ref<StatsHolder> PlayerStatLabel::FindStatsHolder() {
-    // TODO(player): the stats holder of the current scene's player character's body.
-    return StatLabel::FindStatsHolder();
+    // TODO(player): the stats holder of the body of the current scene's PlayerCharacter scene component.
+    return {};
 }
 
 void GenericLabelSet::Refresh(const INamedMembers& item) {

@@ -45,9 +45,9 @@ void ScrollingIcon::StartPass() {
     if (!firstPass_)
         sequence->Append(Tweens::Fade(*img_, 1, fadeTime));
     const float startX = rectTransf_->anchoredPosition.x;
-    RectTransform* rect = rectTransf_.Get();
+    const Ref<RectTransform> rect = rectTransf_;
     sequence->Join(Tweens::To<float>(
-        this, [rect] { return rect->anchoredPosition.x; },
+        rect, [rect] { return rect->anchoredPosition.x; },
         [rect](const float& x) {
             rect->SetAnchoredPosition({x, rect->anchoredPosition.y});
         },

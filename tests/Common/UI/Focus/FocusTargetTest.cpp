@@ -1,7 +1,9 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Blackboards/VariableComponents.h"
 #include "Common/UI/Focus/FocusManager.h"
+#include "Common/UI/Focus/MonoToggleWithFocus.h"
 #include "Engine/Content/Type.h"
 #include "Engine/UI/Selectable.h"
 
@@ -137,6 +139,19 @@ TEST_F(FocusTargetTest, ALastTargetIsSelectedOnlyWhenItIsStillItsOwn) {
     EXPECT_TRUE(menu->TrySelectLastTarget());
     Step();
     EXPECT_EQ(UI::Selected(), Child(menu, "B"));
+}
+
+TEST_F(FocusTargetTest, FocusBoundTogglesFollowTheirTarget) {
+    AddFile("vars/hint.json", R"({"type": "FlagVariable", "_id": "hint", "scope": "System"})");
+    const Ref<SceneObject> panel = Spawn(R"({"name": "Panel", "components": {"FocusTarget": {}}, "children": [
+        {"name": "Hint", "components": {"FlagVariableMonoToggle": {"variable": "vars/hint", "startingState": false}, "MonoToggleWithFocus": {"toggles": [".:FlagVariableMonoToggle"]}}}]})");
+    const auto toggle = panel->Find("Hint")->GetComponent<FlagVariableMonoToggle>();
+    EXPECT_EQ(toggle->State(), false);
+    Step();
+    EXPECT_EQ(toggle->State(), true);
+    Panel("Popup");
+    Step();
+    EXPECT_EQ(toggle->State(), false);
 }
 
 } // namespace

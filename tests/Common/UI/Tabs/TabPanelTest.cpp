@@ -146,5 +146,28 @@ TEST_F(TabPanelTest, ASwitcherSwitchesWithoutTheFocus) {
     EXPECT_EQ(panel->ActiveTabIndex(), 1);
 }
 
+TEST_F(TabPanelTest, TheActiveHeaderIsScrolledToTheViewsPivot) {
+    AddFile("ui/wide-header.json", R"({"components": {"RectTransform": {}, "TabElement": {},
+        "LayoutElement": {"preferredWidth": 100, "preferredHeight": 20}}})");
+    const Ref<SceneObject> bar = Spawn(R"({"name": "Canvas", "components": {"Canvas": {}}, "children": [
+        {"name": "Bar", "components": {"RectTransform": {"sizeDelta": [200, 20]},
+            "ScrollRect": {"content": "Content:RectTransform", "vertical": false},
+            "TabPanel": {"tabElTemplate": "ui/wide-header", "tabElsRoot": "Content", "tabElsSkip": 0},
+            "ScrollToShowTabs": {}}, "children": [
+            {"name": "Content", "components": {
+                "RectTransform": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                  "sizeDelta": [400, 20]},
+                "HorizontalLayoutGroup": {"childControlWidth": true, "childControlHeight": true,
+                                          "childForceExpandWidth": false}}}]}]})")
+                                     ->Find("Bar");
+    const Ref<TabPanel> panel = bar->GetComponent<TabPanel>();
+    panel->Setup({{.title = "A"}, {.title = "B"}, {.title = "C"}, {.title = "D"}});
+    Step(2);
+    for (int tab : {3, 1}) {
+        panel->SetTab(tab);
+        EXPECT_NEAR(panel->ActiveTabEl()->Position2D().x, bar->Position2D().x, 0.01f) << tab;
+    }
+}
+
 } // namespace
 } // namespace Velmora
