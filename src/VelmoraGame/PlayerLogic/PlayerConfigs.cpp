@@ -3,6 +3,7 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Movement/CharacterMovement.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 
 namespace Velmora::Game {
 
@@ -89,6 +90,7 @@ VELMORA_TYPE(PlayerConfigs, Asset) {
     type.Field("manaIncrease", &PlayerConfigs::manaIncrease);
     type.Field("comboResetTime", &PlayerConfigs::comboResetTime);
     type.Field("globalAttackToDashCancel", &PlayerConfigs::globalAttackToDashCancel);
+    type.Field("startingActions", &PlayerConfigs::startingActions);
     type.Field("chargeSettings", &PlayerConfigs::chargeSettings);
     type.Field("HitKnockbackTime", &PlayerConfigs::HitKnockbackTime);
     type.Field("HitStunTime", &PlayerConfigs::HitStunTime);

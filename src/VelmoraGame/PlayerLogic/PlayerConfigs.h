@@ -15,6 +15,8 @@ class FloatVariable;
 
 namespace Velmora::Game {
 
+class PlayerActionSetGraph;
+
 /// How the sprint builds up from its starting movement to its target one, and what it costs.
 struct SprintParameters {
     float timeToTarget = 2;
@@ -102,7 +104,8 @@ public:
     int manaIncrease = 1;
     float comboResetTime = 0.5f;
     bool globalAttackToDashCancel = false;
-    // TODO(actions): startingActions, the action-set graphs every player has.
+    /// The action-set graphs every player has, before the unlocked ones.
+    std::vector<const PlayerActionSetGraph*> startingActions;
     ChargeAttackRunner::Settings chargeSettings;
     float HitKnockbackTime = 1;
     float HitStunTime = 1.25f;

@@ -8,6 +8,8 @@
 #include "Engine/Input/InputAction.h"
 #include "Generated/VelmoraInput.h"
 #include "VelmoraGame/PlayerLogic/ChargeAttackRunner.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
@@ -52,7 +54,9 @@ void PlayerController::Init() {
     shoveTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
     // TODO(combat): initialise the health meter and listen to its death and non-lethal damage.
     inputDisableTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
-    // TODO(actions): build the actions controller from the starting and unlocked action sets.
+    // TODO(upgrades): the unlocked action sets after the starting ones.
+    actionsPort_ = std::make_unique<PlayerActionsPort>(*this);
+    actions_ = std::make_unique<PlayerActionsController>(*actionsPort_, configs_.startingActions);
     statsRefresher_ = std::make_unique<PlayerStatsRefresher>(*this);
     statsRefresher_->Init();
     // TODO(combat): carry health and energy over from the status a portal stored.
@@ -68,7 +72,8 @@ void PlayerController::Cleanup() {
 void PlayerController::Update() {
     if (const auto state = ActionState())
         state->Tick();
-    // TODO(actions): the actions controller's combo reset.
+    if (actions_)
+        actions_->CheckReset();
 }
 
 void PlayerController::FixedUpdate() {
@@ -82,21 +87,21 @@ bool PlayerController::AcceptsInput() const {
            state->CanAct();
 }
 
-void PlayerController::TryReceiveComboInput(const ComboInput& /*input*/) {
-    if (!AcceptsInput())
-        return;
-    // TODO(actions): hand the input to the actions controller, which consumes it when an action takes it.
+void PlayerController::TryReceiveComboInput(const ComboInput& input) {
+    if (AcceptsInput() && actions_)
+        actions_->OnInput(input);
 }
 
-bool PlayerController::TryChargeRelease(InputCommand /*command*/, float /*charge*/) {
-    if (AcceptsInput()) {
-        // TODO(actions): hand the release to the actions controller.
-    }
+bool PlayerController::TryChargeRelease(InputCommand command, float charge) {
+    if (AcceptsInput() && actions_)
+        actions_->OnChargeRelease(command, charge);
     return true;
 }
 
-void PlayerController::OnDirectInput(const Velmora::ActionContext& /*context*/) {
-    // TODO(actions): hand the direct input to the actions controller.
+// The input callback's context, not the action graphs' selection context of the same name.
+void PlayerController::OnDirectInput(const Velmora::ActionContext& context) {
+    if (actions_ && context.action)
+        actions_->OnDirectInput(context.action->Name());
 }
 
 bool PlayerController::IsCounterActive() const {

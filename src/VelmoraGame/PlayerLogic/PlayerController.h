@@ -29,6 +29,8 @@ class VelmoraInput;
 
 namespace Velmora::Game {
 
+class PlayerActionsController;
+class PlayerActionsPort;
 class PlayerBody;
 class PlayerCharacter;
 class PlayerConfigs;
@@ -68,6 +70,8 @@ public:
     std::shared_ptr<PlayerActionStateBase> ActionState() const { return actionStateMachine_.CurrentState(); }
     std::shared_ptr<PlayerControlStateBase> ControlState() const { return controlStateMachine_.CurrentState(); }
     PlayerStatsRefresher* StatsRefresher() const { return statsRefresher_.get(); }
+    /// Null before Init.
+    PlayerActionsController* ActionsController() const { return actions_.get(); }
 
     /// The input gate: a press reaches the actions only while time runs, no post-dialogue pause is on and the
     /// current action state can act.
@@ -146,6 +150,8 @@ private:
     PlayerControlStateMachine controlStateMachine_;
     Basics::Count disableControlConditions_;
     std::unique_ptr<PlayerStatsRefresher> statsRefresher_;
+    std::unique_ptr<PlayerActionsPort> actionsPort_;
+    std::unique_ptr<PlayerActionsController> actions_;
     AnimatorController* defaultAnimationController_ = nullptr;
 };
 

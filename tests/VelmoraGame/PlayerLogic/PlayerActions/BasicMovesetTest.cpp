@@ -1,5 +1,7 @@
 #include "ActionTestPlayer.h"
 
+#include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
+
 namespace Velmora::Game {
 
 namespace {
@@ -7,8 +9,9 @@ namespace {
 class BasicMovesetTest : public ActionGraphTest {
 protected:
     PlayerActionsController& Moveset() {
-        return Controller({Content::Load<PlayerActionSetGraph>("player/actions/basic-moveset"),
-                           Content::Load<PlayerActionSetGraph>("player/actions/specials/ember-burst")});
+        std::vector<const PlayerActionSetGraph*> sets = Content::Load<PlayerConfigs>("player/configs")->startingActions;
+        sets.push_back(Content::Load<PlayerActionSetGraph>("player/actions/specials/ember-burst"));
+        return Controller(std::move(sets));
     }
 };
 

@@ -28,7 +28,7 @@ protected:
         Step();
     }
 
-    PlayerController& Controller() { return *player->Impl(); }
+    PlayerController& Controller() { return player->Impl(); }
     Rigidbody2D& Rb() { return *player->Body()->rb; }
     template <class T>
     std::shared_ptr<T> StateAs() {
