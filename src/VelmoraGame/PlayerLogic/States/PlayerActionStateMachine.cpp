@@ -4,12 +4,11 @@
 #include "Common/Movement/MovementUtils.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ResultNodes.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
-
-#include <algorithm>
 
 namespace Velmora::Game {
 
@@ -29,10 +28,15 @@ void PlayerActionStateBase::OnCounterKeyframe() {
 }
 
 bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {
-    const std::optional<std::vector<ActionType>> filter = ActionTypeFilter();
-    if (!filter)
-        return true;
-    return std::ranges::any_of(*filter, [&](ActionType type) { return action.HasType(type, context); });
+    return IsActionAllowedBy(ActionTypeFilter(), action, context);
+}
+
+void PlayerActionStateBase::OnActionRequest(const PlayerStateResultBase& result, const ActionContext& context) {
+    std::shared_ptr<PlayerActionStateBase> next = result.GenerateState(context);
+    // TODO(attack-state): the attack and item results build their states; until then they leave nothing.
+    if (!next)
+        return;
+    ExitTo(std::move(next));
 }
 
 void PlayerActionStateBase::ResetState() {

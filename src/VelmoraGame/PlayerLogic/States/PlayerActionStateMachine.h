@@ -17,6 +17,7 @@ namespace Velmora::Game {
 class PlayerActionNodeBase;
 class PlayerBody;
 class PlayerController;
+class PlayerStateResultBase;
 struct ActionContext;
 struct KiAttack;
 
@@ -60,10 +61,11 @@ public:
     virtual const KiAttack* CurrentAttack() const { return nullptr; }
     /// Without a filter every starting action is allowed; with one, an action of at least one of its kinds.
     virtual bool IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const;
-    // TODO(actions): OnActionRequest, once results generate their states.
     // TODO(scripted-moves): the move-to-target and portal-walk answers.
     // TODO(combat): OnHitBy, OnCountered, OnEnduranceHit, OnShovedBy and OnBlocked.
 
+    /// To the state that the chosen action's result builds.
+    void OnActionRequest(const PlayerStateResultBase& result, const ActionContext& context);
     /// To free move with control, else to the puppet state.
     void ResetState();
     Vec2 GetWind() const;
