@@ -4,6 +4,7 @@
 #include "Common/Movement/MovementUtils.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ResultNodes.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
@@ -66,7 +67,8 @@ void PlayerFreeStateBase::Tick() {
 
 void FreeMoveState::Begin() {
     PlayerFreeStateBase::Begin();
-    // TODO(actions): tell the actions controller that the player is free, for automatic follow-ups.
+    if (PlayerActionsController* actions = Player().ActionsController())
+        actions->OnPlayerFree();
     if (Body().animator)
         Body().animator->SetFloat(MoveSpeedAnimationMultiplier, Player().BaseMoveAnimationSpeed());
 }

@@ -6,6 +6,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
@@ -26,6 +27,10 @@ float PlayerSprintState::T() const {
 float PlayerSprintState::CurrentCostPerSecond() const {
     const float base = hitTarget_ ? configs_.targetCostPerSecond : configs_.BuildUpCostPerSecond();
     return multiplierStat_ ? base * multiplierStat_->Value() : base;
+}
+
+bool PlayerSprintState::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {
+    return !action.HasType(ActionType::Sprint, context);
 }
 
 void PlayerSprintState::Begin() {

@@ -26,6 +26,9 @@ public:
 
     void FixedTick() override;
     void Tick() override;
+    /// Any action but another sprint: the held button offers the sprint again every frame, and starting over would
+    /// stop the body and lose the build-up.
+    bool IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const override;
     /// How far the build-up has come; it keeps growing past 1 while the sprint holds.
     float SprintTime() const override { return TUnclamped(); }
 
