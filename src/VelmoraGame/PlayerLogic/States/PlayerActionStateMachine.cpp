@@ -24,8 +24,10 @@ PlayerBody& PlayerActionStateBase::Body() const {
     return Player().Body();
 }
 
+// A disarm clip may run on for a frame after its counter was left for a state that plays nothing at once; its
+// keyframe then reaches a state that never countered, and is dropped.
 void PlayerActionStateBase::OnCounterKeyframe() {
-    throw InvalidOperationError("Shouldn't be triggering counter keyframe in this state ({})", TypeName());
+    Log::Warning("Shouldn't be triggering counter keyframe in this state ({})", TypeName());
 }
 
 bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {

@@ -1,12 +1,14 @@
 #include "VelmoraGame/PlayerLogic/States/PlayerDashState.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Buffs/BuffHolder.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerBuffs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 
@@ -71,9 +73,10 @@ void PlayerDashState::ChooseDirection() {
 }
 
 void PlayerDashState::CollectTags() {
-    auto tags = std::make_shared<std::set<std::string>>(configs_.tags.begin(), configs_.tags.end());
-    // TODO(player-buffs): each running dash-tag buff adds its tag, unconditionally or when its requirement is there.
-    tags_ = std::move(tags);
+    const Common::BuffHolder* buffs = Body().buffs.Get();
+    const std::vector<std::string> tags =
+        buffs ? PlayerDashEffectTagBuff::DashTags(configs_.tags, *buffs) : configs_.tags;
+    tags_ = std::make_shared<const std::set<std::string>>(tags.begin(), tags.end());
 }
 
 void PlayerDashState::PlayStartVisuals() {

@@ -14,7 +14,7 @@ class IStat;
 namespace Velmora::Game {
 
 /// The counter tags of one dash, shared by the dash, its recovery and the counter it leads to.
-using DashTags = std::shared_ptr<const std::set<std::string>>;
+using DashTagSet = std::shared_ptr<const std::set<std::string>>;
 
 /// A short, fast dash along a direction, or on the spot. The whole dash is a counter window.
 ///
@@ -43,7 +43,7 @@ public:
     /// What the remaining dash time hands to a counter; the body stops when nothing is left.
     float TakeRemainingForCounter();
     ExitMode Exit() const { return exit_; }
-    const DashTags& Tags() const { return tags_; }
+    const DashTagSet& Tags() const { return tags_; }
     // TODO(counter): OnCountered leaves for the counter state with TakeRemainingForCounter().
     // TODO(combat): OnShovedBy notes ExitMode::Shove before the base shove knockback.
 
@@ -59,7 +59,7 @@ private:
     DashConfigs configs_;
     float duration_ = 0;
     float travelled_ = 0;
-    DashTags tags_;
+    DashTagSet tags_;
     ExitMode exit_ = ExitMode::Cancel;
     const Common::IStat* speedMod_ = nullptr;
     const Common::IStat* distanceMod_ = nullptr;
@@ -69,7 +69,7 @@ private:
 /// the dash counts as a miss), and after the recovery time the player is free again.
 class DashRecoverState final : public PlayerActionStateBase {
 public:
-    DashRecoverState(Vec2 direction, const DashConfigs& dashConfigs, DashTags tags)
+    DashRecoverState(Vec2 direction, const DashConfigs& dashConfigs, DashTagSet tags)
         : direction_(direction), configs_(dashConfigs), tags_(std::move(tags)) {}
 
     bool IsCounterActive() const override { return timer_.ElapsedSeconds() < configs_.recoverInvicibility; }
@@ -86,7 +86,7 @@ private:
 
     Vec2 direction_;
     DashConfigs configs_;
-    DashTags tags_;
+    DashTagSet tags_;
     Common::Stopwatch timer_;
     bool stopped_ = false;
 };

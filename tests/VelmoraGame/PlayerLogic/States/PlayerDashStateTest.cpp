@@ -39,6 +39,28 @@ TEST_F(PlayerDashStateTest, ADashWithoutInputGoesWhereThePlayerLooks) {
     EXPECT_NEAR(DashUntilRecovery(FrameSeconds).x, -3, 1e-3);
 }
 
+TEST_F(PlayerDashStateTest, WithStillDisarmADashWithoutInputStaysOnTheSpotForItsOwnTime) {
+    stillDisarm->Raise();
+    int stationary = 0;
+    player->Body()->triggers.StationaryBlockStart.Subscribe(player, [&] { ++stationary; });
+    const Vec2 start = Rb().Position();
+    DashConfigs configs;
+    Enter(std::make_shared<PlayerDashState>(Vec2(0), configs));
+    const auto dash = StateAs<PlayerDashState>();
+    EXPECT_EQ(dash->DashDirection(), Vec2(0));
+    EXPECT_EQ(dash->Duration(), configs.stillDashTime);
+    EXPECT_EQ(stationary, 1);
+    EXPECT_EQ(DashUntilRecovery(FrameSeconds), start);
+    EXPECT_EQ(Rb().Velocity(), Vec2(0)) << "the recovery drifts nowhere";
+    stillDisarm->Lower();
+}
+
+TEST_F(PlayerDashStateTest, AStrayCounterKeyframeIsDropped) {
+    Controller().OnCounterKeyframe();
+    EXPECT_TRUE(StateAs<FreeMoveState>());
+    EXPECT_EQ(Logged("Shouldn't be triggering counter keyframe in this state (FreeMoveState)"), 1);
+}
+
 TEST_F(PlayerDashStateTest, AVerticalDashKeepsTheLookVector) {
     player->Body()->SetLookVector(Vec2(-1, 0));
     Enter(std::make_shared<PlayerDashState>(Vec2(0, -1), NoDrift()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/Movement/CharacterMovement.h"
 #include "Engine/Core/Scenes.h"
@@ -18,7 +19,11 @@ class PlayerStatesTest : public GameTest {
 protected:
     void SetUp() override {
         AddAsset<Common::CharMovementPresetAsset>("test/walk", R"({"type": "CharMovementPresetAsset"})");
-        AddAsset<PlayerConfigs>("test/player-configs", R"({"type": "PlayerConfigs", "DefaultMover": "test/walk",
+        stillDisarm = AddAsset<Common::FlagVariable>("test/still-disarm",
+                                                     R"({"type": "FlagVariable", "_id": "test-still-disarm"})");
+        AddAsset<PlayerConfigs>(
+            "test/player-configs",
+            R"({"type": "PlayerConfigs", "DefaultMover": "test/walk", "stillDisarmEnabledVariable": "test/still-disarm",
             "sprint": {"startingMovement": "test/walk", "targetMovement": "test/walk"}})");
         LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
             {"name": "Player", "components": {"Rigidbody2D": {}, "CircleCollider2D": {},
@@ -44,6 +49,7 @@ protected:
     }
 
     Ref<PlayerCharacter> player;
+    Common::FlagVariable* stillDisarm = nullptr;
 };
 
 } // namespace Velmora::Game
