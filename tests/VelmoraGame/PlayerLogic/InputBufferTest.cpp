@@ -24,7 +24,7 @@ public:
         if (takes(input))
             GetComponent<BufferedInputRunner>()->ConsumeInput(input);
     }
-    void OnDirectInput(const ActionContext&) override {}
+    void OnDirectInput(const Velmora::ActionContext&) override {}
 };
 
 VELMORA_TYPE(OfferProbe, MonoBehaviour) {}

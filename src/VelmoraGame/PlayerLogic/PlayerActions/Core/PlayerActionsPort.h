@@ -1,8 +1,5 @@
 #pragma once
 
-// First, so that its input-callback context is the engine's and not the action graphs' selection context.
-#include "VelmoraGame/PlayerLogic/PlayerController.h"
-
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/ActionContext.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/IActionPlayer.h"
 
