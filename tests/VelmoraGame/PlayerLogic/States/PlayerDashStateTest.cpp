@@ -1,4 +1,6 @@
+#include "Common/Buffs/BuffHolder.h"
 #include "Common/StatVariables/StatsHolder.h"
+#include "VelmoraGame/PlayerLogic/PlayerBuffs.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerStatesTest.h"
 
@@ -124,6 +126,14 @@ TEST_F(PlayerDashStateTest, TheDashCarriesItsConfiguredTags) {
     EXPECT_FALSE(Controller().HasCounterTag("shove"));
     DashUntilRecovery(FrameSeconds);
     EXPECT_TRUE(Controller().HasCounterTag("projectile"));
+
+    player->Body()->buffs->AddBuff(*AddAsset<PlayerDashEffectTagBuff>(
+        "test/ember", R"({"type": "PlayerDashEffectTagBuff", "requirement": "perfect", "tag": "ember"})"));
+    player->Body()->buffs->AddBuff(*AddAsset<PlayerDashEffectTagBuff>(
+        "test/frost", R"({"type": "PlayerDashEffectTagBuff", "requirement": "cold", "tag": "frost"})"));
+    Enter(std::make_shared<PlayerDashState>(Vec2(1, 0), configs));
+    EXPECT_TRUE(Controller().HasCounterTag("ember"));
+    EXPECT_FALSE(Controller().HasCounterTag("frost")) << "no one gave the tag that its buff requires";
 }
 
 TEST_F(PlayerDashStateTest, SpeedAndDistanceModifiersScaleTheDashSeparately) {

@@ -27,8 +27,8 @@ protected:
             "sprint": {"startingMovement": "test/walk", "targetMovement": "test/walk"}})");
         LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
             {"name": "Player", "components": {"Rigidbody2D": {}, "CircleCollider2D": {},
-                "StatsHolder": {}, "IdTriggerContext": {},
-                "PlayerBody": {"rb": ".:Rigidbody2D", "stats": ".:StatsHolder", "idTrigger": ".:IdTriggerContext"}, "PlayerCharacter": {"configs": "test/player-configs"}}}])");
+                "StatsHolder": {}, "IdTriggerContext": {}, "BuffHolder": {},
+                "PlayerBody": {"rb": ".:Rigidbody2D", "stats": ".:StatsHolder", "idTrigger": ".:IdTriggerContext", "buffs": ".:BuffHolder"}, "PlayerCharacter": {"configs": "test/player-configs"}}}])");
         player = Scenes::Find("Player")->GetComponent<PlayerCharacter>();
         Step();
     }
