@@ -9,7 +9,8 @@ protected:
     std::shared_ptr<PlayerControlStateBase> Control() { return Controller().ControlState(); }
     /// Asks for a show whose callback notes its name.
     void RequestShow(const std::string& name) {
-        Control()->OnItemAnimationRequest(nullptr, name, {player, [this, name] { answered.push_back(name); }}, "", "");
+        Controller().ShowReceiveItemAnimation(nullptr, name, {player, [this, name] { answered.push_back(name); }}, "",
+                                              "");
     }
     void FinishShow() {
         player->Body()->idTrigger->FireTrigger(ShowingItemState::KeyframeTrigger);
