@@ -109,6 +109,8 @@ def music_battle():
 RECIPES = {
     "music-title": music_title,
     "music-battle": music_battle,
+    "music-stinger": lambda: mix(sequence("C5:0.5 E5:0.5 G5:0.5 C6:1.5", 60 / 160, lambda p: square(p, 0.5), 0.16),
+                                 sequence("C3:3", 60 / 160, triangle, 0.3)),
     "ui-move": lambda: tone(880, 0.05, square, 0.2),
     "ui-confirm": lambda: tone(660, 0.06, square, 0.2) + tone(990, 0.09, square, 0.2),
     "ui-cancel": lambda: tone(440, 0.06, square, 0.2) + tone(330, 0.09, square, 0.2),
@@ -118,6 +120,9 @@ RECIPES = {
     "footstep-grass": lambda: noise(0.08, 0.25, seed=2, smooth=0.6, release=0.06),
     "footstep-stone": lambda: noise(0.05, 0.35, seed=3, smooth=0.2, release=0.04),
     "footstep-wood": lambda: mix(noise(0.06, 0.2, seed=4, smooth=0.5), tone(140, 0.06, triangle, 0.3)),
+    "footstep-high-grass": lambda: noise(0.12, 0.22, seed=11, smooth=0.75, attack=0.01, release=0.08),
+    "footstep-puddle": lambda: mix(noise(0.09, 0.2, seed=12, smooth=0.8, release=0.07), tone(700, 0.05, triangle, 0.1, slide=-2000)),
+    "footstep-bridge": lambda: mix(noise(0.05, 0.2, seed=13, smooth=0.4), tone(95, 0.09, triangle, 0.35)),
     "footstep-water": lambda: noise(0.14, 0.25, seed=5, smooth=0.85, release=0.1),
     "dash": lambda: noise(0.22, 0.35, seed=6, smooth=0.8, attack=0.05, release=0.15),
     "attack-swing": lambda: noise(0.12, 0.3, seed=7, smooth=0.5, attack=0.02, release=0.08),

@@ -120,8 +120,8 @@ int Play(const std::string& text, std::vector<std::string>* log = nullptr, const
 }
 
 TEST(PlaytestPlayerTest, PlaysInputOnTheRealGame) {
-    EXPECT_EQ(Play("until scene \"boot\"\npress space\nhold pad:buttonSouth 0.2\nstick 0.5 0.5\ntouch 20 20\n"
-                   "drag 10 10 100 100 0.1\nrestart\nuntil scene \"boot\"\nmonkey 1\n"),
+    EXPECT_EQ(Play("until scene \"title\"\npress space\nhold pad:buttonSouth 0.2\nstick 0.5 0.5\ntouch 20 20\n"
+                   "drag 10 10 100 100 0.1\nrestart\nuntil scene \"title\"\nmonkey 1\n"),
               0);
 }
 

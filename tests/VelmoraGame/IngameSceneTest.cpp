@@ -125,7 +125,7 @@ TEST_F(IngameSceneTest, GoingToTheTitleFadesOutFirst) {
     EXPECT_FALSE(MonoSceneManager::Instance()->IsLoading());
     EXPECT_FALSE(Common::GetSceneComponent<PlayerCharacter>()->HasControl());
     Advance(1.0);
-    EXPECT_EQ(Scenes::CurrentName(), "boot") << "the first scene of the project";
+    EXPECT_EQ(Scenes::CurrentName(), "title") << "the first scene of the project";
 }
 
 } // namespace Velmora

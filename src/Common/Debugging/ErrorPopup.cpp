@@ -15,7 +15,8 @@ void ShowErrorPopup(std::string_view message, Callback<> callback, bool goToTitl
     // The run owns the answer: it may come as the popup is destroyed, with the session that opened it.
     popup->Setup(std::string(ErrorTitle), std::string(message), {Engine::Current(), [callback, goToTitle] {
                                                                      callback();
-                                                                     if (goToTitle)
+                                                                     // A popup torn down by quitting has nowhere to go.
+                                                                     if (goToTitle && !Engine::Current().IsQuitting())
                                                                          MonoSceneManager::Instance()->GoToTitle();
                                                                  }});
 }

@@ -142,7 +142,9 @@ void Selectable::OnSelect() {
 }
 
 void Selectable::OnDeselect() {
+    deselecting_ = true;
     RefreshTint();
+    deselecting_ = false;
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {
@@ -169,11 +171,11 @@ void Selectable::OnDisable() {
 void Selectable::RefreshTint() {
     if (!targetGraphic)
         return;
-    const Color tint = !IsInteractable() ? colors.disabled
-                       : pressed_        ? colors.pressed
-                       : IsSelected()    ? colors.selected
-                       : hovered_        ? colors.highlighted
-                                         : colors.normal;
+    const Color tint = !IsInteractable()               ? colors.disabled
+                       : pressed_                      ? colors.pressed
+                       : IsSelected() && !deselecting_ ? colors.selected
+                       : hovered_                      ? colors.highlighted
+                                                       : colors.normal;
     targetGraphic->SetColor(tint);
 }
 

@@ -70,6 +70,8 @@ private:
 
     bool pressed_ = false;
     bool hovered_ = false;
+    /// The deselect notice comes while the selection still names this element.
+    bool deselecting_ = false;
 };
 
 class Button : public Selectable, public SubmitHandler {

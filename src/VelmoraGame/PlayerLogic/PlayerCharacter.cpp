@@ -1,5 +1,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
+#include "Common/Floors2D/StairsWalker.h"
+
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
@@ -27,6 +29,7 @@ void PlayerCharacter::OnAwake() {
         throw InvalidOperationError("{} has no PlayerBody", GetObject().Name());
     if (!configs)
         throw InvalidOperationError("{} has no PlayerConfigs", GetObject().Name());
+    stairsWalker_ = GetComponentInChildren<Common::StairsWalker>(Inactive::Include);
     impl_ = std::make_unique<PlayerController>(*this, *body, *configs, VelmoraInputManager::Instance()->Input());
     impl_->Init();
 }
@@ -173,8 +176,13 @@ std::string PlayerCharacter::PositionText() const {
 }
 
 void PlayerCharacter::SetFloor(int value) {
-    // TODO(floors): the stairs walker writes the floor variable and recomputes the height.
     floor_ = value;
+    if (stairsWalker_)
+        stairsWalker_->SetFloor(value);
+}
+
+int PlayerCharacter::Floor() const {
+    return stairsWalker_ ? stairsWalker_->CurrentFloor() : floor_;
 }
 
 } // namespace Velmora::Game

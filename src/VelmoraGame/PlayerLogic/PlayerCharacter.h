@@ -13,6 +13,10 @@
 #include <optional>
 #include <string>
 
+namespace Velmora::Common {
+class StairsWalker;
+} // namespace Velmora::Common
+
 namespace Velmora::Game {
 
 class PlayerBody;
@@ -74,7 +78,7 @@ public:
     void OnTouchedScenePortal(const ScenePortal& portal);
     /// The floor index that the stairs walker holds.
     void SetFloor(int floor);
-    int Floor() const { return floor_; }
+    int Floor() const;
     /// The position as log lines print it: "(1.00, -2.50, 0.00)".
     std::string PositionText() const;
 
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<PlayerController> impl_;
     RoutineHandle move_;
     Callback<bool> moveDone_;
+    Ref<Common::StairsWalker> stairsWalker_;
     int floor_ = 0;
 };
 

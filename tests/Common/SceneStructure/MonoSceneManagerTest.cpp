@@ -232,7 +232,7 @@ TEST_F(MonoSceneManagerTest, ARespawnListenerFiresBeforeTheLoadAndLeavesALaterMa
     EXPECT_EQ(freshHeard, 1);
 }
 
-TEST_F(MonoSceneManagerTest, TheHallOpensPausedUnderItsBannerAndTheBootSceneHasARoot) {
+TEST_F(MonoSceneManagerTest, TheHallOpensPausedUnderItsBannerAndTheTitleHasARoot) {
     bool done = false;
     manager->SkipToScene("shell", {owner, [&] { done = true; }});
     Finish(done);
@@ -245,7 +245,8 @@ TEST_F(MonoSceneManagerTest, TheHallOpensPausedUnderItsBannerAndTheBootSceneHasA
     done = false;
     manager->GoToTitle({owner, [&] { done = true; }});
     Finish(done);
-    EXPECT_EQ(manager->CurrentScene(), MonoScene::Current());
+    // The title starts a fresh session, so the manager that loaded it is gone by now.
+    EXPECT_EQ(Scenes::CurrentName(), "title");
     EXPECT_EQ(MonoScene::Current()->GetObject().Name(), "Scene Root");
 }
 

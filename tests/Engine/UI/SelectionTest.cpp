@@ -154,6 +154,20 @@ TEST_F(SelectionTest, SelectablesTintTheirGraphicByState) {
     EXPECT_EQ(image->color, (Color{1, 1, 1, 0.5f}));
 }
 
+TEST_F(SelectionTest, MovingTheSelectionOnDropsTheSelectedTintOfTheOneLeft) {
+    const Ref<Button> first = AddButton("First", {100, 100});
+    const Ref<Button> second = AddButton("Second", {300, 100});
+    for (const Ref<Button>& button : {first, second}) {
+        button->targetGraphic = button->GetComponent<UiImage>();
+        button->colors.selected = {1, 1, 0, 1};
+    }
+    Step();
+    first->Select();
+    second->Select();
+    EXPECT_EQ(first->targetGraphic->color, Color::White());
+    EXPECT_EQ(second->targetGraphic->color, (Color{1, 1, 0, 1}));
+}
+
 TEST_F(SelectionTest, CanvasGroupsLockFadeAndLetPointersThrough) {
     const Ref<Button> back = AddButton("Back", {100, 100});
     const Ref<SceneObject> panel(&Element("Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {}})->GetObject());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/Component.h"
 #include "Common/Localization/LocalizedString.h"
+#include "Engine/Core/Component.h"
 
 #include <vector>
 

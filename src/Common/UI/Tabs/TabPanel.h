@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Common/UI/Focus/FocusTarget.h"
 #include "Common/Localization/LocalizedString.h"
+#include "Common/UI/Focus/FocusTarget.h"
 
 #include <vector>
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+/// What the game asks of the system outside its window: the mouse cursor and the browser. Without a display the
+/// cursor's state is only remembered.
+namespace Velmora::Platform {
+
+void SetCursorVisible(bool visible);
+bool IsCursorVisible();
+/// A locked cursor stays in the window and reports only motion.
+void SetCursorLocked(bool locked);
+bool IsCursorLocked();
+/// Opens the address in the system's browser; false when the system cannot.
+bool OpenUrl(std::string_view url);
+
+/// Android and other phones.
+constexpr bool IsMobile() {
+#if defined(__ANDROID__)
+    return true;
+#else
+    return false;
+#endif
+}
+
+constexpr bool IsAndroid() {
+    return IsMobile();
+}
+
+} // namespace Velmora::Platform

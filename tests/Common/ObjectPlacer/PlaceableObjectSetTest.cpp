@@ -1,0 +1,42 @@
+#include "Support/GameTest.h"
+
+#include "Common/ObjectPlacer/PlaceableObjectSet.h"
+#include "Engine/Core/Errors.h"
+
+namespace Velmora {
+
+using namespace Common;
+
+using PlaceableObjectSetTest = GameTest;
+
+TEST_F(PlaceableObjectSetTest, EntriesPairTheListsByPositionUpToTheShortest) {
+    AddFile("props/a.json", R"({"name": "A"})");
+    AddFile("props/b.json", R"({"name": "B"})");
+    const auto* set = AddAsset<PlaceableObjectSet>("props/palette", R"({"type": "PlaceableObjectSet",
+        "labels": ["rock", "bush", "stump"], "offsets": [[0, 0, 0], [0, 0.5, 0]],
+        "templates": ["props/a", "props/b", "props/a", "props/b"]})");
+    ASSERT_EQ(set->Length(), 2);
+    EXPECT_EQ((*set)[1].label, "bush");
+    EXPECT_EQ((*set)[1].templateObject->Name(), "B");
+    EXPECT_EQ((*set)[1].offset, Vec3(0, 0.5f, 0));
+    EXPECT_EQ((*set)[0].templateObject->Name(), "A");
+
+    for (int index : {2, -1}) {
+        try {
+            (void)(*set)[index];
+            ADD_FAILURE() << index;
+        } catch (const OutOfRangeError& error) {
+            EXPECT_EQ(std::string(error.what()), fmt::format("Attempt at access index {} of object sized 2", index));
+        }
+    }
+}
+
+TEST_F(PlaceableObjectSetTest, ASetMissingAListIsEmpty) {
+    const auto* set = AddAsset<PlaceableObjectSet>(
+        "props/bare", R"({"type": "PlaceableObjectSet", "labels": ["rock"], "templates": [null]})");
+    EXPECT_EQ(set->Length(), 0);
+    EXPECT_EQ(set->arrows, "←↖↑↗→↘↓↙");
+    EXPECT_THROW((void)(*set)[0], OutOfRangeError);
+}
+
+} // namespace Velmora
