@@ -264,11 +264,11 @@ void PlayerController::HealFromCheckpoint() {
     // TODO(combat): restore health and energy, and fire "checkpoint-heal" unless both were full.
 }
 
-void PlayerController::ShowReceiveItemAnimation(const Sprite* /*sprite*/, std::string /*itemName*/, Callback<> callback,
-                                                std::string /*sfxOverride*/, std::string /*extraTextLine*/) {
-    // TODO(states): the showing-item control state plays the animation before calling back.
-    if (callback)
-        callback();
+void PlayerController::ShowReceiveItemAnimation(const Sprite* sprite, std::string itemName, Callback<> callback,
+                                                std::string sfxOverride, std::string extraTextLine) {
+    if (const auto state = ControlState())
+        state->OnItemAnimationRequest(sprite, std::move(itemName), std::move(callback), std::move(sfxOverride),
+                                      std::move(extraTextLine));
 }
 
 void PlayerController::RefreshBaseStats() {

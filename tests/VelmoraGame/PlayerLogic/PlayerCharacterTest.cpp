@@ -164,7 +164,9 @@ TEST_F(PlayerCharacterTest, TheTorsoTurnsTowardAnAim) {
     EXPECT_NEAR(Body().baseRotationPivot->rotationTarget.value_or(0), 90, 1e-3f) << "clamped before the arcsine";
     EXPECT_THROW(Body().GetPivot("nowhere"), MissingKeyError);
     EXPECT_EQ(Body().GetPivot("throw")->Name(), "Throw");
-    EXPECT_THROW(player->OnDashKeyframe(), InvalidOperationError);
+    player->OnDashKeyframe();
+    EXPECT_EQ(Logged("Shouldn't be triggering counter keyframe in this state (FreeMoveState)"), 1)
+        << "a stray keyframe is dropped";
 }
 
 TEST_F(PlayerCharacterTest, DashTagBuffsAddTheirTagsInTheHoldersOrder) {

@@ -5,6 +5,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ResultNodes.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -22,8 +24,22 @@ PlayerBody& PlayerActionStateBase::Body() const {
     return Player().Body();
 }
 
+// A disarm clip may run on for a frame after its counter was left for a state that plays nothing at once; its
+// keyframe then reaches a state that never countered, and is dropped.
 void PlayerActionStateBase::OnCounterKeyframe() {
-    throw InvalidOperationError("Shouldn't be triggering counter keyframe in this state ({})", TypeName());
+    Log::Warning("Shouldn't be triggering counter keyframe in this state ({})", TypeName());
+}
+
+bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {
+    return IsActionAllowedBy(ActionTypeFilter(), action, context);
+}
+
+void PlayerActionStateBase::OnActionRequest(const PlayerStateResultBase& result, const ActionContext& context) {
+    std::shared_ptr<PlayerActionStateBase> next = result.GenerateState(context);
+    // TODO(attack-state): the attack and item results build their states; until then they leave nothing.
+    if (!next)
+        return;
+    ExitTo(std::move(next));
 }
 
 void PlayerActionStateBase::ResetState() {

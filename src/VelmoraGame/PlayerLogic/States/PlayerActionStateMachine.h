@@ -14,8 +14,11 @@ class CharMovementPresetAsset;
 
 namespace Velmora::Game {
 
+class PlayerActionNodeBase;
 class PlayerBody;
 class PlayerController;
+class PlayerStateResultBase;
+struct ActionContext;
 struct KiAttack;
 
 /// The kinds of the action graphs' actions.
@@ -56,9 +59,13 @@ public:
     virtual bool IsInvulnerable() const { return false; }
     virtual float SprintTime() const { return 0; }
     virtual const KiAttack* CurrentAttack() const { return nullptr; }
-    // TODO(actions): IsActionAllowed, OnActionRequest and the move-to-target and portal-walk answers.
+    /// Without a filter every starting action is allowed; with one, an action of at least one of its kinds.
+    virtual bool IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const;
+    // TODO(scripted-moves): the move-to-target and portal-walk answers.
     // TODO(combat): OnHitBy, OnCountered, OnEnduranceHit, OnShovedBy and OnBlocked.
 
+    /// To the state that the chosen action's result builds.
+    void OnActionRequest(const PlayerStateResultBase& result, const ActionContext& context);
     /// To free move with control, else to the puppet state.
     void ResetState();
     Vec2 GetWind() const;

@@ -1,6 +1,9 @@
 #include "VelmoraGame/PlayerLogic/States/PlayerControlStateMachine.h"
 
+#include "Common/IdTriggers/IdTriggerContext.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "RilletTools/Common/Wait.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -21,6 +24,20 @@ void PlayerControlStateBase::OnDeathAnimationOver() {
     Log::Warning("Death Animation Trigger Ignored because state is {}", DebugName());
 }
 
+void PlayerControlStateBase::OnDead() {
+    ExitTo(std::make_shared<DeadState>());
+}
+
+void PlayerControlStateBase::OnItemAnimationRequest(const Sprite* sprite, std::string name, Callback<> callback,
+                                                    std::string sfxOverride, std::string extraMessage) {
+    ExitTo(std::make_shared<ShowingItemState>(sprite, std::move(name), std::move(callback), std::move(sfxOverride),
+                                              std::move(extraMessage)));
+}
+
+void PlayerControlStateBase::OnInspectTrigger() {
+    ExitTo(std::make_shared<InspectingState>());
+}
+
 void PlayerControlStateBase::ResetState() {
     if (Player().HasControlDisableCondition())
         ExitTo(std::make_shared<ExternalDisableState>());
@@ -38,6 +55,124 @@ void NoControlStateBase::End() {
     Player().OnHasControlChanged(true);
     if (Body().inputRunner)
         Body().inputRunner->ClearBuffer();
+}
+
+void InspectingState::Begin() {
+    NoControlStateBase::Begin();
+    // TODO(inspect): ask the body's object inspector to inspect, with ResetState as its completion. Until the body
+    // has one there is nothing to look at, and the inspection is over at once.
+    ResetState();
+}
+
+void ShowingItemState::Begin() {
+    NoControlStateBase::Begin();
+    PlayerBody& body = Body();
+    if (body.idTrigger)
+        body.idTrigger->Register(KeyframeTrigger, Callback<>{this, &ShowingItemState::OnKeyframe});
+    // TODO(items): show `sprite_` at its native size on the body's item image.
+    if (body.animator)
+        body.animator->Play(ShowAnimation);
+}
+
+void ShowingItemState::OnKeyframe() {
+    // TODO(sound): play `sfxOverride_`, else the item configs' default sound.
+    // TODO(notifications): add the pickup notification naming `name_`, then `extraMessage_` when there is one; the
+    // last one's completion concludes the show.
+    ConcludeItemShow();
+}
+
+void ShowingItemState::ConcludeItemShow() {
+    if (completed_)
+        return;
+    completed_ = true;
+    if (Body().animator)
+        Body().animator->Play(ShowEndAnimation);
+    // The hold runs on even if the state is left meanwhile, so that its caller still hears back.
+    RilletTools::Wait::ForSecondsThenDo(HoldSeconds,
+                                        {Body(), [self = SharedAs<ShowingItemState>()] { self->FinishHold(); }});
+}
+
+void ShowingItemState::FinishHold() {
+    PlayerBody& body = Body();
+    if (body.animator)
+        body.animator->Play("idle");
+    if (body.inputRunner)
+        body.inputRunner->ClearBuffer();
+    if (IsActive()) {
+        if (next_) {
+            handingOver_ = true;
+            ExitTo(next_);
+        } else {
+            ResetState();
+        }
+    }
+    Answer();
+}
+
+void ShowingItemState::OnItemAnimationRequest(const Sprite* sprite, std::string name, Callback<> callback,
+                                              std::string sfxOverride, std::string extraMessage) {
+    if (next_)
+        next_->OnItemAnimationRequest(sprite, std::move(name), std::move(callback), std::move(sfxOverride),
+                                      std::move(extraMessage));
+    else
+        next_ = std::make_shared<ShowingItemState>(sprite, std::move(name), std::move(callback), std::move(sfxOverride),
+                                                   std::move(extraMessage));
+}
+
+void ShowingItemState::End() {
+    NoControlStateBase::End();
+    if (!completed_) {
+        Log::Error("Item Collect Animation was canceled");
+        Answer();
+    }
+    if (!handingOver_)
+        DropQueue();
+    if (Body().idTrigger)
+        Body().idTrigger->Remove(KeyframeTrigger, Callback<>{this, &ShowingItemState::OnKeyframe});
+}
+
+void ShowingItemState::Answer() {
+    if (std::exchange(answered_, true))
+        return;
+    std::exchange(callback_, {})();
+}
+
+void ShowingItemState::DropQueue() {
+    for (std::shared_ptr<ShowingItemState> queued = std::exchange(next_, {}); queued;
+         queued = std::exchange(queued->next_, {}))
+        queued->Answer();
+}
+
+void DeadState::Begin() {
+    PlayerController& player = Player();
+    player.FireDeathEvent();
+    // TODO(upgrades): the game's upgrades register the loss.
+    player.OnHasControlChanged(false);
+    PlayerBody& body = Body();
+    if (body.animator)
+        body.animator->SetBool(DeadParameter, true);
+    if (body.rb) {
+        body.rb->SetVelocity(Vec2(0));
+        body.rb->SetBodyType(RigidbodyType2D::Static);
+    }
+    body.triggers.DeathAnimationStart.Invoke();
+    // TODO(encounters): tell the active encounter that the player died.
+}
+
+void DeadState::End() {
+    throw InvalidOperationError("{} cannot end", DebugName());
+}
+
+void DeadState::OnDead() {
+    throw InvalidOperationError("{} is already dead", DebugName());
+}
+
+void DeadState::OnDeathAnimationOver() {
+    Player().FireDeathAnimationOverEvent();
+}
+
+void DeadState::OnItemAnimationRequest(const Sprite*, std::string, Callback<> callback, std::string, std::string) {
+    callback();
 }
 
 } // namespace Velmora::Game

@@ -106,17 +106,21 @@ void PlayerActionsPort::SelectTeaSlot(int) {}
 
 bool PlayerActionsPort::IsActionAllowed(const PlayerActionNodeBase& node, const ActionContext& context) const {
     const auto state = controller_.ActionState();
-    return state && IsActionAllowedBy(state->ActionTypeFilter(), node, context);
+    return state && state->IsActionAllowed(node, context);
 }
 
-// TODO(player-states): leave the current action state for the attack, dash, sprint or item state the result builds.
-void PlayerActionsPort::OnActionRequest(const PlayerStateResultBase&, ActionContext&) {}
+void PlayerActionsPort::OnActionRequest(const PlayerStateResultBase& result, ActionContext& context) {
+    if (const auto state = controller_.ActionState())
+        state->OnActionRequest(result, context);
+}
 
 float PlayerActionsPort::SprintTime() const {
     return controller_.SprintTime();
 }
 
-// TODO(inspection): the control state's inspect trigger.
-void PlayerActionsPort::OnInspectTrigger() {}
+void PlayerActionsPort::OnInspectTrigger() {
+    if (const auto state = controller_.ControlState())
+        state->OnInspectTrigger();
+}
 
 } // namespace Velmora::Game

@@ -1,4 +1,6 @@
 #include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ResultNodes.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerDashState.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerSprintState.h"
 
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/Content/Type.h"
@@ -51,6 +53,14 @@ void SwitchTeaResult::RunInstantAction(ActionContext& context) const {
         context.player->SelectTeaSlot(target);
 }
 
+std::shared_ptr<PlayerActionStateBase> DashResultNode::GenerateState(const ActionContext& context) const {
+    return std::make_shared<PlayerDashState>(context.directionInput, dashConfigs);
+}
+
+std::shared_ptr<PlayerActionStateBase> SprintResultNode::GenerateState(const ActionContext&) const {
+    return std::make_shared<PlayerSprintState>();
+}
+
 } // namespace Velmora::Game
 
 namespace Velmora {
@@ -79,7 +89,9 @@ VELMORA_TYPE(AttackResultNode, PlayerStateResultBase) {
 
 VELMORA_TYPE(ShootingAttackResultNode, AttackResultNode) {}
 
-VELMORA_TYPE(DashResultNode, PlayerStateResultBase) {}
+VELMORA_TYPE(DashResultNode, PlayerStateResultBase) {
+    type.Field("dashConfigs", &DashResultNode::dashConfigs);
+}
 
 VELMORA_TYPE(SprintResultNode, PlayerStateResultBase) {}
 

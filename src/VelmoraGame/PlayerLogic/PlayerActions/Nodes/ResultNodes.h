@@ -1,16 +1,25 @@
 #pragma once
 
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
+#include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
+
+#include <memory>
 
 // What an action does: leave for a new player state, or perform an instant effect.
 
 namespace Velmora::Game {
+
+class PlayerActionStateBase;
 
 /// Hands itself to the current action state, which leaves for the state this result describes.
 class PlayerStateResultBase : public ResultNodeBase {
 public:
     bool IsInstant() const override { return false; }
     void Run(ActionContext& context) const override;
+    /// A new state for the selection; null for a result whose state is not built yet.
+    virtual std::shared_ptr<PlayerActionStateBase> GenerateState(const ActionContext& /*context*/) const {
+        return nullptr;
+    }
 
 private:
     VELMORA_DESCRIBED;
@@ -57,12 +66,19 @@ private:
 
 /// A dash in the selection's direction.
 class DashResultNode : public PlayerStateResultBase {
-    // TODO(player-configs): the dash record the dash state shares.
+public:
+    DashConfigs dashConfigs;
+
+    std::shared_ptr<PlayerActionStateBase> GenerateState(const ActionContext& context) const override;
+
 private:
     VELMORA_DESCRIBED;
 };
 
 class SprintResultNode : public PlayerStateResultBase {
+public:
+    std::shared_ptr<PlayerActionStateBase> GenerateState(const ActionContext& context) const override;
+
 private:
     VELMORA_DESCRIBED;
 };

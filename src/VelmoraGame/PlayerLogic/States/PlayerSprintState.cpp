@@ -1,0 +1,133 @@
+#include "VelmoraGame/PlayerLogic/States/PlayerSprintState.h"
+
+#include "Common/IdTriggers/IdTriggerContext.h"
+#include "Common/Movement/MovementUtils.h"
+#include "Common/StatVariables/StatsHolder.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/PlayerLogic/PlayerIds.h"
+#include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
+
+#include <algorithm>
+
+namespace Velmora::Game {
+
+float PlayerSprintState::TUnclamped() const {
+    return buildupTimer_.ElapsedSeconds() / configs_.timeToTarget;
+}
+
+float PlayerSprintState::T() const {
+    return std::clamp(TUnclamped(), 0.0f, 1.0f);
+}
+
+float PlayerSprintState::CurrentCostPerSecond() const {
+    const float base = hitTarget_ ? configs_.targetCostPerSecond : configs_.BuildUpCostPerSecond();
+    return multiplierStat_ ? base * multiplierStat_->Value() : base;
+}
+
+bool PlayerSprintState::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {
+    return !action.HasType(ActionType::Sprint, context);
+}
+
+void PlayerSprintState::Begin() {
+    PlayerFreeStateBase::Begin();
+    exitTimer_ = RilletTools::Timer::CreateStopped();
+    const PlayerOverridePreset* preset = Player().OverridePreset();
+    configs_ = preset ? preset->SprintParameters : Player().Configs().sprint;
+    PlayerBody& body = Body();
+    if (body.stats && body.stats->HasStat(PlayerStatIds::SprintCostModifier))
+        multiplierStat_ = &body.stats->GetStat(PlayerStatIds::SprintCostModifier);
+    stopped_ = Basics::TrackedVariable<bool>(true, {this, [this](bool was, bool is) { OnStoppedChanged(was, is); }});
+    hitTarget_ =
+        Basics::TrackedVariable<bool>(false, {this, [this](bool was, bool is) { OnHitTargetChanged(was, is); }});
+    if (configs_.startingMovement && configs_.targetMovement)
+        movement_ = Common::MovementUtils::Lerp(*configs_.startingMovement, *configs_.targetMovement, 0);
+    if (body.animator)
+        body.animator->SetBool(SprintingParameter, true);
+    ResetBuildup();
+}
+
+void PlayerSprintState::ResetBuildup() {
+    buildupTimer_ = RilletTools::Timer::CreateAndStart();
+    hitTarget_ = false;
+}
+
+void PlayerSprintState::FixedTick() {
+    Common::MovementUtils::DoFixedUpdate(movement_, Body(), Player().DirectionInput(), GetWind());
+    stopped_ = Common::MovingCharHelpers::GetSpeed(Body()) <= StoppedSpeed;
+}
+
+void PlayerSprintState::Tick() {
+    PlayerFreeStateBase::Tick();
+    hitTarget_ = T() >= 1;
+    if (!hitTarget_)
+        RefreshSpeed();
+    if (Body().animator)
+        Body().animator->SetFloat(SprintTParameter, TUnclamped());
+    if (stopped_)
+        ResetBuildup();
+    else
+        Pay();
+    if (IsActive())
+        CheckRelease();
+}
+
+void PlayerSprintState::RefreshSpeed() {
+    const float t = T();
+    if (Body().animator)
+        Body().animator->SetFloat(FreeMoveState::MoveSpeedAnimationMultiplier,
+                                  1 + (configs_.animationSpeedMultiplier - 1) * t);
+    if (configs_.startingMovement && configs_.targetMovement)
+        movement_ = Common::MovementUtils::Lerp(*configs_.startingMovement, *configs_.targetMovement, t);
+}
+
+void PlayerSprintState::Pay() {
+    // TODO(combat): spend CurrentCostPerSecond() * Time::Delta() from the body's stamina, and Finish() when it
+    // cannot be paid.
+}
+
+void PlayerSprintState::CheckRelease() {
+    const BufferedInputRunner* input = Body().inputRunner.Get();
+    if (input && input->IsHeld(InputCommand::Sprint)) {
+        exitTimer_.ClearAndStop();
+        return;
+    }
+    if (exitTimer_.Stopped())
+        exitTimer_.Restart();
+    else if (exitTimer_.ElapsedSeconds() > configs_.toleranceTime)
+        Finish();
+}
+
+void PlayerSprintState::Finish() {
+    toIdle_ = true;
+    ResetState();
+}
+
+void PlayerSprintState::OnStoppedChanged(bool /*wasStopped*/, bool isStopped) {
+    if (isStopped)
+        ResetBuildup();
+    else if (Body().idTrigger)
+        Body().idTrigger->FireTrigger(SprintStartTrigger);
+}
+
+void PlayerSprintState::OnHitTargetChanged(bool, bool) {
+    if (Body().idTrigger)
+        Body().idTrigger->FireTrigger(PlayerTriggerIds::SprintMax);
+    RefreshSpeed();
+}
+
+void PlayerSprintState::End() {
+    PlayerFreeStateBase::End();
+    if (Body().animator) {
+        Body().animator->SetBool(SprintingParameter, false);
+        Body().animator->SetFloat(SprintTParameter, 0);
+    }
+    if (!toIdle_ && Body().rb)
+        Body().rb->SetVelocity(Vec2(0));
+}
+
+} // namespace Velmora::Game

@@ -1,0 +1,66 @@
+#include "Common/SceneStructure/MonoScene.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Input/InputTest.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerDashState.h"
+
+namespace Velmora {
+namespace {
+
+using namespace Game;
+
+/// The player in its clearing, played by keys.
+class PlayerStatesByInputTest : public InputTest {
+public:
+    PlayerStatesByInputTest() {
+        Scenes::Load("walk");
+        Step(3);
+        player = Common::MonoScene::Current()->GetSceneComponent<PlayerCharacter>();
+    }
+
+    std::string ActionState() const { return player->ActionState(); }
+    Vec2 Position() const { return player->Body()->rb->Position(); }
+
+    Ref<PlayerCharacter> player;
+};
+
+TEST_F(PlayerStatesByInputTest, ADashPressDashesInItsFrameAndRecoversIntoFreeMove) {
+    ASSERT_TRUE(player);
+    const Vec2 start = Position();
+    Key("space", true);
+    Step(1);
+    Key("space", false);
+    EXPECT_EQ(ActionState(), "PlayerDashState") << "a press acts in the frame in which it arrives";
+    EXPECT_TRUE(player->IsCounterActive());
+    Step(18);
+    EXPECT_EQ(ActionState(), "DashRecoverState");
+    EXPECT_NEAR(glm::length(Position() - start), 3, 0.1f);
+    Step(90);
+    EXPECT_EQ(ActionState(), "FreeMoveState");
+}
+
+TEST_F(PlayerStatesByInputTest, HoldingSprintRunsAndLettingGoPastTheToleranceWalksAgain) {
+    ASSERT_TRUE(player);
+    Key("rightArrow", true);
+    Key("leftShift", true);
+    Step(30);
+    EXPECT_EQ(ActionState(), "PlayerSprintState");
+    const auto sprint = player->Impl().ActionState();
+    Step(60);
+    EXPECT_EQ(player->Impl().ActionState(), sprint) << "the held button does not start the sprint over";
+    EXPECT_GT(player->Impl().SprintTime(), 0.5f);
+    Key("leftShift", false);
+    Step(24);
+    EXPECT_EQ(ActionState(), "PlayerSprintState") << "0.4 s off the button is within the tolerance";
+    Key("leftShift", true);
+    Step(30);
+    Key("leftShift", false);
+    Step(36);
+    EXPECT_EQ(ActionState(), "FreeMoveState");
+}
+
+} // namespace
+} // namespace Velmora
