@@ -33,12 +33,15 @@ VELMORA_TYPE(Text, Graphic) {
 
 namespace {
 
+/// How many replaced atlas textures stay alive; an atlas grows a few times at most in a frame.
+constexpr std::size_t RetiredTexturesKept = 16;
+
 struct AtlasTexture {
     int version = -1;
     std::unique_ptr<Texture> texture;
-    /// Textures replaced in this frame: texts drawn before the atlas grew still point at them until it is drawn.
+    /// The latest textures replaced: texts drawn before the atlas grew, and pictures drawn from lists made before it,
+    /// still point at them for a while.
     std::vector<std::unique_ptr<Texture>> retired;
-    int retiredFrame = 0;
 };
 
 struct Texts {
@@ -58,10 +61,9 @@ struct Texts {
                 pixels.bytes[i * 4 + 3] = alpha[i];
             }
             if (atlas.texture) {
-                if (atlas.retiredFrame != Time::Frame())
-                    atlas.retired.clear();
                 atlas.retired.push_back(std::move(atlas.texture));
-                atlas.retiredFrame = Time::Frame();
+                if (atlas.retired.size() > RetiredTexturesKept)
+                    atlas.retired.erase(atlas.retired.begin());
             }
             atlas.texture = std::make_unique<Texture>(std::move(pixels));
             atlas.version = font.AtlasVersion();

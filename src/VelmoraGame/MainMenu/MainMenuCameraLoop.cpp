@@ -23,7 +23,9 @@ Routine MainMenuCameraLoop::FadeTo(float alpha, float duration) {
     if (!fade)
         co_return;
     const auto tween = Tweens::Fade(*fade, alpha, duration);
-    co_await Until([tween] { return !tween->IsActive(); });
+    // Named first: a capture of anything but `this` or a reference must not live in the co_await expression itself.
+    Until faded([tween] { return !tween->IsActive(); });
+    co_await faded;
 }
 
 Routine MainMenuCameraLoop::Cycle() {
