@@ -42,6 +42,36 @@ TEST_F(PlayerStatesByInputTest, ADashPressDashesInItsFrameAndRecoversIntoFreeMov
     EXPECT_EQ(ActionState(), "FreeMoveState");
 }
 
+TEST_F(PlayerStatesByInputTest, AnAttackPressStrikesAlongTheAimAndTheComboChainsToItsFinisher) {
+    ASSERT_TRUE(player);
+    const Vec2 start = Position();
+    Key("rightArrow", true);
+    Step(1);
+    Key("rightArrow", false);
+    const auto press = [&] {
+        Key("z", true);
+        Step(1);
+        Key("z", false);
+    };
+    press();
+    EXPECT_EQ(ActionState(), "KiAttackState") << "a press acts in the frame in which it arrives";
+    const auto first = player->Impl().ActionState();
+    Step(1);
+    press();
+    EXPECT_EQ(player->Impl().ActionState(), first) << "a press before the cancel window waits in the buffer";
+    Step(8);
+    const auto second = player->Impl().ActionState();
+    EXPECT_NE(second, first) << "the buffered press starts the second swing once the window opens";
+    Step(12);
+    press();
+    ASSERT_NE(player->Impl().ActionState(), second);
+    EXPECT_TRUE(player->Impl().CurrentAttack()->isFinisher);
+    Step(60);
+    EXPECT_EQ(ActionState(), "FreeMoveState");
+    EXPECT_GT(Position().x - start.x, 3) << "every swing dashed forward";
+    EXPECT_NEAR(Position().y, start.y, 1e-3);
+}
+
 TEST_F(PlayerStatesByInputTest, HoldingSprintRunsAndLettingGoPastTheToleranceWalksAgain) {
     ASSERT_TRUE(player);
     Key("rightArrow", true);
