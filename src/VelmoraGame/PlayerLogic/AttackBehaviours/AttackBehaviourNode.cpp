@@ -2,6 +2,7 @@
 
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/States/KiAttackState.h"
@@ -27,12 +28,68 @@ void RedirectAttackBehaviour::OnUpdate(AttackBehaviourContext& context) {
         state->Redirect(input);
 }
 
+namespace {
+const Common::BooleanNode* FirstBoolean(const OutputPort& port) {
+    for (const GraphLink& link : port.Links())
+        if (const auto* node = dynamic_cast<const Common::BooleanNode*>(link.node))
+            return node;
+    return nullptr;
+}
+} // namespace
+
+bool ConditionalAttackBehaviour::HasCondition() const {
+    return FirstBoolean(triggerCondition) != nullptr;
+}
+
+bool ConditionalAttackBehaviour::ConditionUp(bool whenMissing) const {
+    const Common::BooleanNode* condition = FirstBoolean(triggerCondition);
+    return condition ? condition->GetValue() : whenMissing;
+}
+
+void InvulnerableDuringAttack::OnAttackBegin(AttackBehaviourContext& context) {
+    hadInvulnerable = false;
+    if (!ConditionUp(true) || !context.player)
+        return;
+    if (Health* health = context.player->Body().health.Get()) {
+        health->AddInvulnerable();
+        hadInvulnerable = true;
+    }
+}
+
+void InvulnerableDuringAttack::OnAttackEnd(AttackBehaviourContext& context) {
+    if (!hadInvulnerable)
+        return;
+    hadInvulnerable = false;
+    if (Health* health = context.player ? context.player->Body().health.Get() : nullptr)
+        health->RemoveInvulnerable();
+}
+
+void ReplaceAttackParameter::OnAttackSetup(AttackBehaviourContext& context) {
+    if (!HasCondition() || !ConditionUp(false) || !context.attackState)
+        return;
+    KiAttackState& state = *context.attackState;
+    switch (parameter) {
+    case ReplacedAttackParameter::Attack:
+        state.Attack() = attack.Copy();
+        break;
+    case ReplacedAttackParameter::Projectile:
+        state.ShootingParameters() = projectile.Copy();
+        break;
+    case ReplacedAttackParameter::RequireDirection:
+        state.Attack().requireDirection = booleanValue;
+        break;
+    }
+}
+
 } // namespace Velmora::Game
 
 namespace Velmora {
 using Game::AttackBehaviourNode;
+using Game::ConditionalAttackBehaviour;
 using Game::FireIdTrigger;
+using Game::InvulnerableDuringAttack;
 using Game::RedirectAttackBehaviour;
+using Game::ReplaceAttackParameter;
 
 VELMORA_TYPE(AttackBehaviourNode, GraphNode) {
     type.Field("result", &AttackBehaviourNode::result);
@@ -47,6 +104,21 @@ VELMORA_TYPE(RedirectAttackBehaviour, AttackBehaviourNode) {
     type.Field("minTime", &RedirectAttackBehaviour::minTime);
     type.Field("maxTime", &RedirectAttackBehaviour::maxTime);
     type.Field("deadzone", &RedirectAttackBehaviour::deadzone);
+}
+
+VELMORA_TYPE(ConditionalAttackBehaviour, AttackBehaviourNode) {
+    type.Field("triggerCondition", &ConditionalAttackBehaviour::triggerCondition);
+}
+
+VELMORA_TYPE(InvulnerableDuringAttack, ConditionalAttackBehaviour) {
+    type.Field("hadInvulnerable", &InvulnerableDuringAttack::hadInvulnerable);
+}
+
+VELMORA_TYPE(ReplaceAttackParameter, ConditionalAttackBehaviour) {
+    type.Field("parameter", &ReplaceAttackParameter::parameter);
+    type.Field("attack", &ReplaceAttackParameter::attack);
+    type.Field("projectile", &ReplaceAttackParameter::projectile);
+    type.Field("booleanValue", &ReplaceAttackParameter::booleanValue);
 }
 
 } // namespace Velmora

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Common/NodeGraphs/ValueNodes.h"
 #include "Engine/Core/Math.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
+#include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 
 #include <any>
 #include <map>
@@ -84,6 +86,50 @@ public:
     float deadzone = 0;
 
     void OnUpdate(AttackBehaviourContext& context) override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+/// A behaviour that acts only while the boolean node on `triggerCondition` holds.
+class ConditionalAttackBehaviour : public AttackBehaviourNode {
+public:
+    OutputPort triggerCondition{Common::GenericConnection::Boolean};
+
+    bool HasCondition() const;
+    /// Whether the condition holds; `whenMissing` without one.
+    bool ConditionUp(bool whenMissing) const;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+/// Makes the player invulnerable for the attack while its condition holds; no condition means always.
+class InvulnerableDuringAttack final : public ConditionalAttackBehaviour {
+public:
+    /// Whether the running attack added an invulnerability, which its end takes back.
+    bool hadInvulnerable = false;
+
+    void OnAttackBegin(AttackBehaviourContext& context) override;
+    void OnAttackEnd(AttackBehaviourContext& context) override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+enum class ReplacedAttackParameter { Attack = 0, Projectile = 1, RequireDirection = 2 };
+VELMORA_ENUM(ReplacedAttackParameter, Attack, Projectile, RequireDirection);
+
+/// Swaps one parameter of the attack before it starts, while a connected condition holds. Without a condition it
+/// changes nothing.
+class ReplaceAttackParameter final : public ConditionalAttackBehaviour {
+public:
+    ReplacedAttackParameter parameter = ReplacedAttackParameter::Attack;
+    KiAttack attack;
+    ShootingAttackConfigs projectile;
+    bool booleanValue = false;
+
+    void OnAttackSetup(AttackBehaviourContext& context) override;
 
 private:
     VELMORA_DESCRIBED;
