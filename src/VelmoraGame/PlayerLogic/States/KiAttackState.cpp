@@ -5,7 +5,6 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "RilletTools/Common/Wait.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -57,14 +56,8 @@ void KiAttackState::Begin() {
         speedCurve_ =
             Common::AnimationCurveExtensions::Derivative(attack_.dashCurve, DashCurveResolution, DashCurveSmoothing);
     FireTrigger(attack_.startId);
-    if (Body().animator) {
+    if (Body().animator)
         Body().animator->Play(attack_.animation, 0, 0.0f);
-        // The animator reports the new clip's length only once it has evaluated it.
-        RilletTools::Wait::OneFrameThenDo({this, [this] {
-                                               if (IsActive() && Body().animator)
-                                                   animationLength_ = Body().animator->CurrentClipLength(0);
-                                           }});
-    }
     Player().SetTorsoDirection(direction_);
     context_ = BuildContext();
     CallBehaviours(&AttackBehaviourNode::OnAttackBegin);
@@ -101,11 +94,22 @@ void KiAttackState::FixedTick() {
 
 void KiAttackState::Tick() {
     CallBehaviours(&AttackBehaviourNode::OnUpdate);
+    LearnAnimationLength();
     if (!IsActive())
         return;
     CheckEnd();
     if (IsActive())
         CheckKeyframe();
+}
+
+// The animator takes the request at its next run, after this frame's updates; until the layer reports the attack's
+// state, its clip length is unknown and the animation limits nothing.
+void KiAttackState::LearnAnimationLength() {
+    if (animationLength_ != UnknownAnimationLength || !Body().animator)
+        return;
+    const AnimatorStateInfo info = Body().animator->CurrentState(0);
+    if (info.name == attack_.animation)
+        animationLength_ = info.length;
 }
 
 void KiAttackState::CheckEnd() {

@@ -60,6 +60,7 @@ private:
     template <class Hook>
     void CallBehaviours(Hook hook);
     void Stop();
+    void LearnAnimationLength();
     void CheckEnd();
     void CheckKeyframe();
     float SpeedFactor(float t) const;

@@ -75,6 +75,21 @@ TEST_F(KiAttackStateTest, TheDashCoversItsDistanceAtEveryFrameRate) {
     }
 }
 
+TEST_F(KiAttackStateTest, ADashCurveShapesTheSpeedButKeepsTheDistance) {
+    KiAttack attack;
+    attack.useDashCurve = true;
+    attack.dashCurve = AnimationCurve{{{0, 0, 0, 0}, {1, 1, 2, 2}}}; // slow start, fast finish
+    attack.recoverTime = 0.1f;
+    const Vec2 start = Rb().Position();
+    const auto state = Attack(Vec2(1, 0), attack);
+    Step(4);
+    const float early = Rb().Velocity().x;
+    Step(10);
+    EXPECT_LT(early, Rb().Velocity().x);
+    UntilFree(FrameSeconds);
+    EXPECT_NEAR(Rb().Position().x - start.x, 3, 0.05f);
+}
+
 TEST_F(KiAttackStateTest, TheDefaultAttackTakesPressesFromItsCancelWindowAndEndsAfterItsRecovery) {
     // Dash 3 at 10 (0.3 s) and 1.2 s of recovery, the last 0.1 s of it a cancel window.
     const auto state = Attack(Vec2(1, 0), KiAttack{});

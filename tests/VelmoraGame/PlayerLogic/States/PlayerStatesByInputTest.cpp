@@ -5,6 +5,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/PlayerLogic/States/KiAttackState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerDashState.h"
 
 namespace Velmora {
@@ -70,6 +71,27 @@ TEST_F(PlayerStatesByInputTest, AnAttackPressStrikesAlongTheAimAndTheComboChains
     EXPECT_EQ(ActionState(), "FreeMoveState");
     EXPECT_GT(Position().x - start.x, 3) << "every swing dashed forward";
     EXPECT_NEAR(Position().y, start.y, 1e-3);
+}
+
+TEST_F(PlayerStatesByInputTest, AnAttackThatWaitsForItsAnimationLastsUntilTheClipHasPlayed) {
+    ASSERT_TRUE(player);
+    for (const bool wait : {true, false}) {
+        SCOPED_TRACE(wait);
+        KiAttack attack;
+        attack.animation = "attack-finish"; // 0.5 s
+        attack.dashDistance = 1;
+        attack.recoverTime = 0.1f;
+        attack.waitForAnimation = wait;
+        player->Impl().ActionState()->ExitTo(
+            std::make_shared<KiAttackState>(Vec2(1, 0), attack, std::vector<AttackBehaviourNode*>{}));
+        int frames = 0;
+        for (; frames < 120 && ActionState() == "KiAttackState"; ++frames)
+            Step(1);
+        if (wait)
+            EXPECT_NEAR(frames, 31, 1);
+        else
+            EXPECT_NEAR(frames, 13, 1);
+    }
 }
 
 TEST_F(PlayerStatesByInputTest, HoldingSprintRunsAndLettingGoPastTheToleranceWalksAgain) {
