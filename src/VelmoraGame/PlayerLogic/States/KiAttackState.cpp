@@ -132,9 +132,22 @@ void KiAttackState::CheckKeyframe() {
     CallBehaviours(&AttackBehaviourNode::OnActionKeyframe);
 }
 
+std::vector<Vec2> KiAttackState::ShotDirections(Vec2 direction, int count, float arc) {
+    if (count <= 0)
+        return {};
+    if (count == 1)
+        return {direction};
+    std::vector<Vec2> directions;
+    directions.reserve(static_cast<std::size_t>(count));
+    const Vec2 first = Rotated(direction, -arc / 2);
+    for (int shot = 0; shot < count; ++shot)
+        directions.push_back(Rotated(first, arc / static_cast<float>(count - 1) * static_cast<float>(shot)));
+    return directions;
+}
+
 void KiAttackState::OnShootKeyframe() {
     CallBehaviours(&AttackBehaviourNode::OnShootKeyframe);
-    // TODO(combat): shoot the projectiles of `shootingParameters_` once projectiles exist.
+    // TODO(combat): shoot a projectile along each of ShotDirections() once projectiles exist.
 }
 
 void KiAttackState::Redirect(Vec2 direction) {

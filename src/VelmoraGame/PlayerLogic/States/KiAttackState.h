@@ -49,6 +49,8 @@ public:
     float AnimationLength() const { return animationLength_; }
     KiAttack& Attack() { return attack_; }
     std::optional<ShootingAttackConfigs>& ShootingParameters() { return shootingParameters_; }
+    /// The directions of `count` shots fanned evenly across `arc` degrees around `direction`; none for no shots.
+    static std::vector<Vec2> ShotDirections(Vec2 direction, int count, float arc);
     /// Steers the attack: the dash follows from the next physics step.
     void Redirect(Vec2 direction);
     // TODO(combat): OnEnduranceHit, OnBlocked and the projectiles shot at the shoot keyframe.

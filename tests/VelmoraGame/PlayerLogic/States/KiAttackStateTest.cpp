@@ -187,5 +187,26 @@ TEST_F(KiAttackStateTest, ARedirectTurnsTheDashAndTheBody) {
     EXPECT_NEAR(Rb().Velocity().x, 0, 1e-6);
 }
 
+TEST_F(KiAttackStateTest, ShotsFanEvenlyAcrossTheArc) {
+    struct Case {
+        int count;
+        float arc;
+        std::vector<float> degrees;
+    };
+    const Case cases[] = {{1, 60, {0}},       {3, 30, {-15, 0, 15}}, {3, 60, {-30, 0, 30}},
+                          {2, 90, {-45, 45}}, {0, 60, {}},           {-1, 60, {}}};
+    const Vec2 direction(0, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " over " << c.arc);
+        const std::vector<Vec2> shots = KiAttackState::ShotDirections(direction, c.count, c.arc);
+        ASSERT_EQ(shots.size(), c.degrees.size());
+        for (std::size_t i = 0; i < shots.size(); ++i) {
+            const Vec2 expected = Rotated(direction, c.degrees[i]);
+            EXPECT_NEAR(shots[i].x, expected.x, 1e-5);
+            EXPECT_NEAR(shots[i].y, expected.y, 1e-5);
+        }
+    }
+}
+
 } // namespace
 } // namespace Velmora::Game
