@@ -94,6 +94,27 @@ TEST_F(PlayerStatesByInputTest, AnAttackThatWaitsForItsAnimationLastsUntilTheCli
     }
 }
 
+TEST_F(PlayerStatesByInputTest, TheMovementInputSteersARedirectingAttackOnlyInsideItsWindow) {
+    ASSERT_TRUE(player);
+    RedirectAttackBehaviour redirect; // steers from 0.1 to 0.3 s
+    KiAttack attack;
+    attack.dashDistance = 6;
+    player->Impl().ActionState()->ExitTo(
+        std::make_shared<KiAttackState>(Vec2(1, 0), attack, std::vector<AttackBehaviourNode*>{&redirect}));
+    const auto state = player->Impl().ActionState();
+    Key("upArrow", true);
+    Step(3);
+    EXPECT_EQ(state->DashDirection(), Vec2(1, 0)) << "too early";
+    Step(6);
+    EXPECT_EQ(state->DashDirection(), Vec2(0, 1));
+    Step(10);
+    Key("upArrow", false);
+    Key("downArrow", true);
+    Step(3);
+    EXPECT_EQ(state->DashDirection(), Vec2(0, 1)) << "too late";
+    Key("downArrow", false);
+}
+
 TEST_F(PlayerStatesByInputTest, HoldingSprintRunsAndLettingGoPastTheToleranceWalksAgain) {
     ASSERT_TRUE(player);
     Key("rightArrow", true);
