@@ -3,6 +3,7 @@
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/States/KiAttackState.h"
@@ -26,6 +27,27 @@ void RedirectAttackBehaviour::OnUpdate(AttackBehaviourContext& context) {
     const Vec2 input = context.player->DirectionInput();
     if (glm::length(input) > MinInput)
         state->Redirect(input);
+}
+
+namespace {
+ActionHitList* HitList(AttackBehaviourContext& context, const std::string& varId) {
+    if (!context.controller)
+        return nullptr;
+    std::any& entry = context.controller->blackboard()[varId];
+    if (!entry.has_value() || entry.type() != typeid(ActionHitList))
+        entry = ActionHitList{};
+    return std::any_cast<ActionHitList>(&entry);
+}
+} // namespace
+
+void RegisterAttackHitsBehaviour::OnAttackBegin(AttackBehaviourContext& context) {
+    if (ActionHitList* hits = HitList(context, varId); hits && clearAtStart)
+        hits->clear();
+}
+
+void RegisterAttackHitsBehaviour::OnAttackHit(AttackBehaviourContext& context) {
+    if (ActionHitList* hits = HitList(context, varId))
+        hits->push_back(context.lastHit);
 }
 
 namespace {
@@ -89,6 +111,7 @@ using Game::ConditionalAttackBehaviour;
 using Game::FireIdTrigger;
 using Game::InvulnerableDuringAttack;
 using Game::RedirectAttackBehaviour;
+using Game::RegisterAttackHitsBehaviour;
 using Game::ReplaceAttackParameter;
 
 VELMORA_TYPE(AttackBehaviourNode, GraphNode) {
@@ -104,6 +127,11 @@ VELMORA_TYPE(RedirectAttackBehaviour, AttackBehaviourNode) {
     type.Field("minTime", &RedirectAttackBehaviour::minTime);
     type.Field("maxTime", &RedirectAttackBehaviour::maxTime);
     type.Field("deadzone", &RedirectAttackBehaviour::deadzone);
+}
+
+VELMORA_TYPE(RegisterAttackHitsBehaviour, AttackBehaviourNode) {
+    type.Field("varId", &RegisterAttackHitsBehaviour::varId);
+    type.Field("clearAtStart", &RegisterAttackHitsBehaviour::clearAtStart);
 }
 
 VELMORA_TYPE(ConditionalAttackBehaviour, AttackBehaviourNode) {

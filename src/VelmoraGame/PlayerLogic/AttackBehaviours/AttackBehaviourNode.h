@@ -22,7 +22,9 @@ struct AttackBehaviourContext {
     /// The attack's direction when the context was built.
     Vec2 direction{0};
     PlayerActionsController* controller = nullptr;
-    // TODO(combat): the last enemy hurtbox hit, the hitting volume, the blocked volume and its owner, the projectile.
+    /// The enemy hurtbox that the attack hit last, while its hit hooks run.
+    Ref<Component> lastHit;
+    // TODO(combat): the hitting volume, the blocked volume and its owner, the projectile.
 };
 
 /// A small hook into the life of one attack state. Nodes belong to the graph, so one node serves every attack that
@@ -86,6 +88,20 @@ public:
     float deadzone = 0;
 
     void OnUpdate(AttackBehaviourContext& context) override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+/// Keeps the hurtboxes that the attack hits, repeats included, in the actions blackboard under `varId`, where a
+/// follow-up behaviour or action reads them.
+class RegisterAttackHitsBehaviour final : public AttackBehaviourNode {
+public:
+    std::string varId = "hits";
+    bool clearAtStart = true;
+
+    void OnAttackBegin(AttackBehaviourContext& context) override;
+    void OnAttackHit(AttackBehaviourContext& context) override;
 
 private:
     VELMORA_DESCRIBED;

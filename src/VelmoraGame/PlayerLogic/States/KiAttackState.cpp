@@ -132,6 +132,14 @@ void KiAttackState::CheckKeyframe() {
     CallBehaviours(&AttackBehaviourNode::OnActionKeyframe);
 }
 
+void KiAttackState::OnAttackVolumeHit(Ref<Component> hurtbox) {
+    FireTrigger(attack_.hitId);
+    if (attack_.stopOnHit)
+        Stop();
+    context_.lastHit = hurtbox;
+    CallBehaviours(&AttackBehaviourNode::OnAttackHit);
+}
+
 std::vector<Vec2> KiAttackState::ShotDirections(Vec2 direction, int count, float arc) {
     if (count <= 0)
         return {};

@@ -53,7 +53,10 @@ public:
     static std::vector<Vec2> ShotDirections(Vec2 direction, int count, float arc);
     /// Steers the attack: the dash follows from the next physics step.
     void Redirect(Vec2 direction);
-    // TODO(combat): OnEnduranceHit, OnBlocked and the projectiles shot at the shoot keyframe.
+    /// An enemy's endurance was hit by this attack's own volume: the hit trigger, the stop on hit and the behaviours'
+    /// hit hooks.
+    void OnAttackVolumeHit(Ref<Component> hurtbox);
+    // TODO(combat): OnEnduranceHit passes hits of attack-marked volumes to OnAttackVolumeHit; OnBlocked.
 
 private:
     void Begin() override;

@@ -3,6 +3,7 @@
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/States/KiAttackState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerStatesTest.h"
 
@@ -24,7 +25,8 @@ protected:
                 "replace": {"type": "ReplaceAttackParameter", "triggerCondition": "gate",
                             "attack": {"dashDistance": 1, "animation": "swap"}},
                 "ungated-replace": {"type": "ReplaceAttackParameter", "attack": {"dashDistance": 1}},
-                "keyframe-trigger": {"type": "FireIdTrigger", "id": "swing", "fireOn": "ActionKeyframe"}
+                "keyframe-trigger": {"type": "FireIdTrigger", "id": "swing", "fireOn": "ActionKeyframe"},
+                "hits": {"type": "RegisterAttackHitsBehaviour"}
             }})");
     }
     template <class T>
@@ -94,6 +96,39 @@ TEST_F(AttackBehaviourNodeTest, AnIdTriggerFiresAtItsMomentOnly) {
     EXPECT_EQ(fired, 0);
     Step(40);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(AttackBehaviourNodeTest, HitsAreKeptWithRepeatsAndClearedByTheNextAttack) {
+    ASSERT_TRUE(Controller().ActionsController());
+    const Ref<Component> hurtbox = player->Body()->rb;
+    const Ref<Component> other = player->Body()->idTrigger;
+    auto state = Attack({Node<RegisterAttackHitsBehaviour>("hits")});
+    state->OnAttackVolumeHit(hurtbox);
+    state->OnAttackVolumeHit(other);
+    state->OnAttackVolumeHit(hurtbox);
+    const ActionHitList expected = {hurtbox, other, hurtbox};
+    EXPECT_EQ(Controller().ActionsController()->BlackboardHits("hits"), expected);
+    Attack({Node<RegisterAttackHitsBehaviour>("hits")});
+    EXPECT_TRUE(Controller().ActionsController()->BlackboardHits("hits").empty());
+}
+
+TEST_F(AttackBehaviourNodeTest, AHitFiresTheHitTriggerAndStopsTheDashWhenTheAttackSaysSo) {
+    int fired = 0;
+    player->Body()->idTrigger->Register("hit", Common::IdTriggerContext::Action{player, [&] { ++fired; }});
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop);
+        KiAttack attack;
+        attack.hitId = "hit";
+        attack.stopOnHit = stop;
+        Enter(std::make_shared<KiAttackState>(Vec2(1, 0), attack, std::vector<AttackBehaviourNode*>{}));
+        const auto state = StateAs<KiAttackState>();
+        Step(3);
+        state->OnAttackVolumeHit({});
+        Step(2);
+        EXPECT_EQ(state->Stopped(), stop);
+        EXPECT_EQ(Rb().Velocity().x == 0, stop);
+    }
+    EXPECT_EQ(fired, 2);
 }
 
 } // namespace
