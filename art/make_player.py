@@ -2,7 +2,8 @@
 """Draws the player's frames into content/sprites/player.png: python3 art/make_player.py
 
 Frames are 24 x 32 pixels, seen from above at an angle and facing right: two idle frames (breathing) and four walk
-frames (legs and arms swinging, the body bobbing). Shapes are filled first and outlined after, so every frame keeps
+frames (legs and arms swinging, the body bobbing), then three attack frames (winding up, striking with the
+near arm thrown forward in a flash of ki, following through). Shapes are filled first and outlined after, so every frame keeps
 the same one-pixel dark edge.
 """
 
@@ -28,6 +29,8 @@ COLOURS = {
     "B": (48, 38, 36, 255),     # boots
     "w": (250, 246, 236, 255),  # eye
     "o": (0, 0, 0, 90),         # shadow on the ground
+    "g": (255, 236, 160, 255),  # ki flash
+    "G": (255, 176, 72, 255),   # ki flash edge
 }
 
 
@@ -62,8 +65,18 @@ def outline(grid):
                 grid[y][x] = INK
 
 
-def frame(bob=0, stride=0, arm=0):
-    """bob lifts the body; stride moves the front leg forward and the back one behind; arm swings the near arm."""
+def strike_arm(grid, bob, reach, flash):
+    """The near arm held out forward at shoulder height, `reach` pixels long, with a flash of ki at the fist."""
+    rect(grid, 14, 17 - bob, 14 + reach, 20 - bob, "C")
+    rect(grid, 14 + reach, 17 - bob, 16 + reach, 20 - bob, "s")
+    if flash:
+        ellipse(grid, 17.5 + reach, 18.5 - bob, flash, flash + 1, "G")
+        ellipse(grid, 17.5 + reach, 18.5 - bob, flash - 1, flash, "g")
+
+
+def frame(bob=0, stride=0, arm=0, reach=None, flash=0):
+    """bob lifts the body; stride moves the front leg forward and the back one behind; arm swings the near arm;
+    reach holds it out forward instead, with a flash of that size."""
     g = blank()
     ellipse(g, 12, 30.5, 7, 1.6, "o")
     # Legs: the far one darker, the near one in front.
@@ -77,8 +90,9 @@ def frame(bob=0, stride=0, arm=0):
     rect(g, 6, 19 - bob, 9, 25 - bob, "C")
     rect(g, 6, 20 - bob, 18, 21 - bob, "e")
     # Near arm.
-    rect(g, 14 + arm, 16 - bob, 17 + arm, 22 - bob, "C")
-    rect(g, 14 + arm, 22 - bob, 17 + arm, 24 - bob, "s")
+    if reach is None:
+        rect(g, 14 + arm, 16 - bob, 17 + arm, 22 - bob, "C")
+        rect(g, 14 + arm, 22 - bob, 17 + arm, 24 - bob, "s")
     # Head: big, seen from above, hair on top and toward the back.
     ellipse(g, 12, 9.5 - bob, 7.5, 6.5, "s")
     ellipse(g, 11, 6 - bob, 7.5, 4.5, "h")
@@ -90,6 +104,8 @@ def frame(bob=0, stride=0, arm=0):
     rect(g, 15, 9 - bob, 17, 12 - bob, "w")
     rect(g, 16, 9 - bob, 17, 12 - bob, INK)
     rect(g, 17, 12 - bob, 19, 13 - bob, "e")
+    if reach is not None:
+        strike_arm(g, bob, reach, flash)
     outline(g)
     return ["".join(row) for row in g]
 
@@ -102,6 +118,9 @@ def main():
         frame(stride=1),
         frame(bob=1, stride=-3, arm=1),
         frame(stride=-1),
+        frame(bob=1, stride=-2, arm=-4),
+        frame(stride=3, reach=4, flash=2),
+        frame(stride=2, reach=3),
     ]
     sheet = ["".join(f[y] for f in frames) for y in range(H)]
     import make_sprites

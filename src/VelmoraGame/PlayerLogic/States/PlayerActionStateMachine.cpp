@@ -36,7 +36,7 @@ bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, 
 
 void PlayerActionStateBase::OnActionRequest(const PlayerStateResultBase& result, const ActionContext& context) {
     std::shared_ptr<PlayerActionStateBase> next = result.GenerateState(context);
-    // TODO(attack-state): the attack and item results build their states; until then they leave nothing.
+    // TODO(item-state): the item result builds its state; until then it leaves nothing.
     if (!next)
         return;
     ExitTo(std::move(next));

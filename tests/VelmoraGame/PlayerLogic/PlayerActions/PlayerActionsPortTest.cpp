@@ -36,7 +36,7 @@ TEST_F(PlayerActionsPortTest, APressReachesTheMovesetInTheFrameItArrives) {
     Step(1);
     EXPECT_EQ(Current(), "attack-1");
     Key("z", false);
-    Step(1);
+    Step(12); // into the first swing's cancel window
     Key("z", true);
     Step(1);
     EXPECT_EQ(Current(), "attack-2") << "the second press continues the combo";

@@ -1,4 +1,5 @@
 #include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ResultNodes.h"
+#include "VelmoraGame/PlayerLogic/States/KiAttackState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerDashState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerSprintState.h"
 
@@ -35,6 +36,23 @@ Vec2 AttackResultNode::AttackDirection(const ActionContext& context) const {
         return context.directionInput;
     return AimAssitHelpers::CalculateAimAssistedDirection(context,
                                                           AimAssitHelpers::NeutralBehaviour::UseFacingDirection);
+}
+
+std::vector<AttackBehaviourNode*> AttackResultNode::BehaviourNodes() const {
+    std::vector<AttackBehaviourNode*> nodes;
+    for (GraphNode* node : behaviours_)
+        if (auto* behaviour = dynamic_cast<AttackBehaviourNode*>(node))
+            nodes.push_back(behaviour);
+    return nodes;
+}
+
+std::shared_ptr<PlayerActionStateBase> AttackResultNode::GenerateState(const ActionContext& context) const {
+    return std::make_shared<KiAttackState>(AttackDirection(context), attack.Copy(), BehaviourNodes());
+}
+
+std::shared_ptr<PlayerActionStateBase> ShootingAttackResultNode::GenerateState(const ActionContext& context) const {
+    return std::make_shared<KiAttackState>(AttackDirection(context), attack.Copy(), BehaviourNodes(),
+                                           shootingParameters.Copy());
 }
 
 void InspectResultNode::RunInstantAction(ActionContext& context) const {
@@ -84,10 +102,13 @@ VELMORA_TYPE(InstantActionResultNode, ResultNodeBase) {
 
 VELMORA_TYPE(AttackResultNode, PlayerStateResultBase) {
     type.Field("aimAssistEnabled", &AttackResultNode::aimAssistEnabled);
+    type.Field("attack", &AttackResultNode::attack);
     type.Field("attackBehaviours", &AttackResultNode::attackBehaviours);
 }
 
-VELMORA_TYPE(ShootingAttackResultNode, AttackResultNode) {}
+VELMORA_TYPE(ShootingAttackResultNode, AttackResultNode) {
+    type.Field("shootingParameters", &ShootingAttackResultNode::shootingParameters);
+}
 
 VELMORA_TYPE(DashResultNode, PlayerStateResultBase) {
     type.Field("dashConfigs", &DashResultNode::dashConfigs);

@@ -9,6 +9,7 @@
 
 namespace Velmora::Game {
 
+class AttackBehaviourNode;
 class PlayerActionStateBase;
 
 /// Hands itself to the current action state, which leaves for the state this result describes.
@@ -44,12 +45,16 @@ private:
 class AttackResultNode : public PlayerStateResultBase {
 public:
     bool aimAssistEnabled = true;
+    KiAttack attack;
     OutputPort attackBehaviours{PlayerActionSetGraph::Connections::AttackBehaviour};
-    // TODO(player-configs): the attack record this result copies into the attack state.
 
     Vec2 AttackDirection(const ActionContext& context) const;
+    std::shared_ptr<PlayerActionStateBase> GenerateState(const ActionContext& context) const override;
     /// Higher nodes first; equal heights keep link order.
     const std::vector<GraphNode*>& Behaviours() const { return behaviours_; }
+
+protected:
+    std::vector<AttackBehaviourNode*> BehaviourNodes() const;
 
 private:
     VELMORA_DESCRIBED;
@@ -59,7 +64,11 @@ private:
 
 /// An attack that shoots as well.
 class ShootingAttackResultNode : public AttackResultNode {
-    // TODO(player-configs): the shooting parameters copied into the attack state.
+public:
+    ShootingAttackConfigs shootingParameters;
+
+    std::shared_ptr<PlayerActionStateBase> GenerateState(const ActionContext& context) const override;
+
 private:
     VELMORA_DESCRIBED;
 };
