@@ -6,6 +6,8 @@
 #include "VelmoraGame/Analytics/AnalyticsManager.h"
 #include "VelmoraGame/Options/OptionNodes.h"
 #include "VelmoraGame/Options/OptionsManager.h"
+#include "VelmoraGame/Options/ToggleRenderingQualityActionNode.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
 
 namespace Velmora {
 
@@ -75,6 +77,24 @@ TEST_F(OptionNodesTest, SwitchesApplyFromTheirTogglesAndShowWhatIsApplied) {
     EXPECT_EQ(AnalyticsManager::Instance()->DataCollectionAccepted(), true);
     consent.SetValue(false);
     EXPECT_FALSE(consentToggle->value);
+}
+
+TEST_F(OptionNodesTest, TheOptionsMenuEntriesComeBackInTheNextRun) {
+    const Ref<OptionsManager> options = OptionsManager::Instance();
+    options->LoadOptions();
+    NodeGraph& menu = *options->Config()->optionsMenuContent;
+    auto& music = static_cast<ChangeVolumeActionNode&>(*menu.FindNode("MusicVolume"));
+    auto& performance = static_cast<ToggleRenderingQualityActionNode&>(*menu.FindNode("performance"));
+    EXPECT_EQ(music.id, "spinner-num");
+    music.SetValue(0.3f);
+    performance.SetValue(true);
+    options->SaveOptions(menu);
+
+    music.SetValue(1);
+    Restart();
+    OptionsManager::Instance()->LoadOptions();
+    EXPECT_FLOAT_EQ(Mixer::Get().BusVolume("bus:/Music"), 0.3f);
+    EXPECT_EQ(OptionsManager::Instance()->GetBoolOption(ToggleRenderingQualityActionNode::OptionKey), true);
 }
 
 } // namespace
