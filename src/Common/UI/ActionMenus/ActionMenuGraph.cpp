@@ -2,6 +2,8 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Text/Text.h"
 
 #include <algorithm>
 
@@ -53,6 +55,25 @@ void BasicActionMenuItemNode::Init() {
         id = GetDefaultId();
 }
 
+// TODO(action-menus): scroll-to-me padding, lit label and frame on selection, and consoles that skip an item.
+Ref<SceneObject> BasicActionMenuItemNode::BuildElement(ActionMenu&, Ref<SceneObject> panel) {
+    const auto* graph = dynamic_cast<const ActionMenuContentGraph*>(&Graph());
+    const ActionMenuContentBaseNode* base = graph ? graph->BaseNode() : nullptr;
+    if (!base || !base->elementSet)
+        throw InvalidOperationError("{} has no element set to build from", LogName());
+    const ActionMenuElementSet& set = *base->elementSet;
+    SceneObject* const* control = set.elements.Find(id);
+    if (!control)
+        throw MissingKeyError("the element set has no control \"{}\"", id);
+    const Ref<SceneObject> frame = set.basicFrame ? Instantiate(set.basicFrame, {.parent = panel}) : panel;
+    if (set.label)
+        if (const Ref<Text> text = Instantiate(set.label, {.parent = frame})->GetComponentInChildren<Text>())
+            text->SetText(unlocalizedName);
+    const Ref<SceneObject> element = Instantiate(*control, {.parent = frame});
+    SetupControl(*element);
+    return element;
+}
+
 ActionMenuContentBaseNode* ActionMenuContentGraph::BaseNode() const {
     for (const auto& node : Nodes())
         if (auto* base = dynamic_cast<ActionMenuContentBaseNode*>(node.get()))
@@ -83,8 +104,15 @@ VELMORA_TYPE(ActionMenuTabNode, GraphNode) {
     type.Field("orderMode", &ActionMenuTabNode::orderMode);
 }
 
+VELMORA_TYPE(ActionMenuElementSet, Asset) {
+    type.Field("label", &ActionMenuElementSet::label);
+    type.Field("basicFrame", &ActionMenuElementSet::basicFrame);
+    type.Field("elements", &ActionMenuElementSet::elements);
+}
+
 VELMORA_TYPE(ActionMenuContentBaseNode, GraphNode) {
     type.Field("tabs", &ActionMenuContentBaseNode::tabs);
+    type.Field("elementSet", &ActionMenuContentBaseNode::elementSet);
 }
 
 VELMORA_TYPE(ActionMenuActionNode, GraphNode) {

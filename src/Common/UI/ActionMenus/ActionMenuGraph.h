@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Graphs/NodeGraph.h"
 
 #include <string>
@@ -19,7 +21,19 @@ inline constexpr const char* ToTab = "ToTab";
 inline constexpr const char* ToItem = "ToItem";
 } // namespace ActionMenuConnections
 
+class ActionMenu;
 class ActionMenuActionNode;
+
+/// The templates that a menu's items are built from: a frame, a label inside it, and the controls by id.
+class ActionMenuElementSet : public Asset {
+public:
+    SceneObject* label = nullptr;
+    SceneObject* basicFrame = nullptr;
+    OrderedMap<std::string, SceneObject*> elements;
+
+private:
+    VELMORA_DESCRIBED;
+};
 
 class ActionMenuTabNode : public GraphNode {
 public:
@@ -41,6 +55,7 @@ VELMORA_ENUM(ActionMenuTabNode::OrderMode, xPos, yPos);
 class ActionMenuContentBaseNode : public GraphNode {
 public:
     OutputPort tabs{ActionMenuConnections::ToTab};
+    ActionMenuElementSet* elementSet = nullptr;
 
     /// The linked tabs, from the top.
     std::vector<ActionMenuTabNode*> GetAllTabs() const;
@@ -56,6 +71,9 @@ class ActionMenuActionNode : public GraphNode {
 public:
     InputPort parent{ActionMenuConnections::ToItem};
 
+    /// Builds the item's control under `panel`; null when it builds none.
+    virtual Ref<SceneObject> BuildElement(ActionMenu& menu, Ref<SceneObject> panel) = 0;
+
 private:
     VELMORA_DESCRIBED;
 };
@@ -70,20 +88,28 @@ public:
     bool showOnConsoles = true;
 
     virtual std::string GetDefaultId() const = 0;
+    Ref<SceneObject> BuildElement(ActionMenu& menu, Ref<SceneObject> panel) final;
 
 protected:
     void Init() override;
+    /// Wires the control built from the element set.
+    virtual void SetupControl(const SceneObject& element) = 0;
 
 private:
     VELMORA_DESCRIBED;
 };
 
 /// An item bound to one control type T, which SetupElement wires to the item.
-// TODO(action-menus): building the control from the element set's templates, and the menu that spawns the tabs.
 template <class T>
 class BasicActionMenuActionNode : public BasicActionMenuItemNode {
 public:
     virtual void SetupElement(Ref<T> element) = 0;
+
+protected:
+    void SetupControl(const SceneObject& element) override {
+        if (const Ref<T> control = element.GetComponentInChildren<T>(Inactive::Include))
+            SetupElement(control);
+    }
 };
 
 /// A menu graph, whose start is its base node.

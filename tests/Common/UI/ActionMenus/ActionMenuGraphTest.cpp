@@ -3,15 +3,16 @@
 #include "Common/UI/ActionMenus/ActionMenuGraph.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/UI/Selectable.h"
 
 namespace Velmora {
 
 using namespace Common;
 
-class ProbeMenuItemNode : public BasicActionMenuActionNode<SceneObject> {
+class ProbeMenuItemNode : public BasicActionMenuActionNode<Button> {
 public:
     std::string GetDefaultId() const override { return "button"; }
-    void SetupElement(Ref<SceneObject>) override {}
+    void SetupElement(Ref<Button>) override {}
 };
 
 VELMORA_TYPE(ProbeMenuItemNode, BasicActionMenuItemNode) {}
