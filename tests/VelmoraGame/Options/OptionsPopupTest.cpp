@@ -32,7 +32,7 @@ TEST_F(OptionsPopupTest, TheTitleOpensTheOptionsWhoseChangesAreStoredOnClosing) 
     Advance(1.5);
 
     Scenes::Find("Menu/Main/Options")->GetComponent<Button>()->onClick.Invoke();
-    Step();
+    Advance(0.3);
     const Ref<OptionsPopup> popup = OnlyOne<OptionsPopup>();
     ASSERT_TRUE(popup);
     std::vector<std::string> labels;
@@ -43,6 +43,9 @@ TEST_F(OptionsPopupTest, TheTitleOpensTheOptionsWhoseChangesAreStoredOnClosing) 
 
     const auto toggles = popup->GetObject().GetComponentsInChildren<Common::ToggleSpinnerElement>();
     ASSERT_EQ(toggles.size(), 3u) << "full screen, performance mode, analytics";
+    const auto spinners = popup->GetObject().GetComponentsInChildren<Common::GenericSpinnerElement>();
+    EXPECT_TRUE(std::ranges::any_of(spinners, [](const auto& spinner) { return spinner->Selected(); }))
+        << "the screen takes the focus, so keys and pads work at once";
     toggles[1]->Next();
     popup->Close();
     Step();

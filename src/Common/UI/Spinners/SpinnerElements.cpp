@@ -1,7 +1,9 @@
 #include "Common/UI/Spinners/SpinnerElements.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Input/InputAction.h"
 #include "Engine/Localization/LocalizedLabel.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Selectable.h"
@@ -30,10 +32,32 @@ bool GenericSpinnerElement::Raise(bool stepped, const Event<>& onStep) const {
 void GenericSpinnerElement::Awake() {
     if (const Ref<Button> button = GetComponent<Button>())
         button->onClick.Subscribe(this, &GenericSpinnerElement::OnClick);
+    if (changeAmountInput)
+        changeAmountInput->performed.Subscribe(this, &GenericSpinnerElement::OnChangeAmount);
+}
+
+bool GenericSpinnerElement::Selected() const {
+    const Ref<Selectable> selectable = GetComponent<Selectable>();
+    return selectable && selectable->IsSelected();
+}
+
+void GenericSpinnerElement::OnChangeAmount(const ActionContext& context) {
+    if (!Selected())
+        return;
+    Vec2 direction = context.ReadVector();
+    if (context.ControlName() == "Right")
+        direction = {1, 0};
+    else if (context.ControlName() == "Left")
+        direction = {-1, 0};
+    Log::Info("dir = ({}, {})", direction.x, direction.y);
+    if (direction.x > 0)
+        Next();
+    else if (direction.x < 0)
+        Previous();
 }
 
 void GenericSpinnerElement::OnClick() {
-    if (nextOnClick)
+    if (nextOnClick && Selected())
         Next();
 }
 
@@ -146,6 +170,7 @@ using namespace Common;
 
 VELMORA_TYPE(GenericSpinnerElement, MonoBehaviour) {
     type.Field("nextOnClick", &GenericSpinnerElement::nextOnClick);
+    type.Field("changeAmountInput", &GenericSpinnerElement::changeAmountInput);
     type.Field("onNext", &GenericSpinnerElement::onNext);
     type.Field("onPrevious", &GenericSpinnerElement::onPrevious);
     type.Field("onFail", &GenericSpinnerElement::onFail);

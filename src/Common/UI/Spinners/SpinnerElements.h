@@ -8,6 +8,8 @@
 
 namespace Velmora {
 class Button;
+class InputAction;
+struct ActionContext;
 class LocalizedLabel;
 class Text;
 } // namespace Velmora
@@ -16,18 +18,21 @@ namespace Velmora::Common {
 
 /// A control that steps through values with left and right, on a button. Next and Previous raise onNext or
 /// onPrevious after a step, onFail after a refused one.
-// TODO(spinner-input): stepping from the left/right action while selected, with echo while held.
+/// While its button is selected, `changeAmountInput` (a 2D value) steps it: right forward, left back.
+// TODO(spinner-input): repeating while a direction is held.
 class GenericSpinnerElement : public MonoBehaviour {
 public:
     /// A click steps forward.
     bool nextOnClick = false;
+    InputAction* changeAmountInput = nullptr;
     Event<> onNext;
     Event<> onPrevious;
     Event<> onFail;
 
     bool Next();
     bool Previous();
-    bool Selected() const { return selected_; }
+    /// Its button is the UI's selection.
+    bool Selected() const;
 
 protected:
     virtual bool OnNext() = 0;
@@ -39,8 +44,7 @@ private:
 
     bool Raise(bool stepped, const Event<>& onStep) const;
     void OnClick();
-
-    bool selected_ = false;
+    void OnChangeAmount(const ActionContext& context);
 };
 
 /// Steps through a list of labels, optionally wrapping around.

@@ -1,6 +1,8 @@
 #include "Support/GameTest.h"
 
 #include "Common/UI/Spinners/SpinnerElements.h"
+#include "Engine/Input/InputTest.h"
+#include "Engine/UI/Selectable.h"
 
 namespace Velmora {
 
@@ -72,6 +74,25 @@ TEST_F(SpinnerElementsTest, TogglesFlipBothWaysAndCanBeSetQuietly) {
     toggle->SetIsOnWithoutNotify(true);
     EXPECT_TRUE(toggle->value);
     EXPECT_EQ(values, (std::vector<bool>{true, false}));
+}
+
+using SpinnerInputTest = InputTest;
+
+TEST_F(SpinnerInputTest, LeftAndRightStepOnlyTheSelectedSpinner) {
+    Game().GetMap("UI").Enable();
+    const Ref<NumericSpinnerElement> spinner = Spawn<NumericSpinnerElement>(R"({"components": {"Button": {},
+        "NumericSpinnerElement": {"changeAmountInput": "input/VelmoraInput#UI/Navigate", "current": 50}}})");
+    Tap("rightArrow");
+    EXPECT_EQ(spinner->current, 50) << "not selected";
+
+    spinner->GetComponent<Velmora::Button>()->Select();
+    Tap("rightArrow");
+    EXPECT_EQ(spinner->current, 55);
+    Tap("leftArrow");
+    Tap("leftArrow");
+    EXPECT_EQ(spinner->current, 45);
+    Tap("upArrow");
+    EXPECT_EQ(spinner->current, 45);
 }
 
 } // namespace
