@@ -3,6 +3,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Localization/LocalizedLabel.h"
 #include "Engine/Text/Text.h"
@@ -14,7 +15,10 @@ namespace Velmora::Common {
 
 namespace {
 constexpr const char* StringsTable = "GameStrings";
-}
+/// A held stick pushed further than this up or down stops a repeat.
+constexpr float EchoVerticalLimit = 0.25f;
+constexpr float NoEcho = -1;
+} // namespace
 
 bool GenericSpinnerElement::Next() {
     return Raise(OnNext(), onNext);
@@ -32,8 +36,10 @@ bool GenericSpinnerElement::Raise(bool stepped, const Event<>& onStep) const {
 void GenericSpinnerElement::Awake() {
     if (const Ref<Button> button = GetComponent<Button>())
         button->onClick.Subscribe(this, &GenericSpinnerElement::OnClick);
-    if (changeAmountInput)
+    if (changeAmountInput) {
         changeAmountInput->performed.Subscribe(this, &GenericSpinnerElement::OnChangeAmount);
+        changeAmountInput->canceled.Subscribe(this, &GenericSpinnerElement::OnChangeAmountCanceled);
+    }
 }
 
 bool GenericSpinnerElement::Selected() const {
@@ -50,10 +56,37 @@ void GenericSpinnerElement::OnChangeAmount(const ActionContext& context) {
     else if (context.ControlName() == "Left")
         direction = {-1, 0};
     Log::Info("dir = ({}, {})", direction.x, direction.y);
-    if (direction.x > 0)
+    float x = direction.x > 0 ? 1.0f : direction.x < 0 ? -1.0f : 0.0f;
+    if (x > 0)
         Next();
-    else if (direction.x < 0)
+    else if (x < 0)
         Previous();
+    if (enableEcho) {
+        if (context.ReadVector().y != 0) {
+            echoTime_ = NoEcho;
+            x = 0;
+        } else if (x != 0 && lastDir_ == 0) {
+            echoTime_ = Time::Unscaled() + echoDelay;
+        }
+    }
+    lastDir_ = x;
+}
+
+void GenericSpinnerElement::Update() {
+    if (!enableEcho || lastDir_ == 0 || echoFrequency <= 0) {
+        echoTime_ = NoEcho;
+        return;
+    }
+    if (echoTime_ <= 0 || Time::Unscaled() < echoTime_)
+        return;
+    if (changeAmountInput && changeAmountInput->IsPressed() &&
+        std::abs(changeAmountInput->ReadVector().y) > EchoVerticalLimit) {
+        lastDir_ = 0;
+        echoTime_ = NoEcho;
+        return;
+    }
+    lastDir_ > 0 ? Next() : Previous();
+    echoTime_ += 1 / echoFrequency;
 }
 
 void GenericSpinnerElement::OnClick() {
@@ -171,6 +204,9 @@ using namespace Common;
 VELMORA_TYPE(GenericSpinnerElement, MonoBehaviour) {
     type.Field("nextOnClick", &GenericSpinnerElement::nextOnClick);
     type.Field("changeAmountInput", &GenericSpinnerElement::changeAmountInput);
+    type.Field("enableEcho", &GenericSpinnerElement::enableEcho);
+    type.Field("echoDelay", &GenericSpinnerElement::echoDelay);
+    type.Field("echoFrequency", &GenericSpinnerElement::echoFrequency);
     type.Field("onNext", &GenericSpinnerElement::onNext);
     type.Field("onPrevious", &GenericSpinnerElement::onPrevious);
     type.Field("onFail", &GenericSpinnerElement::onFail);

@@ -18,13 +18,17 @@ namespace Velmora::Common {
 
 /// A control that steps through values with left and right, on a button. Next and Previous raise onNext or
 /// onPrevious after a step, onFail after a refused one.
-/// While its button is selected, `changeAmountInput` (a 2D value) steps it: right forward, left back.
-// TODO(spinner-input): repeating while a direction is held.
+/// While its button is selected, `changeAmountInput` (a 2D value) steps it: right forward, left back. With echo, a
+/// held direction repeats after `echoDelay` seconds, `echoFrequency` steps a second, until released or pushed up or
+/// down.
 class GenericSpinnerElement : public MonoBehaviour {
 public:
     /// A click steps forward.
     bool nextOnClick = false;
     InputAction* changeAmountInput = nullptr;
+    bool enableEcho = false;
+    float echoDelay = 0;
+    float echoFrequency = 0;
     Event<> onNext;
     Event<> onPrevious;
     Event<> onFail;
@@ -38,6 +42,7 @@ protected:
     virtual bool OnNext() = 0;
     virtual bool OnPrevious() = 0;
     void Awake() override;
+    void Update() override;
 
 private:
     VELMORA_DESCRIBED;
@@ -45,6 +50,12 @@ private:
     bool Raise(bool stepped, const Event<>& onStep) const;
     void OnClick();
     void OnChangeAmount(const ActionContext& context);
+    void OnChangeAmountCanceled(const ActionContext&) { lastDir_ = 0; }
+
+    /// The last horizontal direction: 1, -1 or 0.
+    float lastDir_ = 0;
+    /// Unscaled time of the next repeat; -1 when none is due.
+    float echoTime_ = -1;
 };
 
 /// Steps through a list of labels, optionally wrapping around.

@@ -95,5 +95,24 @@ TEST_F(SpinnerInputTest, LeftAndRightStepOnlyTheSelectedSpinner) {
     EXPECT_EQ(spinner->current, 45);
 }
 
+TEST_F(SpinnerInputTest, AHeldDirectionRepeatsAfterTheDelayUntilReleased) {
+    Game().GetMap("UI").Enable();
+    const Ref<NumericSpinnerElement> spinner = Spawn<NumericSpinnerElement>(R"({"components": {"Button": {},
+        "NumericSpinnerElement": {"changeAmountInput": "input/VelmoraInput#UI/Navigate", "current": 10, "step": 1,
+        "enableEcho": true, "echoDelay": 0.4, "echoFrequency": 10}}})");
+    spinner->GetComponent<Velmora::Button>()->Select();
+    Key("rightArrow", true);
+    EXPECT_EQ(spinner->current, 11) << "one step at once";
+    Advance(0.38);
+    EXPECT_EQ(spinner->current, 11);
+    Advance(0.04);
+    EXPECT_EQ(spinner->current, 12);
+    Advance(0.3);
+    EXPECT_EQ(spinner->current, 15) << "then ten a second";
+    Key("rightArrow", false);
+    Advance(0.5);
+    EXPECT_EQ(spinner->current, 15);
+}
+
 } // namespace
 } // namespace Velmora
