@@ -1,5 +1,6 @@
 #include "VelmoraGame/Options/OptionNodes.h"
 
+#include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Localization/Localization.h"
@@ -121,6 +122,27 @@ bool ToggleAnalyticsConsentActionNode::Default() const {
     return AnalyticsManager::Instance()->DataCollectionAccepted().value_or(false);
 }
 
+void SpinnerVariableToggleActionNode::SetupElement(Ref<Common::ToggleSpinnerElement> element) {
+    element_ = element;
+    element->SetIsOnWithoutNotify(Value());
+    element->onValueChanged.Subscribe(element, [this](bool value) { SetValue(value); });
+}
+
+std::string SpinnerVariableToggleActionNode::Key() const {
+    return var ? var->Id() : std::string();
+}
+
+bool SpinnerVariableToggleActionNode::Value() const {
+    return var && var->Value();
+}
+
+void SpinnerVariableToggleActionNode::SetValue(bool value) {
+    if (var)
+        var->SetValue(value);
+    if (element_)
+        element_->SetIsOnWithoutNotify(value);
+}
+
 } // namespace Velmora::Game
 
 namespace Velmora {
@@ -138,5 +160,9 @@ VELMORA_TYPE(ChangeVolumeActionNode, BasicActionMenuItemNode) {
 VELMORA_TYPE(ToggleFullscreenActionNode, BasicActionMenuItemNode) {}
 
 VELMORA_TYPE(ToggleAnalyticsConsentActionNode, BasicActionMenuItemNode) {}
+
+VELMORA_TYPE(SpinnerVariableToggleActionNode, BasicActionMenuItemNode) {
+    type.Field("var", &SpinnerVariableToggleActionNode::var);
+}
 
 } // namespace Velmora

@@ -4,6 +4,10 @@
 #include "Common/UI/Spinners/SpinnerElements.h"
 #include "VelmoraGame/Options/ITypedOption.h"
 
+namespace Velmora::Common {
+class BoolVariable;
+}
+
 namespace Velmora::Game {
 
 /// The options entry "Language": a label spinner over the offered language codes.
@@ -87,6 +91,25 @@ private:
     VELMORA_DESCRIBED;
     Ref<Common::ToggleSpinnerElement> element_;
     bool value_ = false;
+};
+
+/// A blackboard switch offered as an option, stored under the variable's id.
+class SpinnerVariableToggleActionNode : public Common::BasicActionMenuActionNode<Common::ToggleSpinnerElement>,
+                                        public ITypedOption<bool> {
+public:
+    Common::BoolVariable* var = nullptr;
+
+    std::string GetDefaultId() const override { return "toggle"; }
+    void SetupElement(Ref<Common::ToggleSpinnerElement> element) override;
+
+    std::string Key() const override;
+    bool Value() const override;
+    void SetValue(bool value) override;
+    bool Default() const override { return true; }
+
+private:
+    VELMORA_DESCRIBED;
+    Ref<Common::ToggleSpinnerElement> element_;
 };
 
 } // namespace Velmora::Game

@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Platform/Window.h"
@@ -77,6 +78,20 @@ TEST_F(OptionNodesTest, SwitchesApplyFromTheirTogglesAndShowWhatIsApplied) {
     EXPECT_EQ(AnalyticsManager::Instance()->DataCollectionAccepted(), true);
     consent.SetValue(false);
     EXPECT_FALSE(consentToggle->value);
+}
+
+TEST_F(OptionNodesTest, AVariableSwitchIsStoredUnderTheVariablesId) {
+    auto* hints = AddAsset<Common::BoolVariable>(
+        "blackboard/probe-hints", R"({"type": "BoolVariable", "_id": "probe-hints", "scope": "System"})");
+    auto& option = graph.AddNode<SpinnerVariableToggleActionNode>("hints");
+    option.var = hints;
+    EXPECT_EQ(option.Key(), "probe-hints");
+    const Ref<ToggleSpinnerElement> toggle = Make<ToggleSpinnerElement>();
+    option.SetupElement(toggle);
+    toggle->Next();
+    EXPECT_TRUE(hints->Value());
+    option.SetValue(false);
+    EXPECT_FALSE(toggle->value);
 }
 
 TEST_F(OptionNodesTest, TheOptionsMenuEntriesComeBackInTheNextRun) {
