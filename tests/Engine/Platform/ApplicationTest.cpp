@@ -30,7 +30,7 @@ TEST(ApplicationTest, ASteppedRunLoadsTheFirstSceneAndMovesSixtyFramesASecond) {
     for (int i = 1; i < 60; ++i)
         application.Step();
     EXPECT_NEAR(Time::Now(), 1.0f, 1e-3f);
-    EXPECT_FALSE(Display::IsFullScreen());
+    EXPECT_TRUE(Display::IsFullScreen()) << "the title applies the stored options, whose full screen defaults to on";
 }
 
 TEST(ApplicationTest, AShotDrawsTheCurrentSceneIntoAPngFile) {

@@ -1,0 +1,41 @@
+#include "Support/GameTest.h"
+
+#include "Common/UI/ActionMenus/ActionButtonNodes.h"
+#include "Engine/Content/Type.h"
+#include "Engine/UI/Selectable.h"
+
+namespace Velmora {
+
+using namespace Common;
+
+/// Writes its name down when fired.
+class ProbeFiredNode : public ActionButtonActionNodeBase {
+public:
+    static inline std::vector<std::string> fired;
+    void Fire() override { fired.push_back(Name()); }
+};
+
+VELMORA_TYPE(ProbeFiredNode, ActionButtonActionNodeBase) {}
+
+namespace {
+
+using ActionButtonNodesTest = GameTest;
+
+TEST_F(ActionButtonNodesTest, AMultiActionFiresItsChildrenInLinkOrderFromItsButton) {
+    auto* graph = AddAsset<ActionMenuContentGraph>("graphs/probe-buttons", R"({
+        "type": "ActionMenuContentGraph",
+        "nodes": {
+            "all": { "type": "MultiActionNodeBase", "actions": ["second", "first"] },
+            "first": { "type": "ProbeFiredNode", "position": [0, 0] },
+            "second": { "type": "ProbeFiredNode", "position": [0, 100] } } })");
+    auto& multi = static_cast<MultiActionNodeBase&>(*graph->FindNode("all"));
+    EXPECT_TRUE(multi.id.empty()) << "its own Init replaces the one that fills a missing id";
+    ProbeFiredNode::fired.clear();
+    const Ref<Button> button = Make<Button>();
+    multi.SetupElement(button);
+    button->onClick.Invoke();
+    EXPECT_EQ(ProbeFiredNode::fired, (std::vector<std::string>{"second", "first"}));
+}
+
+} // namespace
+} // namespace Velmora
