@@ -9,8 +9,8 @@ which is the encoding that shaders/world.glsl reads; green and blue stay 0.
 """
 
 import os
-import struct
-import zlib
+
+from pngfile import write_lines
 
 CODES = {str(shade): shade for shade in range(7)}
 CODES.update({accent: 7 + n for n, accent in enumerate("ABCDE")})
@@ -151,21 +151,7 @@ def rows(art):
 
 
 def write_png(path, lines):
-    raw = bytearray()
-    for line in lines:
-        raw.append(0)
-        for char in line:
-            raw.extend((0, 0, 0, 0) if char == "." else (CODES[char] * 20, 0, 0, 255))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", len(lines[0]), len(lines), 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as file:
-        file.write(png)
+    write_lines(path, lines, lambda char: (0, 0, 0, 0) if char == "." else (CODES[char] * 20, 0, 0, 255))
 
 
 def main():

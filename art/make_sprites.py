@@ -6,8 +6,8 @@ Sheets are frames of one size laid side by side, cut by content/sprites/NAME.jso
 """
 
 import os
-import struct
-import zlib
+
+from pngfile import write_lines
 
 PALETTE = {
     ".": (0, 0, 0, 0),
@@ -233,23 +233,7 @@ def side_by_side(*arts):
 
 
 def write_png(path, lines):
-    height = len(lines)
-    width = len(lines[0])
-    raw = bytearray()
-    for line in lines:
-        raw.append(0)
-        for char in line:
-            raw.extend(PALETTE[char])
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as file:
-        file.write(png)
+    write_lines(path, lines, lambda char: PALETTE[char])
 
 
 def main():

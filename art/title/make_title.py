@@ -11,29 +11,17 @@ All of it is drawn by the code below, from a fixed seed, so every run gives the 
 
 import math
 import os
+import sys
 import random
-import struct
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pngfile import write_rgba  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites", "title")
 
 
 def write_png(path, width, height, pixels):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            pixel = pixels[y * width + x]
-            raw.extend(pixel if len(pixel) == 4 else tuple(pixel) + (255,))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as file:
-        file.write(png)
+    write_rgba(path, width, height, lambda x, y: pixels[y * width + x])
 
 
 def mix(a, b, t):

@@ -8,8 +8,10 @@ Each icon is nine pixels square, so that it sits centred in a line of the game's
 
 import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pngfile import write_lines  # noqa: E402
 
 CELL = 9
 PALETTE = {
@@ -168,21 +170,7 @@ def all_icons():
 
 
 def write_png(path, lines):
-    raw = bytearray()
-    for line in lines:
-        raw.append(0)
-        for char in line:
-            raw.extend(PALETTE[char])
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", len(lines[0]), len(lines), 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as file:
-        file.write(png)
+    write_lines(path, lines, lambda char: PALETTE[char])
 
 
 def main():

@@ -9,8 +9,10 @@ highlight are sliced by a border of three pixels, so they stretch to any size.
 
 import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pngfile import write_rgba  # noqa: E402
 
 CELL = 8
 PALETTE = {
@@ -117,21 +119,7 @@ SLICED = {"tab": [3, 3, 3, 3], "highlight": [2, 2, 2, 2]}
 
 
 def write_png(path, width, height, pixels):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixels[y][x])
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as file:
-        file.write(png)
+    write_rgba(path, width, height, lambda x, y: pixels[y][x])
 
 
 def main():
