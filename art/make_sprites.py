@@ -217,6 +217,33 @@ kkkkkkkkkkkkkkkk
 """
 
 
+# One leaf of a wooden gate, hinged on its left; the right leaf is this one mirrored.
+GATE_DOOR = """
+kkkkkkkkkkkkkkkk
+kttttTtttttTtttk
+kttttTtttttTtttk
+kmmmmmmmmmmmmmmk
+kMMMMMMMMMMMMMMk
+kttttTtttttTtttk
+kttttTtttttTtttk
+kttttTtttttTtttk
+kttttTtttttTtttk
+kttttTtttttTnnMk
+kttttTtttttTnMMk
+kttttTtttttTtttk
+kttttTtttttTtttk
+kttttTtttttTtttk
+kttttTtttttTtttk
+kmmmmmmmmmmmmmmk
+kMMMMMMMMMMMMMMk
+kttttTtttttTtttk
+kttttTtttttTtttk
+kttttTtttttTtttk
+kTTTTTTTTTTTTTTk
+kkkkkkkkkkkkkkkk
+"""
+
+
 def rows(art):
     lines = [line for line in art.strip("\n").split("\n")]
     width = max(len(line) for line in lines)
@@ -248,6 +275,7 @@ def main():
         "spark.png": rows(SPARK),
         "water.png": rows(WATER),
         "bank.png": rows(BANK),
+        "gate-door.png": rows(GATE_DOOR),
     }
     for name, lines in pictures.items():
         write_png(os.path.join(out, name), lines)
