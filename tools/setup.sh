@@ -44,6 +44,6 @@ velmora_build() {
         cmake "${args[@]}" >/dev/null || cmake "${args[@]}" || exit 1
     fi
     local jobs
-    jobs=$(nproc 2>/dev/null || echo 4)
+    jobs=${VELMORA_JOBS:-$(nproc 2>/dev/null || echo 4)}
     cmake --build "$VELMORA_ROOT/$folder" --parallel "$jobs" || exit 1
 }
