@@ -2,6 +2,7 @@
 
 #include "Common/UI/Items/ItemSelectionEffects.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Localization/Localization.h"
 #include "VelmoraGame/Input/InputInstructionPanel.h"
@@ -21,7 +22,8 @@ void OptionsPopup::OnEnable() {
 
 void OptionsPopup::OnClose() {
     Localization::LocaleChanged().Unsubscribe(this, &OptionsPopup::OnLocaleChanged);
-    if (content)
+    // Quitting with the screen open keeps what the player last stored; the session is already gone.
+    if (content && !Engine::Current().IsQuitting())
         OptionsManager::Instance()->SaveOptions(*content);
 }
 
