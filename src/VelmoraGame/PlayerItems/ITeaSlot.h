@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/UI/Items/DisplayableItem.h"
+#include "Engine/Core/Object.h"
 
 namespace Velmora::Game {
 
@@ -8,7 +9,8 @@ class PlayerController;
 class TeaItem;
 
 /// One gourd as the player, the HUD and the tea screens see it: a tea and its doses, shown by the tea's texts.
-class ITeaSlot : public Common::IDisplayableItem {
+/// Gourds can be taken away, so hold one as a Ref.
+class ITeaSlot : public Object, public Common::IDisplayableItem {
 public:
     virtual Event<>& TypeChanged() = 0;
     virtual Event<>& AmountChanged() = 0;

@@ -12,7 +12,7 @@ using namespace Common;
 class ProbeFiredNode : public ActionButtonActionNodeBase {
 public:
     static inline std::vector<std::string> fired;
-    void Fire() override { fired.push_back(Name()); }
+    void Fire() override { fired.push_back(GraphNode::Name()); }
 };
 
 VELMORA_TYPE(ProbeFiredNode, ActionButtonActionNodeBase) {}
