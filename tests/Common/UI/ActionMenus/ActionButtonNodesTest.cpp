@@ -35,6 +35,12 @@ TEST_F(ActionButtonNodesTest, AMultiActionFiresItsChildrenInLinkOrderFromItsButt
     multi.SetupElement(button);
     button->onClick.Invoke();
     EXPECT_EQ(ProbeFiredNode::fired, (std::vector<std::string>{"second", "first"}));
+
+    graph->Unlink(multi, "actions", *graph->FindNode("second"), "parent");
+    graph->Link(multi, "actions", *graph->FindNode("second"), "parent");
+    ProbeFiredNode::fired.clear();
+    button->onClick.Invoke();
+    EXPECT_EQ(ProbeFiredNode::fired, (std::vector<std::string>{"first", "second"})) << "relinked last";
 }
 
 } // namespace
