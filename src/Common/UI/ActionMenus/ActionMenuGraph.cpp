@@ -151,6 +151,14 @@ std::vector<ActionMenuActionNode*> ActionMenuContentGraph::GetAllActions() const
     return base ? base->GetAllActions() : std::vector<ActionMenuActionNode*>{};
 }
 
+void ActionMenuContentGraph::OnLoaded() {
+    NodeGraph::OnLoaded();
+    ids.clear();
+    if (const ActionMenuContentBaseNode* base = BaseNode(); base && base->elementSet)
+        for (const auto& [id, control] : base->elementSet->elements)
+            ids.push_back(id);
+}
+
 void ActionMenuContentGraph::Check(LoadContext& context) const {
     const ActionMenuContentBaseNode* base = BaseNode();
     if (!base) {
@@ -200,6 +208,8 @@ VELMORA_TYPE(BasicActionMenuItemNode, ActionMenuActionNode) {
     type.Field("showOnConsoles", &BasicActionMenuItemNode::showOnConsoles);
 }
 
-VELMORA_TYPE(ActionMenuContentGraph, NodeGraph) {}
+VELMORA_TYPE(ActionMenuContentGraph, NodeGraph) {
+    type.Field("ids", &ActionMenuContentGraph::ids);
+}
 
 } // namespace Velmora

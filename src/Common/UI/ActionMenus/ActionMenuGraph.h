@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/NodeGraphs/GraphContext.h"
 #include "Common/UI/Items/DisplayableItem.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/SceneObject.h"
@@ -135,9 +136,13 @@ protected:
     }
 };
 
-/// A menu graph, whose start is its base node.
-class ActionMenuContentGraph : public NodeGraph {
+/// A menu graph, whose start is its base node. It offers its element set's ids to id pickers.
+class ActionMenuContentGraph : public NodeGraph, public IIdSetSource {
 public:
+    /// The element set's ids, taken again whenever the graph loads.
+    std::vector<std::string> ids;
+
+    std::vector<std::string> GetIds() const override { return ids; }
     /// The first base node among the nodes, or null.
     ActionMenuContentBaseNode* BaseNode() const;
     std::vector<ActionMenuTabNode*> GetAllTabs() const;
@@ -146,6 +151,7 @@ public:
 private:
     VELMORA_DESCRIBED;
 
+    void OnLoaded() override;
     void Check(LoadContext& context) const override;
 };
 

@@ -180,7 +180,9 @@ TEST_F(ActionMenuItemsTest, SelectingAControlLightsItsLabelAndFrameAndScrollsWit
 }
 
 TEST_F(ActionMenuItemsTest, AFramelessItemStandsInTheTabAndShowsItsEntry) {
-    ItemGraph(R"({"type": "NoFrameMenuItemNode", "id": "heading", "localizationId": "toggle_on"})");
+    const ActionMenuContentGraph* graph =
+        ItemGraph(R"({"type": "NoFrameMenuItemNode", "id": "heading", "localizationId": "toggle_on"})");
+    EXPECT_EQ(graph->GetIds(), (std::vector<std::string>{"toggle", "switch", "heading"})) << "what id pickers offer";
     const Ref<ActionMenu> menu = Menu(R"("content": "graphs/am-items", "addAllTab": false)");
     const Ref<ActionMenuContent> panel = menu->tabs[0].content->GetObject().GetComponentInChildren<ActionMenuContent>();
     const std::vector<Ref<SceneObject>> built = panel->GetObject().Children();
