@@ -129,7 +129,9 @@ Ref<SceneObject> BasicActionMenuItemNode::InstantiateElement(Ref<SceneObject> pa
             if (target)
                 SelectionEffectPropagator::ConnectPropagators(source, target);
     }
-    if (const Ref<ManualUIElement> manual = frame->GetComponentInChildren<ManualUIElement>(Inactive::Include))
+    // Without a frame the panel holds the other items too, so only the control itself is searched.
+    const SceneObject& entry = set.basicFrame ? *frame : *element;
+    if (const Ref<ManualUIElement> manual = entry.GetComponentInChildren<ManualUIElement>(Inactive::Include))
         manual->Init(Unowned(*this));
     return element;
 }
