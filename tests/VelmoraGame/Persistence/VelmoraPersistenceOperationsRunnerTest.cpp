@@ -163,8 +163,9 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, WhatThePlayerCarriesComesBackWith
     const auto* mint = Content::Load<TeaItem>("items/teas/test-mint");
     {
         const Ref<VelmoraGameStateManager> session = StartSession(VelmoraGameMode::Regular);
+        // The game's specials setup equips a special as it is picked up.
         session->Inventories().GetInventory(SpecialAttackItem::InventoryId).Add(*dash, 1);
-        session->Specials().EquipSpecial(*dash);
+        ASSERT_TRUE(session->Specials().IsEquipped(*dash));
         session->Teas().ChangeSlotType(1, *mint);
         session->Teas().FillSlotWithoutSpending(1, 2);
         session->Teas().SetSlot(1);
