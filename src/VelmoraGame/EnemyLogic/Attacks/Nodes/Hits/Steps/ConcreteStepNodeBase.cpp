@@ -4,7 +4,6 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "VelmoraGame/EnemyLogic/Attacks/BTNodes/Hits/HitActionStepBTNode.h"
-#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/AttackProperties/AttackPropertyNodeBase.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponentNodes/ActionStepComponentNodeBase.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/HitActionStepComponentBase.h"
 
@@ -42,8 +41,8 @@ std::vector<std::shared_ptr<Node>> ConcreteStepNodeBase::BuildStepTreeNodes(cons
     StepComponentList components = BuildDefaultComponents();
     AppendOnce(components, GetExtraComponents());
     for (const ExtraStepBehaviour& extra : extraBehaviours)
-        if (extra.stepIndex == startIndex && extra.source)
-            AppendOnce(components, extra.source->BuildComponents());
+        if (extra.index == startIndex && extra.node)
+            AppendOnce(components, extra.node->BuildComponents());
     return {std::make_shared<HitActionStepBTNode>(Name(), user, basicParameters, std::move(components))};
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphs/NodeGraph.h"
 #include "VelmoraGame/EnemyLogic/Attacks/AttackNodeConnections.h"
+#include "VelmoraGame/EnemyLogic/Attacks/AttackStepLibrary/ExtraStepBehavioursPropertyNodeBase.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/StepComponents.h"
 
 #include <memory>
@@ -14,16 +15,6 @@ class Node;
 namespace Velmora::Game {
 
 class EnemyImpl;
-class ExtraStepBehavioursPropertyNodeBase;
-
-/// Extra components for the step at `stepIndex` among an attack's steps, built when that step is built.
-struct ExtraStepBehaviour {
-    int stepIndex = 0;
-    const ExtraStepBehavioursPropertyNodeBase* source = nullptr;
-
-    bool operator==(const ExtraStepBehaviour&) const = default;
-};
-using ExtraStepBehaviours = std::vector<ExtraStepBehaviour>;
 
 /// A step of an attack in its graph: it links from the attack (or the step before) on "attack" and to the step that
 /// follows on "nextStep", and builds the behaviour-tree tasks that run it.
