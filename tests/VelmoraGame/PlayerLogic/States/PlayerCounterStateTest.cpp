@@ -84,7 +84,7 @@ TEST_F(PlayerCounterStateTest, ACounterInTheDashSlidesOnForTheRestOfTheDashAndFi
     EXPECT_EQ(Fired(), std::vector<std::string>{"counter-kf-regular"});
     player->Body()->FireTrigger(PlayerCounterState::CounterEndTrigger);
     Step();
-    EXPECT_FALSE(Counter()) << "\"counter-end\" returns the player to free";
+    EXPECT_TRUE(StateAs<FreeMoveState>()) << "\"counter-end\" returns the player to free";
 }
 
 TEST_F(PlayerCounterStateTest, ACounterInTheRecoveryWindowStartsFromAStandstill) {
