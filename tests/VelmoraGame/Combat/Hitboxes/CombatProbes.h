@@ -10,7 +10,7 @@
 namespace Velmora::Game {
 
 /// An attacker whose answers a test sets, and which records what reached it.
-class ProbeCounterable : public MonoBehaviour, public ICounterableUnit {
+class ProbeCounterable : public MonoBehaviour, public ICounterableUnit, public IShover {
 public:
     bool attacksDisabled = false;
     bool isProjectile = false;
