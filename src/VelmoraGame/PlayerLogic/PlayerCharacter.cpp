@@ -6,6 +6,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
@@ -89,6 +90,51 @@ bool PlayerCharacter::IsKnockedBack() const {
 
 Vec2 PlayerCharacter::DashDirection() const {
     return impl_ ? impl_->DashDirection() : Vec2(0);
+}
+
+bool PlayerCharacter::HasCounterTag(const std::string& tag) const {
+    return impl_ && impl_->HasCounterTag(tag);
+}
+
+bool PlayerCharacter::IsCriticalEnabled() const {
+    return impl_ && impl_->IsPerfectDisarmEnabled();
+}
+
+bool PlayerCharacter::IsInvulnerable() const {
+    return impl_ && impl_->IsInvulnerable();
+}
+
+bool PlayerCharacter::IsAlive() const {
+    return body && body->health && body->health->IsAlive();
+}
+
+bool PlayerCharacter::IsEnabled() const {
+    return impl_ && impl_->IsEnabled();
+}
+
+void PlayerCharacter::OnShovedBy(IShover& shover, const KnockbackPreset* knockback) {
+    if (impl_)
+        impl_->OnShovedBy(shover, knockback);
+}
+
+void PlayerCharacter::OnHitCounter(const std::shared_ptr<CounterContext>& result) {
+    if (impl_)
+        impl_->OnCountered(result);
+}
+
+void PlayerCharacter::OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& owner) {
+    if (impl_)
+        impl_->OnBlocked(hitbox, owner);
+}
+
+void PlayerCharacter::OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& hitboxOwner, bool tookDamage) {
+    if (impl_)
+        impl_->OnHitBy(hitbox, hitboxOwner, tookDamage);
+}
+
+void PlayerCharacter::OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context) {
+    if (impl_)
+        impl_->OnEnduranceHit(context);
 }
 
 void PlayerCharacter::AddDisableControlCondition() {

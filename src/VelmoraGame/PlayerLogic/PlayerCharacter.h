@@ -2,6 +2,7 @@
 
 #include "Common/Interactables/InteractionUtils.h"
 #include "Common/SceneStructure/MonoScene.h"
+#include "VelmoraGame/Combat/Hitboxes/CombatRoles.h"
 #include "VelmoraGame/PlayerLogic/IComboInputReceiver.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -19,6 +20,7 @@ class StairsWalker;
 
 namespace Velmora::Game {
 
+class EnemyEnduranceHitEventContext;
 class PlayerBody;
 class PlayerConfigs;
 class PlayerController;
@@ -26,7 +28,10 @@ class ScenePortal;
 
 /// The player avatar that the rest of the game finds and talks to. It owns no logic: it builds its PlayerController
 /// when it wakes and hands it every frame, physics step, query and animation event.
-class PlayerCharacter final : public Common::SceneComponent, public IComboInputReceiver, public Common::IPinger {
+class PlayerCharacter final : public Common::SceneComponent,
+                              public IComboInputReceiver,
+                              public Common::IPinger,
+                              public ICountererUnit {
 public:
     const PlayerConfigs* configs = nullptr;
     /// The bundle of components; the one on this object when content gives none.
@@ -61,8 +66,25 @@ public:
     void OnShootKeyframe();
     void OnDeathAnimationOver();
 
-    // TODO(combat): the counterer answers (counter tags, critical, invulnerability, shoves, hits, blocks and
-    // counters) and the active encounter, once the counter volumes, meters and encounters exist.
+    // The counterer's answers, from the controller and its current action state.
+    bool HasCounter() const override { return IsCounterActive(); }
+    bool HasCounterTag(const std::string& tag) const override;
+    bool HasBlock() const override { return IsBlockActive(); }
+    bool IsCriticalEnabled() const override;
+    SceneObject& Transform() const override { return GetObject(); }
+    bool IsInvulnerable() const override;
+    Vec3 Direction() const override { return Vec3(DashDirection(), 0); }
+    /// The body's health is alive.
+    bool IsAlive() const override;
+    bool IsEnabled() const override;
+    SceneObject& GetSceneObject() const override { return GetObject(); }
+    void OnShovedBy(IShover& shover, const KnockbackPreset* knockback) override;
+    void OnHitCounter(const std::shared_ptr<CounterContext>& result) override;
+    void OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& owner) override;
+    void OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& hitboxOwner, bool tookDamage) override;
+    /// An enemy took an endurance hit from one of the player's attack volumes.
+    void OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context);
+    // TODO(encounters): the active encounter, once encounters exist.
     // TODO(dialogue): IsMoving and the dialogue mover's interface, once dialogue scripts move characters.
 
     /// Pings the checks it touches.

@@ -3,6 +3,7 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Movement/CharacterMovement.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Combat/KnockbackPreset.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 
 namespace Velmora::Game {
@@ -95,6 +96,7 @@ VELMORA_TYPE(PlayerConfigs, Asset) {
     type.Field("HitKnockbackTime", &PlayerConfigs::HitKnockbackTime);
     type.Field("HitStunTime", &PlayerConfigs::HitStunTime);
     type.Field("HitKnockbackDistance", &PlayerConfigs::HitKnockbackDistance);
+    type.Field("defaultKnockback", &PlayerConfigs::defaultKnockback);
     type.Field("HitInvulnerableTime", &PlayerConfigs::HitInvulnerableTime);
     type.Field("shoveDelay", &PlayerConfigs::shoveDelay);
     type.Field("aimAssistMaxAngle", &PlayerConfigs::aimAssistMaxAngle);

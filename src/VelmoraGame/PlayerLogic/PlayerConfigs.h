@@ -15,6 +15,7 @@ class FloatVariable;
 
 namespace Velmora::Game {
 
+class KnockbackPreset;
 class PlayerActionSetGraph;
 
 /// How the sprint builds up from its starting movement to its target one, and what it costs.
@@ -110,7 +111,8 @@ public:
     float HitKnockbackTime = 1;
     float HitStunTime = 1.25f;
     float HitKnockbackDistance = 1;
-    // TODO(combat): defaultKnockback, the knockback preset of a hit without its own.
+    /// The knockback of a hit whose volume gives none.
+    const KnockbackPreset* defaultKnockback = nullptr;
     float HitInvulnerableTime = 2;
     float shoveDelay = 0.1f;
     float aimAssistMaxAngle = 15;

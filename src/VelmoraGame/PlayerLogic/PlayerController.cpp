@@ -1,5 +1,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 
+#include "VelmoraGame/Combat/Health.h"
+
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
 #include "Common/TimeManipulation/TimeManipulationController.h"
@@ -7,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputAction.h"
 #include "Generated/VelmoraInput.h"
+#include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/PlayerLogic/ChargeAttackRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
@@ -145,9 +148,40 @@ float PlayerController::SprintTime() const {
 }
 
 bool PlayerController::IsInvulnerable() const {
-    // TODO(combat): the health meter's invulnerability comes first.
+    if (body_.health && body_.health->IsInvulnerable())
+        return true;
     const auto state = ActionState();
     return state && state->IsInvulnerable();
+}
+
+void PlayerController::OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& unit) {
+    if (const auto state = ActionState())
+        state->OnBlocked(hitbox, unit);
+}
+
+void PlayerController::OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& unit, bool tookDamage) {
+    if (const auto state = ActionState())
+        state->OnHitBy(hitbox, unit, tookDamage);
+}
+
+void PlayerController::OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context) {
+    if (const auto state = ActionState())
+        state->OnEnduranceHit(context);
+}
+
+void PlayerController::OnCountered(const std::shared_ptr<CounterContext>& context) {
+    if (const auto state = ActionState())
+        state->OnCountered(context);
+}
+
+void PlayerController::OnShovedBy(IShover& shover, const KnockbackPreset* knockback) {
+    if (const auto state = ActionState())
+        state->OnShovedBy(shover, knockback);
+    body_.triggers.Shoved.Invoke();
+}
+
+void PlayerController::OnCounterFinished(const std::shared_ptr<CounterContext>& context) {
+    CounterFinished.Invoke(context);
 }
 
 bool PlayerController::IsInCombat() const {

@@ -29,6 +29,12 @@ class VelmoraInput;
 
 namespace Velmora::Game {
 
+class CounterableHitbox;
+class CounterContext;
+class EnemyEnduranceHitEventContext;
+class ICounterableUnit;
+class IShover;
+class KnockbackPreset;
 class PlayerActionsController;
 class PlayerActionsPort;
 class PlayerBody;
@@ -48,6 +54,7 @@ public:
     Event<> DeathShown;
     Event<> Died;
     Event<bool> HasControlChanged;
+    Event<const std::shared_ptr<CounterContext>&> CounterFinished;
 
     PlayerController(PlayerCharacter& player, PlayerBody& body, const PlayerConfigs& configs,
                      Generated::VelmoraInput& input);
@@ -92,7 +99,18 @@ public:
     bool IsShoved() const;
     const KiAttack* CurrentAttack() const;
     float SprintTime() const;
+    /// The body's health first, then the current action state.
     bool IsInvulnerable() const;
+
+    // Notifications for the current action state.
+    void OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& unit);
+    void OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& unit, bool tookDamage);
+    void OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context);
+    void OnCountered(const std::shared_ptr<CounterContext>& context);
+    /// After the state, the body's Shoved event.
+    void OnShovedBy(IShover& shover, const KnockbackPreset* knockback);
+    /// Raised by the counter state once a counter has been finished.
+    void OnCounterFinished(const std::shared_ptr<CounterContext>& context);
 
     bool CanBeShoved() const { return shoveTimer_.CoutdownOver() && IsCounterActive(); }
     void StartShoveInterval(float seconds) { shoveTimer_.StartCountdown(seconds); }

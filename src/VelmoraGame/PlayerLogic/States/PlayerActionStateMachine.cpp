@@ -1,15 +1,23 @@
 #include "VelmoraGame/PlayerLogic/States/PlayerActionStateMachine.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/Movement/MovementUtils.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
+#include "VelmoraGame/Combat/KnockbackPreset.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ResultNodes.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/PlayerLogic/PlayerIds.h"
+#include "VelmoraGame/PlayerLogic/States/KnockbackState.h"
 
 namespace Velmora::Game {
 
@@ -28,6 +36,75 @@ PlayerBody& PlayerActionStateBase::Body() const {
 // keyframe then reaches a state that never countered, and is dropped.
 void PlayerActionStateBase::OnCounterKeyframe() {
     Log::Warning("Shouldn't be triggering counter keyframe in this state ({})", TypeName());
+}
+
+namespace {
+
+/// Shorter offsets give no knockback direction.
+constexpr float MinKnockbackDirectionLength = 1e-5f;
+
+Vec2 AwayFrom(const SceneObject& from, const PlayerBody& body) {
+    const Vec2 offset = body.Position2D() - from.Position2D();
+    const float length = glm::length(offset);
+    return length > MinKnockbackDirectionLength ? offset / length : Vec2(0);
+}
+
+} // namespace
+
+void PlayerActionStateBase::OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& unit, bool tookDamage) {
+    const PlayerConfigs& configs = Player().Configs();
+    if (tookDamage) {
+        if (Body().health)
+            Body().health->SetInvulnerableTimer(configs.HitInvulnerableTime);
+        FireHitEffects(hitbox);
+    }
+    const Vec2 direction = AwayFrom(unit.Transform(), Body());
+    const KnockbackPreset* preset = hitbox.knockbackOverride ? hitbox.knockbackOverride : configs.defaultKnockback;
+    if (configs.lastHitVariable)
+        configs.lastHitVariable->SetValue(Time::Now());
+    const KnockbackPreset fallback;
+    const KnockbackPreset& knockback = preset ? *preset : fallback;
+    ExitTo(std::make_shared<KnockbackState>(direction, knockback.HitKnockbackDistance, knockback.HitKnockbackTime,
+                                            knockback.HitStunTime, tookDamage, 0.0f));
+}
+
+void PlayerActionStateBase::OnCountered(const std::shared_ptr<CounterContext>& /*context*/) {
+    throw InvalidOperationError("Shouldn't counter an enemy in state {}", TypeName());
+}
+
+void PlayerActionStateBase::OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& /*context*/) {
+    // TODO(enemy): fire "ki-critical" when the report is critical.
+}
+
+void PlayerActionStateBase::OnShovedBy(IShover& shover, const KnockbackPreset* knockback) {
+    const PlayerConfigs& configs = Player().Configs();
+    Player().StartShoveInterval(configs.MinShoveInterval);
+    const Vec2 direction = AwayFrom(shover.Transform(), Body());
+    const KnockbackPreset fallback;
+    const KnockbackPreset& preset = knockback ? *knockback : fallback;
+    ExitTo(std::make_shared<KnockbackState>(direction, preset.HitKnockbackDistance, preset.HitKnockbackTime,
+                                            preset.HitStunTime, false, configs.shoveDelay));
+}
+
+void PlayerActionStateBase::OnBlocked(CounterableHitbox& /*hitbox*/, ICounterableUnit& /*unit*/) {
+    throw InvalidOperationError("Shouldn't be blocking on this state ({})", TypeName());
+}
+
+void PlayerActionStateBase::FireHitEffects(const CounterableHitbox& hitbox) const {
+    Body().FireTrigger(PlayerTriggerIds::TookHitDamage);
+    Body().FireTrigger(GetEffectsTrigger(hitbox.effectsTag));
+}
+
+std::string_view PlayerActionStateBase::GetEffectsTrigger(CounterableHitbox::EffectsTag tag) {
+    switch (tag) {
+    case CounterableHitbox::EffectsTag::Sharp:
+        return PlayerTriggerIds::TookHitSharp;
+    case CounterableHitbox::EffectsTag::Blunt:
+        return PlayerTriggerIds::TookHitBlunt;
+    case CounterableHitbox::EffectsTag::Fire:
+        return PlayerTriggerIds::TookHitFire;
+    }
+    throw OutOfRangeError("hitboxEffectsTag");
 }
 
 bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {
