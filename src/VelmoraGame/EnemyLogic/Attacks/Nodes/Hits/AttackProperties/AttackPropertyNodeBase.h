@@ -11,4 +11,7 @@ public:
     InputPort owner{AttackNodeConnections::AttackPropertyConnection};
 };
 
+/// The first attack of a graph that carries it never turns into a shove.
+class ShoveDisablePropertyNode : public AttackPropertyNodeBase {};
+
 } // namespace Velmora::Game
