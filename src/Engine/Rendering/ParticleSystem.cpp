@@ -17,6 +17,7 @@ VELMORA_TYPE(ParticleSystem, Renderer) {
     type.Field("looping", &ParticleSystem::looping);
     type.Field("playOnAwake", &ParticleSystem::playOnAwake);
     type.Field("prewarm", &ParticleSystem::prewarm);
+    type.Field("startDelay", &ParticleSystem::startDelay);
     type.Field("lifetime", &ParticleSystem::lifetime);
     type.Field("speed", &ParticleSystem::speed);
     type.Field("size", &ParticleSystem::size);
@@ -27,6 +28,7 @@ VELMORA_TYPE(ParticleSystem, Renderer) {
     type.Field("shape", &ParticleSystem::shape);
     type.Field("radius", &ParticleSystem::radius);
     type.Field("angle", &ParticleSystem::angle);
+    type.Field("shapeScale", &ParticleSystem::shapeScale);
     type.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
     type.Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
     type.Field("maxParticles", &ParticleSystem::maxParticles);
@@ -84,6 +86,7 @@ void ParticleSystem::Play() {
         return;
     cycleTime_ = 0;
     emissionDebt_ = 0;
+    delayLeft_ = startDelay;
     if (prewarm && looping)
         Simulate(duration);
 }
@@ -126,7 +129,12 @@ void ParticleSystem::Advance(float seconds) {
         particle.age += seconds;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    if (emitting_) {
+    if (emitting_ && delayLeft_ > 0) {
+        const float waited = std::min(seconds, delayLeft_);
+        delayLeft_ -= waited;
+        seconds -= waited;
+    }
+    if (emitting_ && seconds > 0) {
         const float from = cycleTime_;
         cycleTime_ += seconds;
         EmitDue(from, cycleTime_);
@@ -165,6 +173,7 @@ void ParticleSystem::Spawn() {
         direction = DirectionAt(up + random.Range(-angle / 2, angle / 2));
         offset = random.InsideUnitCircle() * radius;
     }
+    offset *= shapeScale;
     particle.position = (simulationSpace == SimulationSpace::World ? Position2D() : Vec2()) + offset;
     particle.velocity = direction * random.Range(speed.x, speed.y);
     particle.lifetime = std::max(random.Range(lifetime.x, lifetime.y), 0.0001f);

@@ -33,9 +33,11 @@ public:
     bool Moving() const { return moving_; }
     Vec2 Direction() const { return direction_; }
 
-protected:
     virtual bool ShouldMove() const { return true; }
+    /// Where the next dash goes.
     virtual Vec2 CalculateDirection() = 0;
+
+protected:
     FlockingSeeker2D& Seeker() const { return *seeker_; }
 
 private:
@@ -57,8 +59,6 @@ public:
     };
 
     OscillationDash(FlockingSeeker2D& seeker, const Preset& preset) : IntervalDash(seeker, preset), preset_(&preset) {}
-
-protected:
     Vec2 CalculateDirection() override;
 
 private:
@@ -77,8 +77,6 @@ public:
     };
 
     PositioningDash(FlockingSeeker2D& seeker, const Preset& preset) : IntervalDash(seeker, preset), preset_(&preset) {}
-
-protected:
     Vec2 CalculateDirection() override;
 
 private:
