@@ -2,6 +2,8 @@
 #include "Common/AI/ActionQueues/ActionQueue.h"
 #include "Support/GameTest.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
+#include "VelmoraGame/EnemyLogic/EnemyConfig.h"
+#include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 
 #include <fmt/format.h>
@@ -18,8 +20,12 @@ protected:
         const std::string path = fmt::format("stances/rank-{}", rank);
         auto* stance = AddAsset<Game::EnemyStanceAsset>(
             path, fmt::format(R"({{"type": "EnemyStanceAsset", "priorityRank": {}}})", rank));
-        Ref<Enemy> enemy = Make<Enemy>();
-        enemy->StartStance(*stance);
+        AddAsset<Game::EnemyConfig>(path + "-kind", fmt::format(R"({{"type": "EnemyConfig", "stance": "{}"}})", path));
+        Ref<Enemy> enemy = Spawn<Enemy>(fmt::format(
+            R"({{"components": {{"Enemy": {{"Configs": "{}-kind"}}, "EnemyBody": {{"statsHolder": "."}},
+                                 "StatsHolder": {{}}}}}})",
+            path));
+        enemy->Impl().StartStance(*stance);
         return enemy;
     }
 };

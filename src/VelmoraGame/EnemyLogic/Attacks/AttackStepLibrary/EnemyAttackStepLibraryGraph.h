@@ -3,6 +3,7 @@
 #include "Common/NodeGraphs/GraphContext.h"
 #include "Engine/Graphs/NodeGraph.h"
 #include "VelmoraGame/EnemyLogic/Attacks/AttackStepLibrary/ExtraStepBehavioursPropertyNodeBase.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/Steps/HitActionStepNodeBase.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +21,6 @@ namespace Velmora::Game {
 
 class EnemyImpl;
 class HitActionStepNodeBase;
-class PrepHitStepNode;
 
 /// A named chain of attack steps that several attacks share, with optional extra step components.
 class EnemyAttackPreset : public GraphNode {
@@ -37,8 +37,8 @@ public:
     std::vector<std::shared_ptr<Node>> BuildStepTreeNodes(const GraphNode& parent, EnemyImpl& user,
                                                           const ExtraStepBehaviours& extraBehaviours,
                                                           int startIndex) const;
-    /// The first preparation step along the chain, looking into preset steps; null when there is none.
-    const PrepHitStepNode* GetFirstPrep() const;
+    // TODO(steps): GetFirstPrep, the first preparation step along the chain looking into preset steps, once the
+    // concrete step nodes exist.
 };
 
 /// A library of attack presets, authored once and named by preset steps.
