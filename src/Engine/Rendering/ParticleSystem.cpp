@@ -80,14 +80,13 @@ void ParticleSystem::Play() {
         random_.emplace(NextSource());
     if (playing_ && emitting_)
         return;
+    // A system that has stopped emitting starts a new cycle, even while its last particles still live.
     const bool fresh = !playing_;
     playing_ = emitting_ = true;
-    if (!fresh)
-        return;
     cycleTime_ = 0;
     emissionDebt_ = 0;
     delayLeft_ = startDelay;
-    if (prewarm && looping)
+    if (fresh && prewarm && looping)
         Simulate(duration);
 }
 

@@ -77,6 +77,7 @@ public:
     /// Raised when a stopped system's last particle has died.
     Event<> Stopped;
 
+    /// Starts a cycle, unless it is emitting already.
     void Play();
     /// Ends emission; the living particles live on unless `clear`.
     void Stop(bool clear = false);

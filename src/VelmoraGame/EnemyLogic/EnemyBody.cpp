@@ -2,6 +2,8 @@
 
 #include "Common/Animation/CallbackAnimationPlayer.h"
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Dialogue/DialogueCharacter.h"
+#include "Common/Movement/Flocking/FlockingSeeker2D.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
 #include "Common/StatVariables/StatsHolder.h"
@@ -15,6 +17,8 @@
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
+#include "VelmoraGame/Combat/Hitboxes/HitboxContainer.h"
 #include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/EnemyLogic/PlayerChecker.h"
 
@@ -118,17 +122,18 @@ VELMORA_TYPE(EnemyBody, MonoBehaviour) {
     type.Field("rb", &EnemyBody::rb);
     type.Field("bodyCollider", &EnemyBody::bodyCollider);
     type.Field("extraColliders", &EnemyBody::extraColliders);
-    // TODO(steering): seeker, once the steering seeker exists.
+    type.Field("seeker", &EnemyBody::seeker);
     type.Field("agent", &EnemyBody::agent);
     type.Field("playerChecker", &EnemyBody::playerChecker);
     type.Field("shoveArea", &EnemyBody::shoveArea);
-    // TODO(combat): hitboxContainer and stunHitbox, once the attack volumes exist.
+    type.Field("hitboxContainer", &EnemyBody::hitboxContainer);
+    type.Field("stunHitbox", &EnemyBody::stunHitbox);
     type.Field("freezeFrame", &EnemyBody::freezeFrame);
     type.Field("idTriggerContext", &EnemyBody::idTriggerContext);
     type.Field("statsHolder", &EnemyBody::statsHolder);
     type.Field("baseRotationPivot", &EnemyBody::baseRotationPivot);
     type.Field("enduranceStamina", &EnemyBody::enduranceStamina);
-    // TODO(dialogue): dialogueCharacter, once dialogue characters exist.
+    type.Field("dialogueCharacter", &EnemyBody::dialogueCharacter);
     type.Field("pivots", &EnemyBody::pivots);
     type.Field("impacts", &EnemyBody::impacts);
     type.Field("ignoreFlip", &EnemyBody::ignoreFlip);
@@ -146,7 +151,7 @@ VELMORA_TYPE(EnemyBody, MonoBehaviour) {
     type.Field("pushedCurve", &EnemyBody::pushedCurve);
     type.Field("tellParameters", &EnemyBody::tellParameters);
     type.Field("aoeIndicatorTemplate", &EnemyBody::aoeIndicatorTemplate);
-    // TODO(steering): the projectile indicator templates, once the indicators exist.
+    // TODO(steering): projectileIndicatorTemplate and curvedProjectileIndicatorTemplate, once the indicators exist.
     type.Field("fleeParameters", &EnemyBody::fleeParameters);
     type.Field("arriveParameters", &EnemyBody::arriveParameters);
     type.Field("animationParameters", &EnemyBody::animationParameters);

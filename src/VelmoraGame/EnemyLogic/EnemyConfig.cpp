@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/Combat/KnockbackPreset.h"
+#include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 
 namespace Velmora::Game {
@@ -20,10 +21,11 @@ using Game::EnemyConfig;
 VELMORA_TYPE(EnemyConfig, Asset) {
     type.Field("stance", &EnemyConfig::stance);
     type.Field("extraStances", &EnemyConfig::extraStances);
-    // TODO(stances): farewellAttack and shoveAttackGraph, once attack graphs are assets.
+    type.Field("farewellAttack", &EnemyConfig::farewellAttack);
     type.Field("shoveKnockback", &EnemyConfig::shoveKnockback);
     type.Field("shoveTriggerRange", &EnemyConfig::shoveTriggerRange);
     type.Field("shoveCancelEnabled", &EnemyConfig::shoveCancelEnabled);
+    type.Field("shoveAttackGraph", &EnemyConfig::shoveAttackGraph);
     type.Field("patrolDelay", &EnemyConfig::patrolDelay);
     type.Field("kiCriticalDamageBonus", &EnemyConfig::kiCriticalDamageBonus);
     type.Field("kiCriticalStagger", &EnemyConfig::kiCriticalStagger);

@@ -42,8 +42,8 @@ void EnemyStaggerArmorCalculator::Update() {
 }
 
 float EnemyStaggerArmorCalculator::StanceArmor() const {
-    // TODO(stances): the current stance's StaggerArmor.
-    return 0;
+    const std::shared_ptr<EnemyStanceInstance>& stance = owner_.CurrentStance();
+    return stance ? stance->StaggerArmor() : 0.0f;
 }
 
 void EnemyStaggerArmorCalculator::OnStanceChange(const std::shared_ptr<EnemyStanceInstance>& previous,
@@ -51,8 +51,9 @@ void EnemyStaggerArmorCalculator::OnStanceChange(const std::shared_ptr<EnemyStan
     Common::StatsHolder& stats = *owner_.Body().statsHolder;
     if (previous)
         stats.RemoveModifier(EnemyStatIds::StaggerArmor, previous.get());
-    // TODO(stances): add the current stance's StaggerArmor.
-    (void)current;
+    if (current)
+        stats.AddModifier(EnemyStatIds::StaggerArmor, current.get(),
+                          Common::StatModifier::Additive(current->StaggerArmor(), BonusPriority));
 }
 
 void EnemyStaggerArmorCalculator::OnRevengeBonusChanged(bool, bool active) {

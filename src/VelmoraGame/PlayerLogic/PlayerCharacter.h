@@ -75,8 +75,8 @@ public:
     bool IsInvulnerable() const override;
     Vec3 Direction() const override { return Vec3(DashDirection(), 0); }
     /// The body's health is alive.
-    bool IsAlive() const override;
-    bool IsEnabled() const override;
+    bool IsUnitAlive() const override;
+    bool IsUnitEnabled() const override;
     SceneObject& GetSceneObject() const override { return GetObject(); }
     void OnShovedBy(IShover& shover, const KnockbackPreset* knockback) override;
     void OnHitCounter(const std::shared_ptr<CounterContext>& result) override;

@@ -73,6 +73,18 @@ TEST_F(ParticleSystemTest, AStartDelayHoldsBackTheFirstCycleAndTheShapeScaleStre
     EXPECT_NEAR(bounds.Height(), 0.25f, 0.01f) << "and squashed flat: only the particles' own size";
 }
 
+TEST_F(ParticleSystemTest, PlayingAgainAfterTheCycleEndedEmitsAgainWhileTheLastParticlesStillLive) {
+    LoadScene();
+    Ref<ParticleSystem> system = MakeSystem(*this, R"({ "rateOverTime": 0, "bursts": [{ "time": 0, "count": 3 }],
+                                                        "looping": false, "duration": 0.1, "lifetime": [1, 1] })");
+    Advance(0.3);
+    ASSERT_EQ(system->ParticleCount(), 3);
+    ASSERT_FALSE(system->IsEmitting());
+    system->Play();
+    Advance(0.05);
+    EXPECT_EQ(system->ParticleCount(), 6) << "a second burst beside the first";
+}
+
 TEST_F(ParticleSystemTest, ASystemThatDisabledItsObjectPlaysAgainWhenReactivated) {
     LoadScene();
     Ref<ParticleSystem> system = MakeSystem(
