@@ -1,7 +1,7 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Content/Content.h"
-#include "Engine/Core/Scenes.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Scenes.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
 
@@ -22,7 +22,7 @@ protected:
     void SpawnTelling(std::string stance = "") {
         SpawnEnemy({.stances = {std::move(stance)},
                     .body = R"("kiCounterEnabledFlag": "blackboard/ki-counter-enabled", "tellParameters": {
-                        "heavy": "#FF0000", "regular": "#FFFFFF", "blinkColor": "#FFFF00", "blinkTime": 0.1}")"});
+                        "heavy": "#FF0000", "regular": "#FFFFFF", "blinkColor": "#FFFF00", "blinkTime": 0.1})"});
         SceneObject& effects = *Body().impacts;
         tell = effects.AddComponent<ParticleSystem>();
         critical = effects.AddComponent<ParticleSystem>();
@@ -30,6 +30,7 @@ protected:
             system->playOnAwake = system->looping = false;
             system->rateOverTime = 0;
             system->bursts = {{0, 1}};
+            system->Stop(true);
         }
         Body().tellParameters.ps = tell;
         Body().tellParameters.critPS = critical;
@@ -53,8 +54,8 @@ TEST_F(EnemyTelegraphTest, TheCriticalWindowOpensLateInThePreparationAndItsEffec
         double advance;
         bool near, open;
     };
-    for (const Moment& m : {Moment{0.65, true, false}, Moment{0.1, false, true}, Moment{0.15, false, true},
-                            Moment{0.1, false, false}}) {
+    for (const Moment& m :
+         {Moment{0.65, true, false}, Moment{0.1, false, true}, Moment{0.15, false, true}, Moment{0.15, false, false}}) {
         Advance(m.advance);
         EXPECT_EQ(Impl().IsNearKiCritical(), m.near);
         EXPECT_EQ(Impl().IsVulnerableToKiCritical(), m.open);

@@ -4,16 +4,29 @@
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
 #include "VelmoraGame/EnemyLogic/EnemyIds.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
+#include "VelmoraGame/EnemyLogic/StateMachine/EnemyRoguelikeFadeoutFleeState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyCombatIdleState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyDefeatedState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyFleeState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStaggerState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStunnedState.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
 namespace {
 
-using EnemyHitReactionStatesTest = EnemyCoreTest;
+class EnemyHitReactionStatesTest : public EnemyCoreTest {
+protected:
+    /// A defeat asks the session whether the run is a roguelike one.
+    static void StartSession(VelmoraGameMode mode) {
+        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+        persistence->SetGameMode(mode);
+        persistence->SetActiveSaveSlotIndex(0);
+        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
+        VelmoraGameStateManager::Instance();
+    }
+};
 
 TEST_F(EnemyHitReactionStatesTest, AStaggerHoldsTheArmourAtZeroAndRecoversThroughItsClipWhenItHasOne) {
     struct Case {
@@ -22,8 +35,10 @@ TEST_F(EnemyHitReactionStatesTest, AStaggerHoldsTheArmourAtZeroAndRecoversThroug
     };
     for (const Case& c : {Case{"recover", true}, Case{"", false}, Case{"no-such-clip", false}}) {
         SCOPED_TRACE(c.recover);
+        // Alone, so that nothing but the stagger could move it.
         SpawnEnemy({.stances = {R"("impactArmor": 2)"},
-                    .body = fmt::format(R"("animationParameters": {{"recoverAnimation": "{}"}})", c.recover)});
+                    .body = fmt::format(R"("animationParameters": {{"recoverAnimation": "{}"}})", c.recover),
+                    .position = {15, 0}});
         int& recovered = CountTrigger(EnemyTriggerIds::StaggerRecover);
         const Vec3 start = enemy->Position();
         Enter<EnemyStaggerState>(0.5f);
@@ -31,13 +46,13 @@ TEST_F(EnemyHitReactionStatesTest, AStaggerHoldsTheArmourAtZeroAndRecoversThroug
         Advance(0.45);
         EXPECT_TRUE(StateAs<EnemyStaggerState>());
         EXPECT_EQ(recovered, 0);
+        EXPECT_NEAR(glm::distance(enemy->Position(), start), 0, 0.05f) << "a stagger of distance 0 moves nothing";
         Advance(0.1);
         EXPECT_EQ(recovered, 1) << "once the stagger time has passed";
         EXPECT_EQ(bool(StateAs<EnemyStaggerState>()), c.waitsForClip);
         Advance(0.35);
         EXPECT_FALSE(StateAs<EnemyStaggerState>()) << "the recover clip lasts 0.3 s";
         EXPECT_EQ(recovered, 1);
-        EXPECT_NEAR(glm::distance(enemy->Position(), start), 0, 0.05f) << "a stagger of distance 0 moves nothing";
         EXPECT_EQ(Impl().StaggerArmor(), 3) << "the stance's armour, plus the bonus that follows a stagger";
     }
 }
@@ -102,6 +117,7 @@ TEST_F(EnemyHitReactionStatesTest, ACounteredStunIgnoresTheRefillAndEndsInTheDis
 
 TEST_F(EnemyHitReactionStatesTest, ADefeatFleesAfterItsReactionAndRefusesASecondDefeat) {
     SpawnEnemy();
+    StartSession(VelmoraGameMode::Regular);
     int& defeated = CountTrigger(EnemyTriggerIds::Defeated);
     int raised = 0;
     enemy->Defeated.Subscribe(owner, [&] { ++raised; });
@@ -112,7 +128,7 @@ TEST_F(EnemyHitReactionStatesTest, ADefeatFleesAfterItsReactionAndRefusesASecond
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(Impl().WasDefeated());
     EXPECT_FALSE(Impl().IsInCombat());
-    EXPECT_LT(defeat->Direction().x, 0) << "pushed away from the player, on its left";
+    EXPECT_GT(defeat->Direction().x, 0.9f) << "from the player, on its left, to the enemy";
     Impl().Defeat();
     EXPECT_EQ(Logged("Called defeat on an enemy already defeated. This is not allowed"), 1);
     EXPECT_EQ(StateAs<EnemyDefeatedState>(), defeat);
@@ -126,12 +142,35 @@ TEST_F(EnemyHitReactionStatesTest, ADefeatFleesAfterItsReactionAndRefusesASecond
 
 TEST_F(EnemyHitReactionStatesTest, AForbiddenFlightLeavesTheDefeatedEnemyWhereItIs) {
     SpawnEnemy({.body = R"("fleeParameters": {"fleeEnabled": false})"});
+    StartSession(VelmoraGameMode::Regular);
     Impl().Defeat();
     Advance(2);
     EXPECT_TRUE(StateAs<EnemyDefeatedState>());
     Impl().TryStagger(100, 1);
     Impl().TryKnockback(100, {1, 0}, 2, 1);
     EXPECT_TRUE(StateAs<EnemyDefeatedState>()) << "staggers and knockbacks pass a defeated enemy by";
+}
+
+TEST_F(EnemyHitReactionStatesTest, InARoguelikeRunTheDefeatedEnemyFleesWithoutWaitingForItsReaction) {
+    struct Case {
+        bool impact;
+        const char* react;
+        int framesBefore, framesAfter;
+    };
+    // With impact a quarter of a second; without, the next frame; without a reaction clip, at once.
+    for (const Case& c :
+         {Case{true, "disarm-react", 14, 3}, Case{false, "disarm-react", 0, 1}, Case{false, "", 0, 0}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.impact, c.react));
+        SpawnEnemy({.body = fmt::format(R"("animationParameters": {{"defeat": "{}"}})", c.react)});
+        StartSession(VelmoraGameMode::Roguelike);
+        int& rogue = CountTrigger(EnemyTriggerIds::DefeatedRogue);
+        Enter<EnemyDefeatedState>(Vec3(1, 0, 0), false, c.impact);
+        EXPECT_EQ(rogue, 1);
+        Step(c.framesBefore);
+        EXPECT_EQ(bool(StateAs<EnemyDefeatedState>()), c.framesAfter > 0);
+        Step(c.framesAfter);
+        EXPECT_TRUE(StateAs<EnemyRoguelikeFadeoutFleeState>());
+    }
 }
 
 } // namespace

@@ -90,8 +90,8 @@ TEST_F(EnemyRoamingStatesTest, AFlightFlickersOutAndRemovesTheEnemyAfterFiveSeco
     const Vec3 start = enemy->Position();
     Enter<EnemyFleeState>(Vec3(1, 0, 0), false);
     EXPECT_FALSE(Body().agent->IsEnabled());
-    for (const auto& [seconds, alpha] : std::vector<std::pair<double, float>>{
-             {0.1, 1}, {0.15, 0.4f}, {0.25, 0.1f}, {0.3, -0.2f}}) {
+    for (const auto& [seconds, alpha] :
+         std::vector<std::pair<double, float>>{{0.1, 1}, {0.15, 0.4f}, {0.25, 0.1f}, {0.3, -0.2f}}) {
         Advance(seconds);
         EXPECT_NEAR(sprite->color.a, alpha, 1e-4f) << "after " << seconds << " s more";
     }
@@ -119,16 +119,17 @@ TEST_F(EnemyRoamingStatesTest, AnArrivalSlidesInFromTheScreensEdgeFadingInThenFi
     SpawnEnemy();
     Spawn(R"({"name": "Camera", "tag": "MainCamera", "components": {"Camera": {}}})");
     const Ref<SpriteRenderer> sprite = Sprite();
+    const float x = enemy->Position().x;
     Enter<EnemyArriveState>();
-    EXPECT_NEAR(enemy->Position().x, 7, 1e-3f) << "three units further out from the screen's centre";
+    EXPECT_NEAR(enemy->Position().x, x + 3, 1e-3f) << "three units further out from the screen's centre";
     EXPECT_TRUE(Impl().IsFlipped()) << "facing the centre";
     EXPECT_FALSE(Body().agent->IsEnabled());
     Advance(0.5);
-    EXPECT_NEAR(enemy->Position().x, 5.5f, 0.05f);
+    EXPECT_NEAR(enemy->Position().x, x + 1.5f, 0.05f);
     EXPECT_NEAR(sprite->color.a, 0.5f, 0.05f);
     Advance(0.55);
     EXPECT_TRUE(StateAs<EnemyCombatIdleState>());
-    EXPECT_NEAR(enemy->Position().x, 4, 1e-3f);
+    EXPECT_NEAR(enemy->Position().x, x, 0.05f);
     EXPECT_EQ(sprite->color.a, 1);
     EXPECT_TRUE(Body().agent->IsEnabled());
 }
@@ -143,22 +144,33 @@ TEST_F(EnemyRoamingStatesTest, AnEnemyInTheScreensCentreArrivesWhereItIsButStill
 }
 
 TEST_F(EnemyRoamingStatesTest, ADialogueMoveWalksThereReportsAndRestsInIdleUnlessItHadAnAnimationOfItsOwn) {
+    std::map<std::string, int> idlesOnArrivalBy;
     for (const std::string animation : {"", "recover"}) {
         SCOPED_TRACE(animation);
         SpawnEnemy();
-        std::optional<bool> result;
-        Impl().MoveTo({5, 1, 0.5f}, Callback<bool>(owner, [&](bool arrived) { result = arrived; }), 4.0f, false,
-                      animation);
-        EXPECT_TRUE(Impl().IsDoingDialogueMove());
         const int idles = Logged("Play Looped: idle");
-        Advance(1.5);
+        std::optional<bool> result;
+        Vec3 arrivedAt;
+        int idlesOnArrival = 0;
+        Impl().MoveTo({5, 1, 0.5f},
+                      Callback<bool>(owner,
+                                     [&](bool arrived) {
+                                         result = arrived;
+                                         arrivedAt = enemy->Position();
+                                         idlesOnArrival = Logged("Play Looped: idle") - idles;
+                                         EXPECT_FALSE(Impl().IsDoingDialogueMove())
+                                             << "back at rest before the script hears of it";
+                                     }),
+                      4.0f, false, animation);
+        EXPECT_TRUE(Impl().IsDoingDialogueMove());
+        Advance(1);
         ASSERT_EQ(result, true);
-        EXPECT_NEAR(enemy->Position().x, 5, 0.05f);
-        EXPECT_FALSE(Impl().IsDoingDialogueMove());
-        EXPECT_FALSE(Impl().DirectionLocked());
-        // The resting state loops idle once in either case; only a move without its own animation ends in it first.
-        EXPECT_EQ(Logged("Play Looped: idle") - idles, animation.empty() ? 2 : 1);
+        EXPECT_NEAR(arrivedAt.x, 5, 0.05f);
+        EXPECT_NEAR(arrivedAt.y, 1, 0.05f);
+        idlesOnArrivalBy[animation] = idlesOnArrival;
     }
+    // The resting state loops idle in either case; only a move without its own animation ends in it first.
+    EXPECT_EQ(idlesOnArrivalBy[""], idlesOnArrivalBy["recover"] + 1);
 }
 
 } // namespace

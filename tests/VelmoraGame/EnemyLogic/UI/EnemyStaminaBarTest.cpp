@@ -1,3 +1,4 @@
+#include "VelmoraGame/EnemyLogic/UI/EnemyStaminaBar.h"
 #include "Common/UI/Widgets/SegmentBars.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Graphic.h"
@@ -5,7 +6,6 @@
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
 #include "VelmoraGame/EnemyLogic/EnemyEnduranceHitEventContext.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyBarPreset.h"
-#include "VelmoraGame/EnemyLogic/UI/EnemyStaminaBar.h"
 
 namespace Velmora::Game {
 namespace {
@@ -43,7 +43,9 @@ protected:
         event.Subscribe(owner, [this, name] { ++events[name]; });
     }
     UiImage& Image(const char* name) const { return *bar->GetObject().Find(name)->GetComponent<UiImage>(); }
-    Common::DiscreteBar& Points() const { return *bar->GetObject().Find("Points")->GetComponent<Common::DiscreteBar>(); }
+    Common::DiscreteBar& Points() const {
+        return *bar->GetObject().Find("Points")->GetComponent<Common::DiscreteBar>();
+    }
     int FilledPoints() const {
         int filled = 0;
         for (const Ref<UiImage>& point : Points().Elements())
@@ -100,6 +102,20 @@ TEST_F(EnemyStaminaBarTest, TheBarIsSizedByTheStanceAndCountsThePointsOfAllRemai
 
 TEST_F(EnemyStaminaBarTest, EachHitRaisesItsOwnEventAndAStunNoHitAnnouncedShowsOneFrameLater) {
     SpawnWithBar();
+    State()->ForceStun();
+    Hit(false, true, false);
+    EXPECT_EQ(events["HitStrongEvent"], 0) << "a hit on a stunned enemy shows nothing";
+    EXPECT_EQ(events["StunHitRegularEvent"], 0);
+    Step();
+    EXPECT_EQ(events["StunHitRegularEvent"], 1) << "the forced stun, a frame later";
+    Endurance().RecoverToMax();
+    Step();
+    Hit(false, false, true);
+    State()->ForceStun();
+    Step(2);
+    EXPECT_EQ(events["StunHitRegularEvent"], 2) << "a stun that its hit announced shows once";
+    Endurance().RecoverToMax();
+    Step();
     struct Case {
         bool critical, strong, stun;
         const char* event;
@@ -111,18 +127,6 @@ TEST_F(EnemyStaminaBarTest, EachHitRaisesItsOwnEventAndAStunNoHitAnnouncedShowsO
         Hit(c.critical, c.strong, c.stun);
         EXPECT_EQ(events[c.event], before + 1) << c.event;
     }
-    State()->ForceStun();
-    const int regular = events["StunHitRegularEvent"];
-    Hit(false, true, false);
-    EXPECT_EQ(events["HitStrongEvent"], 1) << "a hit on a stunned enemy shows nothing";
-    EXPECT_EQ(events["StunHitRegularEvent"], regular);
-    Step();
-    EXPECT_EQ(events["StunHitRegularEvent"], regular + 1) << "the forced stun, a frame later";
-    Endurance().RecoverToMax();
-    Step();
-    Hit(false, false, true);
-    Step(2);
-    EXPECT_EQ(events["StunHitRegularEvent"], regular + 2) << "a stun that its hit announced shows once";
 }
 
 TEST_F(EnemyStaminaBarTest, TheDefeatFreezesTheBar) {
