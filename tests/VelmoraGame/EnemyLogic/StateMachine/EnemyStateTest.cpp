@@ -20,12 +20,12 @@ class EnemyStateTest : public EnemyCoreTest {
 protected:
     void SpawnFighter(std::vector<std::string> stances = {R"("enduranceStamina": 10, "impactArmor": 2)"},
                       std::string config = {}) {
-        kiCounter = AddAsset<Common::FlagVariable>("test/ki-counter",
-                                                  R"({"type": "FlagVariable", "_id": "test-ki-counter"})");
-        kiCounter->ForceValueTo(true);
+        kiCounter =
+            AddAsset<Common::FlagVariable>("test/ki-counter", R"({"type": "FlagVariable", "_id": "test-ki-counter"})");
         SpawnEnemy({.stances = std::move(stances),
                     .config = std::move(config),
                     .body = R"("kiCounterEnabledFlag": "test/ki-counter")"});
+        kiCounter->ForceValueTo(true);
         ASSERT_TRUE(StateAs<EnemyCombatIdleState>());
     }
     std::shared_ptr<EnemyEnduranceHitEventContext> Hit(float damage, float impact, float knockback = 1) {
@@ -87,10 +87,10 @@ TEST_F(EnemyStateTest, JudgesEachHitByDamageImpactAndArmour) {
     struct Case {
         float damage, impact;
         bool staggered, braced, strong;
-        const char* trigger;
+        std::string_view trigger;
     };
-    for (const Case& c : {Case{1, 1, false, true, false, nullptr}, Case{1, 2, true, false, false, "ki-regular"},
-                          Case{4, 3, true, false, true, "ki-strong"}, Case{4, 0, false, true, true, nullptr}}) {
+    for (const Case& c : {Case{1, 1, false, true, false, ""}, Case{1, 2, true, false, false, "ki-regular"},
+                          Case{4, 3, true, false, true, "ki-strong"}, Case{4, 0, false, true, true, ""}}) {
         SpawnFighter();
         int& braced = Count(Body().callbacks.kiHitBraced);
         int bracedEvents = 0;
@@ -107,8 +107,8 @@ TEST_F(EnemyStateTest, JudgesEachHitByDamageImpactAndArmour) {
         EXPECT_EQ(static_cast<bool>(StateAs<EnemyStaggerState>()), c.staggered) << label;
         EXPECT_EQ(braced, c.braced ? 1 : 0) << label;
         EXPECT_EQ(bracedEvents, braced) << label;
-        EXPECT_EQ(regular, c.trigger == std::string_view("ki-regular") ? 1 : 0) << label;
-        EXPECT_EQ(strong, c.trigger == std::string_view("ki-strong") ? 1 : 0) << label;
+        EXPECT_EQ(regular, c.trigger == "ki-regular" ? 1 : 0) << label;
+        EXPECT_EQ(strong, c.trigger == "ki-strong" ? 1 : 0) << label;
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(EnemyStateTest, PausesForLostControlUnlessThePlayerDied) {
     EXPECT_TRUE(StateAs<EnemyPatrolState>()) << "paused, and outside an encounter back to its patrol";
     Enter<EnemyCombatIdleState>();
     player->Body()->health->TakeDamage(100);
-    ASSERT_FALSE(player->IsAlive());
+    ASSERT_FALSE(player->IsUnitAlive());
     State()->OnPlayerHasControlChanged(false);
     EXPECT_FALSE(StateAs<EnemyCombatPausedState>());
 }

@@ -9,11 +9,10 @@ namespace Velmora {
 void EnemyFixture::SpawnEnemy(const std::string& stance, const std::string& extraObjects) {
     AddAsset<Game::EnemyStanceAsset>("enemies/test/stance", stance);
     AddAsset<Game::EnemyConfig>("enemies/test/config", R"({"type": "EnemyConfig", "stance": "enemies/test/stance"})");
-    LoadScene(R"([{"name": "Enemy", "position": [4, 0], "components": {
+    LoadScene("[" + extraObjects + R"({"name": "Enemy", "position": [4, 0], "components": {
                      "Enemy": {"Configs": "enemies/test/config"},
                      "EnemyBody": {"statsHolder": ".", "idTriggerContext": "."},
-                     "StatsHolder": {}, "IdTriggerContext": {}}})" +
-              extraObjects + "]");
+                     "StatsHolder": {}, "IdTriggerContext": {}}}])");
     Step();
     enemy = Scenes::FindFirst<Game::Enemy>();
 }
