@@ -104,11 +104,11 @@ bool PlayerCharacter::IsInvulnerable() const {
     return impl_ && impl_->IsInvulnerable();
 }
 
-bool PlayerCharacter::IsAlive() const {
+bool PlayerCharacter::IsUnitAlive() const {
     return body && body->health && body->health->IsAlive();
 }
 
-bool PlayerCharacter::IsEnabled() const {
+bool PlayerCharacter::IsUnitEnabled() const {
     return impl_ && impl_->IsEnabled();
 }
 

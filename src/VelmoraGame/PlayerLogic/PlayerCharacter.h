@@ -72,10 +72,10 @@ public:
     SceneObject& Transform() const override { return GetObject(); }
     bool IsInvulnerable() const override;
     Vec3 Direction() const override { return Vec3(DashDirection(), 0); }
-    /// The body's health is alive. Hides the engine's IsAlive: ask a Ref whether the component lives.
-    bool IsAlive() const override;
-    /// No disable-control condition is counted. Hides the component's IsEnabled: use IsActiveAndEnabled for that.
-    bool IsEnabled() const override;
+    /// The body's health is alive.
+    bool IsUnitAlive() const override;
+    /// No disable-control condition is counted.
+    bool IsUnitEnabled() const override;
     SceneObject& GetSceneObject() const override { return GetObject(); }
     void OnShovedBy(IShover& shover, const KnockbackPreset* knockback) override;
     void OnHitCounter(const std::shared_ptr<CounterContext>& result) override;

@@ -55,9 +55,9 @@ public:
     SceneObject& Transform() const override { return GetObject(); }
     bool IsInvulnerable() const override { return invulnerable; }
     Vec3 Direction() const override { return Vec3(0); }
-    bool IsAlive() const override { return true; }
+    bool IsUnitAlive() const override { return true; }
     bool CanBeShoved() const override { return true; }
-    bool IsEnabled() const override { return true; }
+    bool IsUnitEnabled() const override { return true; }
     SceneObject& GetSceneObject() const override { return GetObject(); }
     void OnShovedBy(IShover&, const KnockbackPreset*) override { events.push_back("shoved"); }
     void OnHitCounter(const std::shared_ptr<CounterContext>& result) override {
