@@ -16,7 +16,6 @@ namespace Velmora::Game {
 
 namespace {
 
-constexpr float PrepArc = 90;
 /// Below this the clone does not edge forward while it aims.
 constexpr float MinPrepDash = 0.01f;
 /// How far the end of the dash may be moved onto the walkable ground.
@@ -35,14 +34,14 @@ void OndrelInstaDashClone::Awake() {
 void OndrelInstaDashClone::Start() {
     player_ = Common::GetSceneComponent<PlayerCharacter>();
     SetActive(trailHitbox, false);
-    if (player_)
-        lockedPosition_ = player_->GetObject().Position2D();
+    aim_.Start(player_);
+    aim_.Refresh();
     LookUpdate();
     RilletTools::Wait::ForSecondsThenDo(prepDelay, {this, &OndrelInstaDashClone::StartPrep});
 }
 
 Vec2 OndrelInstaDashClone::LockedDirection() const {
-    return Normalized(lockedPosition_ - GetObject().Position2D());
+    return Normalized(aim_.LockedPosition() - GetObject().Position2D());
 }
 
 void OndrelInstaDashClone::LookUpdate() {
@@ -60,36 +59,23 @@ void OndrelInstaDashClone::LookUpdate() {
 
 void OndrelInstaDashClone::StartPrep() {
     Play(prepAnimation);
-    prepTimer_.Restart();
+    aim_.Start(player_);
     runningPrep_ = true;
-    ShowIndicator(true);
-    if (indicator) {
-        const bool takesCounter = trailHitbox && trailHitbox->HasAction(CounterableHitbox::TakeCounter);
-        indicator->Run({.arc = PrepArc,
-                        .howMany = 1,
-                        .range = range,
-                        .prepTime = prepDuration,
-                        .lineWidth = prepLineWidth,
-                        .preset = takesCounter ? ColorPreset::White : ColorPreset::Red});
-    }
+    const bool takesCounter = trailHitbox && trailHitbox->HasAction(CounterableHitbox::TakeCounter);
+    TelegraphAim::RunIndicator(indicator, range, prepDuration, prepLineWidth, takesCounter);
     if (prepDash > MinPrepDash && player_) {
         const Vec3 toward = Normalized(player_->GetObject().Position() - GetObject().Position());
         Tweens::Move(GetObject(), GetObject().Position() + toward * prepDash, prepDash / prepDashSpeed);
     }
-    if (prepParticles) {
-        prepParticles->lifetime = Vec2(prepDuration);
-        prepParticles->Play();
-    }
+    TelegraphAim::PlayPrepParticles(prepParticles, prepDuration);
     RilletTools::Wait::ForSecondsThenDo(prepDuration, {this, &OndrelInstaDashClone::FinishPrep});
 }
 
 void OndrelInstaDashClone::Update() {
     if (!runningPrep_)
         return;
-    if (!lockedAim_) {
-        if (player_)
-            lockedPosition_ = player_->GetObject().Position2D();
-        lockedAim_ = prepTimer_.ElapsedSeconds() / prepDuration > aimLockNormalizedTime;
+    if (!aim_.Locked()) {
+        aim_.Follow(prepDuration, aimLockNormalizedTime);
         LookUpdate();
     }
     if (indicator)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Common/Timers/Stopwatch.h"
 #include "VelmoraGame/Combat/Hazards/Hazard.h"
+#include "VelmoraGame/Combat/Projectiles/TelegraphAim.h"
 
 #include <string>
 #include <vector>
@@ -56,8 +56,8 @@ public:
     void Cleanup();
 
     bool RunningPrep() const { return runningPrep_; }
-    bool LockedAim() const { return lockedAim_; }
-    Vec2 LockedPosition() const { return lockedPosition_; }
+    bool LockedAim() const { return aim_.Locked(); }
+    Vec2 LockedPosition() const { return aim_.LockedPosition(); }
     /// From the clone toward the locked point.
     Vec2 LockedDirection() const;
 
@@ -77,11 +77,9 @@ private:
     static void SetActive(const Ref<CounterableHitbox>& volume, bool active);
 
     Ref<PlayerCharacter> player_;
-    Common::Stopwatch prepTimer_ = Common::Stopwatch::CreateStopped();
+    TelegraphAim aim_;
     std::vector<Vec3> baseScales_;
-    Vec2 lockedPosition_{0};
     bool runningPrep_ = false;
-    bool lockedAim_ = false;
 };
 
 } // namespace Velmora::Game

@@ -17,7 +17,6 @@ namespace {
 
 /// A preparing shot shows at this part of its alpha.
 constexpr float DriftAlpha = 0.5f;
-constexpr float PrepArc = 90;
 /// Closer than this to the locked point, the telegraph has no direction.
 constexpr float NoDirection = 1e-5f;
 
@@ -57,38 +56,23 @@ void RedirectToTargetProjectile::EndDrift() {
 void RedirectToTargetProjectile::StartPrep() {
     if (Stopped())
         return;
-    prepTimer_.Restart();
+    aim_.Start(player_);
     runningPrep_ = true;
-    ShowIndicator(true);
-    if (indicator) {
-        const bool takesCounter = hitbox && hitbox->HasAction(CounterableHitbox::TakeCounter);
-        indicator->Run({.arc = PrepArc,
-                        .howMany = 1,
-                        .range = throwMovement.range,
-                        .prepTime = prepDuration,
-                        .lineWidth = prepLineWidth,
-                        .preset = takesCounter ? ColorPreset::White : ColorPreset::Red});
-    }
-    if (prepParticles) {
-        prepParticles->lifetime = Vec2(prepDuration);
-        prepParticles->Play();
-    }
+    const bool takesCounter = hitbox && hitbox->HasAction(CounterableHitbox::TakeCounter);
+    TelegraphAim::RunIndicator(indicator, throwMovement.range, prepDuration, prepLineWidth, takesCounter);
+    TelegraphAim::PlayPrepParticles(prepParticles, prepDuration);
     RilletTools::Wait::ForSecondsThenDo(prepDuration, {this, &RedirectToTargetProjectile::FinishPrep});
 }
 
 void RedirectToTargetProjectile::Update() {
     if (!runningPrep_)
         return;
-    if (!lockedAim_) {
-        if (player_)
-            lockedPosition_ = player_->GetObject().Position2D();
-        lockedAim_ = prepTimer_.ElapsedSeconds() / prepDuration > aimLockNormalizedTime;
-    }
+    aim_.Follow(prepDuration, aimLockNormalizedTime);
     AimAtLockedPosition();
 }
 
 void RedirectToTargetProjectile::AimAtLockedPosition() {
-    const Vec2 toTarget = lockedPosition_ - GetObject().Position2D();
+    const Vec2 toTarget = aim_.LockedPosition() - GetObject().Position2D();
     const Vec2 direction = glm::length(toTarget) < NoDirection ? Vec2(0) : Normalized(toTarget);
     Face(direction, spriteDirection);
     if (indicator)
@@ -106,7 +90,7 @@ void RedirectToTargetProjectile::FinishPrep() {
         sr->color = colorBase_;
     redirectEvent.Invoke();
     thrown_ = true;
-    Throw(lockedPosition_ - GetObject().Position2D(), throwMovement);
+    Throw(aim_.LockedPosition() - GetObject().Position2D(), throwMovement);
     RilletTools::Wait::ForSecondsThenDo(throwMovement.Duration(), {this, &RedirectToTargetProjectile::OnRangeReached});
 }
 

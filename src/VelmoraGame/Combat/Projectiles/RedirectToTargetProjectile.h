@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Common/Timers/Stopwatch.h"
 #include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
+#include "VelmoraGame/Combat/Projectiles/TelegraphAim.h"
 
 namespace Velmora {
 class ParticleSystem;
@@ -50,8 +50,8 @@ public:
     void Stop() override;
 
     bool RunningPrep() const { return runningPrep_; }
-    bool LockedAim() const { return lockedAim_; }
-    Vec2 LockedPosition() const { return lockedPosition_; }
+    bool LockedAim() const { return aim_.Locked(); }
+    Vec2 LockedPosition() const { return aim_.LockedPosition(); }
 
 private:
     VELMORA_DESCRIBED;
@@ -68,11 +68,9 @@ private:
 
     Ref<Rigidbody2D> rb_;
     Ref<PlayerCharacter> player_;
-    Common::Stopwatch prepTimer_ = Common::Stopwatch::CreateStopped();
-    Vec2 lockedPosition_{0};
+    TelegraphAim aim_;
     Color colorBase_ = Color::White();
     bool runningPrep_ = false;
-    bool lockedAim_ = false;
     bool thrown_ = false;
 };
 
