@@ -54,9 +54,11 @@ public:
     virtual bool IsInvulnerable() const = 0;
     /// Where its dash is heading, z = 0.
     virtual Vec3 Direction() const = 0;
-    virtual bool IsAlive() const = 0;
+    // Named apart from the engine's own IsAlive and IsEnabled, which every component has.
+    virtual bool IsUnitAlive() const = 0;
     virtual bool CanBeShoved() const = 0;
-    virtual bool IsEnabled() const = 0;
+    /// No disable-control condition is counted.
+    virtual bool IsUnitEnabled() const = 0;
     /// The scene object whose components stand for the unit, its Health among them.
     virtual SceneObject& GetSceneObject() const = 0;
     virtual void OnShovedBy(IShover& shover, const KnockbackPreset* shoveDistance) = 0;

@@ -11,7 +11,6 @@
 namespace Velmora::Game {
 
 class EnemyImpl;
-class LegacyHitNode;
 
 /// Builders of the standard subtrees that every hit is put in.
 namespace EnemyAttackBTNodes {
@@ -27,13 +26,11 @@ std::shared_ptr<Node> WrapWithStandardBehaviour(std::shared_ptr<Node> attackNode
 std::shared_ptr<Node> GetInTargetRange(EnemyImpl& enemy, float range, float tolerance, float maxTime);
 /// The enemy's distance to the target is within `tolerance` of `range`.
 bool IsInRange(const EnemyImpl& enemy, Vec3 target, float range, float tolerance);
-/// [the enemy's shove, the first hit of its configuration's shove attack].
+/// [the enemy's shove, the first action of its configuration's shove attack, built as a follow-up, then the action's
+/// end when `finishAction`]. Throws ContentError when the configuration has no shove attack with a first action.
 std::shared_ptr<Node> ShoveAttack(EnemyImpl& me, bool finishAction);
-std::shared_ptr<Node> SimpleHitBTNode(EnemyImpl& me, const LegacyHitNode& hit, std::function<void()> hitCallback,
-                                      bool insertFinishAction, bool getInRange);
-/// [prep, the callback when there is one, hit, recover].
-std::shared_ptr<Node> SimpleHitNodeAttackSequence(EnemyImpl& me, const LegacyHitNode& hit,
-                                                  std::function<void()> hitCallback);
+// TODO(legacy-attacks): SimpleHitBTNode and SimpleHitNodeAttackSequence over a legacy hit's prep, hit and recover
+// tasks; ShoveAttack then builds its hit with them.
 /// "Empty": succeeds at once.
 std::shared_ptr<Node> GenerateEmpty();
 std::shared_ptr<Node> WithName(std::shared_ptr<Node> node, std::string name);

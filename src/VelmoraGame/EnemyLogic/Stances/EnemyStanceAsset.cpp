@@ -1,9 +1,16 @@
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 
+#include "Common/Movement/Flocking/MovementStyles/MovementStyle.h"
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/EnemyLogic/AIRules/EnemyAIContext.h"
+#include "VelmoraGame/EnemyLogic/AIRules/EnemyAIRuleset.h"
+#include "VelmoraGame/EnemyLogic/AIRules/EnemyActionStyle.h"
+#include "VelmoraGame/EnemyLogic/ActionPlanning/AttackPlan.h"
 #include "VelmoraGame/EnemyLogic/ActionPlanning/BasicAttackNode.h"
+#include "VelmoraGame/EnemyLogic/ResponseActions/EnemyResponse.h"
+#include "VelmoraGame/EnemyLogic/Stances/EnemyBarPreset.h"
+#include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 #include "VelmoraGame/EnemyLogic/Stances/StanceNodes.h"
 
 namespace Velmora::Game {
@@ -18,6 +25,24 @@ const std::vector<T*>& CachedNodes(std::vector<T*>& cache, const EnemyStanceNode
 }
 
 } // namespace
+
+std::shared_ptr<EnemyStanceInstance> EnemyStanceAsset::BuildStance(EnemyImpl& user) const {
+    return std::make_shared<EnemyStanceInstance>(user, *this);
+}
+
+std::vector<std::shared_ptr<EnemyResponse>> EnemyStanceAsset::GenerateReponses(EnemyImpl& user) const {
+    std::vector<std::shared_ptr<EnemyResponse>> responses;
+    for (const ResponseAttackNode* node : GetResponseNodes())
+        responses.push_back(node->GenerateInstance(user));
+    return responses;
+}
+
+std::vector<AttackPlan> EnemyStanceAsset::GenerateAttackPlans(EnemyImpl& user) const {
+    std::vector<AttackPlan> plans;
+    for (const BasicAttackNode* node : GetBasicAttackNodes())
+        plans.push_back(node->GeneratePlan(user));
+    return plans;
+}
 
 void EnemyStanceAsset::OnLoaded() {
     baseNode_ = &Common::NodeGraphExtensions::SetupStartingNode<EnemyStanceNode>(*this);
@@ -61,8 +86,12 @@ VELMORA_TYPE(EnemyStanceAsset, NodeGraph) {
     type.Field("startTriggers", &EnemyStanceAsset::startTriggers);
     type.Field("_tags", &EnemyStanceAsset::_tags);
     type.Field("priorityRank", &EnemyStanceAsset::priorityRank);
-    // TODO(steering): the default movement style and its overrides, once movement styles are described.
-    // TODO(enemystates): the stamina bar preset, once the enemy bar exists.
+    type.Field("staminaBarPreset", &EnemyStanceAsset::staminaBarPreset);
+    type.Field("aiRuleset", &EnemyStanceAsset::aiRuleset);
+    type.Field("defaultMovementStyle", &EnemyStanceAsset::defaultMovementStyle);
+    type.Field("defaultActionStyle", &EnemyStanceAsset::defaultActionStyle);
+    type.Field("movementStyleOverrides", &EnemyStanceAsset::movementStyleOverrides);
+    type.Field("actionStyleOverrides", &EnemyStanceAsset::actionStyleOverrides);
 }
 
 VELMORA_TYPE(EnemyStanceNode, GraphNode) {

@@ -15,6 +15,7 @@ class SceneObject;
 
 namespace Velmora::Game {
 
+class EnemyAIRuleset;
 class EnemyAIStyleSelector;
 class EnemyImpl;
 class EnemyResponse;
@@ -25,9 +26,6 @@ class EnemyStanceAsset;
 class EnemyStanceInstance {
 public:
     EnemyStanceInstance(EnemyImpl& user, const EnemyStanceAsset& asset);
-    // TODO(enemy): goes once Enemy builds its stances through its logic object; until then an instance of this kind
-    // only answers what its asset says.
-    explicit EnemyStanceInstance(const EnemyStanceAsset& asset);
     ~EnemyStanceInstance();
     EnemyStanceInstance(const EnemyStanceInstance&) = delete;
     EnemyStanceInstance& operator=(const EnemyStanceInstance&) = delete;
@@ -80,6 +78,8 @@ private:
     std::vector<std::shared_ptr<EnemyResponse>> responses_;
     float timerBonus_ = 0;
     int health_;
+    /// The rules of a stance that has none: every style is the stance's default.
+    std::unique_ptr<EnemyAIRuleset> noRules_;
     std::unique_ptr<EnemyAIStyleSelector> styleSelector_;
     int actionId_ = 0;
 };

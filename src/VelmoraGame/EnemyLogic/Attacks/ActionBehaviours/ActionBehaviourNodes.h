@@ -23,6 +23,7 @@ private:
     /// Throws NotImplementedError for a behaviour outside the three.
     void Apply(EnemyImpl& user, Behaviour behaviour) const;
 };
+VELMORA_ENUM(BlackboardFlagSetterActionBehaviourNode::Behaviour, Raise, Lower, None);
 
 /// While the action runs, a counter only interrupts it, at no cost of stance health.
 class CounterProtectionActionBehaviour : public ActionBehaviourNodeBase {

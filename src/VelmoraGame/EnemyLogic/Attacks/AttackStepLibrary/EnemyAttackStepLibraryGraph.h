@@ -3,6 +3,7 @@
 #include "Common/NodeGraphs/GraphContext.h"
 #include "Engine/Graphs/NodeGraph.h"
 #include "VelmoraGame/EnemyLogic/Attacks/AttackStepLibrary/ExtraStepBehavioursPropertyNodeBase.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/Steps/HitActionStepNodeBase.h"
 
 #include <string>
 #include <string_view>

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/AttackProperties/AttackPropertyNodeBase.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/StepComponents.h"
 
-#include <memory>
 #include <vector>
 
 namespace Velmora::Game {
-
-class HitActionStepComponentBase;
-
-using StepComponentList = std::vector<std::shared_ptr<HitActionStepComponentBase>>;
 
 /// Attaches more step components to the step at `stepIndex` of the attack or preset it hangs on.
 class ExtraStepBehavioursPropertyNodeBase : public AttackPropertyNodeBase {

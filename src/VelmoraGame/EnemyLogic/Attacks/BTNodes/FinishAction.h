@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/BehaviourTrees/Node.h"
+#include "Engine/Core/Ref.h"
 
 namespace Velmora::Game {
 
@@ -10,14 +11,14 @@ class EnemyImpl;
 /// stops the tree. It never ends by itself; stopped, it succeeds.
 class FinishAction : public Task {
 public:
-    explicit FinishAction(EnemyImpl& me) : Task("FinishAction"), me_(&me) {}
+    explicit FinishAction(EnemyImpl& me);
 
 protected:
     void DoStart() override;
     void DoStop() override { Stopped(true); }
 
 private:
-    EnemyImpl* me_;
+    Ref<EnemyImpl> me_;
 };
 
 } // namespace Velmora::Game
