@@ -20,8 +20,8 @@ class EnemyStateTest : public EnemyCoreTest {
 protected:
     void SpawnFighter(std::vector<std::string> stances = {R"("enduranceStamina": 10, "impactArmor": 2)"},
                       std::string config = {}) {
-        kiCounter = AddAsset<Common::FlagVariable>("test/ki-counter",
-                                                  R"({"type": "FlagVariable", "_id": "test-ki-counter"})");
+        kiCounter =
+            AddAsset<Common::FlagVariable>("test/ki-counter", R"({"type": "FlagVariable", "_id": "test-ki-counter"})");
         kiCounter->ForceValueTo(true);
         SpawnEnemy({.stances = std::move(stances),
                     .config = std::move(config),
