@@ -1,10 +1,12 @@
 #include "AttackStepTest.h"
 
 #include "Engine/Core/Time.h"
+#include "VelmoraGame/Combat/Hazards/FallHazard.h"
 #include "VelmoraGame/Combat/Projectiles/StraightLineProjectile.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponentNodes/Projectiles/ProjectileStepComponentNodes.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponentNodes/Projectiles/TelegraphStepNodes.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Projectiles/DropHazardStepComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Projectiles/TelegraphStepComponents.h"
 #include "VelmoraGame/EnemyLogic/Projectiles/EnemyAttackProjectile.h"
 #include "VelmoraGame/EnemyLogic/Projectiles/ProjectileIndicator.h"
@@ -22,6 +24,10 @@ protected:
             "Rigidbody2D": {"bodyType": "Kinematic"}, "CircleCollider2D": {"radius": 0.1, "isTrigger": true},
             "StraightLineProjectile": {"speed": 10, "range": 20}, "CounterableHitbox": {"actions": 2},
             "EnemyAttackProjectile": {}}})");
+        AddFile("templates/test-rock.json", R"({"name": "Rock", "components": {"FallHazard": {
+                "hitbox": "Volume:CounterableHitbox", "fallDelayBase": 0, "fallTime": 5}},
+            "children": [{"name": "Volume", "components": {"CircleCollider2D": {"isTrigger": true, "radius": 0.5},
+                "CounterableHitbox": {}}}]})");
         hand = Spawn(fmt::format(R"({{"name": "Hand", "position": [{}, {}]}})", HandOffset.x, HandOffset.y),
                      User().BodyObject());
         Body().pivots.Set("hand", hand);
@@ -36,6 +42,7 @@ protected:
                                            R"({"type": "EnemyAttackGraph", "nodes": {)" + nodes + "}}");
     }
 
+    static std::vector<Ref<FallHazard>> Rocks() { return Scenes::FindAll<FallHazard>(); }
     static std::vector<Ref<EnemyAttackProjectile>> Thrown() { return Scenes::FindAll<EnemyAttackProjectile>(); }
 
     Ref<SceneObject> hand;
@@ -162,6 +169,40 @@ TEST_F(ProjectileStepsOnAnEnemyTest, AnAreaMarkerLandsOnTheTargetOrWhereTheDashE
         Step();
         EXPECT_FALSE(marker);
     }
+}
+
+TEST_F(ProjectileStepsOnAnEnemyTest, HazardsDropAtTheStartAndEveryRepeatOnThePlayer) {
+    DropHazardNode node;
+    node.projectile = Content::Load<FallHazard>("templates/test-rock");
+    node.repeats = 2;
+    node.repeatInterval = 0.25f;
+    Run(node.BuildComponents(), 2);
+    const std::pair<double, std::size_t> counts[] = {{0.1, 1}, {0.35, 1}, {0.1, 2}, {0.4, 2}, {0.1, 3}, {1.2, 3}};
+    for (const auto& [seconds, expected] : counts) {
+        StepSeconds(seconds);
+        EXPECT_EQ(Rocks().size(), expected) << Time::Now();
+    }
+    for (const Ref<FallHazard>& rock : Rocks())
+        EXPECT_NEAR(glm::distance(rock->Position2D(), PlayerPosition), 0, 1e-3f);
+}
+
+TEST_F(ProjectileStepsOnAnEnemyTest, APatternDropDelaysEachPointByItsShareOfThePattern) {
+    Graph(R"("drop": {"type": "DropHazardNode", "projectile": "templates/test-rock", "positionMode": "Pattern",
+                 "fallDelay": 0.2, "patternDuration": 0.5, "pattern": "cone"},
+             "cone": {"type": "SmartConeNode", "spawnCurve": [[0, 0], [0.6666667, 1]]})");
+    const auto* drop = Content::Load<DropHazardNode>("attacks/test-throw#drop");
+    const float start = Time::Now();
+    Run(drop->BuildComponents(), 2);
+    ASSERT_EQ(Rocks().size(), 3u) << "from the torso toward the player, on open ground";
+    std::vector<float> delays;
+    for (const Ref<FallHazard>& rock : Rocks())
+        rock->fallStartedEvent.Subscribe(owner, [&] { delays.push_back(Time::Now() - start); });
+    StepSeconds(1);
+    std::sort(delays.begin(), delays.end());
+    ASSERT_EQ(delays.size(), 3u);
+    const float expected[] = {0.2f, 0.45f, 0.7f};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(delays[i], expected[i], 1.5f * static_cast<float>(FrameSeconds)) << i;
 }
 
 TEST_F(ProjectileStepsOnAnEnemyTest, ASpawnedObjectTakesItsPlaceAtTheStartWhenAskedAndMirrorsTheBody) {
