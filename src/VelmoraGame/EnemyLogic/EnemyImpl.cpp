@@ -228,20 +228,20 @@ void EnemyImpl::SetTarget(Ref<ICountererUnit> unit) {
 
 bool EnemyImpl::IsTargetAlive() const {
     const ICountererUnit* target = target_.Get();
-    return target && target->IsAlive();
+    return target && target->IsUnitAlive();
 }
 
 bool EnemyImpl::IsTargetValid() const {
     const ICountererUnit* target = target_.Get();
     // TODO(encounters): the target's active encounter must be this enemy's; until encounters exist the player is in
     // none, which matches only an enemy outside encounters.
-    return target && target->IsAlive() && target->IsEnabled() && !Encounter;
+    return target && target->IsUnitAlive() && target->IsUnitEnabled() && !Encounter;
 }
 
 bool EnemyImpl::HasPlayerInRange() const {
     const Ref<PlayerChecker>& checker = body_->playerChecker;
     const ICountererUnit* target = checker ? checker->Target().Get() : nullptr;
-    return target && target->IsAlive();
+    return target && target->IsUnitAlive();
 }
 
 void EnemyImpl::StartStance(const EnemyStanceAsset& asset) {

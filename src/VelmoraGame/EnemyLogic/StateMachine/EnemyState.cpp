@@ -153,7 +153,7 @@ void EnemyState::OnPlayerHasControlChanged(bool hasControl) {
         return;
     // A player who died loses control too; the enemy then simply stops having someone to pause for.
     const ICountererUnit* last = Context()->LastValidTarget().Get();
-    if (!Context()->LastValidTarget().IsAbsent() && !(last && last->IsAlive()))
+    if (!Context()->LastValidTarget().IsAbsent() && !(last && last->IsUnitAlive()))
         return;
     ExitToNew<EnemyCombatPausedState>();
 }

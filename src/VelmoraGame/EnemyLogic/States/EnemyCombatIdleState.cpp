@@ -41,7 +41,7 @@ void EnemyCombatIdleState::Begin() {
 void EnemyCombatIdleState::Update() {
     const EnemyImpl& enemy = *Context();
     const ICountererUnit* target = enemy.Target().Get();
-    if (!target || !target->IsAlive() || !target->IsEnabled()) {
+    if (!target || !target->IsUnitAlive() || !target->IsUnitEnabled()) {
         ExitToNew<EnemyPatrolState>();
         return;
     }

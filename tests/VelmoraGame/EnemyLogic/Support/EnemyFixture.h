@@ -13,6 +13,9 @@ class EnemyFixture : public GameTest {
 protected:
     /// The stance graph's JSON; `objectsBefore` are scene objects that come first, each followed by a comma.
     void SpawnEnemy(const std::string& stance, const std::string& objectsBefore = {});
+    /// The same enemy at (`x`, 0) with a seeker on a walkable room, and a player at the origin whom it does not
+    /// notice, so that its own states stay out of the way.
+    void SpawnEnemyInRoom(const std::string& stance, float x);
     Game::EnemyImpl& Impl() const { return enemy->Impl(); }
     Blackboard& Board() const { return *Impl().Blackboard; }
 
