@@ -6,7 +6,14 @@
 #include "VelmoraGame/EnemyLogic/Support/EnemyFixture.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
+#include "Common/IdTriggers/IdTriggerContext.h"
 #include "Engine/Core/Scenes.h"
+#include "VelmoraGame/EnemyLogic/Attacks/AttackBlackboardKeys.h"
+#include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
+#include "VelmoraGame/EnemyLogic/ResponseActions/EnemyResponse.h"
+#include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
+#include "VelmoraGame/EnemyLogic/Support/ProbeAction.h"
+#include "VelmoraGame/PlayerLogic/PlayerIds.h"
 
 namespace Velmora {
 namespace {
@@ -74,6 +81,38 @@ TEST_F(StandardAttackTest, TheAttackRunsUnderTheAnimationLockAndEndsTheAction) {
     EXPECT_EQ(Logged("Disabled Animation Lock: "), 1);
     // The action's end holds the tree until the enemy's action state stops it.
     EXPECT_TRUE(root->IsRunning());
+}
+
+TEST_F(StandardAttackTest, WhileTrackingHitsAnyHitDamageOfThePlayerCountsAsTheAttacksHit) {
+    SpawnEnemyInRoom(R"({"type": "EnemyStanceAsset"})", 6);
+    auto* graph = AddAsset<EnemyAttackGraph>("attacks/track", R"({"type": "EnemyAttackGraph", "nodes": {
+        "start": {"type": "AttackAssetStartingNode", "first": ["slash"]},
+        "slash": {"type": "ProbeAction", "seconds": 0.5, "behaviours": ["track"]},
+        "track": {"type": "TrackAnyHitsActionBehaviour"}}})");
+    Common::IdTriggerContext& playerBus = *Scenes::FindFirst<PlayerCharacter>()->Body()->idTrigger;
+    auto root = Run(graph->GenerateBehaviourTree(Impl()));
+    EXPECT_FALSE(Board().Get<bool>(AttackKeys::AttackHasHit));
+    playerBus.FireTrigger(PlayerTriggerIds::TookHitDamage);
+    EXPECT_TRUE(Board().Get<bool>(AttackKeys::AttackHasHit));
+    RunFor(0.6);
+    Board().Set(AttackKeys::AttackHasHit, false);
+    playerBus.FireTrigger(PlayerTriggerIds::TookHitDamage);
+    EXPECT_FALSE(Board().Get<bool>(AttackKeys::AttackHasHit));
+}
+
+TEST_F(StandardAttackTest, ATargetedResponseJudgesTheEnemysTargetAndNothingWithoutOne) {
+    AddAsset<EnemyAttackGraph>("attacks/any", R"({"type": "EnemyAttackGraph", "nodes": {
+        "start": {"type": "AttackAssetStartingNode", "first": ["slash"]}, "slash": {"type": "ProbeAction"}}})");
+    SpawnEnemyInRoom(R"({"type": "EnemyStanceAsset", "nodes": {
+        "stance": {"type": "EnemyStanceNode", "responses": ["any"]},
+        "any":    {"type": "AlwaysTrueResponseNode", "attack": "attacks/any"}}})",
+                     6);
+    EnemyResponse& response = *Impl().CurrentStance()->Responses()[0];
+    EXPECT_FALSE(response.Check());
+    Impl().SetTarget(Scenes::FindFirst<PlayerCharacter>().Get());
+    EXPECT_TRUE(response.Check());
+    Impl().SetTarget(nullptr);
+    EXPECT_FALSE(response.Check());
 }
 
 } // namespace
