@@ -19,7 +19,8 @@ void EnemyCoreTest::SpawnEnemy(const Kind& kind) {
     for (std::size_t i = 0; i < kind.stances.size(); ++i) {
         const std::string path = fmt::format("test/stance-{}", i);
         const std::string& fields = kind.stances[i];
-        AddAsset<EnemyStanceAsset>(path, R"({"type": "EnemyStanceAsset")" + (fields.empty() ? "" : ", " + fields) + "}");
+        AddAsset<EnemyStanceAsset>(path,
+                                   R"({"type": "EnemyStanceAsset")" + (fields.empty() ? "" : ", " + fields) + "}");
         if (i > 0)
             stances += (i > 1 ? ", \"" : "\"") + path + "\"";
     }
@@ -41,20 +42,25 @@ void EnemyCoreTest::SpawnEnemy(const Kind& kind) {
             "FlockingSeeker2D": {{"defaultMovementStyle": "test/direct", "approachStyle": "test/direct"}},
             "StatsHolder": {{}}, "IdTriggerContext": {{}}, "Stamina": {{}}, "DialogueCharacter": {{}},
             "CallbackAnimationPlayer": {{"setup": "anims/enemies/swordsman"}},
-            "EnemyBody": {{"animationPlayer": ".", "rb": ".", "bodyCollider": ".", "seeker": ".", "agent": ".",
+            "EnemyBody": {{"animationPlayer": ".", "rb": ".", "bodyCollider": ".", "seeker": {}, "agent": ".",
                 "statsHolder": ".", "idTriggerContext": ".", "enduranceStamina": ".", "dialogueCharacter": ".",
-                "playerChecker": "Checker", "shoveArea": "Shove", "impacts": "Impacts"{}}},
+                "playerChecker": "Checker", "shoveArea": "Shove", "impacts": "Impacts", "ignoreFlip": ["Mirrored"]{}}},
             "Enemy": {{"Configs": "test/enemy-config"}}}},
             "children": [
                 {{"name": "Checker", "components": {{"CircleCollider2D": {{"radius": 6.5, "isTrigger": true}},
                     "PlayerChecker": {{"dynamicCollider": "."}}}}}},
-                {{"name": "Shove", "components": {{"CircleCollider2D": {{"radius": 1, "isTrigger": true}},
+                {{"name": "Shove", "components": {{"CircleCollider2D": {{"radius": 2, "isTrigger": true}},
                     "PlayerChecker": {{}}}}}},
-                {{"name": "Impacts"}}]}}])",
-        kind.position.x, kind.position.y, kind.scaleX, kind.body.empty() ? "" : ", " + kind.body));
+                {{"name": "Impacts"}}, {{"name": "Mirrored"}}]}}])",
+        kind.position.x, kind.position.y, kind.scaleX, kind.seeker ? R"(".")" : "null",
+        kind.body.empty() ? "" : ", " + kind.body));
     player = Scenes::Find("Player")->GetComponent<PlayerCharacter>();
     enemy = Scenes::Find("Enemy")->GetComponent<Enemy>();
+    if (!kind.settle)
+        return;
     Step(2);
+    // The checker finds the player only after the first physics step, and the enemy then takes up the fight.
+    State()->DoStateReset();
 }
 
 Ref<KiAttackHitbox> EnemyCoreTest::Hitter(float damage, float impact, float knockback, Vec2 position) {

@@ -7,8 +7,11 @@
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/KiAttackHitbox.h"
 #include "VelmoraGame/Combat/Stamina.h"
+#include "VelmoraGame/EnemyLogic/Attacks/AttackBlackboardKeys.h"
+#include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
+#include "VelmoraGame/EnemyLogic/EnemyConfig.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/EnemyLogic/StateMachine/EnemyState.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
@@ -21,8 +24,8 @@
 namespace Velmora::Game {
 
 /// A room with a walkable floor, the player at the origin and one enemy of a test kind at (4, 0): a swordsman's
-/// clips, an endurance meter, stats, a trigger bus, a seeker, a player checker of radius 6.5 and a shove area of
-/// radius 1. The test writes the
+/// clips, an endurance meter, stats, a trigger bus, a seeker, a player checker of radius 6.5, a shove area of
+/// radius 2 and a child "Mirrored" that keeps its look on flips. The test writes the
 /// fields of its stances.
 class EnemyCoreTest : public GameTest {
 protected:
@@ -36,6 +39,10 @@ protected:
         Vec2 position{4, 0};
         /// Scale x of the enemy's object.
         float scaleX = 1;
+        /// Runs the frames in which the enemy starts and finds the player; else it has only woken.
+        bool settle = true;
+        /// Without one, nothing turns the enemy but its states.
+        bool seeker = true;
     };
 
     void SetUp() override;
