@@ -47,21 +47,23 @@ protected:
 };
 
 TEST_F(StandardAttackTest, TheApproachWalksIntoRangeAndHandsTheSeekerBack) {
-    SpawnEnemyInRoom(R"({"type": "EnemyStanceAsset"})", 6);
+    SpawnEnemy(R"({"type": "EnemyStanceAsset"})", 8, true);
     Impl().SetTarget(Scenes::FindFirst<PlayerCharacter>().Get());
-    auto root = Run(EnemyAttackBTNodes::GetInTargetRange(Impl(), 2, 0.2f, 2));
+    auto root = Run(EnemyAttackBTNodes::GetInTargetRange(Impl(), 5, 0.2f, 2));
+    float reached = 0;
+    root->Finished.Subscribe(owner, [&](bool) { reached = Distance(); });
     EXPECT_TRUE(Seeker().ApproachModeOn());
     EXPECT_NE(Seeker().Target(), nullptr);
     const double took = RunFor(3);
     EXPECT_EQ(results, std::vector{true});
     EXPECT_LT(took, 2);
-    EXPECT_NEAR(Distance(), 2, 0.25);
+    EXPECT_NEAR(reached, 5, 0.2);
     EXPECT_FALSE(Seeker().ApproachModeOn());
     EXPECT_EQ(Seeker().Target(), nullptr);
 }
 
 TEST_F(StandardAttackTest, AnApproachThatCannotReachItsRangeGivesUpAfterItsTimeAndSucceeds) {
-    SpawnEnemyInRoom(R"({"type": "EnemyStanceAsset"})", 6);
+    SpawnEnemy(R"({"type": "EnemyStanceAsset"})", 6, true);
     Impl().SetTarget(Scenes::FindFirst<PlayerCharacter>().Get());
     auto root = Run(EnemyAttackBTNodes::GetInTargetRange(Impl(), 50, 0.2f, 0.5f));
     const double took = RunFor(3);
@@ -71,7 +73,7 @@ TEST_F(StandardAttackTest, AnApproachThatCannotReachItsRangeGivesUpAfterItsTimeA
 }
 
 TEST_F(StandardAttackTest, TheAttackRunsUnderTheAnimationLockAndEndsTheAction) {
-    SpawnEnemyInRoom(R"({"type": "EnemyStanceAsset"})", 6);
+    SpawnEnemy(R"({"type": "EnemyStanceAsset"})", 6, true);
     auto hold = std::make_shared<Wait>(0.5f);
     auto root = Run(EnemyAttackBTNodes::WrapWithStandardBehaviour(hold, Impl(), true, false, 2, 0.2f));
     EXPECT_TRUE(Impl().IsAnimationLocked);
@@ -84,7 +86,7 @@ TEST_F(StandardAttackTest, TheAttackRunsUnderTheAnimationLockAndEndsTheAction) {
 }
 
 TEST_F(StandardAttackTest, WhileTrackingHitsAnyHitDamageOfThePlayerCountsAsTheAttacksHit) {
-    SpawnEnemyInRoom(R"({"type": "EnemyStanceAsset"})", 6);
+    SpawnEnemy(R"({"type": "EnemyStanceAsset"})", 6, true);
     auto* graph = AddAsset<EnemyAttackGraph>("attacks/track", R"({"type": "EnemyAttackGraph", "nodes": {
         "start": {"type": "AttackAssetStartingNode", "first": ["slash"]},
         "slash": {"type": "ProbeAction", "seconds": 0.5, "behaviours": ["track"]},
@@ -103,10 +105,10 @@ TEST_F(StandardAttackTest, WhileTrackingHitsAnyHitDamageOfThePlayerCountsAsTheAt
 TEST_F(StandardAttackTest, ATargetedResponseJudgesTheEnemysTargetAndNothingWithoutOne) {
     AddAsset<EnemyAttackGraph>("attacks/any", R"({"type": "EnemyAttackGraph", "nodes": {
         "start": {"type": "AttackAssetStartingNode", "first": ["slash"]}, "slash": {"type": "ProbeAction"}}})");
-    SpawnEnemyInRoom(R"({"type": "EnemyStanceAsset", "nodes": {
+    SpawnEnemy(R"({"type": "EnemyStanceAsset", "nodes": {
         "stance": {"type": "EnemyStanceNode", "responses": ["any"]},
         "any":    {"type": "AlwaysTrueResponseNode", "attack": "attacks/any"}}})",
-                     6);
+               6, true);
     EnemyResponse& response = *Impl().CurrentStance()->Responses()[0];
     EXPECT_FALSE(response.Check());
     Impl().SetTarget(Scenes::FindFirst<PlayerCharacter>().Get());

@@ -9,18 +9,7 @@
 
 namespace Velmora {
 
-void EnemyFixture::SpawnEnemy(const std::string& stance, const std::string& extraObjects) {
-    AddAsset<Game::EnemyStanceAsset>("enemies/test/stance", stance);
-    AddAsset<Game::EnemyConfig>("enemies/test/config", R"({"type": "EnemyConfig", "stance": "enemies/test/stance"})");
-    LoadScene("[" + extraObjects + R"({"name": "Enemy", "position": [4, 0], "components": {
-                     "Enemy": {"Configs": "enemies/test/config"},
-                     "EnemyBody": {"statsHolder": ".", "idTriggerContext": "."},
-                     "StatsHolder": {}, "IdTriggerContext": {}}}])");
-    Step();
-    enemy = Scenes::FindFirst<Game::Enemy>();
-}
-
-void EnemyFixture::SpawnEnemyInRoom(const std::string& stance, float x) {
+void EnemyFixture::SpawnEnemy(const std::string& stance, float x, bool withPlayer) {
     AddAsset<Common::DirectToTarget>("enemies/test/direct", R"({"type": "DirectToTarget"})");
     AddAsset<Game::EnemyStanceAsset>("enemies/test/stance", stance);
     AddAsset<Game::EnemyConfig>("enemies/test/config", R"({"type": "EnemyConfig", "stance": "enemies/test/stance"})");
@@ -28,7 +17,7 @@ void EnemyFixture::SpawnEnemyInRoom(const std::string& stance, float x) {
         {{"name": "Root", "components": {{"IngameScene": {{}}, "SceneStarter": {{}}}}}},
         {{"name": "Room", "components": {{"NavMeshSurface": {{"walkableLayers": ["Default"], "agentRadius": 0.25}}}},
           "children": [{{"name": "Floor", "components": {{"BoxCollider2D": {{"size": [40, 20], "isTrigger": true}}}}}}]}},
-        {{"name": "Player", "template": "templates/player"}},
+        {}
         {{"name": "Enemy", "position": [{}, 0], "components": {{
             "Rigidbody2D": {{"bodyType": "Kinematic"}}, "CircleCollider2D": {{"radius": 0.3}},
             "NavMeshAgent": {{"speed": 3, "acceleration": 20, "radius": 0.2}},
@@ -38,7 +27,7 @@ void EnemyFixture::SpawnEnemyInRoom(const std::string& stance, float x) {
             "EnemyBody": {{"rb": ".", "bodyCollider": ".", "seeker": ".", "agent": ".", "statsHolder": ".",
                           "idTriggerContext": "."}},
             "Enemy": {{"Configs": "enemies/test/config"}}}}}}])",
-                          x));
+                          withPlayer ? R"({"name": "Player", "template": "templates/player"},)" : "", x));
     Step(2);
     enemy = Scenes::FindFirst<Game::Enemy>();
 }
