@@ -9,6 +9,7 @@
 #include "VelmoraGame/EnemyLogic/ActionPlanning/AttackPlan.h"
 #include "VelmoraGame/EnemyLogic/ActionPlanning/BasicAttackNode.h"
 #include "VelmoraGame/EnemyLogic/ResponseActions/EnemyResponse.h"
+#include "VelmoraGame/EnemyLogic/Stances/EnemyBarPreset.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 #include "VelmoraGame/EnemyLogic/Stances/StanceNodes.h"
 
@@ -85,7 +86,7 @@ VELMORA_TYPE(EnemyStanceAsset, NodeGraph) {
     type.Field("startTriggers", &EnemyStanceAsset::startTriggers);
     type.Field("_tags", &EnemyStanceAsset::_tags);
     type.Field("priorityRank", &EnemyStanceAsset::priorityRank);
-    // TODO(enemystates): the stamina bar preset, once the enemy bar exists.
+    type.Field("staminaBarPreset", &EnemyStanceAsset::staminaBarPreset);
     type.Field("aiRuleset", &EnemyStanceAsset::aiRuleset);
     type.Field("defaultMovementStyle", &EnemyStanceAsset::defaultMovementStyle);
     type.Field("defaultActionStyle", &EnemyStanceAsset::defaultActionStyle);

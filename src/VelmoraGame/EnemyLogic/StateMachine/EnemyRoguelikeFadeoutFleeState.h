@@ -4,12 +4,12 @@
 
 namespace Velmora::Game {
 
-/// The roguelike run's flight: the defeated enemy fades out where it stands.
+/// The flight of roguelike mode: the defeated enemy stays where it is, facing the blow, and fades out.
 class EnemyRoguelikeFadeoutFleeState final : public EnemyFleeState {
 public:
     using EnemyFleeState::EnemyFleeState;
 
-private:
+protected:
     void Begin() override;
     float FlashDelay() const override { return 0; }
     void InitializeAnimationAndDirection() override;

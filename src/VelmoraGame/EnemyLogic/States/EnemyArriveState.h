@@ -13,6 +13,10 @@ public:
 private:
     void Begin() override;
     void End() override;
+
+    /// From the screen's centre towards the enemy.
+    Vec3 toCenterDirection_{0};
+    Color spriteColor_;
 };
 
 } // namespace Velmora::Game

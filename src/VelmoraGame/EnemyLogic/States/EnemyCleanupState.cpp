@@ -1,15 +1,17 @@
 #include "VelmoraGame/EnemyLogic/States/EnemyCleanupState.h"
 
+#include "Engine/Core/SceneObject.h"
+#include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 
 namespace Velmora::Game {
 
-// TODO(enemystates): the bodies of this state.
 void EnemyCleanupState::Begin() {
-    Context()->SetIsInCombat(false);
-    Context()->OnCleanup();
+    EnemyImpl& enemy = *Context();
+    enemy.SetIsInCombat(false);
+    enemy.OnCleanup();
     if (!destroyed_)
-        Context()->BodyObject().Destroy();
+        Body().GetObject().Destroy();
 }
 
 } // namespace Velmora::Game

@@ -25,10 +25,23 @@ public:
     Vec3 Direction() const { return direction_; }
     bool WasCritical() const { return wasCritical_; }
     bool PerformImpact() const { return performImpact_; }
+    /// The reaction played: the perfect one after a critical defeat.
+    const std::string& ReactAnimation() const;
+    /// Outside roguelike mode the flight waits for the reaction to end.
+    bool AwaitReact() const;
+    /// Seconds between the end of the reaction and the flight.
+    float FleeDelay() const;
 
 private:
     void Begin() override;
     void End() override {}
+    void PerformStandardDefeat();
+    void OnReactAnimationFinished();
+    void ExitToFlee();
+    /// The disarm particles and a push along the defeat's direction.
+    void PerformDefeatEffects();
+    void FireDefeatStartEffects(std::optional<Vec3> positionOverride);
+    void FireChainBreakEffects();
 
     Common::Stopwatch fleeTimer_ = Common::Stopwatch::CreateStopped();
     Vec3 direction_;

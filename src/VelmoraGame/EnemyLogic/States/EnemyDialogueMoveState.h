@@ -16,6 +16,7 @@ public:
 
 private:
     void Begin() override;
+    void OnMoveFinished(bool result);
 
     Vec3 target_;
     Callback<bool> callback_;

@@ -32,6 +32,15 @@ public:
 private:
     void Begin() override;
     void End() override;
+    /// The stagger time counts from the knockback, which starts at once or when the thrown ball is gone.
+    void DoKnockback();
+    void StartDash();
+    void OnDashOver();
+    void PlayAnimation();
+    const std::string& GetAnimationId() const;
+    void AnimateRecoverIfHasIt(Callback<> callback);
+    void AddStatModifier();
+    void RemoveStatModifier();
 
     Common::Stopwatch stopwatch_ = Common::Stopwatch::CreateStopped();
     Vec3 direction_{0};
@@ -40,6 +49,7 @@ private:
     std::optional<float> speedOverride_;
     bool showWeapon_ = false;
     bool invulnerable_ = false;
+    bool recovering_ = false;
 };
 
 } // namespace Velmora::Game

@@ -28,6 +28,10 @@ public:
 private:
     void Begin() override;
     void End() override;
+    void BeginRecover();
+    void Recover();
+    void Dash(Vec2 direction, float distance, float speed);
+    void SetStunVolumeActive(bool active);
 
     Vec2 knockbackDirection_{0};
     float distance_ = 0;

@@ -29,6 +29,7 @@ public:
 private:
     void Begin() override;
     void End() override;
+    void FireDefeatParticles();
 
     std::shared_ptr<Root> farewellAttackTree_;
     Vec3 direction_;
