@@ -59,7 +59,7 @@ TEST_F(TelegraphPictureTest, TheTelegraphTemplatesDrawFadingLinesInTheirPresetCo
     const Pixel otherArc = At(picture, {4 + 0.4f * 12 * 0.75f, 0});
     EXPECT_GT(std::max(arc[0], otherArc[0]), 120) << "a red arc bulging to a side";
     EXPECT_LT(std::max(arc[1], otherArc[1]), 110);
-    const Pixel rim = At(picture, {-12 + 1.85f, -6});
+    const Pixel rim = At(picture, {-12 + 1.6f, -6});
     EXPECT_GT(rim[0], 120) << "the area marker's rim, stretched to its blast";
     EXPECT_LT(rim[1], 100);
 }
