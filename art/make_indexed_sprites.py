@@ -144,6 +144,131 @@ LAMP = """
 """
 
 
+# A tuft of grass, 16 x 16, in the leaf accent with dark roots.
+TUFT = """
+................
+................
+................
+................
+................
+................
+................
+.......B........
+...B...B..B.....
+...BB..BB.B.....
+....B.BBB.BB..B.
+..B.BBBBBBBB.BB.
+..BBBBBBBBBBBB..
+...1BB1BBB1BB1..
+....11111111....
+................
+"""
+
+# A low bush, 16 x 16: leaves in the leaf accent over a dark outline.
+BUSH = """
+................
+................
+................
+................
+.....000000.....
+....0BBBBBB0....
+...0BBBBBBBB0...
+..0BBBB1BBBBB0..
+..0BBBBBBB1BB0..
+.0BB1BBBBBBBBB0.
+.0BBBBBB1BBBBB0.
+.0BBBBBBBBBB1B0.
+..0BB1BBBBBBB0..
+..001111111100..
+....00000000....
+................
+"""
+
+
+def water_tile(size=16):
+    """Deep water, drawn unlit: the cold accent dithered with the darkest shade but one, so that it glows only faintly,
+    with pale ripples that drift along diagonals."""
+    lines = []
+    for y in range(size):
+        line = ""
+        for x in range(size):
+            ripple = (x + 2 * y) % 16
+            if ripple in (0, 1, 2) and y % 4 == 1:
+                line += "4"
+            elif (x + y) % 2 == 0 or (x * 3 + y * 5) % 7 == 0:
+                line += "1"
+            else:
+                line += "C"
+        lines.append(line)
+    return lines
+
+
+def bridge(width=64, height=40):
+    """A plank bridge seen from above at an angle: planks across the way, a rail along each side, posts at the ends
+    and the deck's dark front edge below."""
+    lines = []
+    for y in range(height):
+        line = ""
+        for x in range(width):
+            post = x < 4 or x >= width - 4
+            if y < 4 or (height - 10 <= y < height - 6):
+                # The rails: a lit top edge over a darker side.
+                line += "0" if post and y in (0, height - 10) else ("5" if y in (1, height - 9) else "3")
+            elif y >= height - 6:
+                # The deck's front, in shadow, with the posts reaching down into the water.
+                if post:
+                    line += "1" if y < height - 1 else "0"
+                elif y < height - 3:
+                    line += "1"
+                else:
+                    line += "."
+            else:
+                seam = x % 6 == 5
+                knot = (x * 7 + y * 13) % 41 == 0
+                line += "2" if seam else ("3" if knot else ("4" if (x // 6) % 2 else "3"))
+        lines.append(line)
+    return lines
+
+
+def flagstones(size=16):
+    """Paving of four worn slabs a tile, their joints dark and their upper left edges catching the light."""
+    lines = []
+    for y in range(size):
+        line = ""
+        for x in range(size):
+            sx, sy = x % 8, (y + (4 if x >= 8 else 0)) % 8
+            if sx == 7 or sy == 7:
+                line += "1"
+            elif sx == 0 or sy == 0:
+                line += "5"
+            else:
+                line += "3" if (x * 3 + y * 7) % 19 else "2"
+        lines.append(line)
+    return lines
+
+
+def stairs(width=32, height=40):
+    """Five stone steps rising northwards: each a lit tread over a darker riser, between two side walls."""
+    lines = []
+    step = height // 5
+    for y in range(height):
+        line = ""
+        for x in range(width):
+            if x < 3 or x >= width - 3:
+                line += "0" if x in (0, width - 1) else "2"
+            else:
+                within = y % step
+                worn = (x * 5 + y * 3) % 17 == 0
+                if within < 3:
+                    line += "5" if not worn else "4"
+                elif within < step - 1:
+                    line += "3" if not worn else "2"
+                else:
+                    line += "1"
+        lines.append(line)
+    return lines
+
+
 def rows(art):
     lines = art.strip("\n").split("\n")
     width = max(len(line) for line in lines)
@@ -157,8 +282,12 @@ def write_png(path, lines):
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "world")
     os.makedirs(out, exist_ok=True)
-    for name, art in {"ground": GROUND, "pillar": PILLAR, "wanderer": WANDERER, "lamp": LAMP}.items():
+    for name, art in {"ground": GROUND, "pillar": PILLAR, "wanderer": WANDERER, "lamp": LAMP, "tuft": TUFT,
+                      "bush": BUSH}.items():
         write_png(os.path.join(out, name + ".png"), rows(art))
+    for name, lines in {"water": water_tile(), "bridge": bridge(), "stairs": stairs(),
+                        "flagstones": flagstones()}.items():
+        write_png(os.path.join(out, name + ".png"), lines)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@ VELMORA_TYPE(ParticleSystem, Renderer) {
     type.Field("looping", &ParticleSystem::looping);
     type.Field("playOnAwake", &ParticleSystem::playOnAwake);
     type.Field("prewarm", &ParticleSystem::prewarm);
+    type.Field("startDelay", &ParticleSystem::startDelay);
     type.Field("lifetime", &ParticleSystem::lifetime);
     type.Field("speed", &ParticleSystem::speed);
     type.Field("size", &ParticleSystem::size);
@@ -27,6 +28,7 @@ VELMORA_TYPE(ParticleSystem, Renderer) {
     type.Field("shape", &ParticleSystem::shape);
     type.Field("radius", &ParticleSystem::radius);
     type.Field("angle", &ParticleSystem::angle);
+    type.Field("shapeScale", &ParticleSystem::shapeScale);
     type.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
     type.Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
     type.Field("maxParticles", &ParticleSystem::maxParticles);
@@ -78,13 +80,13 @@ void ParticleSystem::Play() {
         random_.emplace(NextSource());
     if (playing_ && emitting_)
         return;
+    // A system that has stopped emitting starts a new cycle, even while its last particles still live.
     const bool fresh = !playing_;
     playing_ = emitting_ = true;
-    if (!fresh)
-        return;
     cycleTime_ = 0;
     emissionDebt_ = 0;
-    if (prewarm && looping)
+    delayLeft_ = startDelay;
+    if (fresh && prewarm && looping)
         Simulate(duration);
 }
 
@@ -126,7 +128,12 @@ void ParticleSystem::Advance(float seconds) {
         particle.age += seconds;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    if (emitting_) {
+    if (emitting_ && delayLeft_ > 0) {
+        const float waited = std::min(seconds, delayLeft_);
+        delayLeft_ -= waited;
+        seconds -= waited;
+    }
+    if (emitting_ && seconds > 0) {
         const float from = cycleTime_;
         cycleTime_ += seconds;
         EmitDue(from, cycleTime_);
@@ -165,6 +172,7 @@ void ParticleSystem::Spawn() {
         direction = DirectionAt(up + random.Range(-angle / 2, angle / 2));
         offset = random.InsideUnitCircle() * radius;
     }
+    offset *= shapeScale;
     particle.position = (simulationSpace == SimulationSpace::World ? Position2D() : Vec2()) + offset;
     particle.velocity = direction * random.Range(speed.x, speed.y);
     particle.lifetime = std::max(random.Range(lifetime.x, lifetime.y), 0.0001f);

@@ -45,6 +45,8 @@ public:
     bool playOnAwake = true;
     /// Starts as if a whole cycle had already run.
     bool prewarm = false;
+    /// Seconds between Play and the first emission.
+    float startDelay = 0;
     /// Random between the two, in seconds.
     Vec2 lifetime{1, 1};
     /// Random between the two, in units per second.
@@ -60,6 +62,8 @@ public:
     EmitShape shape = EmitShape::Cone;
     float radius = 0;
     float angle = 25;
+    /// Stretches the shape in x and y: a circle becomes an ellipse.
+    Vec2 shapeScale{1, 1};
     /// Multiplies the start colour over each particle's life, from 0 to 1.
     Gradient colorOverLifetime;
     /// Multiplies the start size over each particle's life; none keeps it.
@@ -73,6 +77,7 @@ public:
     /// Raised when a stopped system's last particle has died.
     Event<> Stopped;
 
+    /// Starts a cycle, unless it is emitting already.
     void Play();
     /// Ends emission; the living particles live on unless `clear`.
     void Stop(bool clear = false);
@@ -111,6 +116,7 @@ private:
     std::optional<RandomSource> random_;
     Subscription stepping_;
     float cycleTime_ = 0;
+    float delayLeft_ = 0;
     float emissionDebt_ = 0;
     bool playing_ = false;
     bool emitting_ = false;

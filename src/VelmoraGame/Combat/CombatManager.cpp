@@ -5,6 +5,7 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
+#include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 
@@ -19,7 +20,10 @@ constexpr std::string_view QueueObjectPrefix = "Queue - ";
 
 // An enemy that has lost its stance (defeated, or gone) does not count towards the ranks.
 const EnemyStanceAsset* StanceOf(const Ref<Enemy>& enemy) {
-    return enemy && enemy->CurrentStance() ? &enemy->CurrentStance()->Asset() : nullptr;
+    if (!enemy || !enemy->HasImpl())
+        return nullptr;
+    const std::shared_ptr<EnemyStanceInstance>& stance = enemy->Impl().CurrentStance();
+    return stance ? &stance->Asset() : nullptr;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
@@ -91,6 +92,51 @@ Vec2 PlayerCharacter::DashDirection() const {
     return impl_ ? impl_->DashDirection() : Vec2(0);
 }
 
+bool PlayerCharacter::HasCounterTag(const std::string& tag) const {
+    return impl_ && impl_->HasCounterTag(tag);
+}
+
+bool PlayerCharacter::IsCriticalEnabled() const {
+    return impl_ && impl_->IsPerfectDisarmEnabled();
+}
+
+bool PlayerCharacter::IsInvulnerable() const {
+    return impl_ && impl_->IsInvulnerable();
+}
+
+bool PlayerCharacter::IsUnitAlive() const {
+    return body && body->health && body->health->IsAlive();
+}
+
+bool PlayerCharacter::IsUnitEnabled() const {
+    return impl_ && impl_->IsEnabled();
+}
+
+void PlayerCharacter::OnShovedBy(IShover& shover, const KnockbackPreset* knockback) {
+    if (impl_)
+        impl_->OnShovedBy(shover, knockback);
+}
+
+void PlayerCharacter::OnHitCounter(const std::shared_ptr<CounterContext>& result) {
+    if (impl_)
+        impl_->OnCountered(result);
+}
+
+void PlayerCharacter::OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& owner) {
+    if (impl_)
+        impl_->OnBlocked(hitbox, owner);
+}
+
+void PlayerCharacter::OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& hitboxOwner, bool tookDamage) {
+    if (impl_)
+        impl_->OnHitBy(hitbox, hitboxOwner, tookDamage);
+}
+
+void PlayerCharacter::OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context) {
+    if (impl_)
+        impl_->OnEnduranceHit(context);
+}
+
 void PlayerCharacter::AddDisableControlCondition() {
     if (impl_)
         impl_->AddExternalDisableControlCondition();
@@ -144,30 +190,19 @@ void PlayerCharacter::LookAtDirection(Vec2 direction) {
     body->UpdateBodyFlip();
 }
 
-void PlayerCharacter::MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed, bool /*flip*/,
-                             std::string /*animation*/) {
-    // TODO(player-states): the scripted-move state plays `animation` and faces the walk unless `flip` says otherwise.
-    if (move_.IsRunning()) {
-        move_.Stop();
-        std::exchange(moveDone_, {})(false);
-    }
-    moveDone_ = std::move(callback);
-    move_ = StartRoutine(WalkTo(target, speed.value_or(moveToSpeed)));
+void PlayerCharacter::MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed, bool flip,
+                             std::string animation) {
+    if (impl_)
+        impl_->MoveTo(Vec3(target, Position().z), std::move(callback), speed, flip, std::move(animation));
 }
 
-Routine PlayerCharacter::WalkTo(Vec2 target, float speed) {
-    while (Position2D() != target) {
-        GetObject().SetPosition(MoveTowards(Position2D(), target, speed * Time::Delta()));
-        co_await NextFrame();
-    }
-    std::exchange(moveDone_, {})(true);
+bool PlayerCharacter::IsMoving() const {
+    return impl_ && impl_->IsDialogueMoving();
 }
 
 void PlayerCharacter::OnTouchedScenePortal(const ScenePortal& portal) {
-    // TODO(player-states): the walk-out state moves along the portal's exit direction, or the direction input.
-    if (body)
-        for (const std::string& tag : portal.portalEventTags)
-            body->FireTrigger(tag);
+    if (impl_)
+        impl_->OnTouchedScenePortal(portal);
 }
 
 std::string PlayerCharacter::PositionText() const {
@@ -194,7 +229,6 @@ using Game::PlayerCharacter;
 VELMORA_TYPE(PlayerCharacter, SceneComponent) {
     type.Field("configs", &PlayerCharacter::configs);
     type.Field("body", &PlayerCharacter::body);
-    type.Field("moveToSpeed", &PlayerCharacter::moveToSpeed);
     type.Method("OnDashKeyframe", &PlayerCharacter::OnDashKeyframe);
     type.Method("OnShootKeyframe", &PlayerCharacter::OnShootKeyframe);
     type.Method("OnDeathAnimationOver", &PlayerCharacter::OnDeathAnimationOver);

@@ -2,6 +2,7 @@
 
 #include "Common/Interactables/InteractionUtils.h"
 #include "Common/SceneStructure/MonoScene.h"
+#include "VelmoraGame/Combat/Hitboxes/CombatRoles.h"
 #include "VelmoraGame/PlayerLogic/IComboInputReceiver.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -19,6 +20,7 @@ class StairsWalker;
 
 namespace Velmora::Game {
 
+class EnemyEnduranceHitEventContext;
 class PlayerBody;
 class PlayerConfigs;
 class PlayerController;
@@ -26,13 +28,14 @@ class ScenePortal;
 
 /// The player avatar that the rest of the game finds and talks to. It owns no logic: it builds its PlayerController
 /// when it wakes and hands it every frame, physics step, query and animation event.
-class PlayerCharacter final : public Common::SceneComponent, public IComboInputReceiver, public Common::IPinger {
+class PlayerCharacter final : public Common::SceneComponent,
+                              public IComboInputReceiver,
+                              public Common::IPinger,
+                              public ICountererUnit {
 public:
     const PlayerConfigs* configs = nullptr;
     /// The bundle of components; the one on this object when content gives none.
     Ref<PlayerBody> body;
-    /// The walk speed of scripted moves, in units per second.
-    float moveToSpeed = 3.0f;
 
     /// Built when it wakes.
     PlayerController& Impl() const { return *impl_; }
@@ -61,8 +64,26 @@ public:
     void OnShootKeyframe();
     void OnDeathAnimationOver();
 
-    // TODO(combat): the counterer answers (counter tags, critical, invulnerability, shoves, hits, blocks and
-    // counters) and the active encounter, once the counter volumes, meters and encounters exist.
+    // The counterer's answers, from the controller and its current action state.
+    bool HasCounter() const override { return IsCounterActive(); }
+    bool HasCounterTag(const std::string& tag) const override;
+    bool HasBlock() const override { return IsBlockActive(); }
+    bool IsCriticalEnabled() const override;
+    SceneObject& Transform() const override { return GetObject(); }
+    bool IsInvulnerable() const override;
+    Vec3 Direction() const override { return Vec3(DashDirection(), 0); }
+    /// The body's health is alive.
+    bool IsUnitAlive() const override;
+    /// No disable-control condition is counted.
+    bool IsUnitEnabled() const override;
+    SceneObject& GetSceneObject() const override { return GetObject(); }
+    void OnShovedBy(IShover& shover, const KnockbackPreset* knockback) override;
+    void OnHitCounter(const std::shared_ptr<CounterContext>& result) override;
+    void OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& owner) override;
+    void OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& hitboxOwner, bool tookDamage) override;
+    /// An enemy took an endurance hit from one of the player's attack volumes.
+    void OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context);
+    // TODO(encounters): the active encounter, once encounters exist.
     // TODO(dialogue): IsMoving and the dialogue mover's interface, once dialogue scripts move characters.
 
     /// Pings the checks it touches.
@@ -70,12 +91,14 @@ public:
     /// Moves it at once; without applyZ the depth stays.
     void WarpTo(Vec3 position, bool applyZ);
     void LookAtDirection(Vec2 direction);
-    /// Walks to `target` and calls back with whether it got there; a later move replaces this one, which then
-    /// calls back with false.
+    /// Walks to `target` in a scripted move, invulnerable, and calls back with whether it got there; a later move
+    /// or anything else that ends the walk calls back with false.
     void MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed = {}, bool flip = false,
                 std::string animation = {});
     /// The player walks out of the scene and fires the portal's event tags on its body.
     void OnTouchedScenePortal(const ScenePortal& portal);
+    /// A scripted move is under way.
+    bool IsMoving() const;
     /// The floor index that the stairs walker holds.
     void SetFloor(int floor);
     int Floor() const;
@@ -89,11 +112,7 @@ private:
     void FixedUpdate() override;
     void OnDestroy() override;
 
-    Routine WalkTo(Vec2 target, float speed);
-
     std::unique_ptr<PlayerController> impl_;
-    RoutineHandle move_;
-    Callback<bool> moveDone_;
     Ref<Common::StairsWalker> stairsWalker_;
     int floor_ = 0;
 };

@@ -3,6 +3,8 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Movement/CharacterMovement.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Combat/KnockbackPreset.h"
+#include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 
 namespace Velmora::Game {
@@ -67,6 +69,7 @@ VELMORA_TYPE(KiAttackAsset, Asset) {
 }
 
 VELMORA_TYPE(ShootingAttackConfigs) {
+    type.Field("projectile", &ShootingAttackConfigs::projectile);
     type.Field("pivot", &ShootingAttackConfigs::pivot);
     type.Field("projectileCount", &ShootingAttackConfigs::projectileCount);
     type.Field("arc", &ShootingAttackConfigs::arc);
@@ -95,6 +98,7 @@ VELMORA_TYPE(PlayerConfigs, Asset) {
     type.Field("HitKnockbackTime", &PlayerConfigs::HitKnockbackTime);
     type.Field("HitStunTime", &PlayerConfigs::HitStunTime);
     type.Field("HitKnockbackDistance", &PlayerConfigs::HitKnockbackDistance);
+    type.Field("defaultKnockback", &PlayerConfigs::defaultKnockback);
     type.Field("HitInvulnerableTime", &PlayerConfigs::HitInvulnerableTime);
     type.Field("shoveDelay", &PlayerConfigs::shoveDelay);
     type.Field("aimAssistMaxAngle", &PlayerConfigs::aimAssistMaxAngle);

@@ -15,6 +15,8 @@ class FloatVariable;
 
 namespace Velmora::Game {
 
+class KnockbackPreset;
+class ProjectileBase;
 class PlayerActionSetGraph;
 
 /// How the sprint builds up from its starting movement to its target one, and what it costs.
@@ -74,7 +76,8 @@ public:
 
 /// How one shot throws its projectiles.
 struct ShootingAttackConfigs {
-    // TODO(combat): the projectile template, once projectiles exist.
+    /// The template of each shot.
+    const ProjectileBase* projectile = nullptr;
     std::string pivot = "throw";
     int projectileCount = 1;
     /// Degrees over which several projectiles spread.
@@ -110,7 +113,8 @@ public:
     float HitKnockbackTime = 1;
     float HitStunTime = 1.25f;
     float HitKnockbackDistance = 1;
-    // TODO(combat): defaultKnockback, the knockback preset of a hit without its own.
+    /// The knockback of a hit whose volume gives none.
+    const KnockbackPreset* defaultKnockback = nullptr;
     float HitInvulnerableTime = 2;
     float shoveDelay = 0.1f;
     float aimAssistMaxAngle = 15;

@@ -10,6 +10,7 @@
 #include "VelmoraGame/PlayerLogic/States/PlayerControlStateMachine.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Velmora {
@@ -29,6 +30,12 @@ class VelmoraInput;
 
 namespace Velmora::Game {
 
+class CounterableHitbox;
+class CounterContext;
+class EnemyEnduranceHitEventContext;
+class ICounterableUnit;
+class IShover;
+class KnockbackPreset;
 class PlayerActionsController;
 class PlayerActionsPort;
 class PlayerBody;
@@ -36,6 +43,8 @@ class PlayerCharacter;
 class PlayerConfigs;
 class PlayerOverridePreset;
 class PlayerStatsRefresher;
+struct PlayerStatus;
+class ScenePortal;
 
 /// The player's logic: its two state machines, the input gate, the counted disable conditions and the override
 /// preset. It lives exactly as long as its PlayerCharacter.
@@ -48,6 +57,7 @@ public:
     Event<> DeathShown;
     Event<> Died;
     Event<bool> HasControlChanged;
+    Event<const std::shared_ptr<CounterContext>&> CounterFinished;
 
     PlayerController(PlayerCharacter& player, PlayerBody& body, const PlayerConfigs& configs,
                      Generated::VelmoraInput& input);
@@ -92,7 +102,22 @@ public:
     bool IsShoved() const;
     const KiAttack* CurrentAttack() const;
     float SprintTime() const;
+    /// The body's health first, then the current action state.
     bool IsInvulnerable() const;
+
+    // Notifications for the current action state.
+    void OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& unit);
+    void OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& unit, bool tookDamage);
+    void OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context);
+    void OnCountered(const std::shared_ptr<CounterContext>& context);
+    /// After the state, the body's Shoved event.
+    void OnShovedBy(IShover& shover, const KnockbackPreset* knockback);
+    void MoveTo(Vec3 target, Callback<bool> callback, std::optional<float> speed, bool flip, std::string animation);
+    void OnTouchedScenePortal(const ScenePortal& portal);
+    /// The current action state is a scripted move.
+    bool IsDialogueMoving() const;
+    /// Raised by the counter state once a counter has been finished.
+    void OnCounterFinished(const std::shared_ptr<CounterContext>& context);
 
     bool CanBeShoved() const { return shoveTimer_.CoutdownOver() && IsCounterActive(); }
     void StartShoveInterval(float seconds) { shoveTimer_.StartCountdown(seconds); }
@@ -132,11 +157,21 @@ public:
     /// Plays the receive-item animation and calls back when it is over.
     void ShowReceiveItemAnimation(const Sprite* sprite, std::string itemName, Callback<> callback,
                                   std::string sfxOverride, std::string extraTextLine);
+    /// Stores health and energy for the next scene's player, unless the body keeps no status across portals.
+    void OnExitSceneByPortal();
+    std::shared_ptr<PlayerStatus> GenerateStatus() const;
     /// Reports the player's death: Died now; DeathShown once the death has been shown.
     void Die() { FireDeathEvent(); }
     void OnDeathShown() { FireDeathAnimationOverEvent(); }
 
 private:
+    /// The status a portal left for this scene, which no later player will find.
+    static std::shared_ptr<PlayerStatus> TakeCarriedStatus();
+    void SetupStatus(const std::shared_ptr<PlayerStatus>& status);
+    void OnDeadByHealth();
+    /// Non-lethal damage fills the energy meter a little.
+    void OnTookDamage();
+
     PlayerCharacter& player_;
     PlayerBody& body_;
     const PlayerConfigs& configs_;

@@ -57,6 +57,34 @@ TEST_F(ParticleSystemTest, StoppingLetsTheLastParticlesLiveThenRaisesStoppedAndR
     EXPECT_FALSE(system) << "destroyed with its object";
 }
 
+TEST_F(ParticleSystemTest, AStartDelayHoldsBackTheFirstCycleAndTheShapeScaleStretchesWhereParticlesStart) {
+    LoadScene();
+    Ref<ParticleSystem> system = MakeSystem(
+        *this, R"({ "rateOverTime": 0, "bursts": [{ "time": 0, "count": 20 }], "looping": false, "startDelay": 0.5,
+                    "shape": "Circle", "radius": 1, "shapeScale": [3, 0], "speed": [0, 0], "lifetime": [5, 5] })");
+    Advance(0.45);
+    EXPECT_EQ(system->ParticleCount(), 0) << "still waiting";
+    Advance(0.1);
+    ASSERT_EQ(system->ParticleCount(), 20) << "the burst at the cycle's start comes after the delay";
+    Mesh mesh;
+    system->BuildMesh(mesh);
+    const Rect bounds = mesh.Bounds();
+    EXPECT_GT(bounds.Width(), 2.5f) << "spread three times wider than the radius";
+    EXPECT_NEAR(bounds.Height(), 0.25f, 0.01f) << "and squashed flat: only the particles' own size";
+}
+
+TEST_F(ParticleSystemTest, PlayingAgainAfterTheCycleEndedEmitsAgainWhileTheLastParticlesStillLive) {
+    LoadScene();
+    Ref<ParticleSystem> system = MakeSystem(*this, R"({ "rateOverTime": 0, "bursts": [{ "time": 0, "count": 3 }],
+                                                        "looping": false, "duration": 0.1, "lifetime": [1, 1] })");
+    Advance(0.3);
+    ASSERT_EQ(system->ParticleCount(), 3);
+    ASSERT_FALSE(system->IsEmitting());
+    system->Play();
+    Advance(0.05);
+    EXPECT_EQ(system->ParticleCount(), 6) << "a second burst beside the first";
+}
+
 TEST_F(ParticleSystemTest, ASystemThatDisabledItsObjectPlaysAgainWhenReactivated) {
     LoadScene();
     Ref<ParticleSystem> system = MakeSystem(

@@ -2,6 +2,7 @@
 #include "Common/AI/ActionQueues/ActionQueue.h"
 #include "Support/GameTest.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
+#include "VelmoraGame/EnemyLogic/EnemyConfig.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 
 #include <fmt/format.h>
@@ -14,12 +15,18 @@ using Game::Enemy;
 
 class CombatManagerTest : public GameTest {
 protected:
+    /// A bare enemy whose only stance has this rank.
     Ref<Enemy> EnemyOfRank(int rank) {
-        const std::string path = fmt::format("stances/rank-{}", rank);
-        auto* stance = AddAsset<Game::EnemyStanceAsset>(
-            path, fmt::format(R"({{"type": "EnemyStanceAsset", "priorityRank": {}}})", rank));
-        Ref<Enemy> enemy = Make<Enemy>();
-        enemy->StartStance(*stance);
+        AddAsset<Game::EnemyStanceAsset>(fmt::format("stances/rank-{}", rank),
+                                         fmt::format(R"({{"type": "EnemyStanceAsset", "priorityRank": {}}})", rank));
+        AddAsset<Game::EnemyConfig>(fmt::format("enemies/rank-{}", rank),
+                                    fmt::format(R"({{"type": "EnemyConfig", "stance": "stances/rank-{}"}})", rank));
+        Ref<Enemy> enemy = Spawn<Enemy>(fmt::format(R"({{"name": "Rank {}", "components": {{
+            "Enemy": {{"Configs": "enemies/rank-{}"}},
+            "EnemyBody": {{"statsHolder": ".", "idTriggerContext": ".", "seeker": ".", "agent": "."}},
+            "StatsHolder": {{}}, "IdTriggerContext": {{}}, "NavMeshAgent": {{}}, "FlockingSeeker2D": {{}}}}}})",
+                                                    rank, rank));
+        Step();
         return enemy;
     }
 };

@@ -1,15 +1,26 @@
 #include "VelmoraGame/PlayerLogic/States/PlayerActionStateMachine.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/Movement/MovementUtils.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
+#include "VelmoraGame/Combat/KnockbackPreset.h"
+#include "VelmoraGame/EnemyLogic/EnemyEnduranceHitEventContext.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ResultNodes.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/PlayerLogic/PlayerIds.h"
+#include "VelmoraGame/PlayerLogic/States/KnockbackState.h"
+#include "VelmoraGame/PlayerLogic/States/ScriptedMoveStates.h"
+#include "VelmoraGame/Traversal/ScenePortal.h"
 
 namespace Velmora::Game {
 
@@ -30,13 +41,108 @@ void PlayerActionStateBase::OnCounterKeyframe() {
     Log::Warning("Shouldn't be triggering counter keyframe in this state ({})", TypeName());
 }
 
+namespace {
+
+/// Shorter offsets give no knockback direction.
+constexpr float MinKnockbackDirectionLength = 1e-5f;
+
+Vec2 AwayFrom(const SceneObject& from, const PlayerBody& body) {
+    const Vec2 offset = body.Position2D() - from.Position2D();
+    const float length = glm::length(offset);
+    return length > MinKnockbackDirectionLength ? offset / length : Vec2(0);
+}
+
+} // namespace
+
+void PlayerActionStateBase::OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& unit, bool tookDamage) {
+    const PlayerConfigs& configs = Player().Configs();
+    if (tookDamage) {
+        if (Body().health)
+            Body().health->SetInvulnerableTimer(configs.HitInvulnerableTime);
+        FireHitEffects(hitbox);
+    }
+    const Vec2 direction = AwayFrom(unit.Transform(), Body());
+    const KnockbackPreset* preset = hitbox.knockbackOverride ? hitbox.knockbackOverride : configs.defaultKnockback;
+    if (configs.lastHitVariable)
+        configs.lastHitVariable->SetValue(Time::Now());
+    const KnockbackPreset fallback;
+    const KnockbackPreset& knockback = preset ? *preset : fallback;
+    ExitTo(std::make_shared<KnockbackState>(direction, knockback.HitKnockbackDistance, knockback.HitKnockbackTime,
+                                            knockback.HitStunTime, tookDamage, 0.0f));
+}
+
+void PlayerActionStateBase::OnCountered(const std::shared_ptr<CounterContext>& /*context*/) {
+    throw InvalidOperationError("Shouldn't counter an enemy in state {}", TypeName());
+}
+
+void PlayerActionStateBase::OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context) {
+    if (context->isCritical)
+        Body().FireTrigger(PlayerTriggerIds::KiCritical);
+}
+
+void PlayerActionStateBase::OnShovedBy(IShover& shover, const KnockbackPreset* knockback) {
+    const PlayerConfigs& configs = Player().Configs();
+    Player().StartShoveInterval(configs.MinShoveInterval);
+    const Vec2 direction = AwayFrom(shover.Transform(), Body());
+    const KnockbackPreset fallback;
+    const KnockbackPreset& preset = knockback ? *knockback : fallback;
+    ExitTo(std::make_shared<KnockbackState>(direction, preset.HitKnockbackDistance, preset.HitKnockbackTime,
+                                            preset.HitStunTime, false, configs.shoveDelay));
+}
+
+void PlayerActionStateBase::OnBlocked(CounterableHitbox& /*hitbox*/, ICounterableUnit& /*unit*/) {
+    throw InvalidOperationError("Shouldn't be blocking on this state ({})", TypeName());
+}
+
+void PlayerActionStateBase::OnTouchedScenePortal(const ScenePortal& portal) {
+    const std::optional<Vec3> exit = portal.ExitDirection();
+    ExitTo(std::make_shared<WalkToExitState>(portal, exit ? Vec2(*exit) : Player().DirectionInput()));
+}
+
+void PlayerActionStateBase::MoveTo(Vec3 target, Callback<bool> callback, std::optional<float> speed, bool flip,
+                                   std::string animation) {
+    ExitTo(std::make_shared<MoveToTargetState>(target, std::move(callback), speed, flip, std::move(animation)));
+}
+
+bool PlayerActionStateBase::IsDoingDialogueMovement() const {
+    return dynamic_cast<const MoveToTargetState*>(this) != nullptr;
+}
+
+void PuppetState::Begin() {
+    Body().SetDisableWind(true);
+    if (Body().animator)
+        Body().animator->Play(IdleAnimation);
+}
+
+void PuppetState::End() {
+    Body().SetDisableWind(false);
+    if (Body().animator)
+        Body().animator->Play(IdleAnimation);
+}
+
+void PlayerActionStateBase::FireHitEffects(const CounterableHitbox& hitbox) const {
+    Body().FireTrigger(PlayerTriggerIds::TookHitDamage);
+    Body().FireTrigger(GetEffectsTrigger(hitbox.effectsTag));
+}
+
+std::string_view PlayerActionStateBase::GetEffectsTrigger(CounterableHitbox::EffectsTag tag) {
+    switch (tag) {
+    case CounterableHitbox::EffectsTag::Sharp:
+        return PlayerTriggerIds::TookHitSharp;
+    case CounterableHitbox::EffectsTag::Blunt:
+        return PlayerTriggerIds::TookHitBlunt;
+    case CounterableHitbox::EffectsTag::Fire:
+        return PlayerTriggerIds::TookHitFire;
+    }
+    throw OutOfRangeError("hitboxEffectsTag");
+}
+
 bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {
     return IsActionAllowedBy(ActionTypeFilter(), action, context);
 }
 
 void PlayerActionStateBase::OnActionRequest(const PlayerStateResultBase& result, const ActionContext& context) {
     std::shared_ptr<PlayerActionStateBase> next = result.GenerateState(context);
-    // TODO(item-state): the item result builds its state; until then it leaves nothing.
     if (!next)
         return;
     ExitTo(std::move(next));

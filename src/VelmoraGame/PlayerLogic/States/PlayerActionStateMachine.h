@@ -2,7 +2,9 @@
 
 #include "Common/StateMachines/StateMachine.h"
 #include "Engine/Content/Described.h"
+#include "Engine/Core/Callback.h"
 #include "Engine/Core/Math.h"
+#include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +16,14 @@ class CharMovementPresetAsset;
 
 namespace Velmora::Game {
 
+class CounterableHitbox;
+class CounterContext;
+class EnemyEnduranceHitEventContext;
+class ICounterableUnit;
+class IShover;
+class KnockbackPreset;
 class PlayerActionNodeBase;
+class ScenePortal;
 class PlayerBody;
 class PlayerController;
 class PlayerStateResultBase;
@@ -61,15 +70,33 @@ public:
     virtual const KiAttack* CurrentAttack() const { return nullptr; }
     /// Without a filter every starting action is allowed; with one, an action of at least one of its kinds.
     virtual bool IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const;
-    // TODO(scripted-moves): the move-to-target and portal-walk answers.
-    // TODO(combat): OnHitBy, OnCountered, OnEnduranceHit, OnShovedBy and OnBlocked.
+    /// Walks out through the portal, along its exit direction or else the movement input.
+    virtual void OnTouchedScenePortal(const ScenePortal& portal);
+    /// A scripted walk to the target.
+    virtual void MoveTo(Vec3 target, Callback<bool> callback, std::optional<float> speed, bool flip,
+                        std::string animation);
+    bool IsDoingDialogueMovement() const;
+    /// Knocks the player back from the unit; with damage, a spell of invulnerability and the hit triggers first.
+    virtual void OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& unit, bool tookDamage);
+    /// Throws InvalidOperationError: only the dashes and the counter take counters.
+    virtual void OnCountered(const std::shared_ptr<CounterContext>& context);
+    /// Fires "ki-critical" for a critical hit.
+    virtual void OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context);
+    /// Knocks the player back from the shover after the configs' shove delay, without damage.
+    virtual void OnShovedBy(IShover& shover, const KnockbackPreset* knockback);
+    /// Throws InvalidOperationError: only a blocking attack blocks.
+    virtual void OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& unit);
 
     /// To the state that the chosen action's result builds.
     void OnActionRequest(const PlayerStateResultBase& result, const ActionContext& context);
     /// To free move with control, else to the puppet state.
     void ResetState();
     Vec2 GetWind() const;
+    /// "took-hit-damage", then the trigger of the volume's effects tag.
+    void FireHitEffects(const CounterableHitbox& hitbox) const;
     std::string TypeName() const { return DebugName(); }
+    /// Throws OutOfRangeError for a tag it does not know.
+    static std::string_view GetEffectsTrigger(CounterableHitbox::EffectsTag tag);
 };
 
 /// The free states: the player walks or sprints and may start any action.
@@ -100,7 +127,20 @@ private:
     const Common::CharMovementPresetAsset* mover_;
 };
 
-/// Stands still, moved only from outside, while the player has no control.
-class PuppetState final : public PlayerActionStateBase {};
+/// Stands still in its idle pose, feeling no wind, moved only from outside, while the player has no control.
+class PuppetState final : public PlayerActionStateBase {
+public:
+    static constexpr const char* IdleAnimation = "idle";
+
+    /// Only the hit feedback: no invulnerability and no knockback.
+    void OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& /*unit*/, bool /*tookDamage*/) override {
+        FireHitEffects(hitbox);
+    }
+    void OnShovedBy(IShover& /*shover*/, const KnockbackPreset* /*knockback*/) override {}
+
+private:
+    void Begin() override;
+    void End() override;
+};
 
 } // namespace Velmora::Game

@@ -5,12 +5,15 @@
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/Combat/Hitboxes/CounterContext.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerBuffs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerCounterState.h"
 
 #include <algorithm>
 
@@ -118,6 +121,19 @@ float PlayerDashState::TakeRemainingForCounter() {
     return remaining;
 }
 
+void PlayerDashState::OnCountered(const std::shared_ptr<CounterContext>& context) {
+    const CounterableHitbox* hitbox = context->hitbox.Get();
+    Log::Info("Countered: {} - Active: {}", hitbox ? hitbox->GetObject().Path() : "null",
+              hitbox && hitbox->IsActiveAndEnabled());
+    const float remaining = TakeRemainingForCounter();
+    ExitTo(std::make_shared<PlayerCounterState>(context, tags_, remaining));
+}
+
+void PlayerDashState::OnShovedBy(IShover& shover, const KnockbackPreset* knockback) {
+    exit_ = ExitMode::Shove;
+    PlayerActionStateBase::OnShovedBy(shover, knockback);
+}
+
 void PlayerDashState::End() {
     if (exit_ == ExitMode::Cancel) {
         SetVelocity(Vec2(0));
@@ -152,6 +168,10 @@ void DashRecoverState::Tick() {
     if (glm::length(direction_) > 0 && Body().animator)
         Body().animator->Play(DashStopAnimation);
     Player().OnMiss();
+}
+
+void DashRecoverState::OnCountered(const std::shared_ptr<CounterContext>& context) {
+    ExitTo(std::make_shared<PlayerCounterState>(context, tags_, 0.0f));
 }
 
 void DashRecoverState::End() {

@@ -44,8 +44,9 @@ public:
     float TakeRemainingForCounter();
     ExitMode Exit() const { return exit_; }
     const DashTagSet& Tags() const { return tags_; }
-    // TODO(counter): OnCountered leaves for the counter state with TakeRemainingForCounter().
-    // TODO(combat): OnShovedBy notes ExitMode::Shove before the base shove knockback.
+    /// Leaves for the counter state, which slides on for the rest of the dash.
+    void OnCountered(const std::shared_ptr<CounterContext>& context) override;
+    void OnShovedBy(IShover& shover, const KnockbackPreset* knockback) override;
 
 private:
     void Begin() override;
@@ -78,7 +79,8 @@ public:
     bool CanAct() const override { return stopped_; }
     bool Stopped() const { return stopped_; }
     void Tick() override;
-    // TODO(counter): OnCountered inside the window leaves for the counter state with no dash left.
+    /// Only reached inside the counter window: leaves for the counter state from a standstill.
+    void OnCountered(const std::shared_ptr<CounterContext>& context) override;
 
 private:
     void Begin() override;
