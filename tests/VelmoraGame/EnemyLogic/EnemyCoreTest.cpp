@@ -19,7 +19,8 @@ void EnemyCoreTest::SpawnEnemy(const Kind& kind) {
     for (std::size_t i = 0; i < kind.stances.size(); ++i) {
         const std::string path = fmt::format("test/stance-{}", i);
         const std::string& fields = kind.stances[i];
-        AddAsset<EnemyStanceAsset>(path, R"({"type": "EnemyStanceAsset")" + (fields.empty() ? "" : ", " + fields) + "}");
+        AddAsset<EnemyStanceAsset>(path,
+                                   R"({"type": "EnemyStanceAsset")" + (fields.empty() ? "" : ", " + fields) + "}");
         if (i > 0)
             stances += (i > 1 ? ", \"" : "\"") + path + "\"";
     }

@@ -23,7 +23,8 @@ TEST_F(EnemyTest, FacesTheSeekersLookAndKeepsItsSideWhenLookingStraightUp) {
     EXPECT_FLOAT_EQ(enemy->GetObject().LocalScale().x, 2);
     Impl().DisableDirectionLock();
     Common::FlockingSeeker2D& seeker = *Body().seeker;
-    for (const auto& [look, flipped] : std::vector<std::pair<Vec2, bool>>{{{-1, 0}, true}, {{0, 1}, true}, {{1, 1}, false}, {{0, -1}, false}}) {
+    for (const auto& [look, flipped] :
+         std::vector<std::pair<Vec2, bool>>{{{-1, 0}, true}, {{0, 1}, true}, {{1, 1}, false}, {{0, -1}, false}}) {
         seeker.SetLookDirection(look);
         Impl().UpdateFlip();
         EXPECT_EQ(Impl().IsFlipped(), flipped) << look.x << ", " << look.y;

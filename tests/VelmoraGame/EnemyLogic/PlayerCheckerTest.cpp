@@ -13,7 +13,8 @@ protected:
         EnemyCoreTest::SetUp();
         SpawnEnemy();
         checker = Body().playerChecker;
-        checker->TargetChanged.Subscribe(owner, [this](const Ref<ICountererUnit>& target) { changes.push_back(target); });
+        checker->TargetChanged.Subscribe(owner,
+                                         [this](const Ref<ICountererUnit>& target) { changes.push_back(target); });
     }
     void PlacePlayer(float x) {
         player->GetObject().SetPosition(Vec2(x, 0));
