@@ -13,6 +13,8 @@
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
+#include <limits>
+
 namespace Velmora::Game {
 namespace {
 
@@ -75,8 +77,12 @@ TEST_F(EnemyHitReactionStatesTest, AStunRecoversWhenTheMeterDoesAndWarnsOnceShor
     SpawnEnemy({.stances = {R"("stunTime": 1)"}});
     int& close = CountTrigger(EnemyTriggerIds::StunRecoverClose);
     int& recovered = CountTrigger(EnemyTriggerIds::StunRecoverEnd);
-    State()->ForceStun();
+    const Vec3 start = enemy->Position();
+    Endurance().Deplete(std::numeric_limits<float>::infinity());
+    State()->OnStunKnockback(2, {1, 0});
     ASSERT_TRUE(StateAs<EnemyStunnedState>());
+    EXPECT_TRUE(Impl().DirectionLocked());
+    EXPECT_TRUE(Impl().IsFlipped()) << "knocked back facing the blow";
     EXPECT_EQ(Impl().StaggerArmor(), 0);
     EXPECT_FALSE(Impl().AttackHitboxesDisabled()) << "the stun volume takes counters";
     Advance(0.75);
@@ -86,10 +92,11 @@ TEST_F(EnemyHitReactionStatesTest, AStunRecoversWhenTheMeterDoesAndWarnsOnceShor
     Advance(0.1);
     EXPECT_EQ(close, 1);
     EXPECT_TRUE(StateAs<EnemyStunnedState>());
+    EXPECT_NEAR(enemy->Position().x - start.x, 2, 0.15f);
     Advance(0.1);
     EXPECT_EQ(recovered, 1) << "recovered exactly when the meter's stun ended";
     EXPECT_FALSE(StateAs<EnemyStunnedState>());
-    EXPECT_FALSE(Impl().DirectionLocked());
+    EXPECT_FALSE(Impl().DirectionLocked()) << "a recovered enemy faces freely again";
 }
 
 TEST_F(EnemyHitReactionStatesTest, ACounteredStunIgnoresTheRefillAndEndsInTheDisarmStaggerWhenTheCounterFinishes) {
