@@ -2,8 +2,12 @@
 #include "Engine/BehaviourTrees/BehaviourTrees.h"
 #include "Engine/Core/Scenes.h"
 #include "Support/GameTest.h"
+#include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
+#include "VelmoraGame/Combat/Hitboxes/HitboxContainer.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
+#include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/EnemyLogic/StateMachine/EnemyState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyCombatActionState.h"
@@ -31,8 +35,7 @@ protected:
                 "PlayerBody": {{"rb": ".:Rigidbody2D", "stats": ".:StatsHolder", "idTrigger": ".:IdTriggerContext",
                     "buffs": ".:BuffHolder", "health": ".:Health"}},
                 "PlayerCharacter": {{"configs": "test/player-configs"}}}}}},
-            {{"name": "Foe", "template": "templates/enemies/{0}", "position": [{1}, 0],
-              "components": {{"Enemy": {{"Configs": "enemies/{0}/config"}}}}}}])",
+            {{"name": "Foe", "template": "templates/enemies/fighters/{0}", "position": [{1}, 0]}}])",
                               kind, distance));
         const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
         persistence->SetGameMode(VelmoraGameMode::Regular);
@@ -49,14 +52,22 @@ TEST_F(EnemyKindsFightTest, EveryKindPlansAnAttackRunsItThroughAndGoesBackToWatc
         const Ref<Enemy> enemy = SpawnKind(kind);
         ASSERT_TRUE(enemy);
         EnemyImpl& impl = enemy->Impl();
+        const Ref<Health> health = Scenes::Find("Player")->GetComponent<Health>();
+        const int fullHealth = health->Current();
         int attacking = 0;
+        int volumeFrames = 0;
         for (int frame = 0; frame < 6 * 60; ++frame) {
             Step();
             if (std::dynamic_pointer_cast<EnemyCombatActionState>(impl.CurrentState()))
                 ++attacking;
+            for (const Ref<CounterableHitbox>& volume : impl.Body().hitboxContainer->AllHitboxes())
+                if (!volume->isStunHitbox && volume->GetObject().IsActive())
+                    ++volumeFrames;
         }
         EXPECT_GE(Logged("Chose Action "), 2);
         EXPECT_GT(attacking, 30);
+        EXPECT_GT(volumeFrames, 0);
+        EXPECT_LT(health->Current(), fullHealth) << "the player who stood still was hit";
         EXPECT_FALSE(std::dynamic_pointer_cast<EnemyCombatActionState>(impl.CurrentState()) && attacking == 360);
     }
 }
