@@ -43,6 +43,7 @@ void HitActionStepBTNode::DoStart() {
 
 void HitActionStepBTNode::Initialize() {
     GetClock().AddUpdateObserver({this, &HitActionStepBTNode::Update});
+    observing_ = true;
     timer_ = RilletTools::Timer::CreateAndStart();
     InitializeTargets();
     for (const auto& component : components_)
@@ -123,6 +124,7 @@ void HitActionStepBTNode::End(bool success) {
     if (!success)
         callEach(&HitActionStepComponentBase::Cancel);
     GetClock().RemoveUpdateObserver({this, &HitActionStepBTNode::Update});
+    observing_ = false;
     callEach(&HitActionStepComponentBase::Finish);
     for (const auto& component : components_)
         component->Retire();
