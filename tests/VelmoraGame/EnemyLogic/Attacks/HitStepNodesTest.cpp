@@ -122,4 +122,19 @@ TEST_F(HitStepNodesTest, APresetStepExpandsIntoTheStepsOfItsLibrary) {
     EXPECT_THROW(missing.BuildHit(User(), false, false), MissingKeyError);
 }
 
+TEST_F(HitStepNodesTest, AConditionalComponentNodeAddsItsTargetOnlyWhenItsConditionHoldsAtBuildTime) {
+    for (const std::string operation : {"And", "OR"}) {
+        // With nothing to combine, "And" holds and "OR" does not.
+        const HitActionNodeBase& hit = Attack(R"("hit": {"type": "HitActionNodeBase", "steps": ["empty.attack"]},
+            "empty": {"type": "EmptyHitStepNode", "animationEnabled": false, "stepComponents": ["maybe"]},
+            "maybe": {"type": "ConditionalStepComponentNode", "condition": ["check"], "target": ["armour"]},
+            "check": {"type": "LogicConditionNode", "operation": ")" +
+                                              operation + R"("},
+            "armour": {"type": "StaggerArmorBuffStepComponentNode"})");
+        const auto built = hit.BuildHit(User(), false, false);
+        EXPECT_EQ(KindsOf(*Steps(*built)[0]), operation == "And" ? Kinds{"StatModifierStepComponent"} : Kinds{})
+            << operation;
+    }
+}
+
 } // namespace Velmora::Game

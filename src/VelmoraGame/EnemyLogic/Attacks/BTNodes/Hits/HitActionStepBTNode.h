@@ -78,6 +78,8 @@ private:
     bool frozen_ = false;
     bool ending_ = false;
     bool observing_ = false;
+    /// How many components have been bound to the step: only those are cancelled and finished.
+    std::size_t initialized_ = 0;
 };
 
 } // namespace Velmora::Game
