@@ -87,9 +87,9 @@ TEST_F(EnemyKindsPictureTest, TheFourKindsStandAtTheirSizesWithTheirBarsAndTheir
         EXPECT_GT(bottom, feet + 4) << "its bar hangs below its feet";
         tops.push_back(top);
     }
-    for (int k = 1; k < 3; ++k)
-        EXPECT_NEAR(tops[k], tops[0], 4) << Kinds[k] << " stands as tall as the swordsman";
-    EXPECT_LT(tops[3], tops[0] - 10) << "the boss stands taller";
+    // The swordsman's telegraph rises above its head; the thrower stands for the ordinary height.
+    EXPECT_NEAR(tops[2], tops[1], 4) << "the chain-ball fighter stands as tall as the thrower";
+    EXPECT_LT(tops[3], tops[1] - 12) << "the boss stands taller";
     const UiImage& fill = *Scenes::Find("thrower/Bar/Canvas/Frame/Fill")->GetComponent<UiImage>();
     EXPECT_FLOAT_EQ(fill.fillAmount, 0.5f);
 }
