@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "VelmoraGame/Audio/AudioEmitterDebug.h"
+#include "VelmoraGame/EnemyLogic/Audio/EnemyHoldsBallTrigger.h"
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
 #include "VelmoraGame/EnemyLogic/EnemyTriggers.h"
 
@@ -50,6 +51,33 @@ TEST_F(EnemyPresentationHooksTest, ACounterThatLeavesTheEnemyStandingPlaysTheNon
     hooks->SetActive(false);
     Impl().OnCounteredBy(*player, false);
     EXPECT_EQ(countered, 1) << "a disabled relay lets go of the enemy's events";
+}
+
+TEST_F(EnemyPresentationHooksTest, TheBallHooksStartAsNotHoldingAndHearTheBallComeBack) {
+    SpawnEnemy();
+    const Ref<SceneObject> hooks = Spawn(R"({"name": "Ball Hooks", "components": {
+        "EnemyHoldsBallTrigger": {},
+        "HeavyDisarmSFXVoice": {"baseSFX": "Disarm:AudioEventEmitter", "voiceSFX": "Voice:AudioEventEmitter"}},
+        "children": [
+            {"name": "Disarm", "components": {"AudioEventEmitter": {"event": "event:/Enemy/Disarmed"}}},
+            {"name": "Voice", "components": {"AudioEventEmitter": {"event": "event:/Dialogue/Letter"}}}]})",
+                                         enemy->GetObject());
+    Step();
+    const Ref<EnemyHoldsBallTrigger> trigger = hooks->GetComponent<EnemyHoldsBallTrigger>();
+    int holds = 0, lets = 0;
+    trigger->HoldsBallEvent.Subscribe(owner, [&] { ++holds; });
+    trigger->DoesntHoldBallEvent.Subscribe(owner, [&] { ++lets; });
+    AudioEventEmitter& voice = *hooks->Find("Voice")->GetComponent<AudioEventEmitter>();
+    hooks->Find("Disarm")->GetComponent<AudioEventEmitter>()->Play();
+    Step(2);
+    EXPECT_FALSE(voice.IsPlaying()) << "the voice waits: the hooks do not know yet that the ball is held";
+    Impl().BallChanged.Invoke(Ref<EnemyChainBall>());
+    EXPECT_EQ(holds, 1);
+    EXPECT_EQ(lets, 0);
+    Step();
+    EXPECT_TRUE(voice.IsPlaying()) << "the ball is in hand: the voice follows the heavy disarm";
+    Impl().BallChanged.Invoke(Ref<EnemyChainBall>());
+    EXPECT_EQ(holds, 1) << "no change, no event";
 }
 
 } // namespace
