@@ -24,8 +24,8 @@
 namespace Velmora::Game {
 
 /// A room with a walkable floor, the player at the origin and one enemy of a test kind at (4, 0): a swordsman's
-/// clips, an endurance meter, stats, a trigger bus, a seeker, a player checker of radius 6.5 and a shove area of
-/// radius 1. The test writes the
+/// clips, an endurance meter, stats, a trigger bus, a seeker, a player checker of radius 6.5, a shove area of
+/// radius 2 and a child "Mirrored" that keeps its look on flips. The test writes the
 /// fields of its stances.
 class EnemyCoreTest : public GameTest {
 protected:
@@ -39,6 +39,8 @@ protected:
         Vec2 position{4, 0};
         /// Scale x of the enemy's object.
         float scaleX = 1;
+        /// Runs the frames in which the enemy starts and finds the player; else it has only woken.
+        bool settle = true;
     };
 
     void SetUp() override;
@@ -72,6 +74,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<int>> counters_;
+    int spawns_ = 0;
 };
 
 } // namespace Velmora::Game

@@ -9,19 +9,32 @@
 #include "VelmoraGame/EnemyLogic/States/EnemyDefeatedState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyDisabledState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStaggerState.h"
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/PlayerLogic/States/PlayerDashState.h"
 
 namespace Velmora::Game {
 namespace {
 
 using EnemyTest = EnemyCoreTest;
 
-TEST_F(EnemyTest, FacesTheSeekersLookAndKeepsItsSideWhenLookingStraightUp) {
-    SpawnEnemy({.scaleX = -2});
+TEST_F(EnemyTest, TurnsByItsScaleAndKeepsTheLookOfItsMirroredChildren) {
+    SpawnEnemy({.scaleX = 2});
+    const Ref<SceneObject> mirrored = enemy->GetObject().Find("Mirrored");
+    Impl().LockCustomDirection({-1, 0, 0});
     EXPECT_TRUE(Impl().IsFlipped());
+    EXPECT_TRUE(Impl().DirectionLocked());
+    EXPECT_FLOAT_EQ(enemy->GetObject().LocalScale().x, -2);
+    EXPECT_FLOAT_EQ(mirrored->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(mirrored->Scale().x, 2) << "mirrored back under its parent";
+    Step();
+    EXPECT_TRUE(Impl().IsFlipped()) << "a locked facing ignores the seeker";
     Impl().LockCustomDirection({1, 0, 0});
-    EXPECT_FALSE(Impl().IsFlipped());
     EXPECT_FLOAT_EQ(enemy->GetObject().LocalScale().x, 2);
-    Impl().DisableDirectionLock();
+    EXPECT_FLOAT_EQ(mirrored->LocalScale().x, 1);
+}
+
+TEST_F(EnemyTest, FacesTheSeekersLookAndKeepsItsSideWhenLookingStraightUp) {
+    SpawnEnemy();
     Common::FlockingSeeker2D& seeker = *Body().seeker;
     for (const auto& [look, flipped] :
          std::vector<std::pair<Vec2, bool>>{{{-1, 0}, true}, {{0, 1}, true}, {{1, 1}, false}, {{0, -1}, false}}) {
@@ -74,9 +87,10 @@ TEST_F(EnemyTest, AdvancesThroughItsStancesOnceAndNoFurther) {
 
 TEST_F(EnemyTest, ShovesOnlyAFreePlayerCloserThanTheRangeDuringCombat) {
     SpawnEnemy({.config = R"("shoveTriggerRange": 1.5)", .position = {1, 0}});
-    Step(2);
     ASSERT_TRUE(Body().shoveArea->Target());
     EXPECT_TRUE(StateAs<EnemyCombatIdleState>());
+    EXPECT_FALSE(Impl().HasShoveCondition()) << "only a dashing player can be shoved";
+    player->Impl().ActionState()->ExitTo(std::make_shared<PlayerDashState>(Vec2(1, 0), DashConfigs{}));
     EXPECT_TRUE(Impl().HasShoveCondition());
     Board().Set(AttackKeys::CounterHit, true);
     EXPECT_FALSE(Impl().HasShoveCondition());
@@ -84,15 +98,17 @@ TEST_F(EnemyTest, ShovesOnlyAFreePlayerCloserThanTheRangeDuringCombat) {
     Enter<EnemyDisabledState>();
     EXPECT_FALSE(Impl().HasShoveCondition());
     Enter<EnemyCombatIdleState>();
-    player->GetObject().SetPosition(Vec2(enemy->Position2D().x - 1.5f, enemy->Position2D().y));
-    EXPECT_NEAR(glm::distance(player->Position(), enemy->Position()), 1.5f, 1e-5f);
+    const Vec3 at = enemy->Position();
+    player->GetObject().SetPosition(Vec3(at.x - 1.4f, at.y, at.z));
+    EXPECT_TRUE(Impl().HasShoveCondition());
+    player->GetObject().SetPosition(Vec3(at.x - 1.5f, at.y, at.z));
     EXPECT_FALSE(Impl().HasShoveCondition());
 }
 
 TEST_F(EnemyTest, PointsAlongItsVelocityWhileMovingElseTowardsTheTarget) {
     SpawnEnemy();
     Body().rb->SetVelocity({0, 0});
-    EXPECT_EQ(enemy->GetDirectionTo({4, 3, 0.5f}), Vec3(0, 3, 0));
+    EXPECT_EQ(enemy->GetDirectionTo({4, 3, 0.5f}), Vec3(4, 3, 0.5f) - enemy->Position());
     Body().rb->SetVelocity({2, 1});
     EXPECT_EQ(enemy->GetDirectionTo({4, 3, 0.5f}), Vec3(2, 1, 0));
 }

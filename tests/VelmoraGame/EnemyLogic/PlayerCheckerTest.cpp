@@ -1,7 +1,40 @@
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
 
+#include "Engine/Content/Type.h"
 #include "Engine/Physics/Colliders.h"
 #include "VelmoraGame/EnemyLogic/PlayerChecker.h"
+
+namespace Velmora::Game {
+
+/// A counterer unit that only stands there.
+class StandingUnit final : public MonoBehaviour, public ICountererUnit {
+public:
+    bool HasCounter() const override { return false; }
+    bool HasCounterTag(const std::string&) const override { return false; }
+    bool HasBlock() const override { return false; }
+    bool IsCriticalEnabled() const override { return false; }
+    SceneObject& Transform() const override { return GetObject(); }
+    bool IsInvulnerable() const override { return false; }
+    Vec3 Direction() const override { return Vec3(0); }
+    bool IsUnitAlive() const override { return true; }
+    bool CanBeShoved() const override { return false; }
+    bool IsUnitEnabled() const override { return true; }
+    SceneObject& GetSceneObject() const override { return GetObject(); }
+    void OnShovedBy(IShover&, const KnockbackPreset*) override {}
+    void OnHitCounter(const std::shared_ptr<CounterContext>&) override {}
+    void OnBlocked(CounterableHitbox&, ICounterableUnit&) override {}
+    void OnHitBy(CounterableHitbox&, ICounterableUnit&, bool) override {}
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+} // namespace Velmora::Game
+
+namespace Velmora {
+using Game::StandingUnit;
+VELMORA_TYPE(StandingUnit, MonoBehaviour) {}
+} // namespace Velmora
 
 namespace Velmora::Game {
 namespace {
@@ -16,6 +49,8 @@ protected:
         checker->TargetChanged.Subscribe(owner,
                                          [this](const Ref<ICountererUnit>& target) { changes.push_back(target); });
     }
+    // The scene outlives the fixture's members; its last exits must not reach them.
+    void TearDown() override { checker->TargetChanged.Clear(); }
     void PlacePlayer(float x) {
         player->GetObject().SetPosition(Vec2(x, 0));
         Step(2);
@@ -42,7 +77,7 @@ TEST_F(PlayerCheckerTest, WidensOnDetectionSoThePlayerIsLostOnlyFartherAway) {
 }
 
 TEST_F(PlayerCheckerTest, AGlobalLockReportsThePlayerAnywhereUntilItEnds) {
-    PlacePlayer(-20);
+    PlacePlayer(-30);
     ASSERT_FALSE(checker->HasTarget());
     checker->LockToPlayerGlobally(1);
     EXPECT_TRUE(checker->HasTarget());
@@ -51,17 +86,15 @@ TEST_F(PlayerCheckerTest, AGlobalLockReportsThePlayerAnywhereUntilItEnds) {
     EXPECT_FALSE(checker->HasTarget());
     EXPECT_FALSE(checker->Target());
     enemy->LockToPlayerGlobally();
-    Advance(10);
+    Advance(2);
     EXPECT_TRUE(checker->HasTarget());
     checker->RemovePlayerGlobalLock();
     EXPECT_FALSE(checker->HasTarget());
 }
 
 TEST_F(PlayerCheckerTest, ASecondUnitDoesNotTakeTheTarget) {
-    const Ref<PlayerCharacter> second = Spawn<PlayerCharacter>(R"({"name": "Second", "position": [3, 1],
-        "components": {"Rigidbody2D": {}, "CircleCollider2D": {"radius": 0.3}, "Health": {},
-            "PlayerBody": {"rb": ".:Rigidbody2D", "health": ".:Health"},
-            "PlayerCharacter": {"configs": "test/player-configs"}}})");
+    const Ref<StandingUnit> second = Spawn<StandingUnit>(R"({"name": "Second", "position": [3, 1],
+        "components": {"Rigidbody2D": {}, "CircleCollider2D": {"radius": 0.3}, "StandingUnit": {}}})");
     Step(2);
     EXPECT_EQ(checker->Target(), Ref<ICountererUnit>(player));
     EXPECT_TRUE(changes.empty());

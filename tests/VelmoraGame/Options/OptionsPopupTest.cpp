@@ -42,7 +42,7 @@ TEST_F(OptionsPopupTest, TheTitleOpensTheOptionsWhoseChangesAreStoredOnClosing) 
     EXPECT_NE(std::ranges::find(labels, "100%"), labels.end()) << "volumes show in percent";
 
     const auto toggles = popup->GetObject().GetComponentsInChildren<Common::ToggleSpinnerElement>();
-    ASSERT_EQ(toggles.size(), 3u) << "full screen, performance mode, analytics";
+    ASSERT_EQ(toggles.size(), 4u) << "full screen, performance mode, analytics, rumble";
     const auto spinners = popup->GetObject().GetComponentsInChildren<Common::GenericSpinnerElement>();
     EXPECT_TRUE(std::ranges::any_of(spinners, [](const auto& spinner) { return spinner->Selected(); }))
         << "the screen takes the focus, so keys and pads work at once";

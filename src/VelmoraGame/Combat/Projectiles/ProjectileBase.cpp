@@ -62,6 +62,9 @@ VELMORA_TYPE(ProjectileBase, MonoBehaviour) {
     type.Field("HitRangeEvent", &ProjectileBase::HitRangeEvent);
     type.Field("StoppedEvent", &ProjectileBase::StoppedEvent);
     type.Method("Stop", &ProjectileBase::Stop);
+    type.Method("OnHit", &ProjectileBase::OnHit);
+    type.Method("OnCounterHit", &ProjectileBase::OnCounterHit);
+    type.Method("OnCounterFinish", &ProjectileBase::OnCounterFinish);
 }
 
 } // namespace Velmora

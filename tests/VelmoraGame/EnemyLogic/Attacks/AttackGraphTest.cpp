@@ -5,56 +5,12 @@
 #include "VelmoraGame/EnemyLogic/Attacks/AttackBlackboardKeys.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
 #include "VelmoraGame/EnemyLogic/Support/EnemyFixture.h"
+#include "VelmoraGame/EnemyLogic/Support/ProbeAction.h"
 
 #include "Common/StatVariables/StatsHolder.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 
 namespace Velmora {
-namespace Game {
-
-/// An action that logs its start and stop, and succeeds after `seconds` of the tree's clock (never when negative).
-class ProbeAction : public ActionNodeBase {
-public:
-    float seconds = 1;
-    static inline std::vector<std::string> log;
-
-    std::shared_ptr<Node> BuildIndividualNode(EnemyImpl&, bool isFirst, bool isLast) const override;
-};
-
-class ProbeTask : public Task {
-public:
-    ProbeTask(std::string name, float seconds) : Task(std::move(name)), seconds_(seconds) {}
-
-protected:
-    void DoStart() override {
-        ProbeAction::log.push_back(Name());
-        if (seconds_ >= 0)
-            GetClock().AddTimer(seconds_, 0, {this, &ProbeTask::End});
-    }
-    void DoStop() override {
-        ProbeAction::log.push_back(Name() + " stopped");
-        GetClock().RemoveTimer({this, &ProbeTask::End});
-        Stopped(false);
-    }
-
-private:
-    void End() { Stopped(true); }
-    float seconds_;
-};
-
-std::shared_ptr<Node> ProbeAction::BuildIndividualNode(EnemyImpl&, bool isFirst, bool isLast) const {
-    return std::make_shared<ProbeTask>(Name() + (isFirst ? " first" : "") + (isLast ? " last" : ""), seconds);
-}
-
-} // namespace Game
-
-using Game::ActionNodeBase;
-using Game::ProbeAction;
-
-VELMORA_TYPE(ProbeAction, ActionNodeBase) {
-    type.Field("seconds", &ProbeAction::seconds);
-}
-
 namespace {
 
 using namespace Game;

@@ -15,8 +15,8 @@ TEST(DashParametersTest, DynamicDashKeepsTheTargetDistanceWithinItsBand) {
         float signedDash;
         float length;
     };
-    for (const Case& c : {Case{1.5f, -0.5f, 0.5f}, Case{2.5f, -0.25f, 0.25f}, Case{3.5f, 0.25f, 0.25f},
-                          Case{6, 2, 2}, Case{3, 0.25f, 0.25f}, Case{4, 0.25f, 0.25f}}) {
+    for (const Case& c : {Case{1.5f, -0.5f, 0.5f}, Case{2.5f, -0.25f, 0.25f}, Case{3.5f, 0.25f, 0.25f}, Case{6, 2, 2},
+                          Case{3, 0.25f, 0.25f}, Case{4, 0.25f, 0.25f}}) {
         const Vec2 toTarget{c.distance, 0};
         SCOPED_TRACE(c.distance);
         EXPECT_FLOAT_EQ(dash.SignedDash(toTarget), c.signedDash);

@@ -11,6 +11,7 @@
 #include "VelmoraGame/EnemyLogic/States/EnemyStaggerState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStunnedState.h"
 #include "VelmoraGame/EnemyLogic/States/FarewellAttackState.h"
+#include "VelmoraGame/EnemyLogic/Support/ProbeAction.h"
 
 namespace Velmora::Game {
 namespace {
@@ -20,12 +21,12 @@ class EnemyStateTest : public EnemyCoreTest {
 protected:
     void SpawnFighter(std::vector<std::string> stances = {R"("enduranceStamina": 10, "impactArmor": 2)"},
                       std::string config = {}) {
-        kiCounter = AddAsset<Common::FlagVariable>("test/ki-counter",
-                                                  R"({"type": "FlagVariable", "_id": "test-ki-counter"})");
-        kiCounter->ForceValueTo(true);
+        kiCounter =
+            AddAsset<Common::FlagVariable>("test/ki-counter", R"({"type": "FlagVariable", "_id": "test-ki-counter"})");
         SpawnEnemy({.stances = std::move(stances),
                     .config = std::move(config),
                     .body = R"("kiCounterEnabledFlag": "test/ki-counter")"});
+        kiCounter->ForceValueTo(true);
         ASSERT_TRUE(StateAs<EnemyCombatIdleState>());
     }
     std::shared_ptr<EnemyEnduranceHitEventContext> Hit(float damage, float impact, float knockback = 1) {
@@ -87,10 +88,10 @@ TEST_F(EnemyStateTest, JudgesEachHitByDamageImpactAndArmour) {
     struct Case {
         float damage, impact;
         bool staggered, braced, strong;
-        const char* trigger;
+        std::string_view trigger;
     };
-    for (const Case& c : {Case{1, 1, false, true, false, nullptr}, Case{1, 2, true, false, false, "ki-regular"},
-                          Case{4, 3, true, false, true, "ki-strong"}, Case{4, 0, false, true, true, nullptr}}) {
+    for (const Case& c : {Case{1, 1, false, true, false, ""}, Case{1, 2, true, false, false, "ki-regular"},
+                          Case{4, 3, true, false, true, "ki-strong"}, Case{4, 0, false, true, true, ""}}) {
         SpawnFighter();
         int& braced = Count(Body().callbacks.kiHitBraced);
         int bracedEvents = 0;
@@ -107,8 +108,8 @@ TEST_F(EnemyStateTest, JudgesEachHitByDamageImpactAndArmour) {
         EXPECT_EQ(static_cast<bool>(StateAs<EnemyStaggerState>()), c.staggered) << label;
         EXPECT_EQ(braced, c.braced ? 1 : 0) << label;
         EXPECT_EQ(bracedEvents, braced) << label;
-        EXPECT_EQ(regular, c.trigger == std::string_view("ki-regular") ? 1 : 0) << label;
-        EXPECT_EQ(strong, c.trigger == std::string_view("ki-strong") ? 1 : 0) << label;
+        EXPECT_EQ(regular, c.trigger == "ki-regular" ? 1 : 0) << label;
+        EXPECT_EQ(strong, c.trigger == "ki-strong" ? 1 : 0) << label;
     }
 }
 
@@ -174,7 +175,8 @@ TEST_F(EnemyStateTest, ACounterThatEmptiesAStanceStartsTheNextAndStaggersThere) 
 }
 
 TEST_F(EnemyStateTest, TheLastCounterGoesToTheFarewellAttackWithoutAStagger) {
-    AddAsset<EnemyAttackGraph>("test/farewell", R"({"type": "EnemyAttackGraph"})");
+    AddAsset<EnemyAttackGraph>("test/farewell", R"({"type": "EnemyAttackGraph", "nodes": {
+        "start": {"type": "AttackAssetStartingNode", "first": ["swing"]}, "swing": {"type": "ProbeAction"}}})");
     SpawnFighter({R"("Health": 1)"}, R"("farewellAttack": "test/farewell")");
     std::shared_ptr<EnemyCounterHitEventContext> taken;
     Impl().TookCounterHit.Subscribe(owner, [&](auto report) { taken = report; });
@@ -182,6 +184,8 @@ TEST_F(EnemyStateTest, TheLastCounterGoesToTheFarewellAttackWithoutAStagger) {
     const auto farewell = StateAs<FarewellAttackState>();
     ASSERT_TRUE(farewell);
     EXPECT_EQ(farewell->Direction(), Vec3(1, 0, 0));
+    EXPECT_EQ(Board().Get<Vec2>(AttackKeys::AttackDirection), Vec2(-1, 0)) << "it strikes back where the counter came from";
+    EXPECT_FALSE(Impl().WasDefeated()) << "the defeat follows the farewell attack";
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->isDefeat);
 }
@@ -235,14 +239,15 @@ TEST_F(EnemyStateTest, PausesForLostControlUnlessThePlayerDied) {
     EXPECT_TRUE(StateAs<EnemyPatrolState>()) << "paused, and outside an encounter back to its patrol";
     Enter<EnemyCombatIdleState>();
     player->Body()->health->TakeDamage(100);
-    ASSERT_FALSE(player->IsAlive());
+    ASSERT_FALSE(player->IsUnitAlive());
     State()->OnPlayerHasControlChanged(false);
     EXPECT_FALSE(StateAs<EnemyCombatPausedState>());
 }
 
 TEST_F(EnemyStateTest, TheCounterDirectionIsTheDashElseAwayFromTheAttackElseFromTheTarget) {
     SpawnFighter();
-    EXPECT_EQ(State()->CalculateHitDirection(*player), glm::normalize(enemy->Position() - player->Position()));
+    const Vec3 away = glm::normalize(enemy->Position() - player->Position());
+    EXPECT_NEAR(glm::distance(State()->CalculateHitDirection(*player), away), 0, 1e-6f);
     Board().Set(AttackKeys::AttackDirection, Vec2(0, 2));
     EXPECT_EQ(State()->CalculateHitDirection(*player), Vec3(0, -1, 0));
 }

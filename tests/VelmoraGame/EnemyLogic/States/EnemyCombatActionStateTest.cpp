@@ -9,6 +9,7 @@
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyCombatActionState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyCombatIdleState.h"
+#include "VelmoraGame/EnemyLogic/States/EnemyDisabledState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStaggerState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStunnedState.h"
 
@@ -27,8 +28,9 @@ protected:
     std::shared_ptr<Root> Attack() {
         return std::make_shared<Root>(Impl().Blackboard, Clock::Shared(), std::make_shared<Wait>(1.0f));
     }
-    /// Waits in line until the queue grants the enemy a turn.
+    /// Waits in line, standing by, until the queue grants the enemy a turn.
     void TakeTurn() {
+        Enter<EnemyDisabledState>();
         Common::ActionQueueActor& actor = *Impl().ActionQueueActor;
         actor.RequestAction();
         for (int frame = 0; frame < 600 && !actor.IsMyTurnToAttack(); ++frame)
@@ -62,7 +64,6 @@ TEST_F(EnemyCombatActionStateTest, AFinishedTurnIsPerformedAndAnInterruptedOneCa
         EXPECT_FALSE(attack->IsRunning());
         EXPECT_FALSE(Impl().ActionQueueActor->IsActing());
         EXPECT_NEAR(SlotPause(), interrupted ? 1.25f : 0.5f, 0.05f);
-        Enter<EnemyCombatIdleState>();
         Advance(2);
     }
 }

@@ -4,6 +4,7 @@
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/BehaviourTrees/Node.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/Steps/HitStepNodes.h"
 
 #include <algorithm>
 
@@ -37,6 +38,18 @@ std::vector<std::shared_ptr<Node>> EnemyAttackPreset::BuildStepTreeNodes(const G
         treeNodes.insert(treeNodes.end(), built.begin(), built.end());
     }
     return treeNodes;
+}
+
+const PrepHitStepNode* EnemyAttackPreset::GetFirstPrep() const {
+    for (const HitActionStepNodeBase* step : GetStepsPath()) {
+        if (const auto* prep = dynamic_cast<const PrepHitStepNode*>(step))
+            return prep;
+        if (const auto* presetStep = dynamic_cast<const PresetActionStepNode*>(step))
+            if (const EnemyAttackPreset* preset = presetStep->GetAttackPreset())
+                if (const PrepHitStepNode* prep = preset->GetFirstPrep())
+                    return prep;
+    }
+    return nullptr;
 }
 
 EnemyAttackPreset* EnemyAttackStepLibraryGraph::GetAttackPreset(std::string_view id) const {

@@ -21,6 +21,7 @@ namespace Velmora::Game {
 
 class EnemyImpl;
 class HitActionStepNodeBase;
+class PrepHitStepNode;
 
 /// A named chain of attack steps that several attacks share, with optional extra step components.
 class EnemyAttackPreset : public GraphNode {
@@ -37,8 +38,8 @@ public:
     std::vector<std::shared_ptr<Node>> BuildStepTreeNodes(const GraphNode& parent, EnemyImpl& user,
                                                           const ExtraStepBehaviours& extraBehaviours,
                                                           int startIndex) const;
-    // TODO(steps): GetFirstPrep, the first preparation step along the chain looking into preset steps, once the
-    // concrete step nodes exist.
+    /// The first preparation step along the chain, looking into preset steps; null when there is none.
+    const PrepHitStepNode* GetFirstPrep() const;
 };
 
 /// A library of attack presets, authored once and named by preset steps.

@@ -1,7 +1,11 @@
 #include "VelmoraGame/EnemyLogic/Attacks/BTNodes/Hits/HitActionStepBTNode.h"
 
+#include "Engine/Core/SceneObject.h"
+#include "VelmoraGame/Combat/Hitboxes/CombatRoles.h"
 #include "VelmoraGame/EnemyLogic/Attacks/AttackBlackboardKeys.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/HitActionStepComponentBase.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Parameters/Dash/DashUtils.h"
+#include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 
 #include <algorithm>
 #include <exception>
@@ -51,8 +55,13 @@ void HitActionStepBTNode::InitializeTargets() {
     targetDirection_ = blackboard.Get<Vec2>(AttackKeys::AttackDirection);
     targetDistance_ = blackboard.Get<float>(AttackKeys::AttackDistance);
     targetPosition_ = blackboard.Get<Vec3>(AttackKeys::AttackPosition);
-    // TODO(enemy): fall back on the attack vector and the last valid target's position.
-    (void)IsUnset<Vec2>;
+    if (IsUnset(targetDirection_))
+        targetDirection_ = DashUtils::CalculateAttackVector(user_, true);
+    if (targetDistance_ == 0)
+        targetDistance_ = glm::length(DashUtils::CalculateAttackVector(user_, false));
+    // Without a target either, the step aims at where the enemy stands.
+    if (IsUnset(targetPosition_))
+        targetPosition_ = LastTargetPosition().value_or(user_.BodyObject().Position());
 }
 
 void HitActionStepBTNode::CalculateDuration() {
@@ -122,10 +131,18 @@ void HitActionStepBTNode::End(bool success) {
         std::rethrow_exception(failure);
 }
 
+std::optional<Vec3> HitActionStepBTNode::LastTargetPosition() const {
+    const Ref<ICountererUnit>& target = user_.LastValidTarget();
+    if (!target)
+        return std::nullopt;
+    return target->Transform().Position();
+}
+
 std::pair<Vec3, Vec3> HitActionStepBTNode::CalculateInstantTargets(bool normalizeDirection) const {
-    // TODO(enemy): from the body's position to the last valid target.
-    (void)normalizeDirection;
-    return {};
+    const Vec3 body = user_.BodyObject().Position();
+    const Vec3 target = LastTargetPosition().value_or(body + Vec3(DashUtils::RandomDirection(), 0));
+    const Vec3 direction = target - body;
+    return {normalizeDirection ? Normalized(direction) : direction, target};
 }
 
 void HitActionStepBTNode::ClearDirection() {

@@ -7,6 +7,7 @@
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/Steps/AttackHitStepParameters.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,7 @@ protected:
 private:
     void Initialize();
     void InitializeTargets();
+    std::optional<Vec3> LastTargetPosition() const;
     void CalculateDuration();
     void Update();
     bool AnyLocking() const;

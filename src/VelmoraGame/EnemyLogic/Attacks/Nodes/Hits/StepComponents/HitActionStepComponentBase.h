@@ -1,11 +1,23 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Ref.h"
 
 #include <optional>
 
+namespace Velmora {
+class Blackboard;
+class NavMeshAgent;
+} // namespace Velmora
+
+namespace Velmora::Common {
+class CallbackAnimationPlayer;
+class FlockingSeeker2D;
+class IdTriggerContext;
+} // namespace Velmora::Common
+
 namespace Velmora::Game {
 
+class EnemyBody;
 class EnemyImpl;
 class HitActionStepBTNode;
 
@@ -44,6 +56,15 @@ public:
 protected:
     HitActionStepBTNode& Step() const { return *step_; }
     EnemyImpl& User() const;
+    /// The enemy's behaviour-tree blackboard, shared by every tree it runs.
+    Blackboard& Board() const;
+    EnemyBody& Body() const;
+    Common::FlockingSeeker2D& Seeker() const;
+    Common::CallbackAnimationPlayer& Animations() const;
+    /// The enemy's id-trigger bus.
+    Common::IdTriggerContext& Triggers() const;
+    /// Absent when the body has none.
+    const Ref<NavMeshAgent>& Agent() const;
 
 private:
     HitActionStepBTNode* step_ = nullptr;

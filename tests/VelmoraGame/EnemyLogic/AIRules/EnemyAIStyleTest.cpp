@@ -1,0 +1,89 @@
+#include "VelmoraGame/EnemyLogic/AIRules/EnemyAIStyleSelector.h"
+
+#include "VelmoraGame/Combat/CombatManager.h"
+#include "VelmoraGame/EnemyLogic/AIRules/EnemyAIContext.h"
+#include "VelmoraGame/EnemyLogic/AIRules/EnemyActionStyle.h"
+#include "VelmoraGame/EnemyLogic/AIRules/EnemyConditionNodes.h"
+#include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
+#include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
+#include "VelmoraGame/EnemyLogic/Support/EnemyFixture.h"
+
+#include <fmt/format.h>
+
+namespace Velmora {
+namespace {
+
+using namespace Game;
+
+// While the stance is tagged "far", the style "slow" applies, which a stance may replace through the id "pace".
+constexpr const char* Rules = R"({"type": "EnemyAIRuleset", "nodes": {
+    "base": {"type": "RulesTableBaseNode", "rules": ["far"]},
+    "far":  {"type": "RuleNode", "condition": "tag", "results": ["slow"]},
+    "tag":  {"type": "HasStanceTag", "tag": "far"},
+    "slow": {"type": "ActionStyleResultNode", "actionStyle": "styles/slow", "id": "pace"}}})";
+
+class EnemyAIStyleTest : public EnemyFixture {
+protected:
+    EnemyAIStyleTest() {
+        for (const char* name : {"slow", "fast", "calm"})
+            AddAsset<EnemyActionStyle>(fmt::format("styles/{}", name), R"({"type": "EnemyActionStyle"})");
+        AddAsset<EnemyAIRuleset>("rules/pace", Rules);
+        SpawnEnemy(R"({"type": "EnemyStanceAsset"})");
+    }
+    EnemyStanceInstance& Enter(const std::string& fields) {
+        const std::string path = fmt::format("stances/case-{}", ++stances_);
+        Impl().StartStance(*AddAsset<EnemyStanceAsset>(
+            path, R"({"type": "EnemyStanceAsset", "aiRuleset": "rules/pace", "defaultActionStyle": "styles/calm", )" +
+                      fields + "}"));
+        return *Impl().CurrentStance();
+    }
+    std::string Style(EnemyStanceInstance& stance) {
+        const EnemyActionStyle* style = stance.StyleSelector().ActionStyle();
+        return style ? style->Name() : "none";
+    }
+
+private:
+    int stances_ = 0;
+};
+
+TEST_F(EnemyAIStyleTest, WithoutARuleTheStanceKeepsItsDefaultStyle) {
+    EnemyStanceInstance& stance = Enter(R"("_tags": [])");
+    EXPECT_FALSE(stance.StyleSelector().Refresh());
+    EXPECT_EQ(Style(stance), "calm");
+    EXPECT_FALSE(stance.WaitsForTurn());
+}
+
+TEST_F(EnemyAIStyleTest, TwoStancesOnOneTableGiveItsRuleTheirOwnStyleOnEveryRead) {
+    EnemyStanceInstance& plain = Enter(R"("_tags": ["far"])");
+    EXPECT_TRUE(plain.StyleSelector().Refresh());
+    EXPECT_EQ(Style(plain), "slow");
+    EXPECT_EQ(Logged("Started Action Style slow"), 1);
+
+    EnemyStanceInstance& replaced = Enter(R"("_tags": ["far"], "actionStyleOverrides": {"pace": "styles/fast"})");
+    EXPECT_EQ(Logged("Stopped Action Style slow"), 1);
+    replaced.StyleSelector().Refresh();
+    for (int read = 0; read < 3; ++read)
+        EXPECT_EQ(Style(replaced), "fast");
+}
+
+TEST_F(EnemyAIStyleTest, RankNodesReadTheFightAtEvaluation) {
+    Enter(R"("priorityRank": 3)");
+    auto* table = AddAsset<EnemyAIRuleset>("rules/ranks", R"({"type": "EnemyAIRuleset", "nodes": {
+        "mine": {"type": "EnemyRankNode", "value": "MyRank"},
+        "max":  {"type": "EnemyRankNode", "value": "MaxActiveRank"}}})");
+    const auto value = [&](const char* node) {
+        table->SetContext(Impl().AIContext.get());
+        const float read = dynamic_cast<Common::FloatNodeBase*>(table->FindNode(node))->GetValue();
+        table->SetContext(nullptr);
+        return read;
+    };
+    EXPECT_FLOAT_EQ(value("mine"), 3);
+    EXPECT_FLOAT_EQ(value("max"), 0);
+    CombatManager::Instance()->AddToCombat(enemy);
+    EXPECT_FLOAT_EQ(value("max"), 3);
+    CombatManager::Instance()->RemoveFromCombat(enemy);
+    EXPECT_FLOAT_EQ(value("max"), 0);
+}
+
+} // namespace
+} // namespace Velmora
