@@ -1,4 +1,3 @@
-#include "Common/Movement/CharacterMovement.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Rendering/DrawingTest.h"
 #include "Engine/UI/Graphic.h"
@@ -7,8 +6,8 @@
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyConfig.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
+#include "VelmoraGame/EnemyLogic/EnemyKindScene.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
-#include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 
 #include <fmt/format.h>
 
@@ -40,9 +39,7 @@ std::pair<int, int> DrawnRows(const Image& picture, int fromX, int toX, Image::P
 /// The four kinds from their templates, each with a bar, standing in a row out of the player's sight, above a row
 /// of their poses.
 TEST_F(EnemyKindsPictureTest, TheFourKindsStandAtTheirSizesWithTheirBarsAndTheirPosesRead) {
-    AddAsset<Common::CharMovementPresetAsset>("test/walk", R"({"type": "CharMovementPresetAsset"})");
-    AddAsset<PlayerConfigs>("test/player-configs", R"({"type": "PlayerConfigs", "DefaultMover": "test/walk",
-        "sprint": {"startingMovement": "test/walk", "targetMovement": "test/walk"}})");
+    EnemyKindScene::AddPlayerTuning(*this);
     AddAsset<EnemyStanceAsset>("test/stance", R"({"type": "EnemyStanceAsset", "Health": 2, "enduranceStamina": 12,
                                                   "staminaBarPreset": "enemies/bar"})");
     AddAsset<EnemyConfig>("test/config",
@@ -53,14 +50,7 @@ TEST_F(EnemyKindsPictureTest, TheFourKindsStandAtTheirSizesWithTheirBarsAndTheir
             "components": {{"Enemy": {{"Configs": "test/config"}}}}}})",
                                Kinds[k], KindX(k), EnemyY);
     LoadScene(R"([{"name": "Main Camera", "tag": "MainCamera", "components": {"Camera": {"background": "#6A8A5A"}}},
-        {"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
-        {"name": "Room", "components": {"NavMeshSurface": {"walkableLayers": ["Default"], "agentRadius": 0.25}},
-         "children": [{"name": "Floor", "components": {"BoxCollider2D": {"size": [40, 22], "isTrigger": true}}}]},
-        {"name": "Player", "position": [0, -10], "components": {"Rigidbody2D": {}, "CircleCollider2D": {"radius": 0.3},
-            "StatsHolder": {}, "IdTriggerContext": {}, "BuffHolder": {}, "Health": {},
-            "PlayerBody": {"rb": ".:Rigidbody2D", "stats": ".:StatsHolder", "idTrigger": ".:IdTriggerContext",
-                "buffs": ".:BuffHolder", "health": ".:Health"},
-            "PlayerCharacter": {"configs": "test/player-configs"}}})" +
+        )" + EnemyKindScene::RoomWithPlayer({0, -10}) +
               enemies + "]");
     const char* poses[] = {"slash-windup-1", "knockback-0", "stun-0", "disarm-react-perfect-0"};
     for (int k = 0; k < 4; ++k)
@@ -87,9 +77,9 @@ TEST_F(EnemyKindsPictureTest, TheFourKindsStandAtTheirSizesWithTheirBarsAndTheir
         EXPECT_GT(bottom, feet + 4) << "its bar hangs below its feet";
         tops.push_back(top);
     }
-    for (int k = 1; k < 3; ++k)
-        EXPECT_NEAR(tops[k], tops[0], 4) << Kinds[k] << " stands as tall as the swordsman";
-    EXPECT_LT(tops[3], tops[0] - 10) << "the boss stands taller";
+    // The swordsman's telegraph rises above its head; the thrower stands for the ordinary height.
+    EXPECT_NEAR(tops[2], tops[1], 4) << "the chain-ball fighter stands as tall as the thrower";
+    EXPECT_LT(tops[3], tops[1] - 12) << "the boss stands taller";
     const UiImage& fill = *Scenes::Find("thrower/Bar/Canvas/Frame/Fill")->GetComponent<UiImage>();
     EXPECT_FLOAT_EQ(fill.fillAmount, 0.5f);
 }

@@ -1,21 +1,17 @@
 #include "Common/Animation/CallbackAnimationPlayer.h"
-#include "Common/Movement/CharacterMovement.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/SpriteRenderer.h"
-#include "Support/GameTest.h"
 #include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyConfig.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
+#include "VelmoraGame/EnemyLogic/EnemyKindScene.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 #include "VelmoraGame/EnemyLogic/StateMachine/EnemyState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyDefeatedState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStunnedState.h"
-#include "VelmoraGame/Persistence/PersistenceManager.h"
-#include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <fmt/format.h>
 
@@ -27,27 +23,13 @@ namespace {
 class EnemyKindsTest : public GameTest {
 protected:
     Ref<Enemy> SpawnKind(const std::string& kind) {
-        AddAsset<Common::CharMovementPresetAsset>("test/walk", R"({"type": "CharMovementPresetAsset"})");
-        AddAsset<PlayerConfigs>("test/player-configs", R"({"type": "PlayerConfigs", "DefaultMover": "test/walk",
-            "sprint": {"startingMovement": "test/walk", "targetMovement": "test/walk"}})");
+        EnemyKindScene::AddPlayerTuning(*this);
         AddAsset<EnemyStanceAsset>("test/stance", R"({"type": "EnemyStanceAsset", "stunTime": 0.5})");
         AddAsset<EnemyConfig>("test/config", R"({"type": "EnemyConfig", "stance": "test/stance"})");
-        LoadScene(fmt::format(R"([
-            {{"name": "Root", "components": {{"MonoScene": {{}}, "SceneStarter": {{}}}}}},
-            {{"name": "Room", "components": {{"NavMeshSurface": {{"walkableLayers": ["Default"], "agentRadius": 0.25}}}},
-              "children": [{{"name": "Floor", "components": {{"BoxCollider2D": {{"size": [40, 20], "isTrigger": true}}}}}}]}},
-            {{"name": "Player", "components": {{"Rigidbody2D": {{}}, "CircleCollider2D": {{"radius": 0.3}},
-                "StatsHolder": {{}}, "IdTriggerContext": {{}}, "BuffHolder": {{}}, "Health": {{}},
-                "PlayerBody": {{"rb": ".:Rigidbody2D", "stats": ".:StatsHolder", "idTrigger": ".:IdTriggerContext",
-                    "buffs": ".:BuffHolder", "health": ".:Health"}},
-                "PlayerCharacter": {{"configs": "test/player-configs"}}}}}},
-            {{"name": "Foe", "template": "templates/enemies/{}", "position": [4, 0],
-              "components": {{"Enemy": {{"Configs": "test/config"}}}}}}])",
-                              kind));
-        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
-        persistence->SetGameMode(VelmoraGameMode::Regular);
-        persistence->SetActiveSaveSlotIndex(0);
-        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
+        LoadScene(fmt::format(R"([{}, {{"name": "Foe", "template": "templates/enemies/{}", "position": [4, 0],
+            "components": {{"Enemy": {{"Configs": "test/config"}}}}}}])",
+                              EnemyKindScene::RoomWithPlayer({0, 0}), kind));
+        EnemyKindScene::StartSession();
         Step(2);
         return Scenes::Find("Foe")->GetComponent<Enemy>();
     }

@@ -143,7 +143,6 @@ bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, 
 
 void PlayerActionStateBase::OnActionRequest(const PlayerStateResultBase& result, const ActionContext& context) {
     std::shared_ptr<PlayerActionStateBase> next = result.GenerateState(context);
-    // TODO(item-state): the item result builds its state; until then it leaves nothing.
     if (!next)
         return;
     ExitTo(std::move(next));

@@ -178,4 +178,13 @@ TEST_F(MovementStepComponentsTest, StandingStillLastsTheStepAndFreesTheFacing) {
     EXPECT_NE(SeekerState(), "StoppedState");
 }
 
+TEST_F(MovementStepComponentsTest, WithoutTargetOrMotionTheAttackVectorIsARandomUnitVector) {
+    const Ref<Enemy> alone = Spawn<Enemy>(FixtureEnemy());
+    Step();
+    ASSERT_FALSE(alone->Impl().LastValidTarget());
+    for (bool normalized : {true, false})
+        EXPECT_NEAR(glm::length(DashUtils::CalculateAttackVector(alone->Impl(), normalized)), 1, 1e-4);
+    EXPECT_NEAR(glm::length(DashUtils::CalculateAttackVector(User(), false)), 4, 0.05);
+}
+
 } // namespace Velmora::Game

@@ -1,3 +1,6 @@
+#include "Common/Timers/LocalFreezeFrame.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "VelmoraGame/Combat/Hitboxes/HitboxContainer.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/AnimationStepComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/BodyStepComponents.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Flow/FlowStepComponents.h"
@@ -125,6 +128,40 @@ TEST_F(TellStepComponentsTest, AStatModifierLastsExactlyItsStep) {
     Run({std::make_shared<StatModifierStepComponent>("StaggerArmor", Common::StatModifier::Additive(1))}, 1);
     root->Stop();
     EXPECT_EQ(User().StaggerArmor(), armour);
+}
+
+TEST_F(TellStepComponentsTest, AVolumeUpdateChangesItsActionsCriticalFrameAndLookAtItsMoment) {
+    const Ref<HitboxContainer> container = Spawn<HitboxContainer>(R"({"name": "Volumes", "components": {
+            "HitboxContainer": {"redMaterial": "materials/tell-red", "whiteMaterial": "materials/tell-white"}},
+        "children": [{"name": "Slash", "components": {"CounterableHitbox": {"id": "slash"}},
+                      "children": [{"name": "Art", "components": {"SpriteRenderer": {}}}]}]})");
+    Body().hitboxContainer = container;
+    CounterableHitbox& slash = container->GetHitbox("slash");
+    UpdateHitboxStepComponent::Parameters parameters{
+        .hitboxId = "slash", .time = 0.5f, .isCritical = true, .hitboxActions = CounterableHitbox::Hit};
+    Run({std::make_shared<UpdateHitboxStepComponent>(parameters)}, 1);
+    StepSeconds(0.4);
+    EXPECT_EQ(slash.actions, CounterableHitbox::Both);
+    StepSeconds(0.2);
+    EXPECT_EQ(slash.actions, CounterableHitbox::Hit);
+    EXPECT_TRUE(slash.isOnCriticalFrame);
+    const Ref<SpriteRenderer> art = slash.GetObject().GetComponentInChildren<SpriteRenderer>();
+    EXPECT_EQ(art->material, container->GetMaterial(CounterableHitbox::Hit));
+    root->Stop();
+}
+
+TEST_F(TellStepComponentsTest, TheFirstBraceOfAStepHoldsItThroughOneHitStop) {
+    Body().freezeFrame->freezeTime = 0.5f;
+    Run({std::make_shared<HitBraceStepComponent>()}, 0.1f);
+    Step();
+    User().KiHitBraced.Invoke();
+    StepSeconds(0.3);
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(Seeker().CurrentStateName(), "StoppedState");
+    User().KiHitBraced.Invoke();
+    const int frames = FramesUntilEnd();
+    EXPECT_NEAR(0.3 + frames * FrameSeconds, 0.5, 0.1);
+    EXPECT_FALSE(User().KiHitBraced.HasListeners());
 }
 
 } // namespace Velmora::Game

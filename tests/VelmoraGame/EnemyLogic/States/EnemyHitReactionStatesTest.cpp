@@ -3,6 +3,7 @@
 #include "VelmoraGame/Combat/Hitboxes/CounterContext.h"
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
 #include "VelmoraGame/EnemyLogic/EnemyIds.h"
+#include "VelmoraGame/EnemyLogic/EnemyKindScene.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 #include "VelmoraGame/EnemyLogic/StateMachine/EnemyRoguelikeFadeoutFleeState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyCombatIdleState.h"
@@ -10,25 +11,14 @@
 #include "VelmoraGame/EnemyLogic/States/EnemyFleeState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStaggerState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStunnedState.h"
-#include "VelmoraGame/Persistence/PersistenceManager.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <limits>
 
 namespace Velmora::Game {
 namespace {
 
-class EnemyHitReactionStatesTest : public EnemyCoreTest {
-protected:
-    /// A defeat asks the session whether the run is a roguelike one.
-    static void StartSession(VelmoraGameMode mode) {
-        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
-        persistence->SetGameMode(mode);
-        persistence->SetActiveSaveSlotIndex(0);
-        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
-        VelmoraGameStateManager::Instance();
-    }
-};
+using EnemyHitReactionStatesTest = EnemyCoreTest;
+using EnemyKindScene::StartSession;
 
 TEST_F(EnemyHitReactionStatesTest, AStaggerHoldsTheArmourAtZeroAndRecoversThroughItsClipWhenItHasOne) {
     struct Case {

@@ -4,9 +4,8 @@
 #include "VelmoraGame/Combat/Hitboxes/CounterContext.h"
 #include "VelmoraGame/EnemyLogic/Attacks/ActionNodeBase.h"
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
+#include "VelmoraGame/EnemyLogic/EnemyKindScene.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyDefeatedState.h"
-#include "VelmoraGame/Persistence/PersistenceManager.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora {
 namespace Game {
@@ -58,10 +57,7 @@ protected:
     void SpawnWithFarewell(const std::string& nodes) {
         AddAsset<EnemyAttackGraph>("test/farewell", R"({"type": "EnemyAttackGraph", "nodes": {)" + nodes + "}}");
         SpawnEnemy({.stances = {R"("Health": 1)"}, .config = R"("farewellAttack": "test/farewell")"});
-        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
-        persistence->SetGameMode(VelmoraGameMode::Regular);
-        persistence->SetActiveSaveSlotIndex(0);
-        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
+        EnemyKindScene::StartSession();
         HeldFarewellAction::stops = 0;
     }
 };
