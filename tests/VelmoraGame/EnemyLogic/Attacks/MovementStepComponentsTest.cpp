@@ -82,6 +82,24 @@ TEST_F(MovementStepComponentsTest, DashByDistanceTakesTheFirstOptionBeyondTheTar
     }
 }
 
+TEST_F(MovementStepComponentsTest, ADashThatAnnouncesItselfSaysWhichWayItGoes) {
+    int forward = 0;
+    int back = 0;
+    Body().idTriggerContext->Register("dash-fwd", Callback<>{owner, [&] { ++forward; }});
+    Body().idTriggerContext->Register("dash-back", Callback<>{owner, [&] { ++back; }});
+    DashParametersComplete away;
+    away.targetSpaceDirection = {-1, 0};
+    for (const DashParametersBase* parameters : std::initializer_list<const DashParametersBase*>{&dash, &away}) {
+        Aim({1, 0}, 4);
+        Run({std::make_shared<ByDistanceDashStepComponent>(DashDirectionMode::FromLockIn, 0.0f, 0.0f, true,
+                                                           std::vector<float>{},
+                                                           std::vector<const DashParametersBase*>{parameters})});
+        root->Stop();
+    }
+    EXPECT_EQ(forward, 1);
+    EXPECT_EQ(back, 1);
+}
+
 TEST_F(MovementStepComponentsTest, ACounterHoldsADashingOrWalkingEnemyOnlyUntilItsStepEnds) {
     WalkToPlayerStepComponent::Parameters walk;
     const std::vector<std::function<std::shared_ptr<HitActionStepComponentBase>()>> movers{
