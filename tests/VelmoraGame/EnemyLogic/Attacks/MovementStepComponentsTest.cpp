@@ -1,6 +1,9 @@
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Movement/MovementStepComponents.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Flow/FlowStepComponents.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Movement/DashStepComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Parameters/Dash/DashUtils.h"
+
+#include <limits>
 
 #include "AttackStepTest.h"
 
@@ -193,6 +196,19 @@ TEST_F(MovementStepComponentsTest, StandingStillLastsTheStepAndFreesTheFacing) {
     FramesUntilEnd();
     EXPECT_FALSE(User().DirectionLocked());
     Step(3);
+    EXPECT_NE(SeekerState(), "StoppedState");
+
+    // A step without end stands for as long as it runs, and no longer.
+    Run({DashUtils::ToHitsStepComponent(dash, false, DashDirectionMode::FromLockIn),
+         std::make_shared<StepDurationManipulation>(StepDurationManipulation::Mode::Hold,
+                                                    std::numeric_limits<float>::infinity()),
+         std::make_shared<FinishStepOnHit>(false)},
+        0.5f);
+    StepSeconds(2);
+    EXPECT_EQ(SeekerState(), "StoppedState");
+    Body().callbacks.hitUnit.Invoke();
+    Step(3);
+    EXPECT_FALSE(Running());
     EXPECT_NE(SeekerState(), "StoppedState");
 }
 
