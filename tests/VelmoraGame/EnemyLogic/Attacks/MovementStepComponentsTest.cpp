@@ -183,8 +183,9 @@ TEST_F(MovementStepComponentsTest, AWarpLeavesTheAgentOffOnlyAfterANormalEndWith
         SCOPED_TRACE(c.cancel);
         EXPECT_NEAR(EnemyPosition().x, PlayerPosition.x - 1, 0.05);
         EXPECT_EQ(Body().agent->IsEnabled(), c.agentOn);
-        if (c.agentOn)
+        if (c.agentOn) {
             EXPECT_TRUE(Body().agent->IsOnNavMesh());
+        }
     }
 }
 
