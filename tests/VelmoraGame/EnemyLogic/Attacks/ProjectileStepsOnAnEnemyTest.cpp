@@ -1,13 +1,17 @@
 #include "AttackStepTest.h"
 
+#include "Common/Utils/Bezier/BezierCurveTrajectoryDisplay.h"
 #include "Engine/Core/Time.h"
 #include "VelmoraGame/Combat/Hazards/FallHazard.h"
+#include "VelmoraGame/Combat/Hitboxes/CounterContext.h"
+#include "VelmoraGame/Combat/Projectiles/CurveTrajectoryProjectile.h"
 #include "VelmoraGame/Combat/Projectiles/StraightLineProjectile.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponentNodes/Projectiles/ProjectileStepComponentNodes.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponentNodes/Projectiles/TelegraphStepNodes.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Projectiles/DropHazardStepComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Projectiles/TelegraphStepComponents.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/CurvedProjectileIndicator.h"
 #include "VelmoraGame/EnemyLogic/Projectiles/EnemyAttackProjectile.h"
 #include "VelmoraGame/EnemyLogic/Projectiles/ProjectileIndicator.h"
 
@@ -24,6 +28,10 @@ protected:
             "Rigidbody2D": {"bodyType": "Kinematic"}, "CircleCollider2D": {"radius": 0.1, "isTrigger": true},
             "StraightLineProjectile": {"speed": 10, "range": 20}, "CounterableHitbox": {"actions": 2},
             "EnemyAttackProjectile": {}}})");
+        AddFile("templates/test-arc-shot.json", R"({"name": "Arc Shot", "components": {
+            "Rigidbody2D": {"bodyType": "Kinematic"}, "CircleCollider2D": {"radius": 0.1, "isTrigger": true},
+            "CurveTrajectoryProjectile": {"speed": 10, "range": 9, "preset": {"lookupSize": 7}},
+            "CounterableHitbox": {"actions": 1}, "EnemyAttackProjectile": {}}})");
         AddFile("templates/test-rock.json", R"({"name": "Rock", "components": {"FallHazard": {
                 "hitbox": "Volume:CounterableHitbox", "fallDelayBase": 0, "fallTime": 5}},
             "children": [{"name": "Volume", "components": {"CircleCollider2D": {"isTrigger": true, "radius": 0.5},
@@ -34,6 +42,8 @@ protected:
         Body().pivots.Set("torso", User().BodyObject());
         Body().projectileIndicatorTemplate =
             Content::Load<ProjectileIndicator>("templates/enemies/projectile-indicator");
+        Body().curvedProjectileIndicatorTemplate =
+            Content::Load<CurvedProjectileIndicator>("templates/enemies/curved-projectile-indicator");
         Body().aoeIndicatorTemplate = Content::Load<SceneObject>("templates/enemies/area-marker");
     }
 
@@ -81,6 +91,18 @@ TEST_F(ProjectileStepsOnAnEnemyTest, AThrowComesOnceAtItsMomentOrWhenItsStepIsCu
     StepSeconds(0.2);
     root->Stop();
     EXPECT_EQ(Thrown().size(), 3u) << "a step stopped before the moment still throws, in Finish";
+
+    EnemyAttackProjectile& countered = *Thrown().front();
+    int blocked = 0;
+    countered.Projectile()->BlockedEvent.Subscribe(owner, [&] { ++blocked; });
+    const std::shared_ptr<CounterContext> counter = countered.OnCounterHitBy(*player, true);
+    EXPECT_TRUE(countered.AttacksDisabled());
+    EXPECT_TRUE(countered.Projectile()->Stopped());
+    EXPECT_TRUE(counter->succeeded);
+    EXPECT_TRUE(counter->critical);
+    EXPECT_EQ(blocked, 0);
+    counter->FinishCounter();
+    EXPECT_EQ(blocked, 1) << "the projectile hears when the counter has played out";
 }
 
 TEST_F(ProjectileStepsOnAnEnemyTest, AStraightTelegraphFindsItsThrowFollowsTheHandAndGoesWithTheStep) {
@@ -122,6 +144,56 @@ TEST_F(ProjectileStepsOnAnEnemyTest, AStraightTelegraphFindsItsThrowFollowsTheHa
     Step();
     EXPECT_FALSE(indicator) << "gone with its step";
     EXPECT_FALSE(Board().Get<Ref<SceneObject>>(AttackKeys::ProjectilePrepInstance));
+}
+
+TEST_F(ProjectileStepsOnAnEnemyTest, ACurvedTelegraphShowsTheArcsOfItsThrowUntilTheAimLocks) {
+    Graph(R"("prep": {"type": "PrepHitStepNode", "aimLockTimeNormalized": 0.5, "stepComponents": ["tell"],
+                 "nextStep": "swing"},
+             "tell": {"type": "ShowCurvedProjectilePrepStepNode"},
+             "swing": {"type": "SwingHitStepNode", "stepComponents": ["throw"]},
+             "throw": {"type": "ThrowCurvedProjectileNode", "parameters": {"projectile": "templates/test-arc-shot",
+                 "howMany": 4}})");
+    Run(Content::Load<ShowCurvedProjectilePrepStepNode>("attacks/test-throw#tell")->BuildComponents(), 2);
+    const auto component = std::dynamic_pointer_cast<ShowCurvedProjectilePrepStepComponent>(step->StepComponents()[0]);
+    const Ref<CurvedProjectileIndicator> indicator = component->Instance();
+    ASSERT_TRUE(indicator) << "shown from the step's start";
+    EXPECT_EQ(Board().Get<Ref<SceneObject>>(AttackKeys::ProjectilePrepInstance).Get(), &indicator->GetObject());
+    Step();
+    ASSERT_EQ(indicator->Curves().size(), 4u);
+    const float c0y[] = {0.1f, -0.1f, 0.2f, -0.2f};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(indicator->Curves()[i]->preset.c0.y, c0y[i], 1e-5f) << "the arcs the projectiles will fly";
+    EXPECT_EQ(Vec2(indicator->targetPos), PlayerPosition);
+    EXPECT_NEAR(glm::distance(indicator->Position2D(), hand->Position2D()), 0, 1e-4f);
+
+    Board().Set(AttackKeys::HasAimed, true);
+    Board().Set(AttackKeys::AttackPosition, Vec3(4, 1, 0));
+    StepSeconds(1.1);
+    player->GetObject().SetPosition(Vec2(-3, -3));
+    Step(2);
+    EXPECT_EQ(Vec2(indicator->targetPos), Vec2(4, 1)) << "locked on the aimed spot";
+    FramesUntilEnd();
+    Step();
+    EXPECT_FALSE(indicator);
+}
+
+TEST_F(ProjectileStepsOnAnEnemyTest, CurvedProjectilesFlyInMirroredPairsKeepingTheirLookup) {
+    ThrowCurvedProjectileNode node;
+    node.parameters.projectile = Content::Load<EnemyAttackProjectile>("templates/test-arc-shot");
+    node.parameters.howMany = 4;
+    Run(node.BuildComponents(), 1);
+    Step(2);
+    ASSERT_EQ(Thrown().size(), 4u);
+    std::vector<float> bulges;
+    for (const Ref<EnemyAttackProjectile>& shot : Thrown()) {
+        const auto curved = shot->GetComponent<CurveTrajectoryProjectile>();
+        EXPECT_EQ(curved->preset.lookupSize, 7);
+        bulges.push_back(curved->preset.c0.y);
+    }
+    std::sort(bulges.begin(), bulges.end());
+    const float expected[] = {-0.2f, -0.1f, 0.1f, 0.2f};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(bulges[i], expected[i], 1e-5f);
 }
 
 TEST_F(ProjectileStepsOnAnEnemyTest, ATelegraphWithoutAnAimLockFollowsUntilItIsCancelled) {
