@@ -21,6 +21,8 @@
 #include "VelmoraGame/Combat/Hitboxes/HitboxContainer.h"
 #include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/EnemyLogic/PlayerChecker.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/CurvedProjectileIndicator.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/ProjectileIndicator.h"
 
 namespace Velmora::Game {
 namespace {
@@ -151,7 +153,8 @@ VELMORA_TYPE(EnemyBody, MonoBehaviour) {
     type.Field("pushedCurve", &EnemyBody::pushedCurve);
     type.Field("tellParameters", &EnemyBody::tellParameters);
     type.Field("aoeIndicatorTemplate", &EnemyBody::aoeIndicatorTemplate);
-    // TODO(steering): projectileIndicatorTemplate and curvedProjectileIndicatorTemplate, once the indicators exist.
+    type.Field("projectileIndicatorTemplate", &EnemyBody::projectileIndicatorTemplate);
+    type.Field("curvedProjectileIndicatorTemplate", &EnemyBody::curvedProjectileIndicatorTemplate);
     type.Field("fleeParameters", &EnemyBody::fleeParameters);
     type.Field("arriveParameters", &EnemyBody::arriveParameters);
     type.Field("animationParameters", &EnemyBody::animationParameters);

@@ -464,7 +464,8 @@ std::string EnemyImpl::CurrentStateDebugName() const {
 }
 
 bool EnemyImpl::RoguelikeFadeoutFleeEnabled() const {
-    return VelmoraGameStateManager::Instance()->IsRoguelike();
+    // Asking does not build a play session: without one there is no roguelike run.
+    return VelmoraGameStateManager::HasInstance() && VelmoraGameStateManager::Instance()->IsRoguelike();
 }
 
 } // namespace Velmora::Game

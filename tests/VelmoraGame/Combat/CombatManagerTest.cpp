@@ -22,8 +22,9 @@ protected:
         AddAsset<Game::EnemyConfig>(fmt::format("enemies/rank-{}", rank),
                                     fmt::format(R"({{"type": "EnemyConfig", "stance": "stances/rank-{}"}})", rank));
         Ref<Enemy> enemy = Spawn<Enemy>(fmt::format(R"({{"name": "Rank {}", "components": {{
-            "Enemy": {{"Configs": "enemies/rank-{}"}}, "EnemyBody": {{"statsHolder": ".", "idTriggerContext": "."}},
-            "StatsHolder": {{}}, "IdTriggerContext": {{}}}}}})",
+            "Enemy": {{"Configs": "enemies/rank-{}"}},
+            "EnemyBody": {{"statsHolder": ".", "idTriggerContext": ".", "seeker": ".", "agent": "."}},
+            "StatsHolder": {{}}, "IdTriggerContext": {{}}, "NavMeshAgent": {{}}, "FlockingSeeker2D": {{}}}}}})",
                                                     rank, rank));
         Step();
         return enemy;

@@ -15,18 +15,20 @@ void EnemyCoreTest::SetUp() {
 }
 
 void EnemyCoreTest::SpawnEnemy(const Kind& kind) {
-    std::string stances;
-    for (std::size_t i = 0; i < kind.stances.size(); ++i) {
-        const std::string path = fmt::format("test/stance-{}", i);
-        const std::string& fields = kind.stances[i];
-        AddAsset<EnemyStanceAsset>(path,
+    // Content keeps what it loaded under a path, so every enemy gets assets of its own.
+    const int spawn = spawns_++;
+    std::vector<std::string> paths;
+    for (const std::string& fields : kind.stances) {
+        paths.push_back(fmt::format("test/stance-{}-{}", spawn, paths.size()));
+        AddAsset<EnemyStanceAsset>(paths.back(),
                                    R"({"type": "EnemyStanceAsset")" + (fields.empty() ? "" : ", " + fields) + "}");
-        if (i > 0)
-            stances += (i > 1 ? ", \"" : "\"") + path + "\"";
     }
-    AddAsset<EnemyConfig>("test/enemy-config",
-                          fmt::format(R"({{"type": "EnemyConfig", "stance": "test/stance-0", "extraStances": [{}]{}}})",
-                                      stances, kind.config.empty() ? "" : ", " + kind.config));
+    std::string extra;
+    for (std::size_t i = 1; i < paths.size(); ++i)
+        extra += fmt::format(R"({}"{}")", i > 1 ? ", " : "", paths[i]);
+    const std::string config = fmt::format("test/enemy-config-{}", spawn);
+    AddAsset<EnemyConfig>(config, fmt::format(R"({{"type": "EnemyConfig", "stance": "{}", "extraStances": [{}]{}}})",
+                                              paths.front(), extra, kind.config.empty() ? "" : ", " + kind.config));
     LoadScene(fmt::format(
         R"([{{"name": "Root", "components": {{"MonoScene": {{}}, "SceneStarter": {{}}}}}},
         {{"name": "Room", "components": {{"NavMeshSurface": {{"walkableLayers": ["Default"], "agentRadius": 0.25}}}},
@@ -42,18 +44,17 @@ void EnemyCoreTest::SpawnEnemy(const Kind& kind) {
             "FlockingSeeker2D": {{"defaultMovementStyle": "test/direct", "approachStyle": "test/direct"}},
             "StatsHolder": {{}}, "IdTriggerContext": {{}}, "Stamina": {{}}, "DialogueCharacter": {{}},
             "CallbackAnimationPlayer": {{"setup": "anims/enemies/swordsman"}},
-            "EnemyBody": {{"animationPlayer": ".", "rb": ".", "bodyCollider": ".", "seeker": {}, "agent": ".",
+            "EnemyBody": {{"animationPlayer": ".", "rb": ".", "bodyCollider": ".", "seeker": ".", "agent": ".",
                 "statsHolder": ".", "idTriggerContext": ".", "enduranceStamina": ".", "dialogueCharacter": ".",
                 "playerChecker": "Checker", "shoveArea": "Shove", "impacts": "Impacts", "ignoreFlip": ["Mirrored"]{}}},
-            "Enemy": {{"Configs": "test/enemy-config"}}}},
+            "Enemy": {{"Configs": "{}"}}}},
             "children": [
                 {{"name": "Checker", "components": {{"CircleCollider2D": {{"radius": 6.5, "isTrigger": true}},
                     "PlayerChecker": {{"dynamicCollider": "."}}}}}},
                 {{"name": "Shove", "components": {{"CircleCollider2D": {{"radius": 2, "isTrigger": true}},
                     "PlayerChecker": {{}}}}}},
                 {{"name": "Impacts"}}, {{"name": "Mirrored"}}]}}])",
-        kind.position.x, kind.position.y, kind.scaleX, kind.seeker ? R"(".")" : "null",
-        kind.body.empty() ? "" : ", " + kind.body));
+        kind.position.x, kind.position.y, kind.scaleX,         kind.body.empty() ? "" : ", " + kind.body, config));
     player = Scenes::Find("Player")->GetComponent<PlayerCharacter>();
     enemy = Scenes::Find("Enemy")->GetComponent<Enemy>();
     if (!kind.settle)

@@ -41,8 +41,6 @@ protected:
         float scaleX = 1;
         /// Runs the frames in which the enemy starts and finds the player; else it has only woken.
         bool settle = true;
-        /// Without one, nothing turns the enemy but its states.
-        bool seeker = true;
     };
 
     void SetUp() override;
@@ -76,6 +74,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<int>> counters_;
+    int spawns_ = 0;
 };
 
 } // namespace Velmora::Game

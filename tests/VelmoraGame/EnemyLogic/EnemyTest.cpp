@@ -17,16 +17,20 @@ namespace {
 
 using EnemyTest = EnemyCoreTest;
 
-TEST_F(EnemyTest, AMirroredBodyStartsFacingLeftAndTurnsWithItsChildrenKeptAsTheyLook) {
-    SpawnEnemy({.scaleX = -2, .seeker = false});
-    EXPECT_TRUE(Impl().IsFlipped());
+TEST_F(EnemyTest, TurnsByItsScaleAndKeepsTheLookOfItsMirroredChildren) {
+    SpawnEnemy({.scaleX = 2});
     const Ref<SceneObject> mirrored = enemy->GetObject().Find("Mirrored");
-    Impl().LockCustomDirection({1, 0, 0});
-    EXPECT_FALSE(Impl().IsFlipped());
+    Impl().LockCustomDirection({-1, 0, 0});
+    EXPECT_TRUE(Impl().IsFlipped());
     EXPECT_TRUE(Impl().DirectionLocked());
-    EXPECT_FLOAT_EQ(enemy->GetObject().LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(enemy->GetObject().LocalScale().x, -2);
     EXPECT_FLOAT_EQ(mirrored->LocalScale().x, -1);
-    EXPECT_FLOAT_EQ(mirrored->Scale().x, -2) << "mirrored back under its parent";
+    EXPECT_FLOAT_EQ(mirrored->Scale().x, 2) << "mirrored back under its parent";
+    Step();
+    EXPECT_TRUE(Impl().IsFlipped()) << "a locked facing ignores the seeker";
+    Impl().LockCustomDirection({1, 0, 0});
+    EXPECT_FLOAT_EQ(enemy->GetObject().LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(mirrored->LocalScale().x, 1);
 }
 
 TEST_F(EnemyTest, FacesTheSeekersLookAndKeepsItsSideWhenLookingStraightUp) {
@@ -104,7 +108,7 @@ TEST_F(EnemyTest, ShovesOnlyAFreePlayerCloserThanTheRangeDuringCombat) {
 TEST_F(EnemyTest, PointsAlongItsVelocityWhileMovingElseTowardsTheTarget) {
     SpawnEnemy();
     Body().rb->SetVelocity({0, 0});
-    EXPECT_EQ(enemy->GetDirectionTo({4, 3, 0.5f}), Vec3(0, 3, 0));
+    EXPECT_EQ(enemy->GetDirectionTo({4, 3, 0.5f}), Vec3(4, 3, 0.5f) - enemy->Position());
     Body().rb->SetVelocity({2, 1});
     EXPECT_EQ(enemy->GetDirectionTo({4, 3, 0.5f}), Vec3(2, 1, 0));
 }

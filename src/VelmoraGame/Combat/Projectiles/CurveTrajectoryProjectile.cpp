@@ -3,13 +3,8 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Physics/Rigidbody2D.h"
 
 namespace Velmora::Game {
-
-void CurveTrajectoryProjectile::OnAwake() {
-    rb_ = GetComponent<Rigidbody2D>();
-}
 
 void CurveTrajectoryProjectile::Shoot(Vec2 targetPos, Vec2 dir) {
     Log::Info("Throwing: ({}, {}), ({}, {})", targetPos.x, targetPos.y, dir.x, dir.y);
@@ -29,11 +24,11 @@ void CurveTrajectoryProjectile::Shoot(Vec2 targetPos, Vec2 dir) {
     direction_ = dir;
     trajectory_ = preset.GenerateTrajectory(origin, target_);
     movementTimer_.Restart();
-    traveling_ = true;
+    StartTraveling();
 }
 
 void CurveTrajectoryProjectile::Update() {
-    if (!traveling_)
+    if (!Traveling())
         return;
     const float distance = movementTimer_.ElapsedSeconds() * speed;
     const auto [point, segment] = trajectory_->EvaluateByDistance(distance);
@@ -44,35 +39,17 @@ void CurveTrajectoryProjectile::Update() {
         OnRangeReached();
 }
 
-void CurveTrajectoryProjectile::OnRangeReached() {
-    if (!traveling_)
-        return;
-    Stop();
-    HitRangeEvent.Invoke();
-}
-
-void CurveTrajectoryProjectile::Stop() {
-    if (rb_)
-        rb_->SetVelocity(Vec2(0));
-    traveling_ = false;
-    ProjectileBase::Stop();
-}
-
 } // namespace Velmora::Game
 
 namespace Velmora {
 
 using Game::CurveTrajectoryProjectile;
-using Game::ProjectileBase;
+using Game::TravellingProjectile;
 
-VELMORA_TYPE(CurveTrajectoryProjectile, ProjectileBase) {
+VELMORA_TYPE(CurveTrajectoryProjectile, TravellingProjectile) {
     type.Field("targetMode", &CurveTrajectoryProjectile::targetMode);
     type.Field("preset", &CurveTrajectoryProjectile::preset);
-    type.Field("speed", &CurveTrajectoryProjectile::speed);
-    type.Field("range", &CurveTrajectoryProjectile::range);
     type.Field("overshootAllowed", &CurveTrajectoryProjectile::overshootAllowed);
-    type.Field("faceDirection", &CurveTrajectoryProjectile::faceDirection);
-    type.Field("spriteDirection", &CurveTrajectoryProjectile::spriteDirection);
 }
 
 } // namespace Velmora

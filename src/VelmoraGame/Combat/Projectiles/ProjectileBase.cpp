@@ -1,7 +1,6 @@
 #include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
 
 #include "Engine/Content/Type.h"
-#include "Engine/Core/Errors.h"
 #include "Engine/Physics/Collider2D.h"
 #include "RilletTools/Common/Wait.h"
 
@@ -37,10 +36,6 @@ void ProjectileBase::Stop() {
         RilletTools::Wait::ForSecondsThenDo(cleanupDelay, {this, [this] { GetObject().Destroy(); }});
 }
 
-Vec3 ProjectileBase::GetDirectionTo(Vec3 /*target*/) const {
-    throw NotImplementedError("a projectile has no direction to a target");
-}
-
 void ProjectileBase::Face(Vec2 direction, Vec3 spriteDirection) {
     if (Normalized(direction) == Vec2(0))
         return;
@@ -62,6 +57,9 @@ VELMORA_TYPE(ProjectileBase, MonoBehaviour) {
     type.Field("HitRangeEvent", &ProjectileBase::HitRangeEvent);
     type.Field("StoppedEvent", &ProjectileBase::StoppedEvent);
     type.Method("Stop", &ProjectileBase::Stop);
+    type.Method("OnHit", &ProjectileBase::OnHit);
+    type.Method("OnCounterHit", &ProjectileBase::OnCounterHit);
+    type.Method("OnCounterFinish", &ProjectileBase::OnCounterFinish);
 }
 
 } // namespace Velmora

@@ -35,7 +35,7 @@ void ProjectileIndicator::LateUpdate() {
     if (debugMode)
         for (const Ref<LineRenderer>& line : lrs_)
             if (line)
-                Dress(*line, parameters_.preset, 1);
+                Recolour(*line, parameters_.preset);
     PlaceLines();
 }
 

@@ -116,4 +116,18 @@ TEST_F(HazardsTest, ARockThatStartsFallenLiesReadyAndBreaksOnce) {
     EXPECT_EQ(removals, 1);
 }
 
+TEST_F(HazardsTest, TheRockTemplateLiesInTheWayUntilACounterShattersIt) {
+    const Ref<FallHazard> rock =
+        Spawn<FallHazard>(R"({"name": "Rock", "template": "templates/hazards/rock", "position": [2, 0],
+                              "components": {"FallHazard": {"startFallen": true}}})");
+    Step();
+    EXPECT_TRUE(rock->GetObject().Find("Footing")->GetComponent<Collider2D>()->IsEnabled()) << "it blocks the way";
+    EXPECT_FALSE(rock->GetObject().Find("Shadow")->ActiveSelf());
+    EXPECT_TRUE(rock->hitbox->HasAction(CounterableHitbox::TakeCounter));
+    EXPECT_FALSE(rock->hitbox->HasHitAction()) << "a rock lying down hurts nobody";
+    EXPECT_TRUE(rock->OnCounterHitBy(*player, false)->succeeded);
+    Step();
+    EXPECT_FALSE(rock);
+}
+
 } // namespace Velmora

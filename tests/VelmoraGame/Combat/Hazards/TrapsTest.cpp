@@ -2,6 +2,8 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "VelmoraGame/Combat/Hazards/Traps/GraphBasedTrap.h"
 #include "VelmoraGame/Combat/Hazards/Traps/SpikeTrap.h"
 #include "VelmoraGame/Combat/Hazards/Traps/TrapButton.h"
@@ -137,6 +139,31 @@ TEST_F(TrapsTest, AGraphTrapRunsItsGraphsCommandBetweenItsActiveAndInactiveEvent
     EXPECT_FALSE(set->IsArmed());
     Advance(0.25);
     EXPECT_TRUE(set->IsArmed());
+}
+
+TEST_F(TrapsTest, TheSpikeTemplateShowsItsStatesAndOnlyItsRaisedBladesHurt) {
+    const Ref<TrapSet> set = Spawn<TrapSet>(R"({"name": "Spikes", "template": "templates/traps/spikes"})");
+    Step();
+    const Ref<SceneObject> spikes = set->GetObject().Find("Spikes");
+    const auto look = [&] { return spikes->Find("West")->GetComponent<SpriteRenderer>()->sprite; };
+    const auto sprite = [](const char* name) {
+        return Content::Load<Sprite>(std::string("sprites/world/combat/spikes#") + name);
+    };
+    const auto bladesUp = [&] { return spikes->Find("Blades")->ActiveSelf(); };
+    EXPECT_EQ(look(), sprite("down"));
+
+    StepOnPlate();
+    player->GetObject().SetPosition(Vec2(-5, 0));
+    Step(2);
+    EXPECT_EQ(look(), sprite("pressed"));
+    EXPECT_FALSE(bladesUp());
+    Advance(0.5);
+    EXPECT_EQ(look(), sprite("up"));
+    EXPECT_TRUE(bladesUp());
+    Advance(1.6);
+    EXPECT_TRUE(set->IsArmed());
+    EXPECT_EQ(look(), sprite("down")) << "the rearmed plate sinks its spikes";
+    EXPECT_FALSE(bladesUp());
 }
 
 } // namespace Velmora

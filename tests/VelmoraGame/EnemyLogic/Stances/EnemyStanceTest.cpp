@@ -30,9 +30,7 @@ protected:
         AddAsset<EnemyActionStyle>("styles/patient",
                                    R"({"type": "EnemyActionStyle", "interval": 1, "intervalRandomBonus": 0})");
         AddAsset<EnemyActionStyle>("styles/queued", R"({"type": "EnemyActionStyle", "actionQueue": "melee"})");
-        SpawnEnemy(R"({"type": "EnemyStanceAsset"})",
-                   R"({"name": "Root", "components": {"IngameScene": {}, "SceneStarter": {}}},
-                      {"name": "Player", "template": "templates/player"},)");
+        SpawnEnemy(R"({"type": "EnemyStanceAsset"})", 4, true);
     }
     /// Enters a new stance written as its fields and nodes; the start node is "stance".
     EnemyStanceInstance& Enter(const std::string& fieldsAndNodes) {

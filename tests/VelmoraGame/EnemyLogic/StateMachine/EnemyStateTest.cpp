@@ -11,6 +11,7 @@
 #include "VelmoraGame/EnemyLogic/States/EnemyStaggerState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStunnedState.h"
 #include "VelmoraGame/EnemyLogic/States/FarewellAttackState.h"
+#include "VelmoraGame/EnemyLogic/Support/ProbeAction.h"
 
 namespace Velmora::Game {
 namespace {
@@ -174,7 +175,8 @@ TEST_F(EnemyStateTest, ACounterThatEmptiesAStanceStartsTheNextAndStaggersThere) 
 }
 
 TEST_F(EnemyStateTest, TheLastCounterGoesToTheFarewellAttackWithoutAStagger) {
-    AddAsset<EnemyAttackGraph>("test/farewell", R"({"type": "EnemyAttackGraph"})");
+    AddAsset<EnemyAttackGraph>("test/farewell", R"({"type": "EnemyAttackGraph", "nodes": {
+        "start": {"type": "AttackAssetStartingNode", "first": ["swing"]}, "swing": {"type": "ProbeAction"}}})");
     SpawnFighter({R"("Health": 1)"}, R"("farewellAttack": "test/farewell")");
     std::shared_ptr<EnemyCounterHitEventContext> taken;
     Impl().TookCounterHit.Subscribe(owner, [&](auto report) { taken = report; });
@@ -182,6 +184,8 @@ TEST_F(EnemyStateTest, TheLastCounterGoesToTheFarewellAttackWithoutAStagger) {
     const auto farewell = StateAs<FarewellAttackState>();
     ASSERT_TRUE(farewell);
     EXPECT_EQ(farewell->Direction(), Vec3(1, 0, 0));
+    EXPECT_EQ(Board().Get<Vec2>(AttackKeys::AttackDirection), Vec2(-1, 0)) << "it strikes back where the counter came from";
+    EXPECT_FALSE(Impl().WasDefeated()) << "the defeat follows the farewell attack";
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->isDefeat);
 }
@@ -242,7 +246,8 @@ TEST_F(EnemyStateTest, PausesForLostControlUnlessThePlayerDied) {
 
 TEST_F(EnemyStateTest, TheCounterDirectionIsTheDashElseAwayFromTheAttackElseFromTheTarget) {
     SpawnFighter();
-    EXPECT_EQ(State()->CalculateHitDirection(*player), glm::normalize(enemy->Position() - player->Position()));
+    const Vec3 away = glm::normalize(enemy->Position() - player->Position());
+    EXPECT_NEAR(glm::distance(State()->CalculateHitDirection(*player), away), 0, 1e-6f);
     Board().Set(AttackKeys::AttackDirection, Vec2(0, 2));
     EXPECT_EQ(State()->CalculateHitDirection(*player), Vec3(0, -1, 0));
 }

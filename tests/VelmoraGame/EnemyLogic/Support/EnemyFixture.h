@@ -8,11 +8,12 @@
 
 namespace Velmora {
 
-/// A scene with one bare enemy whose kind starts in the stance "enemies/test/stance", written by the test.
+/// A walkable room with one enemy at (`x`, 0) that has a seeker but no eyes, so that its own states leave it alone;
+/// its kind starts in the stance "enemies/test/stance", written by the test. With `withPlayer`, a player stands at
+/// the origin.
 class EnemyFixture : public GameTest {
 protected:
-    /// The stance graph's JSON; `objectsBefore` are scene objects that come first, each followed by a comma.
-    void SpawnEnemy(const std::string& stance, const std::string& objectsBefore = {});
+    void SpawnEnemy(const std::string& stance, float x = 4, bool withPlayer = false);
     Game::EnemyImpl& Impl() const { return enemy->Impl(); }
     Blackboard& Board() const { return *Impl().Blackboard; }
 

@@ -11,12 +11,10 @@
 #include "VelmoraGame/EnemyLogic/EnemyIds.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/PlayerLogic/PlayerIds.h"
 
 namespace Velmora::Game {
 namespace {
-
-/// What the player's bus fires when the player takes hit damage.
-constexpr const char* TookHitDamage = "took-hit-damage";
 
 Common::StatsHolder& StatsOf(EnemyImpl& user) {
     return *user.Body().statsHolder;
@@ -24,7 +22,8 @@ Common::StatsHolder& StatsOf(EnemyImpl& user) {
 
 Common::IdTriggerContext* PlayerTriggers() {
     const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
-    return player ? player->GetComponentInChildren<Common::IdTriggerContext>().Get() : nullptr;
+    const Ref<PlayerBody> body = player ? player->Body() : Ref<PlayerBody>();
+    return body ? body->idTrigger.Get() : nullptr;
 }
 
 } // namespace
@@ -86,13 +85,13 @@ void StaggerArmorBuffActionBehaviourNode::OnEnd(EnemyImpl& user, bool) const {
 
 void TrackAnyHitsActionBehaviour::OnStart(EnemyImpl& user) const {
     if (Common::IdTriggerContext* triggers = PlayerTriggers())
-        triggers->Register(TookHitDamage,
+        triggers->Register(PlayerTriggerIds::TookHitDamage,
                            Common::IdTriggerContext::Action{&user, &EnemyImpl::RegisterPlayerHitForBlackboard});
 }
 
 void TrackAnyHitsActionBehaviour::OnEnd(EnemyImpl& user, bool) const {
     if (Common::IdTriggerContext* triggers = PlayerTriggers())
-        triggers->Remove(TookHitDamage,
+        triggers->Remove(PlayerTriggerIds::TookHitDamage,
                          Common::IdTriggerContext::Action{&user, &EnemyImpl::RegisterPlayerHitForBlackboard});
 }
 

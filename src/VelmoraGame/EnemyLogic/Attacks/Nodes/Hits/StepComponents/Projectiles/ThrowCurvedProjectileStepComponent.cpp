@@ -1,6 +1,10 @@
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Projectiles/ThrowCurvedProjectileStepComponent.h"
 
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Combat/Projectiles/CurveTrajectoryProjectile.h"
+#include "VelmoraGame/EnemyLogic/Attacks/BTNodes/Hits/HitActionStepBTNode.h"
+#include "VelmoraGame/EnemyLogic/EnemyBody.h"
+#include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/EnemyLogic/Projectiles/EnemyAttackProjectile.h"
 
 namespace Velmora::Game {
@@ -30,6 +34,23 @@ bool CurvedParameters::TakesCounter() const {
 
 float CurvedParameters::Range() const {
     return projectile ? EnemyAttackProjectile::DisplayRangeOf(*projectile) : 0;
+}
+
+void ThrowCurvedProjectileStepComponent::Throw() {
+    for (int i = 0; i < parameters_->howMany; ++i)
+        ThrowOne(i);
+}
+
+void ThrowCurvedProjectileStepComponent::ThrowOne(int index) const {
+    const Ref<EnemyAttackProjectile> thrown = Launch(parameters_->projectile, User().Body().Position());
+    const Ref<CurveTrajectoryProjectile> curved =
+        thrown->GetObject().GetComponentInChildren<CurveTrajectoryProjectile>();
+    if (curved) {
+        Common::CubicBezierPreset preset = parameters_->PresetFor(index);
+        preset.lookupSize = curved->preset.lookupSize;
+        curved->preset = preset;
+    }
+    thrown->Projectile()->Shoot(Vec2(Step().TargetPosition()), Step().TargetDirection());
 }
 
 } // namespace Velmora::Game

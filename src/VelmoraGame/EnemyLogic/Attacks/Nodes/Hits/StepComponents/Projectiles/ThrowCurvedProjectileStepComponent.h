@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Common/Geometry/BezierCurveTrajectory.h"
-#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/HitActionStepComponentBase.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Projectiles/ProjectileThrowStepComponent.h"
 
 namespace Velmora::Game {
 
 class EnemyAttackProjectile;
 
 /// Throws projectiles along Bezier arcs toward the step's target, in mirrored pairs that open wider pair by pair.
-class ThrowCurvedProjectileStepComponent final : public HitActionStepComponentBase {
+class ThrowCurvedProjectileStepComponent final : public ProjectileThrowStepComponent {
 public:
     struct Parameters {
         /// The throw moment, as a fraction of the step's duration.
@@ -32,6 +32,15 @@ public:
         bool TakesCounter() const;
         float Range() const;
     };
+
+    explicit ThrowCurvedProjectileStepComponent(const Parameters& parameters) : parameters_(&parameters) {}
+
+private:
+    float ThrowTime() const override { return parameters_->throwTime; }
+    void Throw() override;
+    void ThrowOne(int index) const;
+
+    const Parameters* parameters_;
 };
 
 } // namespace Velmora::Game
