@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(EnemyKindsFightTest, EveryKindPlansAnAttackRunsItThroughAndGoesBackToWatching) {
-    for (const std::string kind : {"swordsman", "thrower", "boss"}) {
+    for (const std::string kind : {"swordsman", "thrower", "chainball", "boss"}) {
         SCOPED_TRACE(kind);
         const Ref<Enemy> enemy = SpawnKind(kind);
         ASSERT_TRUE(enemy);
