@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(EnemyKindsFightTest, EveryKindPlansAnAttackRunsItThroughAndGoesBackToWatching) {
-    for (const std::string kind : {"swordsman", "boss"}) {
+    for (const std::string kind : {"swordsman", "thrower", "chainball", "boss"}) {
         SCOPED_TRACE(kind);
         const Ref<Enemy> enemy = SpawnKind(kind);
         ASSERT_TRUE(enemy);
@@ -66,7 +66,7 @@ TEST_F(EnemyKindsFightTest, EveryKindPlansAnAttackRunsItThroughAndGoesBackToWatc
         }
         EXPECT_GE(Logged("Chose Action "), 2);
         EXPECT_GT(attacking, 30);
-        EXPECT_GT(volumeFrames, 0);
+        EXPECT_EQ(volumeFrames > 0, kind != "thrower") << "the thrower hits with its knives alone";
         EXPECT_LT(health->Current(), fullHealth) << "the player who stood still was hit";
         EXPECT_FALSE(std::dynamic_pointer_cast<EnemyCombatActionState>(impl.CurrentState()) && attacking == 360);
     }
