@@ -221,11 +221,13 @@ protected:
         EXPECT_FALSE(Attacking()) << User().CurrentStateDebugName();
         EXPECT_FALSE(User().ActionQueueActor->IsActing());
         EXPECT_FALSE(Board().Get<bool>(AttackKeys::IsRunningAttack));
-        if (const Ref<HitboxContainer>& volumes = Body().hitboxContainer)
-            for (const Ref<CounterableHitbox>& volume : volumes->AllHitboxes())
+        if (const Ref<HitboxContainer>& volumes = Body().hitboxContainer) {
+            for (const Ref<CounterableHitbox>& volume : volumes->AllHitboxes()) {
                 EXPECT_FALSE(volume && !volume->isStunHitbox && volume->IsActiveAndEnabled() &&
                              !User().AttackHitboxesDisabled())
                     << volume->GetObject().Path() << " is live";
+            }
+        }
         // A counter that takes the last stance health defeats the enemy too, and a defeated enemy runs off.
         if (interruption != Interruption::Defeat && !User().WasDefeated()) {
             EXPECT_TRUE(Body().agent->IsEnabled());

@@ -43,7 +43,8 @@ protected:
     }
 
     /// A bare enemy of the swordsman's clips, without attack volumes.
-    static std::string FixtureEnemy(const std::string& animations = "anims/enemies/swordsman") {
+    static std::string FixtureEnemy(const std::string& animations = "anims/enemies/swordsman",
+                                    const std::string& bodyFields = {}) {
         return fmt::format(R"({{"name": "Enemy", "components": {{
             "Rigidbody2D": {{"bodyType": "Kinematic"}}, "CircleCollider2D": {{"radius": 0.3}},
             "NavMeshAgent": {{"speed": 4, "acceleration": 20, "radius": 0.1}},
@@ -52,9 +53,9 @@ protected:
             "IdTriggerContext": {{}}, "StatsHolder": {{}}, "LocalFreezeFrame": {{}},
             "EnemyBody": {{"animationPlayer": ".:CallbackAnimationPlayer", "rb": ".:Rigidbody2D",
                 "seeker": ".:FlockingSeeker2D", "agent": ".:NavMeshAgent", "idTriggerContext": ".:IdTriggerContext",
-                "statsHolder": ".:StatsHolder", "freezeFrame": ".:LocalFreezeFrame"}},
+                "statsHolder": ".:StatsHolder", "freezeFrame": ".:LocalFreezeFrame"{}}},
             "Enemy": {{"Configs": "test/enemy-config"}}}}}})",
-                           animations);
+                           animations, bodyFields.empty() ? "" : ", " + bodyFields);
     }
 
     /// A fresh scene: a walkable floor, the player and the enemy written as `enemyObject`, named "Enemy".

@@ -1,3 +1,4 @@
+#include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Timers/LocalFreezeFrame.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "VelmoraGame/Combat/Hitboxes/HitboxContainer.h"
@@ -44,6 +45,27 @@ TEST_F(TellStepComponentsTest, APrepTellLastsItsShareOfTheStepAndEndsWithItWitho
     EXPECT_EQ(tells, 2);
     root->Stop();
     Board().Set(AttackKeys::AttackHasHit, false);
+}
+
+TEST_F(TellStepComponentsTest, AHeavyPrepOpensACriticalWindowWhileCountersAreEnabled) {
+    auto* counters =
+        AddAsset<Common::FlagVariable>("test/counters-on", R"({"type": "FlagVariable", "_id": "test-counters-on"})");
+    BuildScene(FixtureEnemy("anims/enemies/swordsman", R"("kiCounterEnabledFlag": "test/counters-on")"));
+    counters->Raise();
+    const auto critical = [this] { return User().IsNearKiCritical() || User().IsVulnerableToKiCritical(); };
+    struct Case {
+        bool isHeavy;
+        std::optional<bool> criticalOverride;
+        bool opens;
+    };
+    for (const Case& c : {Case{true, {}, true}, Case{false, {}, false}, Case{true, false, false}}) {
+        Run({FirePrepEffectsStepComponent::Default(c.isHeavy, c.criticalOverride)}, 1);
+        Step();
+        EXPECT_EQ(critical(), c.opens) << c.isHeavy;
+        FramesUntilEnd();
+        EXPECT_FALSE(critical()) << "the window closes with the step";
+    }
+    counters->Lower();
 }
 
 TEST_F(TellStepComponentsTest, AnOnDemandTellWaitsForItsRequirementAndStopsListeningWithItsStep) {
