@@ -157,5 +157,14 @@ TEST_F(EnemyTest, ASpawnedObjectTracksItselfInItsEnemysBlackboardUntilDestroyed)
     EXPECT_TRUE(Board().Get<Ref<SceneObject>>("shot").IsAbsent());
 }
 
+TEST_F(EnemyTest, AnEnemyWithoutItsKindReportsItAndStandsInert) {
+    ExpectError("Nameless has no configs");
+    const Ref<Enemy> nameless = Spawn<Enemy>(R"({"name": "Nameless", "components": {"Enemy": {}, "EnemyBody": {}}})");
+    Step(3);
+    EXPECT_FALSE(nameless->HasImpl());
+    EXPECT_FALSE(nameless->WasDefeated());
+    EXPECT_EQ(nameless->CurrentStateDebug(), "");
+}
+
 } // namespace
 } // namespace Velmora::Game
