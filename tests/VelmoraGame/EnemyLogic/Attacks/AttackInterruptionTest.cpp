@@ -81,6 +81,18 @@ std::string StringAt(const Json* json, std::string_view key) {
     return value && value->IsString() ? value->AsString() : std::string();
 }
 
+/// The animation setup of an object's animation player, looked up through the templates it is made from.
+std::string SetupOf(const Json* object) {
+    for (int depth = 0; object && object->IsObject() && depth < 8; ++depth) {
+        if (const Json* components = object->Find("components"); components && components->IsObject())
+            if (std::string setup = StringAt(components->Find("CallbackAnimationPlayer"), "setup"); !setup.empty())
+                return setup;
+        const std::string parent = StringAt(object, "template");
+        object = parent.empty() ? nullptr : Content::ReadDocument(parent + ".json");
+    }
+    return {};
+}
+
 /// The animation setup that a graph's start node names.
 std::string AnimationsOf(const Json& graph) {
     if (const Json* nodes = graph.Find("nodes"); nodes && nodes->IsObject())
@@ -107,8 +119,8 @@ protected:
         AddAsset<EnemyAttackGraph>("test/steps/every-step", EveryStepAttack);
     }
 
-    /// Every attack graph of the content, each on the first enemy template of the same clips (the bare enemy with
-    /// those clips when there is none), and the test's own attack.
+    /// Every attack graph of the content, the test's own among them, each on the first enemy template of the same
+    /// clips (the bare enemy with those clips when there is none).
     static std::vector<AttackCase> Attacks() {
         std::vector<std::pair<std::string, std::string>> templates; // animation setup, template path
         std::vector<AttackCase> attacks;
@@ -119,7 +131,7 @@ protected:
             const std::string path = file.substr(0, file.size() - 5);
             const Json* components = document && document->IsObject() ? document->Find("components") : nullptr;
             if (components && components->IsObject() && components->Find("Enemy"))
-                templates.emplace_back(StringAt(components->Find("CallbackAnimationPlayer"), "setup"), path);
+                templates.emplace_back(SetupOf(document), path);
             if (StringAt(document, "type") == "EnemyAttackGraph")
                 attacks.push_back({path, AnimationsOf(*document)});
         }
@@ -130,7 +142,6 @@ protected:
                                      ? fmt::format(R"({{"name": "Enemy", "template": "{}"}})", match->second)
                                      : FixtureEnemy(animations.empty() ? "anims/enemies/swordsman" : animations);
         }
-        attacks.push_back({"test/steps/every-step", FixtureEnemy()});
         return attacks;
     }
 
@@ -143,7 +154,8 @@ protected:
         tree = graph->GenerateBehaviourTree(User());
         steps.clear();
         Collect(*tree);
-        User().CurrentState()->ExitTo(std::make_shared<EnemyCombatActionState>(tree, true, true));
+        attackState = std::make_shared<EnemyCombatActionState>(tree, true, true);
+        User().CurrentState()->ExitTo(attackState);
     }
     void TakeTurn() {
         User().CurrentState()->ExitTo(std::make_shared<EnemyDisabledState>());
@@ -162,7 +174,8 @@ protected:
             for (const auto& child : container->Children())
                 Collect(*child);
     }
-    bool Attacking() { return enemy && std::dynamic_pointer_cast<EnemyCombatActionState>(User().CurrentState()); }
+    /// Still in the state that runs this attack.
+    bool Attacking() { return enemy && User().CurrentState() == attackState; }
     void StepAttackFrame(int frames = 1) { Step(frames, AttackFrameSeconds); }
 
     /// Frames of an uninterrupted run of the attack.
@@ -223,9 +236,9 @@ protected:
         EXPECT_FALSE(Board().Get<bool>(AttackKeys::IsRunningAttack));
         if (const Ref<HitboxContainer>& volumes = Body().hitboxContainer) {
             for (const Ref<CounterableHitbox>& volume : volumes->AllHitboxes()) {
-                EXPECT_FALSE(volume && !volume->isStunHitbox && volume->IsActiveAndEnabled() &&
-                             !User().AttackHitboxesDisabled())
-                    << volume->GetObject().Path() << " is live";
+                // One left on would be live from the start of the next attack, before its swing.
+                EXPECT_FALSE(volume && !volume->isStunHitbox && volume->IsActiveAndEnabled())
+                    << volume->GetObject().Path() << " is left on";
             }
         }
         // A counter that takes the last stance health defeats the enemy too, and a defeated enemy runs off.
@@ -236,6 +249,7 @@ protected:
     }
 
     int observers = 0;
+    std::shared_ptr<EnemyState> attackState;
     std::shared_ptr<Root> tree;
     std::vector<std::shared_ptr<HitActionStepBTNode>> steps;
 };

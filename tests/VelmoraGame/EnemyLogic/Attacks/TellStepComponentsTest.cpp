@@ -153,8 +153,10 @@ TEST_F(TellStepComponentsTest, AStatModifierLastsExactlyItsStep) {
 }
 
 TEST_F(TellStepComponentsTest, AVolumeUpdateChangesItsActionsCriticalFrameAndLookAtItsMoment) {
+    AddFile("test/steps/red.json", R"({"type": "Material", "shader": "shaders/tint.glsl"})");
+    AddFile("test/steps/white.json", R"({"type": "Material", "shader": "shaders/tint.glsl"})");
     const Ref<HitboxContainer> container = Spawn<HitboxContainer>(R"({"name": "Volumes", "components": {
-            "HitboxContainer": {"redMaterial": "materials/tell-red", "whiteMaterial": "materials/tell-white"}},
+            "HitboxContainer": {"redMaterial": "test/steps/red", "whiteMaterial": "test/steps/white"}},
         "children": [{"name": "Slash", "components": {"CounterableHitbox": {"id": "slash"}},
                       "children": [{"name": "Art", "components": {"SpriteRenderer": {}}}]}]})");
     Body().hitboxContainer = container;
