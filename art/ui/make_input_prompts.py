@@ -166,7 +166,31 @@ def touch_icons():
                                             ("big", 18, "o", "O"), ("big-red", 18, "r", "R")):
         icons[f"button-{name}"] = rows(disc(blank(48), radius, "#", released))
         icons[f"button-{name}-pressed"] = rows(disc(blank(48), radius, "+", pressed))
+    icons["gourd-empty"] = gourd(":")
     return icons
+
+
+def disc_at(grid, centre, radius, rim, fill):
+    cx, cy = centre
+    for y in range(len(grid)):
+        for x in range(len(grid[0])):
+            distance = math.hypot(x - cx, y - cy)
+            if distance <= radius - 1:
+                grid[y][x] = fill
+            elif distance <= radius and grid[y][x] in ".#":
+                grid[y][x] = rim
+    return grid
+
+
+# A gourd seen from the side: a round belly, a smaller head and a stopper, drawn over a touch button.
+def gourd(fill):
+    grid = blank(48)
+    disc_at(grid, (23.5, 27.5), 8, "#", fill)
+    disc_at(grid, (23.5, 18.5), 5, "#", fill)
+    for y in range(11, 14):
+        for x in range(22, 26):
+            grid[y][x] = "#"
+    return rows(grid)
 
 
 def write_png(path, lines):

@@ -26,6 +26,9 @@ VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("defaultStartingScene", &GameStateConfigs::defaultStartingScene);
     type.Field("debugStartingScene", &GameStateConfigs::debugStartingScene);
     type.Field("roguelikeStartingScene", &GameStateConfigs::roguelikeStartingScene);
+    type.Field("inventory", &GameStateConfigs::inventory);
+    type.Field("tea", &GameStateConfigs::tea);
+    type.Field("specials", &GameStateConfigs::specials);
     type.Field("mapProgress", &GameStateConfigs::mapProgress);
     type.Field("trinkets", &GameStateConfigs::trinkets);
     type.Field("upgrades", &GameStateConfigs::upgrades);

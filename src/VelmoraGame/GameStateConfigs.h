@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Asset.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
+#include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
+#include "VelmoraGame/PlayerItems/TeaWardrobe.h"
 
 namespace Velmora::Common {
 class FlagVariable;
@@ -29,7 +32,10 @@ public:
     std::string defaultStartingScene;
     std::string debugStartingScene;
     std::string roguelikeStartingScene;
-    // TODO(items): economy, inventory, tea and specials setups.
+    // TODO(items): the economy setup.
+    Common::InventorySet::Setup inventory;
+    TeaWardrobe::Setup tea;
+    SpecialsWardrobe::Setup specials;
     VelmoraMapProgress::Setup mapProgress;
     TrinketsSetup trinkets;
     UpgradesSetup upgrades;

@@ -6,6 +6,8 @@
 #include "Engine/Core/Log.h"
 #include "VelmoraGame/Options/OptionsManager.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
+#include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
 namespace Velmora::Game {
@@ -23,7 +25,12 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
     if (config->isRoguelikeVar)
         config->isRoguelikeVar->ForceValueTo(isRoguelike);
     // TODO(quests): QuestRunner. TODO(arena): ArenaProgress from the arena setup.
-    // TODO(items): InventorySet, EffectRunner, TeaWardrobe ("materials"), SpecialsWardrobe ("specials").
+    inventory_ = std::make_unique<Common::InventorySet>(config->inventory);
+    // TODO(effects): the EffectRunner.
+    teaWardrobe_ =
+        std::make_unique<TeaWardrobe>(config->tea, inventory_->GetInventory(TeaHerbItem::InventoryId), isRoguelike);
+    specialsWardrobe_ =
+        std::make_unique<SpecialsWardrobe>(config->specials, inventory_->GetInventory(SpecialAttackItem::InventoryId));
     persistenceRunner_ = std::make_unique<VelmoraPersistenceOperationsRunner>(config->persistenceAssetRefs);
     // TODO(roguelike): in roguelike mode, the roguelike runner on this manager.
     // TODO(items): Economy from the economy setup and the inventory set.

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view LoadErrorText = "Error while trying to load save";
 
     VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
+    Common::InventorySet& Inventories() const { return *inventory_; }
+    TeaWardrobe& Teas() const { return *teaWardrobe_; }
+    SpecialsWardrobe& Specials() const { return *specialsWardrobe_; }
     VelmoraPersistenceOperationsRunner& PersistenceRunner() const { return *persistenceRunner_; }
 
     VelmoraGameMode ActiveGameMode() const { return activeGameMode_; }
@@ -45,6 +48,9 @@ private:
 
     VelmoraGameMode activeGameMode_ = VelmoraGameMode::Regular;
     VelmoraDifficultySetting activeDifficulty_ = VelmoraDifficultySetting::Regular;
+    std::unique_ptr<Common::InventorySet> inventory_;
+    std::unique_ptr<TeaWardrobe> teaWardrobe_;
+    std::unique_ptr<SpecialsWardrobe> specialsWardrobe_;
     std::unique_ptr<VelmoraPersistenceOperationsRunner> persistenceRunner_;
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
 };

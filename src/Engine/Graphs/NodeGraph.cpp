@@ -76,6 +76,32 @@ void NodeGraph::Link(GraphNode& from, std::string_view output, GraphNode& to, st
     out.targets_.push_back(to.Name() + PortSeparator + in.Name());
     out.links_.push_back({&to, &in});
     in.links_.push_back({&from, &out});
+    from.OnCreateConnection(out, in);
+    if (&to != &from)
+        to.OnCreateConnection(out, in);
+}
+
+bool NodeGraph::Unlink(GraphNode& from, std::string_view output, GraphNode& to, std::string_view input) {
+    auto& out = const_cast<OutputPort&>(from.Output(output));
+    auto& in = const_cast<InputPort&>(to.Input(input));
+    const auto outLink = std::ranges::find_if(out.links_, [&](const GraphLink& link) { return link.port == &in; });
+    if (outLink == out.links_.end())
+        return false;
+    out.links_.erase(outLink);
+    // As content may have written it: "node.port", or "node" for a node of one input port.
+    const std::string full = to.Name() + PortSeparator + in.Name();
+    const auto target = std::ranges::find_if(out.targets_, [&](const std::string& written) {
+        return written == full || (written == to.Name() && Resolve(from, out, written, nullptr).port == &in);
+    });
+    if (target != out.targets_.end())
+        out.targets_.erase(target);
+    const auto inLink = std::ranges::find_if(in.links_, [&](const GraphLink& link) { return link.port == &out; });
+    if (inLink != in.links_.end())
+        in.links_.erase(inLink);
+    from.OnRemoveConnection(out, in);
+    if (&to != &from)
+        to.OnRemoveConnection(out, in);
+    return true;
 }
 
 void NodeGraph::ClearLinks() {

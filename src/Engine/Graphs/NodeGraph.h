@@ -111,6 +111,10 @@ private:
 
     /// Runs once the node's graph has been loaded or copied and all its links exist, in the order of the nodes.
     virtual void Init() {}
+    /// A link made or taken away later (NodeGraph::Link, NodeGraph::Unlink), told to both of its nodes once both
+    /// ports show the change; `output` and `input` are its two ends. Loading and copying tell nothing: Init follows.
+    virtual void OnCreateConnection(const OutputPort&, const InputPort&) {}
+    virtual void OnRemoveConnection(const OutputPort&, const InputPort&) {}
     void OnLoaded() final { Init(); }
     void CollectPorts();
 
@@ -168,6 +172,9 @@ public:
     /// Adds a link at the end of both ports' lists. Throws MissingKeyError for a missing port, and ArgumentError for
     /// ports of different kinds.
     void Link(GraphNode& from, std::string_view output, GraphNode& to, std::string_view input);
+    /// Takes away the first link between the two ports; false, telling nobody, when there is none. Throws
+    /// MissingKeyError for a missing port.
+    bool Unlink(GraphNode& from, std::string_view output, GraphNode& to, std::string_view input);
 
 private:
     VELMORA_DESCRIBED;

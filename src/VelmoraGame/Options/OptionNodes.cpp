@@ -1,8 +1,10 @@
 #include "VelmoraGame/Options/OptionNodes.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/UI/ActionMenus/ActionToggleNodes.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Platform/Window.h"
 #include "VelmoraGame/Analytics/AnalyticsManager.h"
@@ -67,7 +69,7 @@ void ChangeVolumeActionNode::OnSpinnerChanged(float percent) {
 }
 
 std::string ChangeVolumeActionNode::Key() const {
-    std::string key = Name();
+    std::string key = GraphNode::Name();
     std::erase(key, ' ');
     return key;
 }
@@ -143,6 +145,14 @@ void SpinnerVariableToggleActionNode::SetValue(bool value) {
         element_->SetIsOnWithoutNotify(value);
 }
 
+void BoolVariableToggleWithSpinnerActionNode::SetupElement(Ref<Common::ToggleSpinnerElement> element) {
+    if (!var)
+        throw InvalidOperationError("{} has no variable", LogName());
+    const Common::BoolVariable& variable = *var;
+    Common::MirrorToggle<Common::ToggleSpinnerElement>(
+        element, [&variable] { return variable.Value(); }, [&variable](bool value) { variable.SetValue(value); });
+}
+
 } // namespace Velmora::Game
 
 namespace Velmora {
@@ -163,6 +173,10 @@ VELMORA_TYPE(ToggleAnalyticsConsentActionNode, BasicActionMenuItemNode) {}
 
 VELMORA_TYPE(SpinnerVariableToggleActionNode, BasicActionMenuItemNode) {
     type.Field("var", &SpinnerVariableToggleActionNode::var);
+}
+
+VELMORA_TYPE(BoolVariableToggleWithSpinnerActionNode, BasicActionMenuItemNode) {
+    type.Field("var", &BoolVariableToggleWithSpinnerActionNode::var);
 }
 
 } // namespace Velmora

@@ -112,4 +112,17 @@ private:
     Ref<Common::ToggleSpinnerElement> element_;
 };
 
+/// A blackboard switch shown on an on/off spinner and not stored as an option; it shows the switch again each time
+/// the menu is shown.
+class BoolVariableToggleWithSpinnerActionNode : public Common::BasicActionMenuActionNode<Common::ToggleSpinnerElement> {
+public:
+    Common::BoolVariable* var = nullptr;
+
+    std::string GetDefaultId() const override { return "toggle"; }
+    void SetupElement(Ref<Common::ToggleSpinnerElement> element) override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
 } // namespace Velmora::Game

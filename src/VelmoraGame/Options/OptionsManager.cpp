@@ -1,9 +1,9 @@
 #include "VelmoraGame/Options/OptionsManager.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/UI/ActionMenus/ActionMenuGraph.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Graphs/NodeGraph.h"
 #include "Engine/Localization/Localization.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 
@@ -40,12 +40,10 @@ VelmoraOptions& OptionsManager::Options() {
 }
 
 template <class T>
-std::vector<ITypedOption<T>*> OptionsManager::GetTypedOptions(const NodeGraph& graph) {
-    // TODO(action-menus): walk the menu's tabs and their items once the action-menu graph is there; until then the
-    // graph's own node order.
+std::vector<ITypedOption<T>*> OptionsManager::GetTypedOptions(const Common::ActionMenuContentGraph& graph) {
     std::vector<ITypedOption<T>*> found;
-    for (const std::unique_ptr<GraphNode>& node : graph.Nodes())
-        if (auto* option = dynamic_cast<ITypedOption<T>*>(node.get()))
+    for (Common::ActionMenuActionNode* node : graph.GetAllActions())
+        if (auto* option = dynamic_cast<ITypedOption<T>*>(node))
             found.push_back(option);
     return found;
 }
@@ -57,7 +55,8 @@ bool OptionsManager::IsUpToDate(const OrderedMap<std::string, T>& dictionary, co
 }
 
 template <class T>
-bool OptionsManager::ForEachDirtyOption(const OrderedMap<std::string, T>& dictionary, const NodeGraph& graph,
+bool OptionsManager::ForEachDirtyOption(const OrderedMap<std::string, T>& dictionary,
+                                        const Common::ActionMenuContentGraph& graph,
                                         const std::function<void(ITypedOption<T>&)>& callback) {
     bool called = false;
     for (ITypedOption<T>* option : GetTypedOptions<T>(graph)) {
@@ -70,7 +69,7 @@ bool OptionsManager::ForEachDirtyOption(const OrderedMap<std::string, T>& dictio
 }
 
 template <class T>
-void OptionsManager::Apply(const NodeGraph& graph) {
+void OptionsManager::Apply(const Common::ActionMenuContentGraph& graph) {
     const OrderedMap<std::string, T>& stored = DictionaryOf<T>(Options());
     ForEachDirtyOption<T>(stored, graph, [&](ITypedOption<T>& option) {
         const T* value = stored.Find(option.Key());
@@ -79,7 +78,7 @@ void OptionsManager::Apply(const NodeGraph& graph) {
 }
 
 template <class T>
-bool OptionsManager::Store(const NodeGraph& graph) {
+bool OptionsManager::Store(const Common::ActionMenuContentGraph& graph) {
     OrderedMap<std::string, T>& stored = DictionaryOf<T>(Options());
     return ForEachDirtyOption<T>(stored, graph,
                                  [&](ITypedOption<T>& option) { stored[option.Key()] = option.Value(); });
@@ -91,13 +90,13 @@ void OptionsManager::LoadOptions() {
     optionsLoaded_ = true;
 }
 
-void OptionsManager::LoadOptions(const NodeGraph& graph) {
+void OptionsManager::LoadOptions(const Common::ActionMenuContentGraph& graph) {
     Apply<std::string>(graph);
     Apply<float>(graph);
     Apply<bool>(graph);
 }
 
-void OptionsManager::SaveOptions(const NodeGraph& graph) {
+void OptionsManager::SaveOptions(const Common::ActionMenuContentGraph& graph) {
     const bool strings = Store<std::string>(graph);
     const bool floats = Store<float>(graph);
     const bool bools = Store<bool>(graph);
@@ -150,17 +149,20 @@ LanguageTable OptionsManager::GetLanguagesConfig() const {
     return languages;
 }
 
-template std::vector<ITypedOption<std::string>*> OptionsManager::GetTypedOptions(const NodeGraph&);
-template std::vector<ITypedOption<float>*> OptionsManager::GetTypedOptions(const NodeGraph&);
-template std::vector<ITypedOption<bool>*> OptionsManager::GetTypedOptions(const NodeGraph&);
+template std::vector<ITypedOption<std::string>*> OptionsManager::GetTypedOptions(const Common::ActionMenuContentGraph&);
+template std::vector<ITypedOption<float>*> OptionsManager::GetTypedOptions(const Common::ActionMenuContentGraph&);
+template std::vector<ITypedOption<bool>*> OptionsManager::GetTypedOptions(const Common::ActionMenuContentGraph&);
 template bool OptionsManager::IsUpToDate(const OrderedMap<std::string, std::string>&, const ITypedOption<std::string>&);
 template bool OptionsManager::IsUpToDate(const OrderedMap<std::string, float>&, const ITypedOption<float>&);
 template bool OptionsManager::IsUpToDate(const OrderedMap<std::string, bool>&, const ITypedOption<bool>&);
-template bool OptionsManager::ForEachDirtyOption(const OrderedMap<std::string, std::string>&, const NodeGraph&,
+template bool OptionsManager::ForEachDirtyOption(const OrderedMap<std::string, std::string>&,
+                                                 const Common::ActionMenuContentGraph&,
                                                  const std::function<void(ITypedOption<std::string>&)>&);
-template bool OptionsManager::ForEachDirtyOption(const OrderedMap<std::string, float>&, const NodeGraph&,
+template bool OptionsManager::ForEachDirtyOption(const OrderedMap<std::string, float>&,
+                                                 const Common::ActionMenuContentGraph&,
                                                  const std::function<void(ITypedOption<float>&)>&);
-template bool OptionsManager::ForEachDirtyOption(const OrderedMap<std::string, bool>&, const NodeGraph&,
+template bool OptionsManager::ForEachDirtyOption(const OrderedMap<std::string, bool>&,
+                                                 const Common::ActionMenuContentGraph&,
                                                  const std::function<void(ITypedOption<bool>&)>&);
 
 } // namespace Velmora::Game

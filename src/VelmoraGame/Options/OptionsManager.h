@@ -9,12 +9,10 @@
 #include <functional>
 #include <optional>
 
-namespace Velmora {
-class NodeGraph;
-}
 namespace Velmora::Common {
+class ActionMenuContentGraph;
 class BoolVariable;
-}
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
@@ -24,7 +22,7 @@ using LanguageTable = Common::GenericDictionary<std::string, std::string>;
 class OptionsConfig : public Asset {
 public:
     /// The options menu, whose typed-option nodes are the options.
-    NodeGraph* optionsMenuContent = nullptr;
+    Common::ActionMenuContentGraph* optionsMenuContent = nullptr;
     LanguageTable availableLanguages;
     /// Offered only while `enableWIPLanguagesVariable` is up.
     LanguageTable WIPLanguages;
@@ -52,8 +50,8 @@ public:
 
     /// Loads into the configured menu graph.
     void LoadOptions();
-    void LoadOptions(const NodeGraph& graph);
-    void SaveOptions(const NodeGraph& graph);
+    void LoadOptions(const Common::ActionMenuContentGraph& graph);
+    void SaveOptions(const Common::ActionMenuContentGraph& graph);
     /// Writes the user information with the current options.
     void SaveCurrentOptions();
 
@@ -66,12 +64,13 @@ public:
     /// tables name one code.
     LanguageTable GetLanguagesConfig() const;
 
-    /// The typed options of T among the graph's nodes, in its order.
+    /// The typed options of T among the items of every tab of the graph, in the menu's order.
     template <class T>
-    static std::vector<ITypedOption<T>*> GetTypedOptions(const NodeGraph& graph);
+    static std::vector<ITypedOption<T>*> GetTypedOptions(const Common::ActionMenuContentGraph& graph);
     /// Calls `callback` for each typed option of T that is not up to date, and tells whether it called it at all.
     template <class T>
-    static bool ForEachDirtyOption(const OrderedMap<std::string, T>& dictionary, const NodeGraph& graph,
+    static bool ForEachDirtyOption(const OrderedMap<std::string, T>& dictionary,
+                                   const Common::ActionMenuContentGraph& graph,
                                    const std::function<void(ITypedOption<T>&)>& callback);
     template <class T>
     static bool IsUpToDate(const OrderedMap<std::string, T>& dictionary, const ITypedOption<T>& option);
@@ -81,9 +80,9 @@ private:
 
     Mode InstanceMode() const override { return Mode::GameSession; }
     template <class T>
-    void Apply(const NodeGraph& graph);
+    void Apply(const Common::ActionMenuContentGraph& graph);
     template <class T>
-    bool Store(const NodeGraph& graph);
+    bool Store(const Common::ActionMenuContentGraph& graph);
 
     bool optionsLoaded_ = false;
 };

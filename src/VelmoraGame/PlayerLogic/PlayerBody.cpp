@@ -11,9 +11,11 @@
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Combat/Hitboxes/KiAttackHitbox.h"
 #include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/ChargeAttackRunner.h"
+#include "VelmoraGame/PlayerLogic/EnemyChecker.h"
 
 namespace Velmora::Game {
 
@@ -74,11 +76,13 @@ VELMORA_TYPE(PlayerBodyTriggers) {
 }
 
 VELMORA_TYPE(PlayerBody, MonoBehaviour) {
+    type.Field("enemyChecker", &PlayerBody::enemyChecker);
     type.Field("health", &PlayerBody::health);
     type.Field("stamina", &PlayerBody::stamina);
     type.Field("energy", &PlayerBody::energy);
     type.Field("stats", &PlayerBody::stats);
     type.Field("buffs", &PlayerBody::buffs);
+    type.Field("dashAttackHitbox", &PlayerBody::dashAttackHitbox);
     type.Field("inputRunner", &PlayerBody::inputRunner);
     type.Field("chargeRunner", &PlayerBody::chargeRunner);
     type.Field("rb", &PlayerBody::rb);

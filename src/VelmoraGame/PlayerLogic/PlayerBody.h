@@ -25,6 +25,8 @@ class WindAreaChecker;
 namespace Velmora::Game {
 
 class BufferedInputRunner;
+class EnemyChecker;
+class KiAttackHitbox;
 class ChargeAttackRunner;
 class Health;
 class Stamina;
@@ -55,12 +57,16 @@ public:
         Event<> EncounterOver;
     };
 
-    // TODO(combat): inspect, enemyChecker and dashAttackHitbox, once the checkers and attack volumes exist.
+    // TODO(inspection): inspect, the inspection probe, once it exists.
+    /// The enemies in reach of aim assist.
+    Ref<EnemyChecker> enemyChecker;
     Ref<Health> health;
     Ref<Stamina> stamina;
     Ref<Stamina> energy;
     Ref<Common::StatsHolder> stats;
     Ref<Common::BuffHolder> buffs;
+    /// The attack volume of the player's attack animations.
+    Ref<KiAttackHitbox> dashAttackHitbox;
     Ref<BufferedInputRunner> inputRunner;
     Ref<ChargeAttackRunner> chargeRunner;
     Ref<Rigidbody2D> rb;

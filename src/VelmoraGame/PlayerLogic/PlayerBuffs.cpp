@@ -1,6 +1,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerBuffs.h"
 
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
 #include <algorithm>
@@ -19,6 +20,16 @@ std::vector<std::string> PlayerDashEffectTagBuff::DashTags(const std::vector<std
             tags.push_back(asset.tag);
     }
     return tags;
+}
+
+void PlayerStaminaBuffAsset::Instance::Activate() {
+    if (target && target->Body() && target->Body()->stamina)
+        target->Body()->stamina->InfinityConditionUp();
+}
+
+void PlayerStaminaBuffAsset::Instance::Deactivate() {
+    if (target && target->Body() && target->Body()->stamina)
+        target->Body()->stamina->InfinityConditionDown();
 }
 
 } // namespace Velmora::Game

@@ -41,9 +41,8 @@ class PlayerStaminaBuffAsset final : public Common::TypedBuffAsset<PlayerStamina
 public:
     class Instance final : public Common::TypedBuffInstance<PlayerStaminaBuffAsset, PlayerCharacter> {
     public:
-        // TODO(combat): raise and lower one infinity condition on the stamina meter.
-        void Activate() override {}
-        void Deactivate() override {}
+        void Activate() override;
+        void Deactivate() override;
     };
 
 protected:

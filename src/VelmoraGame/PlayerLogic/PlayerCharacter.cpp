@@ -190,30 +190,19 @@ void PlayerCharacter::LookAtDirection(Vec2 direction) {
     body->UpdateBodyFlip();
 }
 
-void PlayerCharacter::MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed, bool /*flip*/,
-                             std::string /*animation*/) {
-    // TODO(player-states): the scripted-move state plays `animation` and faces the walk unless `flip` says otherwise.
-    if (move_.IsRunning()) {
-        move_.Stop();
-        std::exchange(moveDone_, {})(false);
-    }
-    moveDone_ = std::move(callback);
-    move_ = StartRoutine(WalkTo(target, speed.value_or(moveToSpeed)));
+void PlayerCharacter::MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed, bool flip,
+                             std::string animation) {
+    if (impl_)
+        impl_->MoveTo(Vec3(target, Position().z), std::move(callback), speed, flip, std::move(animation));
 }
 
-Routine PlayerCharacter::WalkTo(Vec2 target, float speed) {
-    while (Position2D() != target) {
-        GetObject().SetPosition(MoveTowards(Position2D(), target, speed * Time::Delta()));
-        co_await NextFrame();
-    }
-    std::exchange(moveDone_, {})(true);
+bool PlayerCharacter::IsMoving() const {
+    return impl_ && impl_->IsDialogueMoving();
 }
 
 void PlayerCharacter::OnTouchedScenePortal(const ScenePortal& portal) {
-    // TODO(player-states): the walk-out state moves along the portal's exit direction, or the direction input.
-    if (body)
-        for (const std::string& tag : portal.portalEventTags)
-            body->FireTrigger(tag);
+    if (impl_)
+        impl_->OnTouchedScenePortal(portal);
 }
 
 std::string PlayerCharacter::PositionText() const {
@@ -240,7 +229,6 @@ using Game::PlayerCharacter;
 VELMORA_TYPE(PlayerCharacter, SceneComponent) {
     type.Field("configs", &PlayerCharacter::configs);
     type.Field("body", &PlayerCharacter::body);
-    type.Field("moveToSpeed", &PlayerCharacter::moveToSpeed);
     type.Method("OnDashKeyframe", &PlayerCharacter::OnDashKeyframe);
     type.Method("OnShootKeyframe", &PlayerCharacter::OnShootKeyframe);
     type.Method("OnDeathAnimationOver", &PlayerCharacter::OnDeathAnimationOver);

@@ -36,8 +36,6 @@ public:
     const PlayerConfigs* configs = nullptr;
     /// The bundle of components; the one on this object when content gives none.
     Ref<PlayerBody> body;
-    /// The walk speed of scripted moves, in units per second.
-    float moveToSpeed = 3.0f;
 
     /// Built when it wakes.
     PlayerController& Impl() const { return *impl_; }
@@ -76,6 +74,7 @@ public:
     Vec3 Direction() const override { return Vec3(DashDirection(), 0); }
     /// The body's health is alive.
     bool IsUnitAlive() const override;
+    /// No disable-control condition is counted.
     bool IsUnitEnabled() const override;
     SceneObject& GetSceneObject() const override { return GetObject(); }
     void OnShovedBy(IShover& shover, const KnockbackPreset* knockback) override;
@@ -92,12 +91,14 @@ public:
     /// Moves it at once; without applyZ the depth stays.
     void WarpTo(Vec3 position, bool applyZ);
     void LookAtDirection(Vec2 direction);
-    /// Walks to `target` and calls back with whether it got there; a later move replaces this one, which then
-    /// calls back with false.
+    /// Walks to `target` in a scripted move, invulnerable, and calls back with whether it got there; a later move
+    /// or anything else that ends the walk calls back with false.
     void MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed = {}, bool flip = false,
                 std::string animation = {});
     /// The player walks out of the scene and fires the portal's event tags on its body.
     void OnTouchedScenePortal(const ScenePortal& portal);
+    /// A scripted move is under way.
+    bool IsMoving() const;
     /// The floor index that the stairs walker holds.
     void SetFloor(int floor);
     int Floor() const;
@@ -111,11 +112,7 @@ private:
     void FixedUpdate() override;
     void OnDestroy() override;
 
-    Routine WalkTo(Vec2 target, float speed);
-
     std::unique_ptr<PlayerController> impl_;
-    RoutineHandle move_;
-    Callback<bool> moveDone_;
     Ref<Common::StairsWalker> stairsWalker_;
     int floor_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "Common/Movement/CharacterMovement.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/Combat/KnockbackPreset.h"
+#include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 
 namespace Velmora::Game {
@@ -68,6 +69,7 @@ VELMORA_TYPE(KiAttackAsset, Asset) {
 }
 
 VELMORA_TYPE(ShootingAttackConfigs) {
+    type.Field("projectile", &ShootingAttackConfigs::projectile);
     type.Field("pivot", &ShootingAttackConfigs::pivot);
     type.Field("projectileCount", &ShootingAttackConfigs::projectileCount);
     type.Field("arc", &ShootingAttackConfigs::arc);

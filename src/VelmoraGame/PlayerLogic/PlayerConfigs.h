@@ -16,6 +16,7 @@ class FloatVariable;
 namespace Velmora::Game {
 
 class KnockbackPreset;
+class ProjectileBase;
 class PlayerActionSetGraph;
 
 /// How the sprint builds up from its starting movement to its target one, and what it costs.
@@ -75,7 +76,8 @@ public:
 
 /// How one shot throws its projectiles.
 struct ShootingAttackConfigs {
-    // TODO(combat): the projectile template, once projectiles exist.
+    /// The template of each shot.
+    const ProjectileBase* projectile = nullptr;
     std::string pivot = "throw";
     int projectileCount = 1;
     /// Degrees over which several projectiles spread.

@@ -1,23 +1,31 @@
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 
 #include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Combat/Stamina.h"
+#include "VelmoraGame/VelmoraBlackboardIds.h"
 
+#include "Common/Blackboards/BlackboardManager.h"
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
+#include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/TimeManipulation/TimeManipulationController.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputAction.h"
 #include "Generated/VelmoraInput.h"
 #include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/PlayerLogic/ChargeAttackRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
+#include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
 #include "VelmoraGame/PlayerLogic/PlayerStatsRefresher.h"
+#include "VelmoraGame/PlayerLogic/PlayerStatus.h"
+#include "VelmoraGame/VelmoraBlackboardIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +47,7 @@ void Force(const Common::FlagVariable* flag, bool up) {
 PlayerController::PlayerController(PlayerCharacter& player, PlayerBody& body, const PlayerConfigs& configs,
                                    Generated::VelmoraInput& input)
     : player_(player), body_(body), configs_(configs), move_(&input.Ingame().Move()) {
-    hasControl_ = player.GetObject().IsActive() && player.IsEnabled();
+    hasControl_ = player.IsActiveAndEnabled();
     Force(configs.hasControlVariable, hasControl_);
 }
 
@@ -53,16 +61,67 @@ void PlayerController::Init() {
     // TODO(upgrades): rebuild the actions controller whenever the unlocked action sets change.
     if (body_.chargeRunner)
         body_.chargeRunner->Initialize(configs_.chargeSettings, body_.inputRunner.Get(), this);
-    // TODO(dialogue): lock the player while a locking chat runs; store the status on a portal exit.
+    // TODO(dialogue): lock the player while a locking chat runs.
+    if (const Ref<Common::MonoSceneManager> scenes = Common::MonoSceneManager::Instance())
+        scenes->WillExitSceneByPortal.Subscribe(&player_, [this] { OnExitSceneByPortal(); });
     shoveTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
-    // TODO(combat): initialise the health meter and listen to its death and non-lethal damage.
+    if (Health* health = body_.health.Get()) {
+        health->Initialize();
+        health->Died.Subscribe(&player_, [this](const Ref<Health>&) { OnDeadByHealth(); });
+        health->OnTookDamageNonlethal.Subscribe(&player_, [this] { OnTookDamage(); });
+    }
     inputDisableTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
     // TODO(upgrades): the unlocked action sets after the starting ones.
     actionsPort_ = std::make_unique<PlayerActionsPort>(*this);
     actions_ = std::make_unique<PlayerActionsController>(*actionsPort_, configs_.startingActions);
     statsRefresher_ = std::make_unique<PlayerStatsRefresher>(*this);
     statsRefresher_->Init();
-    // TODO(combat): carry health and energy over from the status a portal stored.
+    SetupStatus(TakeCarriedStatus());
+}
+
+std::shared_ptr<PlayerStatus> PlayerController::TakeCarriedStatus() {
+    const Ref<Common::BlackboardManager> store = Common::BlackboardManager::Instance();
+    if (!store)
+        return nullptr;
+    auto status = store->GetValueOrCreateDefault<std::shared_ptr<PlayerStatus>>(
+        VelmoraBlackboardIds::PlayerStatus, Common::BlackboardScope::Ephemeral, nullptr);
+    store->SetValue(VelmoraBlackboardIds::PlayerStatus, std::shared_ptr<PlayerStatus>(),
+                    Common::BlackboardScope::Ephemeral);
+    return status;
+}
+
+void PlayerController::SetupStatus(const std::shared_ptr<PlayerStatus>& status) {
+    if (!status)
+        return;
+    if (body_.health)
+        body_.health->ResetTo(status->Health);
+    if (body_.energy)
+        body_.energy->ResetTo(status->Special);
+}
+
+std::shared_ptr<PlayerStatus> PlayerController::GenerateStatus() const {
+    auto status = std::make_shared<PlayerStatus>();
+    status->Health = body_.health ? body_.health->Current() : 0;
+    status->Special = body_.energy ? body_.energy->Current() : 0;
+    return status;
+}
+
+void PlayerController::OnExitSceneByPortal() {
+    if (body_.disableStatusContinuity)
+        return;
+    Log::Info("Scene transition status set");
+    if (const Ref<Common::BlackboardManager> store = Common::BlackboardManager::Instance())
+        store->SetValue(VelmoraBlackboardIds::PlayerStatus, GenerateStatus(), Common::BlackboardScope::Ephemeral);
+}
+
+void PlayerController::OnDeadByHealth() {
+    if (const auto state = ControlState())
+        state->OnDead();
+}
+
+void PlayerController::OnTookDamage() {
+    if (body_.energy)
+        body_.energy->Recover(configs_.energyTookDamageFill);
 }
 
 void PlayerController::Cleanup() {
@@ -180,6 +239,22 @@ void PlayerController::OnShovedBy(IShover& shover, const KnockbackPreset* knockb
     body_.triggers.Shoved.Invoke();
 }
 
+void PlayerController::MoveTo(Vec3 target, Callback<bool> callback, std::optional<float> speed, bool flip,
+                              std::string animation) {
+    if (const auto state = ActionState())
+        state->MoveTo(target, std::move(callback), speed, flip, std::move(animation));
+}
+
+void PlayerController::OnTouchedScenePortal(const ScenePortal& portal) {
+    if (const auto state = ActionState())
+        state->OnTouchedScenePortal(portal);
+}
+
+bool PlayerController::IsDialogueMoving() const {
+    const auto state = ActionState();
+    return state && state->IsDoingDialogueMovement();
+}
+
 void PlayerController::OnCounterFinished(const std::shared_ptr<CounterContext>& context) {
     CounterFinished.Invoke(context);
 }
@@ -241,7 +316,8 @@ void PlayerController::OnHasControlChanged(bool value) {
         body_.chargeRunner->Reset();
     if (body_.animator)
         body_.animator->SetBool(HasControlParameter, value);
-    // TODO(combat): control removes one invulnerability of the health meter, its loss adds one.
+    if (Health* health = body_.health.Get())
+        value ? health->RemoveInvulnerable() : health->AddInvulnerable();
     if (const auto state = ActionState()) {
         if (value)
             state->OnControlEnabled();
@@ -295,7 +371,17 @@ void PlayerController::ApplyOverridePreset(const PlayerOverridePreset* preset) {
 }
 
 void PlayerController::HealFromCheckpoint() {
-    // TODO(combat): restore health and energy, and fire "checkpoint-heal" unless both were full.
+    bool refilled = false;
+    if (Health* health = body_.health.Get(); health && health->Current() < health->Max()) {
+        health->Heal(health->Max() - health->Current());
+        refilled = true;
+    }
+    if (Stamina* energy = body_.energy.Get(); energy && !energy->IsFull()) {
+        energy->RecoverToMax();
+        refilled = true;
+    }
+    if (refilled)
+        body_.FireTrigger(PlayerTriggerIds::CheckpointHeal);
 }
 
 void PlayerController::ShowReceiveItemAnimation(const Sprite* sprite, std::string itemName, Callback<> callback,

@@ -10,6 +10,7 @@
 #include "VelmoraGame/PlayerLogic/States/PlayerControlStateMachine.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Velmora {
@@ -42,6 +43,8 @@ class PlayerCharacter;
 class PlayerConfigs;
 class PlayerOverridePreset;
 class PlayerStatsRefresher;
+struct PlayerStatus;
+class ScenePortal;
 
 /// The player's logic: its two state machines, the input gate, the counted disable conditions and the override
 /// preset. It lives exactly as long as its PlayerCharacter.
@@ -109,6 +112,10 @@ public:
     void OnCountered(const std::shared_ptr<CounterContext>& context);
     /// After the state, the body's Shoved event.
     void OnShovedBy(IShover& shover, const KnockbackPreset* knockback);
+    void MoveTo(Vec3 target, Callback<bool> callback, std::optional<float> speed, bool flip, std::string animation);
+    void OnTouchedScenePortal(const ScenePortal& portal);
+    /// The current action state is a scripted move.
+    bool IsDialogueMoving() const;
     /// Raised by the counter state once a counter has been finished.
     void OnCounterFinished(const std::shared_ptr<CounterContext>& context);
 
@@ -150,11 +157,21 @@ public:
     /// Plays the receive-item animation and calls back when it is over.
     void ShowReceiveItemAnimation(const Sprite* sprite, std::string itemName, Callback<> callback,
                                   std::string sfxOverride, std::string extraTextLine);
+    /// Stores health and energy for the next scene's player, unless the body keeps no status across portals.
+    void OnExitSceneByPortal();
+    std::shared_ptr<PlayerStatus> GenerateStatus() const;
     /// Reports the player's death: Died now; DeathShown once the death has been shown.
     void Die() { FireDeathEvent(); }
     void OnDeathShown() { FireDeathAnimationOverEvent(); }
 
 private:
+    /// The status a portal left for this scene, which no later player will find.
+    static std::shared_ptr<PlayerStatus> TakeCarriedStatus();
+    void SetupStatus(const std::shared_ptr<PlayerStatus>& status);
+    void OnDeadByHealth();
+    /// Non-lethal damage fills the energy meter a little.
+    void OnTookDamage();
+
     PlayerCharacter& player_;
     PlayerBody& body_;
     const PlayerConfigs& configs_;

@@ -3,12 +3,15 @@
 #include "Common/Movement/WindArea.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Core/Errors.h"
+#include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalGameParameters.h"
 
 #include <utility>
@@ -56,7 +59,11 @@ void PlayerStatsRefresher::Init() {
         stats_->CreateStat(id, base);
     staminaSpeed_ = &stats_->GetStat(Ids::StaminaSpeed);
     waterPower_ = &stats_->GetStat(Ids::WaterWindScale);
-    // TODO(combat): copy the stamina meter's regeneration and stun time before the first refresh.
+    if (const Stamina* stamina = body_.stamina.Get()) {
+        baseStaminaRegen_ = stamina->fillPerSecond;
+        stunnedRegen_ = stamina->stunnedFillPerSecond;
+        baseStaminaStunDuration_ = stamina->stunTime;
+    }
     staminaSpeed_->Refreshed().Subscribe(player_.Player(), [this] { OnStaminaSpeedRefresh(); });
     waterPower_->Refreshed().Subscribe(player_.Player(), [this] { OnWaterPowerModRefresh(); });
     for (const char* id : {Ids::StaminaMax, Ids::HealthMax, Ids::EnergyMax, Ids::StaminaUpgrades, Ids::HealthUpgrades,
@@ -64,9 +71,17 @@ void PlayerStatsRefresher::Init() {
         stats_->CreateStat(id, 0);
     // TODO(upgrades): listen to the upgrades' maximum increases.
     UpdatePlayerHealth(false);
+    if (Health* health = body_.health.Get())
+        health->SetToMax();
     UpdatePlayerMana(false);
+    if (Stamina* energy = body_.energy.Get())
+        energy->RecoverToMax();
     UpdatePlayerStamina();
-    // TODO(combat): fill health and energy to their maxima.
+}
+
+bool PlayerStatsRefresher::RefillsOnRaise() {
+    const Ref<VelmoraGameStateManager> session = VelmoraGameStateManager::Instance();
+    return !session || !session->IsRoguelike();
 }
 
 void PlayerStatsRefresher::RefreshBaseStats() {
@@ -102,19 +117,39 @@ void PlayerStatsRefresher::SetModifier(const char* id, float value) {
     stats_->AddModifier(id, this, Common::StatModifier::Additive(value));
 }
 
-void PlayerStatsRefresher::UpdatePlayerHealth(bool /*alsoHeal*/) {
+void PlayerStatsRefresher::UpdatePlayerHealth(bool alsoHeal) {
     const float base = VelmoraGlobalGameParameters::Instance()->GetStat(BaseHealthStat).Value();
     const int increases = HealthIncreases();
     SetModifier(PlayerStatIds::HealthUpgrades, static_cast<float>(increases));
     SetModifier(PlayerStatIds::HealthMax, base + static_cast<float>(increases * configs_.healthIncrease));
-    // TODO(combat): the health meter's maximum follows "HealthMax", with the refill of story or roguelike mode.
+    Health* health = body_.health.Get();
+    if (!health)
+        return;
+    const int old = health->Max();
+    health->SetMax(static_cast<int>(stats_->GetStat(PlayerStatIds::HealthMax).Value()));
+    if (!alsoHeal)
+        return;
+    if (RefillsOnRaise())
+        health->SetToMax();
+    else if (health->Max() > old)
+        health->Heal(health->Max() - old);
 }
 
-void PlayerStatsRefresher::UpdatePlayerMana(bool /*alsoHeal*/) {
+void PlayerStatsRefresher::UpdatePlayerMana(bool alsoHeal) {
     const int increases = ManaIncreases();
     SetModifier(PlayerStatIds::EnergyUpgrades, static_cast<float>(increases));
     SetModifier(PlayerStatIds::EnergyMax, static_cast<float>(configs_.manaBase + increases * configs_.manaIncrease));
-    // TODO(combat): the energy meter's maximum follows "EnergyMax", with the refill of story or roguelike mode.
+    Stamina* energy = body_.energy.Get();
+    if (!energy)
+        return;
+    const float old = energy->Max();
+    energy->SetMax(std::trunc(stats_->GetStat(PlayerStatIds::EnergyMax).Value()));
+    if (!alsoHeal)
+        return;
+    if (RefillsOnRaise())
+        energy->RecoverToMax();
+    else if (energy->Max() > old)
+        energy->Recover(energy->Max() - old);
 }
 
 void PlayerStatsRefresher::UpdatePlayerStamina() {
@@ -122,11 +157,20 @@ void PlayerStatsRefresher::UpdatePlayerStamina() {
     SetModifier(PlayerStatIds::StaminaUpgrades, static_cast<float>(increases));
     SetModifier(PlayerStatIds::StaminaMax,
                 configs_.staminaBase + configs_.staminaIncrease * static_cast<float>(increases));
-    // TODO(combat): the stamina meter's maximum follows "StaminaMax" and the meter refills.
+    if (Stamina* stamina = body_.stamina.Get()) {
+        stamina->SetMax(stats_->GetStat(PlayerStatIds::StaminaMax).Value());
+        stamina->RecoverToMax();
+    }
 }
 
 void PlayerStatsRefresher::OnStaminaSpeedRefresh() {
-    // TODO(combat): scale the stamina meter's regeneration by the stat, and divide its stun time (infinite at 0).
+    Stamina* stamina = body_.stamina.Get();
+    if (!stamina)
+        return;
+    const float speed = staminaSpeed_->Value();
+    stamina->fillPerSecond = baseStaminaRegen_ * speed;
+    stamina->stunnedFillPerSecond = stunnedRegen_ * speed;
+    stamina->stunTime = speed == 0 ? Infinity : baseStaminaStunDuration_ / speed;
 }
 
 void PlayerStatsRefresher::OnWaterPowerModRefresh() {

@@ -38,6 +38,8 @@ public:
     int StaminaIncreases() const;
 
 private:
+    /// Story mode refills a raised meter; roguelike mode adds only the raise.
+    static bool RefillsOnRaise();
     void SetModifier(const char* id, float value);
 
     PlayerController& player_;
@@ -46,6 +48,10 @@ private:
     PlayerBody& body_;
     Common::IStat* staminaSpeed_ = nullptr;
     Common::IStat* waterPower_ = nullptr;
+    /// The stamina meter's own tuning, before the StaminaSpeed stat scales it.
+    float baseStaminaRegen_ = 0;
+    float stunnedRegen_ = 0;
+    float baseStaminaStunDuration_ = 0;
 };
 
 } // namespace Velmora::Game

@@ -3,6 +3,8 @@
 
 #include "Support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace Velmora {
 
 class GraphTestNode : public GraphNode {
@@ -16,12 +18,20 @@ public:
 
     int inits = 0;
     std::vector<std::string> nextAtInit;
+    /// "+from.port>to.port" or "-...", with the links the output then had.
+    std::vector<std::string> connections;
 
 private:
     void Init() override {
         ++inits;
         for (const GraphLink& link : next.Links())
             nextAtInit.push_back(link.node->Name());
+    }
+    void OnCreateConnection(const OutputPort& output, const InputPort& input) override { Note("+", output, input); }
+    void OnRemoveConnection(const OutputPort& output, const InputPort& input) override { Note("-", output, input); }
+    void Note(const char* sign, const OutputPort& output, const InputPort& input) {
+        connections.push_back(fmt::format("{}{}.{}>{}.{} ({})", sign, output.Node().Name(), output.Name(),
+                                          input.Node().Name(), input.Name(), output.Links().size()));
     }
 };
 
@@ -191,6 +201,23 @@ TEST_F(NodeGraphTest, ASceneBoundGraphIsCopiedWithItsObject) {
     EXPECT_EQ(originalA.target, original->GetObject().Find("Gate"));
     EXPECT_EQ(a.nextAtInit, (std::vector<std::string>{"renamed"}));
     EXPECT_EQ(originalA.Output("next").Links()[0].node, &NodeOf(original->graph, "renamed"));
+}
+
+TEST_F(NodeGraphTest, BothEndsHearOfLinksMadeAndTakenAwayAfterLoading) {
+    GraphTestGraph graph;
+    auto& a = graph.AddNode<GraphTestNode>("a");
+    auto& b = graph.AddNode<GraphTestNode>("b");
+    graph.Link(a, "next", b, "previous");
+    graph.Link(a, "next", a, "previous");
+    EXPECT_TRUE(graph.Unlink(a, "next", b, "previous"));
+    EXPECT_FALSE(graph.Unlink(a, "next", b, "previous")) << "there is no such link any more";
+
+    EXPECT_EQ(a.connections,
+              (std::vector<std::string>{"+a.next>b.previous (1)", "+a.next>a.previous (2)", "-a.next>b.previous (1)"}))
+        << "a link to its own node is told once";
+    EXPECT_EQ(b.connections, (std::vector<std::string>{"+a.next>b.previous (1)", "-a.next>b.previous (1)"}));
+    EXPECT_EQ(Ends(a.Output("next")), std::vector<std::string>{"a.previous"});
+    EXPECT_TRUE(Ends(b.Input("previous")).empty());
 }
 
 TEST_F(NodeGraphTest, CodeMayAddAndLinkNodes) {

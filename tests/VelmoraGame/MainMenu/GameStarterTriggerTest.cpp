@@ -95,6 +95,33 @@ TEST_F(GameStarterTriggerTest, NewGameTakesTheSlotPastTheTable) {
     EXPECT_TRUE(Common::SessionManager::Instance()->HasActiveSession());
 }
 
+TEST_F(GameStarterTriggerTest, TheRoguelikeStartLoadsTheActiveSlotWhenItHasASaveElseStartsAFreshRun) {
+    const std::string freshRun = "There is no scene \"hub\"";
+    const std::string load = "There is no save file";
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+        persistence->SetGameMode(VelmoraGameMode::Roguelike);
+        VelmoraSaveSlotInfo info = VelmoraSaveSlotInfo::Empty(0, VelmoraGameMode::Roguelike);
+        info.hasSave = saved;
+        persistence->FixSlotArraySize(VelmoraGameMode::Roguelike, 1);
+        persistence->WriteSaveSlotInfo(info, 0);
+        persistence->SetActiveSaveSlotIndex(0);
+        // Neither the hub nor the claimed file exists here: the error shows which way the start went.
+        ExpectError(saved ? load : freshRun);
+        if (saved)
+            ExpectError(std::string(VelmoraGameStateManager::LoadErrorText));
+        const int loadsBefore = Logged(load);
+        const int runsBefore = Logged(freshRun);
+
+        Starter(*this, "Roguelike")->Fire();
+        PassTheFade(*this);
+        EXPECT_EQ(Logged(load) > loadsBefore, saved);
+        EXPECT_EQ(Logged(freshRun) > runsBefore, !saved);
+        Restart();
+    }
+}
+
 TEST_F(GameStarterTriggerTest, AnEmptyStorySlotAsksForTheDifficultyAndKeepsTheAnswerInMemory) {
     const Ref<PersistenceManager> persistence = StoryManager();
     Starter(*this, "Load", 2)->Fire();

@@ -97,7 +97,7 @@ TEST_F(OptionNodesTest, AVariableSwitchIsStoredUnderTheVariablesId) {
 TEST_F(OptionNodesTest, TheOptionsMenuEntriesComeBackInTheNextRun) {
     const Ref<OptionsManager> options = OptionsManager::Instance();
     options->LoadOptions();
-    NodeGraph& menu = *options->Config()->optionsMenuContent;
+    ActionMenuContentGraph& menu = *options->Config()->optionsMenuContent;
     auto& music = static_cast<ChangeVolumeActionNode&>(*menu.FindNode("MusicVolume"));
     auto& performance = static_cast<ToggleRenderingQualityActionNode&>(*menu.FindNode("performance"));
     EXPECT_EQ(music.id, "spinner-num");

@@ -1,8 +1,8 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/UI/ActionMenus/ActionMenuGraph.h"
 #include "Engine/Content/Type.h"
-#include "Engine/Graphs/NodeGraph.h"
 
 #include "VelmoraGame/Options/OptionsManager.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
@@ -14,8 +14,9 @@ using namespace Game;
 
 /// A stored option that remembers every value applied to it.
 template <class T>
-class ProbeOption : public GraphNode, public ITypedOption<T> {
+class ProbeOption : public Common::ActionMenuActionNode, public ITypedOption<T> {
 public:
+    Ref<SceneObject> BuildElement(Common::ActionMenu&, Ref<SceneObject>) override { return {}; }
     std::string key;
     T shown{};
     T fallback{};
@@ -32,12 +33,28 @@ public:
 class ProbeFloatOption : public ProbeOption<float> {};
 class ProbeBoolOption : public ProbeOption<bool> {};
 class ProbeStringOption : public ProbeOption<std::string> {};
-class ProbeMenuGraph : public NodeGraph {};
+/// A menu of one tab, whose items are added to the tab.
+class ProbeMenuGraph : public Common::ActionMenuContentGraph {
+public:
+    ProbeMenuGraph() {
+        auto& base = AddNode<Common::ActionMenuContentBaseNode>("base");
+        Link(base, "tabs", tab, "parent");
+    }
 
-VELMORA_TYPE(ProbeFloatOption, GraphNode) {}
-VELMORA_TYPE(ProbeBoolOption, GraphNode) {}
-VELMORA_TYPE(ProbeStringOption, GraphNode) {}
-VELMORA_TYPE(ProbeMenuGraph, NodeGraph) {}
+    template <class Node>
+    Node& AddItem(const std::string& name) {
+        Node& node = AddNode<Node>(name);
+        Link(tab, "items", node, "parent");
+        return node;
+    }
+
+    Common::ActionMenuTabNode& tab = AddNode<Common::ActionMenuTabNode>("tab");
+};
+
+VELMORA_TYPE(ProbeFloatOption, Common::ActionMenuActionNode) {}
+VELMORA_TYPE(ProbeBoolOption, Common::ActionMenuActionNode) {}
+VELMORA_TYPE(ProbeStringOption, Common::ActionMenuActionNode) {}
+VELMORA_TYPE(ProbeMenuGraph, Common::ActionMenuContentGraph) {}
 
 namespace {
 
@@ -56,7 +73,7 @@ struct OptionsManagerTest : GameTest {
 
     template <class Node, class T>
     Node& Add(const std::string& key, T fallback) {
-        Node& node = graph.AddNode<Node>(key);
+        Node& node = graph.AddItem<Node>(key);
         node.key = key;
         node.fallback = fallback;
         return node;
@@ -102,10 +119,10 @@ TEST_F(OptionsManagerTest, StoredValuesComeBackInTheNextRunAndApplyOnce) {
     Restart();
 
     ProbeMenuGraph fresh;
-    auto& volume = fresh.AddNode<ProbeFloatOption>("MusicVolume");
+    auto& volume = fresh.AddItem<ProbeFloatOption>("MusicVolume");
     volume.key = "MusicVolume";
     volume.fallback = 1;
-    auto& screen = fresh.AddNode<ProbeBoolOption>("fullscreen");
+    auto& screen = fresh.AddItem<ProbeBoolOption>("fullscreen");
     screen.key = "fullscreen";
     screen.shown = true;
     const Ref<OptionsManager> options = OptionsManager::Instance();

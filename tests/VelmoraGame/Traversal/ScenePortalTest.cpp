@@ -55,7 +55,10 @@ TEST_F(ScenePortalTest, APortalFadesOutLoadsItsSceneAndTheNamedEntranceWalksTheP
     MonoSceneManager::Instance()->SetSavedScene("grove", "nowhere");
     WalkInto("To Grove");
     EXPECT_TRUE(FadeOutOverlay::Instance()->IsInTransition());
-    Advance(1.0);
+    // Until the new scene's first frames, while the walk-in has begun and not ended.
+    for (int frame = 0; frame < 120 && Scenes::CurrentName() != "grove"; ++frame)
+        Step();
+    Step(2);
     ASSERT_EQ(Scenes::CurrentName(), "grove");
     EXPECT_EQ(MonoSceneManager::Instance()->LatestSceneTransition, Common::SceneTransitionMode::Portal);
 

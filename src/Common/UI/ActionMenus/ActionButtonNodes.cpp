@@ -10,6 +10,20 @@ void ActionButtonActionNodeBase::SetupElement(Ref<Button> element) {
 }
 
 void MultiActionNodeBase::Init() {
+    GatherChildren();
+}
+
+void MultiActionNodeBase::OnCreateConnection(const OutputPort& output, const InputPort&) {
+    if (&output == &actions)
+        GatherChildren();
+}
+
+void MultiActionNodeBase::OnRemoveConnection(const OutputPort& output, const InputPort&) {
+    if (&output == &actions)
+        GatherChildren();
+}
+
+void MultiActionNodeBase::GatherChildren() {
     children.clear();
     for (const GraphLink& link : actions.Links())
         if (auto* child = dynamic_cast<ActionButtonActionNodeBase*>(link.node))

@@ -43,6 +43,11 @@ protected:
 
 private:
     VELMORA_DESCRIBED;
+
+    /// Links made or taken away after loading change the children too.
+    void OnCreateConnection(const OutputPort& output, const InputPort& input) override;
+    void OnRemoveConnection(const OutputPort& output, const InputPort& input) override;
+    void GatherChildren();
 };
 
 } // namespace Velmora::Common

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/NodeGraphs/GraphContext.h"
+#include "Common/UI/Items/DisplayableItem.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Graphs/NodeGraph.h"
@@ -73,15 +75,25 @@ public:
 
     /// Builds the item's control under `panel`; null when it builds none.
     virtual Ref<SceneObject> BuildElement(ActionMenu& menu, Ref<SceneObject> panel) = 0;
+    /// Reports what this item needs of the element set and does not find there.
+    virtual void ValidateWith(const ActionMenuElementSet& elementSet, const LoadContext& context) const;
+
+protected:
+    /// The element set of the graph's base node. Throws InvalidOperationError when there is none.
+    const ActionMenuElementSet& ElementSet() const;
+    /// The template of the control `id`. Throws MissingKeyError when the set has none.
+    static SceneObject& ElementTemplate(const ActionMenuElementSet& set, const std::string& id);
 
 private:
     VELMORA_DESCRIBED;
 };
 
 /// The fields that every item bound to one control shares. `id` names the control in the menu's element set and
-/// falls back to the item's own default.
-class BasicActionMenuItemNode : public ActionMenuActionNode {
+/// falls back to the item's own default. A description panel shows the item by its name.
+class BasicActionMenuItemNode : public ActionMenuActionNode, public IDisplayableItem {
 public:
+    static constexpr float DefaultScrollPadding = 5;
+
     std::string unlocalizedName;
     std::string id;
     std::string localizationId;
@@ -89,6 +101,14 @@ public:
 
     virtual std::string GetDefaultId() const = 0;
     Ref<SceneObject> BuildElement(ActionMenu& menu, Ref<SceneObject> panel) final;
+    void ValidateWith(const ActionMenuElementSet& elementSet, const LoadContext& context) const override;
+
+    std::string Name() const override { return unlocalizedName; }
+    std::vector<std::string> Description() const override { return {}; }
+    std::string LocalizationId() const override { return localizationId; }
+    Sprite* Icon() const override { return nullptr; }
+    bool IsSelectable() const override { return true; }
+    DataValue GetData(std::string_view) const override { return {}; }
 
 protected:
     void Init() override;
@@ -97,6 +117,10 @@ protected:
 
 private:
     VELMORA_DESCRIBED;
+
+    /// The frame with its label under `panel`, and the control inside it; returns the control.
+    Ref<SceneObject> InstantiateElement(Ref<SceneObject> panel);
+    void AddScrollToMe(const SceneObject& element, const ActionMenu& menu) const;
 };
 
 /// An item bound to one control type T, which SetupElement wires to the item.
@@ -112,9 +136,13 @@ protected:
     }
 };
 
-/// A menu graph, whose start is its base node.
-class ActionMenuContentGraph : public NodeGraph {
+/// A menu graph, whose start is its base node. It offers its element set's ids to id pickers.
+class ActionMenuContentGraph : public NodeGraph, public IIdSetSource {
 public:
+    /// The element set's ids, taken again whenever the graph loads.
+    std::vector<std::string> ids;
+
+    std::vector<std::string> GetIds() const override { return ids; }
     /// The first base node among the nodes, or null.
     ActionMenuContentBaseNode* BaseNode() const;
     std::vector<ActionMenuTabNode*> GetAllTabs() const;
@@ -122,6 +150,9 @@ public:
 
 private:
     VELMORA_DESCRIBED;
+
+    void OnLoaded() override;
+    void Check(LoadContext& context) const override;
 };
 
 } // namespace Velmora::Common

@@ -19,6 +19,9 @@ namespace Velmora::Common {
 
 class LocalizedDisplayableItem;
 
+/// Description pages: `text` cut at every `separator`, empty pages kept.
+std::vector<std::string> SplitPages(std::string_view text, std::string_view separator = "--");
+
 class IDisplayableItem {
 public:
     virtual ~IDisplayableItem() = default;

@@ -7,8 +7,6 @@
 
 namespace Velmora::Common {
 
-namespace {
-
 std::vector<std::string> SplitPages(std::string_view text, std::string_view separator) {
     std::vector<std::string> pages;
     std::size_t from = 0;
@@ -19,8 +17,6 @@ std::vector<std::string> SplitPages(std::string_view text, std::string_view sepa
     pages.emplace_back(text.substr(from));
     return pages;
 }
-
-} // namespace
 
 LocalizedDisplayableItem::LocalizedDisplayableItem(std::shared_ptr<const IDisplayableItem> item, std::string table)
     : original_(std::move(item)), table_(table.empty() ? itemTable : std::move(table)) {

@@ -2,6 +2,8 @@
 
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
+#include "VelmoraGame/EnemyLogic/EnemyEnduranceHitEventContext.h"
+#include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 
 namespace Velmora::Game {
 
@@ -12,8 +14,14 @@ void EnemyHurtbox::OnAwake() {
 void EnemyHurtbox::OnTriggered(const Ref<KiAttackHitbox>& target) {
     if (!target || !owner_ || target->HitDisabled() || target->AlreadyHit(owner_))
         return;
-    // TODO(enemy): the enemy's current state judges the hit (Enemy::OnEnduranceHit); a report gets this hurtbox and
-    // goes back to the volume.
+    if (!owner_->HasImpl())
+        return;
+    // The enemy's current state judges the hit; none means it did not count, and the volume may try again.
+    const std::shared_ptr<EnemyEnduranceHitEventContext> report = owner_->Impl().OnEnduranceHit(target);
+    if (!report)
+        return;
+    report->hurtbox = Ref<EnemyHurtbox>(this);
+    target->OnHit(report);
 }
 
 } // namespace Velmora::Game

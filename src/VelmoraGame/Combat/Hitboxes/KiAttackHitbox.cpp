@@ -5,7 +5,9 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/Combat/Hitboxes/EnemyHurtbox.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
+#include "VelmoraGame/EnemyLogic/EnemyEnduranceHitEventContext.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
@@ -121,13 +123,17 @@ Vec3 KiAttackHitbox::Pivot() const {
     return pivotOverride ? pivotOverride->Position() : Position();
 }
 
-void KiAttackHitbox::OnHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& /*hitContext*/) {
-    // TODO(enemy): add the report's enemy (its hurtbox's owner) to the hits table and pass the report to the player.
+void KiAttackHitbox::OnHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& hitContext) {
+    if (hitContext->hurtbox)
+        if (const Ref<Enemy> enemy = hitContext->hurtbox->Owner())
+            MutableHitsTable().insert(enemy);
     OnHitEvent.Invoke();
     if (!didValidHit_) {
         didValidHit_ = true;
         OnFirstValidHitEvent.Invoke();
     }
+    if (player_)
+        player_->OnEnduranceHit(hitContext);
 }
 
 void BasicKiAttackModifiers::Start() {

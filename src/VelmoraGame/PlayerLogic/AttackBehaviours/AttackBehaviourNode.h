@@ -11,7 +11,11 @@
 
 namespace Velmora::Game {
 
+class CounterableHitbox;
+class ICounterableUnit;
+class KiAttackHitbox;
 class KiAttackState;
+class ProjectileBase;
 class PlayerActionsController;
 class PlayerController;
 
@@ -22,9 +26,14 @@ struct AttackBehaviourContext {
     /// The attack's direction when the context was built.
     Vec2 direction{0};
     PlayerActionsController* controller = nullptr;
-    /// The enemy hurtbox that the attack hit last, while its hit hooks run.
+    /// The enemy hurtbox that the attack hit last, and the player's volume that hit it, while its hit hooks run.
     Ref<Component> lastHit;
-    // TODO(combat): the hitting volume, the blocked volume and its owner, the projectile.
+    Ref<KiAttackHitbox> lastHitHitbox;
+    /// The enemy attack volume that the attack blocked, and its owner, while the block hooks run.
+    Ref<CounterableHitbox> blockedHitbox;
+    Ref<ICounterableUnit> hitboxOwner;
+    /// The projectile just spawned, while the projectile hooks run.
+    Ref<ProjectileBase> projectile;
 };
 
 /// A small hook into the life of one attack state. Nodes belong to the graph, so one node serves every attack that

@@ -3,10 +3,15 @@
 #include "Common/Geometry/AnimationCurveExtensions.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/Combat/Hitboxes/EnemyHurtbox.h"
+#include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
+#include "VelmoraGame/EnemyLogic/EnemyEnduranceHitEventContext.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 
@@ -132,12 +137,47 @@ void KiAttackState::CheckKeyframe() {
     CallBehaviours(&AttackBehaviourNode::OnActionKeyframe);
 }
 
-void KiAttackState::OnAttackVolumeHit(Ref<Component> hurtbox) {
+void KiAttackState::OnAttackVolumeHit(Ref<Component> hurtbox, Ref<KiAttackHitbox> hitter) {
     FireTrigger(attack_.hitId);
     if (attack_.stopOnHit)
         Stop();
     context_.lastHit = hurtbox;
+    context_.lastHitHitbox = hitter;
     CallBehaviours(&AttackBehaviourNode::OnAttackHit);
+}
+
+void KiAttackState::OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context) {
+    const Ref<KiAttackHitbox> hitter = context->hitter;
+    if (hitter && hitter->isFromKiAttack)
+        OnAttackVolumeHit(context->hurtbox, hitter);
+    PlayerActionStateBase::OnEnduranceHit(context);
+}
+
+void KiAttackState::OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& unit) {
+    context_.blockedHitbox = Ref<CounterableHitbox>(hitbox);
+    context_.hitboxOwner = Ref<ICounterableUnit>(unit);
+    CallBehaviours(&AttackBehaviourNode::OnHitBlocked);
+}
+
+void KiAttackState::OnProjectileSpawned(const Ref<ProjectileBase>& projectile) {
+    context_.projectile = projectile;
+    CallBehaviours(&AttackBehaviourNode::OnProjectileSpawned);
+    context_.projectile = {};
+}
+
+Ref<ProjectileBase> KiAttackState::Shoot(const ProjectileBase& projectile, Vec3 origin, Vec2 direction,
+                                         std::shared_ptr<EnemyHitsTable> sharedHits) {
+    const Ref<ProjectileBase> shot = Instantiate(&projectile, {.position = origin, .rotation = 0.0f});
+    OnProjectileSpawned(shot);
+    if (!shot)
+        return shot;
+    shot->Shoot(Body().Position2D() + direction, direction);
+    if (const Ref<KiAttackHitbox> volume = shot->GetComponentInChildren<KiAttackHitbox>(Inactive::Include)) {
+        volume->SetPlayer(Ref<PlayerCharacter>(Player().Player()));
+        if (sharedHits)
+            volume->SetSharedHitsTable(std::move(sharedHits));
+    }
+    return shot;
 }
 
 std::vector<Vec2> KiAttackState::ShotDirections(Vec2 direction, int count, float arc) {
@@ -155,7 +195,12 @@ std::vector<Vec2> KiAttackState::ShotDirections(Vec2 direction, int count, float
 
 void KiAttackState::OnShootKeyframe() {
     CallBehaviours(&AttackBehaviourNode::OnShootKeyframe);
-    // TODO(combat): shoot a projectile along each of ShotDirections() once projectiles exist.
+    if (!shootingParameters_ || !shootingParameters_->projectile)
+        return;
+    const ShootingAttackConfigs shooting = *shootingParameters_;
+    const Vec3 origin = Body().GetPivot(shooting.pivot)->Position();
+    for (const Vec2& shot : ShotDirections(direction_, shooting.projectileCount, shooting.arc))
+        Shoot(*shooting.projectile, origin, shot);
 }
 
 void KiAttackState::Redirect(Vec2 direction) {

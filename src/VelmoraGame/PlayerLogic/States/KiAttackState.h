@@ -2,6 +2,7 @@
 
 #include "Common/Timers/Stopwatch.h"
 #include "Engine/Core/Curve.h"
+#include "VelmoraGame/Combat/Hitboxes/KiAttackHitbox.h"
 #include "VelmoraGame/PlayerLogic/AttackBehaviours/AttackBehaviourNode.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerActionStateMachine.h"
@@ -55,8 +56,17 @@ public:
     void Redirect(Vec2 direction);
     /// An enemy's endurance was hit by this attack's own volume: the hit trigger, the stop on hit and the behaviours'
     /// hit hooks.
-    void OnAttackVolumeHit(Ref<Component> hurtbox);
-    // TODO(combat): OnEnduranceHit passes hits of attack-marked volumes to OnAttackVolumeHit; OnBlocked.
+    void OnAttackVolumeHit(Ref<Component> hurtbox, Ref<KiAttackHitbox> hitter = {});
+    /// Hits of volumes marked as the attack's own run the attack's hit handling first.
+    void OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context) override;
+    /// The behaviours' block hooks.
+    void OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& unit) override;
+    /// Runs the behaviours' projectile hooks with it.
+    void OnProjectileSpawned(const Ref<ProjectileBase>& projectile);
+    /// Spawns the template at `origin` and shoots it along `direction` as the player's: with a shared hits table,
+    /// its attack volume shares it. Answers the shot.
+    Ref<ProjectileBase> Shoot(const ProjectileBase& projectile, Vec3 origin, Vec2 direction,
+                              std::shared_ptr<EnemyHitsTable> sharedHits = {});
 
 private:
     void Begin() override;

@@ -10,6 +10,7 @@
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
 #include "VelmoraGame/Combat/KnockbackPreset.h"
+#include "VelmoraGame/EnemyLogic/EnemyEnduranceHitEventContext.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ResultNodes.h"
@@ -18,6 +19,8 @@
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/States/KnockbackState.h"
+#include "VelmoraGame/PlayerLogic/States/ScriptedMoveStates.h"
+#include "VelmoraGame/Traversal/ScenePortal.h"
 
 namespace Velmora::Game {
 
@@ -72,8 +75,9 @@ void PlayerActionStateBase::OnCountered(const std::shared_ptr<CounterContext>& /
     throw InvalidOperationError("Shouldn't counter an enemy in state {}", TypeName());
 }
 
-void PlayerActionStateBase::OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& /*context*/) {
-    // TODO(enemy): fire "ki-critical" when the report is critical.
+void PlayerActionStateBase::OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context) {
+    if (context->isCritical)
+        Body().FireTrigger(PlayerTriggerIds::KiCritical);
 }
 
 void PlayerActionStateBase::OnShovedBy(IShover& shover, const KnockbackPreset* knockback) {
@@ -88,6 +92,32 @@ void PlayerActionStateBase::OnShovedBy(IShover& shover, const KnockbackPreset* k
 
 void PlayerActionStateBase::OnBlocked(CounterableHitbox& /*hitbox*/, ICounterableUnit& /*unit*/) {
     throw InvalidOperationError("Shouldn't be blocking on this state ({})", TypeName());
+}
+
+void PlayerActionStateBase::OnTouchedScenePortal(const ScenePortal& portal) {
+    const std::optional<Vec3> exit = portal.ExitDirection();
+    ExitTo(std::make_shared<WalkToExitState>(portal, exit ? Vec2(*exit) : Player().DirectionInput()));
+}
+
+void PlayerActionStateBase::MoveTo(Vec3 target, Callback<bool> callback, std::optional<float> speed, bool flip,
+                                   std::string animation) {
+    ExitTo(std::make_shared<MoveToTargetState>(target, std::move(callback), speed, flip, std::move(animation)));
+}
+
+bool PlayerActionStateBase::IsDoingDialogueMovement() const {
+    return dynamic_cast<const MoveToTargetState*>(this) != nullptr;
+}
+
+void PuppetState::Begin() {
+    Body().SetDisableWind(true);
+    if (Body().animator)
+        Body().animator->Play(IdleAnimation);
+}
+
+void PuppetState::End() {
+    Body().SetDisableWind(false);
+    if (Body().animator)
+        Body().animator->Play(IdleAnimation);
 }
 
 void PlayerActionStateBase::FireHitEffects(const CounterableHitbox& hitbox) const {
@@ -113,7 +143,6 @@ bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, 
 
 void PlayerActionStateBase::OnActionRequest(const PlayerStateResultBase& result, const ActionContext& context) {
     std::shared_ptr<PlayerActionStateBase> next = result.GenerateState(context);
-    // TODO(item-state): the item result builds its state; until then it leaves nothing.
     if (!next)
         return;
     ExitTo(std::move(next));

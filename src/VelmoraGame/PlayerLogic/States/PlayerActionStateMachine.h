@@ -2,6 +2,7 @@
 
 #include "Common/StateMachines/StateMachine.h"
 #include "Engine/Content/Described.h"
+#include "Engine/Core/Callback.h"
 #include "Engine/Core/Math.h"
 #include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
 
@@ -22,6 +23,7 @@ class ICounterableUnit;
 class IShover;
 class KnockbackPreset;
 class PlayerActionNodeBase;
+class ScenePortal;
 class PlayerBody;
 class PlayerController;
 class PlayerStateResultBase;
@@ -68,7 +70,12 @@ public:
     virtual const KiAttack* CurrentAttack() const { return nullptr; }
     /// Without a filter every starting action is allowed; with one, an action of at least one of its kinds.
     virtual bool IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const;
-    // TODO(scripted-moves): the move-to-target and portal-walk answers.
+    /// Walks out through the portal, along its exit direction or else the movement input.
+    virtual void OnTouchedScenePortal(const ScenePortal& portal);
+    /// A scripted walk to the target.
+    virtual void MoveTo(Vec3 target, Callback<bool> callback, std::optional<float> speed, bool flip,
+                        std::string animation);
+    bool IsDoingDialogueMovement() const;
     /// Knocks the player back from the unit; with damage, a spell of invulnerability and the hit triggers first.
     virtual void OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& unit, bool tookDamage);
     /// Throws InvalidOperationError: only the dashes and the counter take counters.
@@ -120,14 +127,20 @@ private:
     const Common::CharMovementPresetAsset* mover_;
 };
 
-/// Stands still, moved only from outside, while the player has no control.
+/// Stands still in its idle pose, feeling no wind, moved only from outside, while the player has no control.
 class PuppetState final : public PlayerActionStateBase {
 public:
+    static constexpr const char* IdleAnimation = "idle";
+
     /// Only the hit feedback: no invulnerability and no knockback.
     void OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& /*unit*/, bool /*tookDamage*/) override {
         FireHitEffects(hitbox);
     }
     void OnShovedBy(IShover& /*shover*/, const KnockbackPreset* /*knockback*/) override {}
+
+private:
+    void Begin() override;
+    void End() override;
 };
 
 } // namespace Velmora::Game

@@ -4,7 +4,9 @@
 #include "Common/Movement/MovementUtils.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
@@ -86,8 +88,9 @@ void PlayerSprintState::RefreshSpeed() {
 }
 
 void PlayerSprintState::Pay() {
-    // TODO(combat): spend CurrentCostPerSecond() * Time::Delta() from the body's stamina, and Finish() when it
-    // cannot be paid.
+    Stamina* stamina = Body().stamina.Get();
+    if (stamina && !stamina->TrySpend(CurrentCostPerSecond() * Time::Delta()))
+        Finish();
 }
 
 void PlayerSprintState::CheckRelease() {

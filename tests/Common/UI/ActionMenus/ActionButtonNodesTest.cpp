@@ -12,7 +12,7 @@ using namespace Common;
 class ProbeFiredNode : public ActionButtonActionNodeBase {
 public:
     static inline std::vector<std::string> fired;
-    void Fire() override { fired.push_back(Name()); }
+    void Fire() override { fired.push_back(GraphNode::Name()); }
 };
 
 VELMORA_TYPE(ProbeFiredNode, ActionButtonActionNodeBase) {}
@@ -35,6 +35,12 @@ TEST_F(ActionButtonNodesTest, AMultiActionFiresItsChildrenInLinkOrderFromItsButt
     multi.SetupElement(button);
     button->onClick.Invoke();
     EXPECT_EQ(ProbeFiredNode::fired, (std::vector<std::string>{"second", "first"}));
+
+    graph->Unlink(multi, "actions", *graph->FindNode("second"), "parent");
+    graph->Link(multi, "actions", *graph->FindNode("second"), "parent");
+    ProbeFiredNode::fired.clear();
+    button->onClick.Invoke();
+    EXPECT_EQ(ProbeFiredNode::fired, (std::vector<std::string>{"first", "second"})) << "relinked last";
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/StatVariables/StatsHolder.h"
+#include "VelmoraGame/Combat/Stamina.h"
+#include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
+#include "VelmoraGame/PlayerLogic/EnemyChecker.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
@@ -36,9 +39,12 @@ Vec2 PlayerActionsPort::LookVector() const {
     return controller_.Body().LookVector();
 }
 
-// TODO(combat): the enemies touching the body's enemy checker.
 std::vector<Vec2> PlayerActionsPort::EnemiesInReach() const {
-    return {};
+    std::vector<Vec2> positions;
+    if (const Ref<EnemyChecker>& checker = controller_.Body().enemyChecker)
+        for (const Ref<Enemy>& enemy : checker->InTouch())
+            positions.push_back(enemy->Position2D());
+    return positions;
 }
 
 void PlayerActionsPort::FireTrigger(std::string_view id) {
@@ -68,21 +74,26 @@ bool PlayerActionsPort::StillDisarmEnabled() const {
     return flag && flag->IsUp();
 }
 
-// TODO(combat): the stamina and energy meters; until they exist nothing is spent and nothing is exhausted.
+// A body without a meter pays nothing and is never exhausted.
 bool PlayerActionsPort::StaminaStunned() const {
-    return false;
+    const Stamina* stamina = controller_.Body().stamina.Get();
+    return stamina && stamina->IsStunned();
 }
-bool PlayerActionsPort::CanSpendStamina(float) const {
-    return true;
+bool PlayerActionsPort::CanSpendStamina(float cost) const {
+    const Stamina* stamina = controller_.Body().stamina.Get();
+    return !stamina || stamina->CanSpend(cost);
 }
-bool PlayerActionsPort::TrySpendStamina(float) {
-    return true;
+bool PlayerActionsPort::TrySpendStamina(float cost) {
+    Stamina* stamina = controller_.Body().stamina.Get();
+    return !stamina || stamina->TrySpend(cost);
 }
-bool PlayerActionsPort::CanSpendEnergy(float) const {
-    return true;
+bool PlayerActionsPort::CanSpendEnergy(float cost) const {
+    const Stamina* energy = controller_.Body().energy.Get();
+    return !energy || energy->CanSpend(cost);
 }
-bool PlayerActionsPort::TrySpendEnergy(float) {
-    return true;
+bool PlayerActionsPort::TrySpendEnergy(float cost) {
+    Stamina* energy = controller_.Body().energy.Get();
+    return !energy || energy->TrySpend(cost);
 }
 
 Common::IStat& PlayerActionsPort::PlayerStat(const std::string& id) {

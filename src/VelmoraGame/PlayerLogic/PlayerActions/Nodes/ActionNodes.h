@@ -43,8 +43,6 @@ private:
     VELMORA_DESCRIBED;
 };
 
-// TODO(items): SpecialAttackItem, the collectable in "specials" that carries one of these nodes.
-
 /// A special attack: never triggered by itself, only reached through a link to the equipped special.
 class SpecialAttackActionNode : public ConcreteActionNodeBase {
 public:

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/OrderedMap.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Common {
+
+class InventoryItemBase;
+
+/// One change of one count; a pickup and its amount change share the record.
+struct InventoryEventArgs {
+    bool wasFirstPickup = false;
+    int delta = 0;
+    int finalBalance = 0;
+    const InventoryItemBase* item = nullptr;
+};
+
+/// Counts items by asset. No entry means never collected nor registered (a count of -1), 0 means known but not held;
+/// counts are never clamped, so spending more than is held leaves a negative count.
+class Inventory {
+public:
+    Event<const InventoryEventArgs&> ItemPickedUp;
+    Event<const InventoryEventArgs&> ItemSpent;
+    Event<const InventoryEventArgs&> ItemAmountChanged;
+
+    explicit Inventory(std::string id) : id_(std::move(id)) {}
+
+    const std::string& Id() const { return id_; }
+    const OrderedMap<const InventoryItemBase*, int>& Items() const { return items_; }
+    int GetItemCount(const InventoryItemBase& item) const;
+    bool HasItem(const InventoryItemBase& item) const { return GetItemCount(item) > 0; }
+    bool WasEverCollected(const InventoryItemBase& item) const { return items_.Contains(&item); }
+    /// Known with a count of 0, unless it has an entry already.
+    void RegisterKnown(const InventoryItemBase& item);
+
+    /// Adds (an absent item starts at 0), tells the item, then raises ItemPickedUp and ItemAmountChanged.
+    void Add(const InventoryItemBase& item, int amount);
+    /// Subtracts without a check, tells the item, then raises ItemSpent and ItemAmountChanged. Throws
+    /// MissingKeyError for an item that has no entry.
+    void Spend(const InventoryItemBase& item, int amount);
+    /// Tells every item its count, then forgets them all.
+    void Reset();
+
+private:
+    std::string id_;
+    OrderedMap<const InventoryItemBase*, int> items_;
+};
+
+/// The session's inventories by id, and the default one (empty id) for items that name none.
+class InventorySet {
+public:
+    struct Setup {
+        std::vector<std::string> inventoryIds;
+    };
+
+    explicit InventorySet(const Setup& setup);
+
+    /// The default inventory for an empty id. Throws MissingKeyError for an id the setup does not list.
+    Inventory& GetInventory(std::string_view id);
+    Inventory& GetInventoryFor(const InventoryItemBase& item);
+    /// Resets every named inventory, in setup order; the default one keeps its items.
+    void Reset();
+
+private:
+    OrderedMap<std::string, std::unique_ptr<Inventory>> inventoryTable_;
+    Inventory defaultInventory_{""};
+};
+
+} // namespace Velmora::Common
