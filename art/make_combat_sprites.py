@@ -155,15 +155,15 @@ EE6666EEDDDD.D..
 ................
 """
 
-# A knife turned back by a counter, 16 x 8: the blade points left, a gold wake behind it.
-RETURNED_KNIFE = """
+# Whatever a counter turns back, 16 x 8: a pale head pointing left in the gold of the player's side, and its wake.
+RETURNED_SHOT = """
 ................
-................
-.06655552100EE..
-06666666621EEEEE
-.0555554421EEEE.
-........00......
-................
+..0EE.....E.....
+.0E66EEE.E..E...
+0E6666EEEEEE..E.
+0E6666EEEEEE.E..
+.0E66EEE.E...E..
+..0EE.....E.....
 ................
 """
 
@@ -218,7 +218,7 @@ def main():
         "rock": rows(ROCK),
         "rock-shadow": rows(ROCK_SHADOW),
         "ember-bolt": rows(EMBER_BOLT),
-        "returned-knife": rows(RETURNED_KNIFE),
+        "returned-shot": rows(RETURNED_SHOT),
         "dart": rows(DART),
         "spout": rows(SPOUT),
     }
