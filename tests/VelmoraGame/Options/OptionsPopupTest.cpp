@@ -27,16 +27,26 @@ Ref<T> OnlyOne() {
     return found.size() == 1 ? found[0] : Ref<T>();
 }
 
-TEST_F(OptionsPopupTest, TheTitleOpensTheOptionsWhoseChangesAreStoredOnClosing) {
+/// From the first start of the title to its menu: consent given, roguelike chosen.
+void ReachTheTitleMenu(GameTest& test) {
     Scenes::Load("title");
-    Advance(3);
+    test.Advance(3);
     OnlyOne<Common::GenericConfirmationPopup>()->Confirm();
-    Advance(0.5);
+    test.Advance(0.5);
     OnlyOne<GameModeSelectPopup>()->ChooseRoguelike();
-    Advance(1.5);
+    test.Advance(1.5);
+}
 
-    Scenes::Find("Menu/Main/Options")->GetComponent<Button>()->onClick.Invoke();
-    Advance(0.3);
+/// Clicks the title menu's Options.
+void OpenTheOptions(GameTest& test) {
+    Scenes::Find("Menu/Main/Options")->GetComponent<Velmora::Button>()->onClick.Invoke();
+    test.Advance(0.3);
+}
+
+TEST_F(OptionsPopupTest, TheTitleOpensTheOptionsWhoseChangesAreStoredOnClosing) {
+    ReachTheTitleMenu(*this);
+
+    OpenTheOptions(*this);
     const Ref<OptionsPopup> popup = OnlyOne<OptionsPopup>();
     ASSERT_TRUE(popup);
     std::vector<std::string> labels;
@@ -61,12 +71,7 @@ struct OptionsLocaleTest : InputTest {};
 
 TEST_F(OptionsLocaleTest, AChangeOfLanguageWhileTheOptionsAreOpenBuildsThePromptsAgain) {
     Tap("z");
-    Scenes::Load("title");
-    Advance(3);
-    OnlyOne<Common::GenericConfirmationPopup>()->Confirm();
-    Advance(0.5);
-    OnlyOne<GameModeSelectPopup>()->ChooseRoguelike();
-    Advance(1.5);
+    ReachTheTitleMenu(*this);
     const auto promptsNow = [] { return Scenes::FindAll<InputInstructionElement>(); };
     const std::vector<Ref<InputInstructionElement>> before = promptsNow();
     ASSERT_FALSE(before.empty());
@@ -75,8 +80,7 @@ TEST_F(OptionsLocaleTest, AChangeOfLanguageWhileTheOptionsAreOpenBuildsThePrompt
     Step();
     EXPECT_TRUE(before.front()) << "nothing listens while the options are closed";
 
-    Scenes::Find("Menu/Main/Options")->GetComponent<Velmora::Button>()->onClick.Invoke();
-    Advance(0.3);
+    OpenTheOptions(*this);
     ASSERT_TRUE(OnlyOne<OptionsPopup>());
     Localization::LocaleChanged().Invoke();
     Step();
