@@ -92,6 +92,26 @@ SPIKES_UP = """
 ................
 """
 
+# A pressure plate, 16 x 16: a raised slab with a red rune that says what it does.
+PLATE = """
+................
+................
+................
+................
+................
+..000000000000..
+.05555555555550.
+.05444444444430.
+.0544D4444D4430.
+.05444DDDD44430.
+.0544D4444D4430.
+.04333333333320.
+.01111111111110.
+..000000000000..
+................
+................
+"""
+
 # A boulder that falls and lies there until it is dashed apart, and the shadow it casts on its landing spot.
 ROCK = """
 ................
@@ -135,24 +155,24 @@ EE6666EEDDDD.D..
 ................
 """
 
-# A knife turned back by a counter, 16 x 8: the blade points left, a gold wake behind it.
-RETURNED_KNIFE = """
+# Whatever a counter turns back, 16 x 8: a pale head pointing left in the gold of the player's side, and its wake.
+RETURNED_SHOT = """
 ................
-................
-.06655552100EE..
-06666666621EEEEE
-.0555554421EEEE.
-........00......
-................
+..0EE.....E.....
+.0E66EEE.E..E...
+0E6666EEEEEE..E.
+0E6666EEEEEE.E..
+.0E66EEE.E...E..
+..0EE.....E.....
 ................
 """
 
-# A trap's dart, 12 x 4, with a red warning tip.
+# A trap's dart, 12 x 4: a pale shaft that reads on dark ground, with a red warning tip.
 DART = """
-............
-DD0222221111
-DD0333332211
-............
+...........0
+DD0566666541
+DD0455555430
+...........0
 """
 
 # A stone spout that shoots darts, 16 x 24: a squat pillar with a dark mouth and a red eye that warns.
@@ -194,10 +214,11 @@ def main():
     os.makedirs(out, exist_ok=True)
     pictures = {
         "spikes": sheet(SPIKES_DOWN, SPIKES_PRESSED, SPIKES_UP),
+        "plate": rows(PLATE),
         "rock": rows(ROCK),
         "rock-shadow": rows(ROCK_SHADOW),
         "ember-bolt": rows(EMBER_BOLT),
-        "returned-knife": rows(RETURNED_KNIFE),
+        "returned-shot": rows(RETURNED_SHOT),
         "dart": rows(DART),
         "spout": rows(SPOUT),
     }

@@ -1,14 +1,22 @@
 #!/usr/bin/env python3
-"""Draws the ground marks that warn of enemy attacks into content/sprites/world, in the indexed encoding of
-make_indexed_sprites.py. Run it from anywhere: python3 art/make_telegraph_sprites.py
+"""Draws the ground marks that warn of enemy attacks into content/sprites/enemies. Run it from anywhere:
+python3 art/make_telegraph_sprites.py
 
-The area marker is a round mark on the ground, 16 x 16 (one unit): a bold rim in the warning accent (accent 3) and a
-sparse dither inside, so that the floor still shows through. Attacks stretch it to the shape of their blast.
+The area marker is a round mark on the ground, 16 x 16 (one unit): a bold rim and a sparse dither inside, so that
+the floor still shows through. It is drawn unlit in the warning red of the enemies' telegraphs, like their motes,
+and attacks stretch it to the shape of their blast.
 """
 
 import os
 
-from make_indexed_sprites import write_png
+from pngfile import write_lines
+
+# The warning red, its darker edge, and clear.
+COLOURS = {
+    "r": (200, 69, 47, 230),
+    "d": (120, 36, 30, 200),
+    ".": (0, 0, 0, 0),
+}
 
 
 def area_marker(size=16):
@@ -21,10 +29,12 @@ def area_marker(size=16):
             distance = ((x - centre) ** 2 + (y - centre) ** 2) ** 0.5
             if distance > outer:
                 line += "."
+            elif distance > outer - 1:
+                line += "d"
             elif distance > outer - 2:
-                line += "D"
+                line += "r"
             elif (x + 2 * y) % 4 == 0:
-                line += "D"
+                line += "r"
             else:
                 line += "."
         lines.append(line)
@@ -32,11 +42,12 @@ def area_marker(size=16):
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "world")
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "enemies")
     os.makedirs(out, exist_ok=True)
-    write_png(os.path.join(out, "area-marker.png"), area_marker())
+    write_lines(os.path.join(out, "area-marker.png"), area_marker(), lambda char: COLOURS[char])
     with open(os.path.join(out, "area-marker.json"), "w") as sprite:
-        sprite.write('{ "type": "Sprite", "texture": "sprites/world/area-marker.png", "pivot": [0.5, 0.5] }\n')
+        sprite.write("// Drawn by art/make_telegraph_sprites.py.\n")
+        sprite.write('{ "type": "Sprite", "texture": "sprites/enemies/area-marker.png", "pivot": [0.5, 0.5] }\n')
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 #include "VelmoraGame/GameStateConfigs.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/PlayerItems/TeaItem.h"
 
 namespace Velmora {
 
@@ -20,7 +22,10 @@ VELMORA_TYPE(GameStateConfigs::UpgradesSetup) {
     type.Field("loseStreakRequirement", &GameStateConfigs::UpgradesSetup::loseStreakRequirement);
 }
 
-VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {}
+VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {
+    type.Field("inventoryItemRefs", &VelmoraPersistenceOperationsRunner::References::inventoryItemRefs);
+    type.Field("teaItemRefs", &VelmoraPersistenceOperationsRunner::References::teaItemRefs);
+}
 
 VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("defaultStartingScene", &GameStateConfigs::defaultStartingScene);

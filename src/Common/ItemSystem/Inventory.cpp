@@ -41,6 +41,27 @@ void Inventory::Reset() {
     items_.clear();
 }
 
+Inventory::SaveData Inventory::GetSaveData() const {
+    SaveData data;
+    for (const auto& [item, count] : items_)
+        data.items.emplace_back(item->Id(), count);
+    return data;
+}
+
+void Inventory::Load(const SaveData& saveData, const InventoryItemRefs& allItems) {
+    OrderedMap<const InventoryItemBase*, int> loaded;
+    for (const auto& [id, count] : saveData.items) {
+        const InventoryItemBase* item = allItems[id];
+        if (loaded.Contains(item))
+            throw ArgumentError("The item \"{}\" is saved twice in the inventory \"{}\"", id, id_);
+        loaded[item] = count;
+    }
+    items_ = std::move(loaded);
+    for (const auto& [item, count] : items_)
+        if (const auto* effect = dynamic_cast<const ILoadEffectItem*>(item); effect && count > 0)
+            effect->OnGameLoaded(count);
+}
+
 InventorySet::InventorySet(const Setup& setup) {
     for (const std::string& id : setup.inventoryIds)
         inventoryTable_[id] = std::make_unique<Inventory>(id);
@@ -63,14 +84,45 @@ void InventorySet::Reset() {
         inventory->Reset();
 }
 
+InventorySet::SaveData InventorySet::GetSaveData() const {
+    SaveData data;
+    for (const auto& [id, inventory] : inventoryTable_)
+        data.inventories[id] = inventory->GetSaveData();
+    return data;
+}
+
+void InventorySet::LoadSaveData(const SaveData& saveData, const InventoryItemRefs& inventoryItemRefs) {
+    for (const auto& [id, record] : saveData.inventories) {
+        const auto* inventory = inventoryTable_.Find(id);
+        if (!inventory)
+            throw MissingKeyError("The save holds the inventory \"{}\", which the session has not", id);
+        (*inventory)->Load(record, inventoryItemRefs);
+    }
+}
+
 } // namespace Velmora::Common
 
 namespace Velmora {
 
+using Common::Inventory;
+using Common::InventoryItemBase;
+using Common::InventoryItemRefs;
 using Common::InventorySet;
 
 VELMORA_TYPE(InventorySet::Setup) {
     type.Field("inventoryIds", &InventorySet::Setup::inventoryIds);
+}
+
+VELMORA_TYPE(Inventory::SaveData) {
+    type.Field("items", &Inventory::SaveData::items);
+}
+
+VELMORA_TYPE(InventorySet::SaveData) {
+    type.Field("inventories", &InventorySet::SaveData::inventories);
+}
+
+VELMORA_TYPE(InventoryItemRefs, Asset) {
+    Common::GUIDAssetDatabase<InventoryItemBase>::DescribeFields(type);
 }
 
 } // namespace Velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Ids/AssetWithGUID.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/OrderedMap.h"
 
@@ -10,6 +11,12 @@
 namespace Velmora::Common {
 
 class InventoryItemBase;
+
+/// The id table through which saved item ids become items again.
+class InventoryItemRefs : public GUIDAssetDatabase<InventoryItemBase> {
+private:
+    VELMORA_DESCRIBED;
+};
 
 /// One change of one count; a pickup and its amount change share the record.
 struct InventoryEventArgs {
@@ -23,6 +30,11 @@ struct InventoryEventArgs {
 /// counts are never clamped, so spending more than is held leaves a negative count.
 class Inventory {
 public:
+    /// Every entry in table order, as (item id, count); counts of 0 included.
+    struct SaveData {
+        std::vector<std::pair<std::string, int>> items;
+    };
+
     Event<const InventoryEventArgs&> ItemPickedUp;
     Event<const InventoryEventArgs&> ItemSpent;
     Event<const InventoryEventArgs&> ItemAmountChanged;
@@ -45,6 +57,11 @@ public:
     /// Tells every item its count, then forgets them all.
     void Reset();
 
+    SaveData GetSaveData() const;
+    /// Replaces the table by the record's entries without events, then lets held items that re-apply something on
+    /// loading do so. Throws MissingKeyError for an id the table lacks and ArgumentError for an item saved twice.
+    void Load(const SaveData& saveData, const InventoryItemRefs& allItems);
+
 private:
     std::string id_;
     OrderedMap<const InventoryItemBase*, int> items_;
@@ -56,6 +73,12 @@ public:
     struct Setup {
         std::vector<std::string> inventoryIds;
     };
+    /// The named inventories' records by id; the default inventory is never saved.
+    struct SaveData {
+        static constexpr std::string_view RecordKey = "Harrowdeck.Common.ItemSystem.InventorySet+SaveData";
+
+        OrderedMap<std::string, Inventory::SaveData> inventories;
+    };
 
     explicit InventorySet(const Setup& setup);
 
@@ -64,6 +87,11 @@ public:
     Inventory& GetInventoryFor(const InventoryItemBase& item);
     /// Resets every named inventory, in setup order; the default one keeps its items.
     void Reset();
+
+    SaveData GetSaveData() const;
+    /// Loads each saved inventory into the one of its id; inventories the record lacks keep what they hold. Throws
+    /// MissingKeyError for an inventory id the setup lacks.
+    void LoadSaveData(const SaveData& saveData, const InventoryItemRefs& inventoryItemRefs);
 
 private:
     OrderedMap<std::string, std::unique_ptr<Inventory>> inventoryTable_;

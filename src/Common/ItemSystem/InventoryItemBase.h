@@ -22,6 +22,20 @@ public:
     virtual Sprite* icon() const = 0;
 };
 
+/// Items that set something up again, such as a raised maximum, when their inventory is loaded holding them.
+class ILoadEffectItem {
+public:
+    virtual ~ILoadEffectItem() = default;
+    virtual void OnGameLoaded(int amount) const = 0;
+};
+
+/// What a slot-cost wardrobe charges for an item.
+class ISlotCostItem {
+public:
+    virtual ~ISlotCostItem() = default;
+    virtual int SlotCost() const = 0;
+};
+
 /// Every collectable: saved by its persistent id, counted by the inventory that its InventoryID names, and shown by
 /// lists and pickups through its name, pages and sprite.
 class InventoryItemBase : public AssetWithGUID, public INotifiableItem, public IDisplayableItem {

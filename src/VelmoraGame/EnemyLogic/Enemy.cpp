@@ -57,12 +57,15 @@ void Enemy::RelayDefeated() {
         Defeated.Invoke(this);
 }
 
+// An enemy whose wake failed has no logic, and stands inert.
 void Enemy::Start() {
-    impl_->Init();
+    if (impl_)
+        impl_->Init();
 }
 
 void Enemy::Update() {
-    impl_->Update();
+    if (impl_)
+        impl_->Update();
 }
 
 void Enemy::OnDestroy() {

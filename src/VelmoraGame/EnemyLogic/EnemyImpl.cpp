@@ -41,13 +41,6 @@ constexpr const char* RegenMultiplierStat = "EnemyRegenMultiplier";
 constexpr const char* RegenOnHitMultiplierStat = "EnemyRegenOnHitMultiplier";
 /// Below this squared speed the seeker counts as standing.
 constexpr float MovingSquaredSpeed = 0.01f;
-/// Vectors this short have no direction.
-constexpr float DirectionEpsilon = 1e-5f;
-
-Vec2 NormalizedOrZero(Vec2 vector) {
-    const float length = glm::length(vector);
-    return length <= DirectionEpsilon ? Vec2(0) : vector / length;
-}
 
 Common::FlockingSeeker2D* SeekerOf(const EnemyBody& body) {
     return body.seeker.Get();
@@ -120,8 +113,9 @@ void EnemyImpl::SetupPatrolPoints() {
             PatrolPoints.emplace_back(spot);
         return;
     }
-    startSpot_ = std::make_shared<SimplePatrolSpot>(BodyObject().Position(), 0.0f);
-    PatrolPoints.emplace_back(Ref<SimplePatrolSpot>(std::static_pointer_cast<SimplePatrolSpot>(startSpot_).get()));
+    auto start = std::make_shared<SimplePatrolSpot>(BodyObject().Position(), 0.0f);
+    PatrolPoints.emplace_back(Ref<SimplePatrolSpot>(start.get()));
+    startSpot_ = std::move(start);
 }
 
 void EnemyImpl::Init() {
@@ -309,7 +303,7 @@ void EnemyImpl::UpdateFlip() {
     if (look.x != 0)
         isFlippedVar_ = look.x < 0;
     if (const Ref<Common::HierarchyRotationPivot>& pivot = body_->baseRotationPivot)
-        pivot->rotationTarget = std::asin(std::clamp(NormalizedOrZero(look).y, -1.0f, 1.0f)) * RadiansToDegrees;
+        pivot->rotationTarget = std::asin(std::clamp(Normalized(look).y, -1.0f, 1.0f)) * RadiansToDegrees;
 }
 
 void EnemyImpl::LockCustomDirection(Vec3 direction) {
@@ -373,7 +367,7 @@ void EnemyImpl::SetIsInCombat(bool value) {
 void EnemyImpl::SetImpactDirection(Vec2 direction) {
     if (!body_->impacts)
         return;
-    const Vec2 along = NormalizedOrZero(direction);
+    const Vec2 along = Normalized(direction);
     // The impacts point left at rest.
     const float degrees = std::atan2(along.y, along.x) * RadiansToDegrees - 180.0f;
     body_->impacts->SetLocalRotation(along == Vec2(0) ? 0.0f : degrees);

@@ -63,7 +63,7 @@ public:
     Event<std::shared_ptr<EnemyEnduranceHitEventContext>> TookEnduranceHit;
     Event<std::shared_ptr<EnemyCounterHitEventContext>> TookCounterHit;
 
-    /// Patrol route; spots that the enemy does not own are components, and the one it makes itself is kept here.
+    /// The patrol route: the spots of a pattern on or below the body, else one spot where the enemy started.
     std::vector<Ref<IPatrolSpot>> PatrolPoints;
     Ref<Common::ActionQueueActor> ActionQueueActor;
     Ref<BehaviourTreeDebugger> BTdebugger;
@@ -226,6 +226,7 @@ private:
     Ref<EnemyChainBall> activeBall_;
     std::shared_ptr<EnemyStanceInstance> currentStance_;
     std::shared_ptr<EnemyStanceInstance> lastStance_;
+    /// The one spot of a route without a pattern.
     std::shared_ptr<IPatrolSpot> startSpot_;
     Basics::TrackedVariable<bool> isFlippedVar_;
     Basics::TrackedVariable<bool> hasTarget_;

@@ -1,12 +1,14 @@
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/ItemSystem/Inventory.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
@@ -32,6 +34,13 @@ const Common::FlagVariable& SaveVar() {
 }
 bool InRoguelikeMode() {
     return Persistence()->ActiveGameMode() == VelmoraGameMode::Roguelike;
+}
+
+template <class T>
+const T& Table(const T* table, std::string_view field) {
+    if (!table)
+        throw InvalidOperationError("The game state's persistenceAssetRefs has no {} to load the save with", field);
+    return *table;
 }
 
 } // namespace
@@ -65,7 +74,11 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     persistence->WriteSaveDataByType(GenerateSceneData());
     // TODO(dialogue): block 2, the dialogue variables.
     persistence->WriteSaveDataByType(Common::BlackboardManager::Instance()->GetSaveData());
-    // TODO(items): blocks 4 to 10: inventories, economy, upgrades, teas, specials, trinkets; TODO(quests): quests.
+    persistence->WriteSaveDataByType(gameState->Inventories().GetSaveData());
+    // TODO(items): blocks 5 and 6, the economy and the upgrades.
+    persistence->WriteSaveDataByType(gameState->Teas().GetSaveData());
+    persistence->WriteSaveDataByType(gameState->Specials().GetSaveData());
+    // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
     persistence->WriteSaveDataByType(gameState->MapProgress().GetSaveData());
     // TODO(arena): block 12, the arena progress.
     // TODO(roguelike): block 13, the roguelike run, when the session is a roguelike one.
@@ -90,7 +103,13 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     // TODO(dialogue): block 2, cleared and replaced.
     Common::BlackboardManager::Instance()->LoadSaveData(
         persistence->ReadSaveData<Common::BlackboardManager::SaveData>());
-    // TODO(items): blocks 4 to 10, with the id tables of `refs_`; TODO(quests): quests.
+    const Common::InventoryItemRefs& items = Table(refs_.inventoryItemRefs, "inventoryItemRefs");
+    gameState->Inventories().LoadSaveData(persistence->ReadSaveData<Common::InventorySet::SaveData>(), items);
+    // TODO(items): blocks 5 and 6, the economy and the upgrades.
+    gameState->Teas().LoadSaveData(persistence->ReadSaveData<TeaWardrobe::SaveData>(),
+                                   Table(refs_.teaItemRefs, "teaItemRefs"));
+    gameState->Specials().LoadSaveData(persistence->ReadSaveData<SpecialsWardrobe::SaveData>(), items);
+    // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
     gameState->MapProgress().LoadSaveData(persistence->ReadSaveData<VelmoraMapProgress::SaveData>());
     // TODO(roguelike): block 13 in roguelike sessions.
     if (!persistence->HasSaveData(ArenaRecordKey))

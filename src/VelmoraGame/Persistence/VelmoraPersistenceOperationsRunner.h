@@ -5,7 +5,13 @@
 #include "VelmoraGame/Persistence/VelmoraSaveSceneData.h"
 #include "VelmoraGame/Persistence/VelmoraSaveSlotInfo.h"
 
+namespace Velmora::Common {
+class InventoryItemRefs;
+}
+
 namespace Velmora::Game {
+
+class TeaItemRefs;
 
 template <>
 inline constexpr std::string_view SaveRecordKey<Common::BlackboardManager::SaveData> =
@@ -23,7 +29,9 @@ class VelmoraPersistenceOperationsRunner {
 public:
     /// The id tables that turn saved ids back into assets.
     struct References {
-        // TODO(items): the item, action-set, tea, quest and currency tables, with the records that need them.
+        const Common::InventoryItemRefs* inventoryItemRefs = nullptr;
+        const TeaItemRefs* teaItemRefs = nullptr;
+        // TODO(items): the action-set and currency tables; TODO(quests): the quest table.
     };
 
     explicit VelmoraPersistenceOperationsRunner(References refs) : refs_(refs) {}
@@ -45,7 +53,7 @@ private:
     void WriteBlocks() const;
     void ReadBlocks();
 
-    [[maybe_unused]] References refs_;
+    References refs_;
     float startClockTime_ = 0;
     float previousPlayedTime_ = 0;
 };

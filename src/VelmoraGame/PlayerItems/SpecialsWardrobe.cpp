@@ -2,6 +2,7 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/ItemSystem/InventoryItemBase.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
@@ -85,6 +86,29 @@ void SpecialsWardrobe::Reset() {
         setup_.hasSpecialsVariable->ForceValueTo(false);
 }
 
+SpecialsWardrobe::SaveData SpecialsWardrobe::GetSaveData() const {
+    SaveData data{.selectedIndex = selectedIndex_};
+    for (const SpecialAttackItem* special : equipedSpecials_)
+        data.equippedSpecials.push_back(special->Id());
+    return data;
+}
+
+void SpecialsWardrobe::LoadSaveData(const SaveData& saveData, const Common::InventoryItemRefs& itemRefs) {
+    selectedIndex_ = saveData.selectedIndex;
+    equipedSpecials_.clear();
+    for (const std::string& id : saveData.equippedSpecials)
+        if (const auto* special = dynamic_cast<const SpecialAttackItem*>(itemRefs[id]); special && !IsFull())
+            equipedSpecials_.push_back(special);
+    if (equipedSpecials_.empty())
+        return;
+    // A shorter list than at saving keeps the wardrobe usable on its last special.
+    selectedIndex_ = std::clamp(selectedIndex_, 0, static_cast<int>(equipedSpecials_.size()) - 1);
+    const SpecialAttackItem* selected = equipedSpecials_[static_cast<std::size_t>(selectedIndex_)];
+    selection_.SetValueWithoutCallback(selected);
+    if (setup_.selectedSpecialVar)
+        setup_.selectedSpecialVar->SetValue(selected->action);
+}
+
 // The count itself is allowed: the refresh wraps it to the first special.
 void SpecialsWardrobe::ClampSelection() {
     selectedIndex_ = std::clamp(selectedIndex_, 0, static_cast<int>(equipedSpecials_.size()));
@@ -143,6 +167,11 @@ void SpecialsWardrobe::Unequip(const Common::IDisplayableItem& item) {
 namespace Velmora {
 
 using Game::SpecialsWardrobe;
+
+VELMORA_TYPE(SpecialsWardrobe::SaveData) {
+    type.Field("selectedIndex", &SpecialsWardrobe::SaveData::selectedIndex);
+    type.Field("equippedSpecials", &SpecialsWardrobe::SaveData::equippedSpecials);
+}
 
 VELMORA_TYPE(SpecialsWardrobe::Setup) {
     type.Field("slots", &SpecialsWardrobe::Setup::slots);

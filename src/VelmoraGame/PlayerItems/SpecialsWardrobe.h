@@ -10,6 +10,7 @@ namespace Velmora::Common {
 class FlagVariable;
 class IntegerVariable;
 class Inventory;
+class InventoryItemRefs;
 struct InventoryEventArgs;
 } // namespace Velmora::Common
 
@@ -29,6 +30,14 @@ public:
         Common::IntegerVariable* unlockedSpecialsCountVar = nullptr;
         Common::FlagVariable* hasSpecialsVariable = nullptr;
         PlayerActionNodeVariable* selectedSpecialVar = nullptr;
+    };
+
+    struct SaveData {
+        static constexpr std::string_view RecordKey = "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData";
+
+        std::int32_t selectedIndex = 0;
+        /// The ids of the equipped specials, in slot order.
+        std::vector<std::string> equippedSpecials;
     };
 
     Event<const SpecialAttackItem*> SelectionChanged;
@@ -52,6 +61,12 @@ public:
     /// Logs an error and changes nothing for a special that is not equipped.
     void SelectSpecial(const SpecialAttackItem& special);
     void Reset();
+
+    SaveData GetSaveData() const;
+    /// Equips the saved specials (at most `setup.slots`) without events and selects the saved one, or the last when
+    /// the list came back shorter. Counters and flags are the blackboard's to restore. Throws MissingKeyError for an
+    /// id the table lacks.
+    void LoadSaveData(const SaveData& saveData, const Common::InventoryItemRefs& itemRefs);
 
     // What list screens see.
     bool IsEquipped(const Common::IDisplayableItem& item) const override;

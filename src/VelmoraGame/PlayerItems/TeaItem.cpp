@@ -20,6 +20,7 @@ using Common::InventoryItemBase;
 using Game::EmptyConsumable;
 using Game::TeaHerbItem;
 using Game::TeaItem;
+using Game::TeaItemRefs;
 
 VELMORA_TYPE(TeaItem, AssetWithGUID) {
     type.Field("iconBig", &TeaItem::iconBig);
@@ -35,6 +36,10 @@ VELMORA_TYPE(TeaItem, AssetWithGUID) {
 }
 
 VELMORA_TYPE(EmptyConsumable, TeaItem) {}
+
+VELMORA_TYPE(TeaItemRefs, Asset) {
+    Common::GUIDAssetDatabase<TeaItem>::DescribeFields(type);
+}
 
 VELMORA_TYPE(TeaHerbItem, InventoryItemBase) {
     type.Field("autoFill", &TeaHerbItem::autoFill);

@@ -55,6 +55,12 @@ private:
     VELMORA_DESCRIBED;
 };
 
+/// The id table through which saved tea ids become teas again.
+class TeaItemRefs : public Common::GUIDAssetDatabase<TeaItem> {
+private:
+    VELMORA_DESCRIBED;
+};
+
 /// The herb that fills gourds with its tea; collected into "materials".
 class TeaHerbItem : public Common::InventoryItemBase {
 public:

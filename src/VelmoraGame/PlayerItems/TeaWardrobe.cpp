@@ -221,11 +221,43 @@ void TeaWardrobe::Reset() {
     activeSlotIndex_ = 0;
 }
 
+TeaWardrobe::SaveData TeaWardrobe::GetSaveData() const {
+    SaveData data{.activeSlotIndex = activeSlotIndex_};
+    for (const auto& slot : slots_)
+        data.slots.push_back({slot->tea_ ? slot->tea_->Id() : std::string(), slot->capacity_, slot->amount_});
+    return data;
+}
+
+void TeaWardrobe::LoadSaveData(const SaveData& saveData, const TeaItemRefs& itemRefs) {
+    activeSlotIndex_ = saveData.activeSlotIndex;
+    while (slots_.size() < saveData.slots.size())
+        CreateSlot(Slot::CapacitySmall);
+    for (std::size_t i = 0; i < saveData.slots.size(); ++i) {
+        const SlotSaveData& record = saveData.slots[i];
+        Slot& slot = *slots_[i];
+        slot.tea_ = itemRefs[record.teaType];
+        slot.capacity_ = record.Capacity;
+        slot.amount_ = record.Amount;
+    }
+    RefreshSlotOrder();
+}
+
 } // namespace Velmora::Game
 
 namespace Velmora {
 
 using Game::TeaWardrobe;
+
+VELMORA_TYPE(TeaWardrobe::SlotSaveData) {
+    type.Field("teaType", &TeaWardrobe::SlotSaveData::teaType);
+    type.Field("Capacity", &TeaWardrobe::SlotSaveData::Capacity);
+    type.Field("Amount", &TeaWardrobe::SlotSaveData::Amount);
+}
+
+VELMORA_TYPE(TeaWardrobe::SaveData) {
+    type.Field("activeSlotIndex", &TeaWardrobe::SaveData::activeSlotIndex);
+    type.Field("slots", &TeaWardrobe::SaveData::slots);
+}
 
 VELMORA_TYPE(TeaWardrobe::DebugSlot) {
     type.Field("type", &TeaWardrobe::DebugSlot::type);

@@ -43,6 +43,19 @@ public:
     class Slot;
     using SlotState = std::pair<const TeaItem*, int>;
 
+    struct SlotSaveData {
+        /// The tea's id.
+        std::string teaType;
+        std::int32_t Capacity = 0;
+        std::int32_t Amount = 0;
+    };
+    struct SaveData {
+        static constexpr std::string_view RecordKey = "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData";
+
+        std::int32_t activeSlotIndex = 0;
+        std::vector<SlotSaveData> slots;
+    };
+
     Event<ITeaSlot&> ActiveSlotChanged;
     /// After every reordering.
     Event<> SlotsChanged;
@@ -87,6 +100,11 @@ public:
     /// Nothing before a RegisterSlotStates.
     void RestoreSlotStates();
     void Reset();
+
+    SaveData GetSaveData() const;
+    /// Fills the first slots from the record, adding slots until there are as many, then reorders them; slots
+    /// beyond the record keep what they hold. Throws MissingKeyError for a tea id the table lacks.
+    void LoadSaveData(const SaveData& saveData, const class TeaItemRefs& itemRefs);
 
 private:
     friend class Slot;

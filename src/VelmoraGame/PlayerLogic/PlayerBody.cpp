@@ -96,6 +96,7 @@ VELMORA_TYPE(PlayerBody, MonoBehaviour) {
     type.Field("pivots", &PlayerBody::pivots);
     type.Field("windCheck", &PlayerBody::windCheck);
     type.Field("disableStatusContinuity", &PlayerBody::disableStatusContinuity);
+    type.Method("FireIdTrigger", &PlayerBody::FireIdTrigger);
     type.Method("OnWalkStep", &PlayerBody::OnWalkStep);
     type.Method("TestDashHitKeyframe", &PlayerBody::TestDashHitKeyframe);
 }

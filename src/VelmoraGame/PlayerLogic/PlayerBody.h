@@ -103,6 +103,8 @@ public:
     Ref<SceneObject> GetPivot(const std::string& id) const;
 
     // Animation events.
+    /// Fires the id on the body's bus, for clips: "counter-end", "item-collect-keyframe".
+    void FireIdTrigger(std::string id) { FireTrigger(id); }
     void OnWalkStep() { triggers.WalkStep.Invoke(); }
     void TestDashHitKeyframe() { triggers.DashHitKeyframe.Invoke(); }
 

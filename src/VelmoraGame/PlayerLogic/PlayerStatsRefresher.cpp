@@ -5,13 +5,13 @@
 #include "Engine/Core/Errors.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Stamina.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalGameParameters.h"
 
 #include <utility>
@@ -79,9 +79,10 @@ void PlayerStatsRefresher::Init() {
     UpdatePlayerStamina();
 }
 
+// The session takes its mode from the active save's; asking there needs no session.
 bool PlayerStatsRefresher::RefillsOnRaise() {
-    const Ref<VelmoraGameStateManager> session = VelmoraGameStateManager::Instance();
-    return !session || !session->IsRoguelike();
+    const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+    return !persistence || persistence->ActiveGameMode() != VelmoraGameMode::Roguelike;
 }
 
 void PlayerStatsRefresher::RefreshBaseStats() {

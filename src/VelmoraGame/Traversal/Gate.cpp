@@ -3,10 +3,13 @@
 #include "Common/Blackboards/BlackboardManager.h"
 #include "Common/Debugging/HvxDebugging.h"
 #include "Common/Ids/AssetWithGUID.h"
+#include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Tweens/Tweens.h"
+#include "VelmoraGame/PlayerItems/KeyItem.h"
+#include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora::Game {
 
@@ -174,8 +177,7 @@ void GateLock::Start() {
 }
 
 bool GateLock::HoldsKey() const {
-    // TODO(items): whether the key's inventory (VelmoraUtils::GetInventory) holds the key item.
-    return false;
+    return key && VelmoraUtils::GetInventory(*key).HasItem(*key);
 }
 
 bool GateLock::TryOpen(Callback<> callback) {
@@ -183,7 +185,8 @@ bool GateLock::TryOpen(Callback<> callback) {
         callback();
         return false;
     }
-    // TODO(items): spend one key from its inventory when `consume` is set.
+    if (consume)
+        VelmoraUtils::GetInventory(*key).Spend(*key, 1);
     Open(false, std::move(callback));
     return true;
 }

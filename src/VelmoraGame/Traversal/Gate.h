@@ -16,6 +16,8 @@ class GuidObject;
 
 namespace Velmora::Game {
 
+class KeyItem;
+
 class GateLock;
 
 /// A two-door gate whose open state is saved in the Game board under its persistent id. Inspecting it tries each
@@ -80,8 +82,7 @@ class GateLock : public MonoBehaviour {
 public:
     using State = Gate::State;
 
-    /// The key item's inventory id.
-    std::string key;
+    const KeyItem* key = nullptr;
     bool consume = false;
     Event<> OnOpen;
     Ref<SpriteRenderer> ring;

@@ -54,7 +54,7 @@ void EnemyCoreTest::SpawnEnemy(const Kind& kind) {
                 {{"name": "Shove", "components": {{"CircleCollider2D": {{"radius": 2, "isTrigger": true}},
                     "PlayerChecker": {{}}}}}},
                 {{"name": "Impacts"}}, {{"name": "Mirrored"}}]}}])",
-        kind.position.x, kind.position.y, kind.scaleX,         kind.body.empty() ? "" : ", " + kind.body, config));
+        kind.position.x, kind.position.y, kind.scaleX, kind.body.empty() ? "" : ", " + kind.body, config));
     player = Scenes::Find("Player")->GetComponent<PlayerCharacter>();
     enemy = Scenes::Find("Enemy")->GetComponent<Enemy>();
     if (!kind.settle)

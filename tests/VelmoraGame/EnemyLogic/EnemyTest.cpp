@@ -1,6 +1,7 @@
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
 
 #include "Common/Movement/Flocking/FlockingSeeker2D.h"
+#include "Common/Utils/RefDependentBehaviour.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "VelmoraGame/Combat/CombatManager.h"
 #include "VelmoraGame/EnemyLogic/PlayerChecker.h"
@@ -141,6 +142,28 @@ TEST_F(EnemyTest, JoinsTheCombatManagerWhileFightingAndLeavesItWhenDefeated) {
     EXPECT_EQ(Logged("Called defeat on an enemy already defeated. This is not allowed"), 1);
     EXPECT_TRUE(StateAs<EnemyDisabledState>());
     EXPECT_EQ(defeats, 1);
+}
+
+TEST_F(EnemyTest, ASpawnedObjectTracksItselfInItsEnemysBlackboardUntilDestroyed) {
+    SpawnEnemy();
+    const Ref<SceneObject> shot =
+        Spawn(R"({"name": "Shot", "components": {"TrackInEnemyBlackboard": {"id": "shot"}}})");
+    EXPECT_FALSE(Board().IsSet("shot"));
+    Common::ProvideReference<EnemyImpl>(*shot, &Impl());
+    EXPECT_EQ(Board().Get<Ref<SceneObject>>("shot"), shot);
+    shot->Destroy();
+    Step();
+    EXPECT_TRUE(Board().IsSet("shot"));
+    EXPECT_TRUE(Board().Get<Ref<SceneObject>>("shot").IsAbsent());
+}
+
+TEST_F(EnemyTest, AnEnemyWithoutItsKindReportsItAndStandsInert) {
+    ExpectError("Nameless has no configs");
+    const Ref<Enemy> nameless = Spawn<Enemy>(R"({"name": "Nameless", "components": {"Enemy": {}, "EnemyBody": {}}})");
+    Step(3);
+    EXPECT_FALSE(nameless->HasImpl());
+    EXPECT_FALSE(nameless->WasDefeated());
+    EXPECT_EQ(nameless->CurrentStateDebug(), "");
 }
 
 } // namespace

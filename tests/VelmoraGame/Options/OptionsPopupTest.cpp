@@ -1,10 +1,14 @@
 #include "Support/GameTest.h"
 
+#include "Engine/Input/InputTest.h"
+
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Common/UI/Spinners/SpinnerElements.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Selectable.h"
+#include "VelmoraGame/Input/InputInstructionElement.h"
 #include "VelmoraGame/MainMenu/GameModeSelectPopup.h"
 #include "VelmoraGame/Options/OptionsManager.h"
 #include "VelmoraGame/Options/OptionsPopup.h"
@@ -23,16 +27,26 @@ Ref<T> OnlyOne() {
     return found.size() == 1 ? found[0] : Ref<T>();
 }
 
-TEST_F(OptionsPopupTest, TheTitleOpensTheOptionsWhoseChangesAreStoredOnClosing) {
+/// From the first start of the title to its menu: consent given, roguelike chosen.
+void ReachTheTitleMenu(GameTest& test) {
     Scenes::Load("title");
-    Advance(3);
+    test.Advance(3);
     OnlyOne<Common::GenericConfirmationPopup>()->Confirm();
-    Advance(0.5);
+    test.Advance(0.5);
     OnlyOne<GameModeSelectPopup>()->ChooseRoguelike();
-    Advance(1.5);
+    test.Advance(1.5);
+}
 
-    Scenes::Find("Menu/Main/Options")->GetComponent<Button>()->onClick.Invoke();
-    Advance(0.3);
+/// Clicks the title menu's Options.
+void OpenTheOptions(GameTest& test) {
+    Scenes::Find("Menu/Main/Options")->GetComponent<Velmora::Button>()->onClick.Invoke();
+    test.Advance(0.3);
+}
+
+TEST_F(OptionsPopupTest, TheTitleOpensTheOptionsWhoseChangesAreStoredOnClosing) {
+    ReachTheTitleMenu(*this);
+
+    OpenTheOptions(*this);
     const Ref<OptionsPopup> popup = OnlyOne<OptionsPopup>();
     ASSERT_TRUE(popup);
     std::vector<std::string> labels;
@@ -50,6 +64,28 @@ TEST_F(OptionsPopupTest, TheTitleOpensTheOptionsWhoseChangesAreStoredOnClosing) 
     popup->Close();
     Step();
     EXPECT_EQ(OptionsManager::Instance()->GetBoolOption("performance_mode"), true);
+}
+
+/// Keys in hand, so that the prompts show.
+struct OptionsLocaleTest : InputTest {};
+
+TEST_F(OptionsLocaleTest, AChangeOfLanguageWhileTheOptionsAreOpenBuildsThePromptsAgain) {
+    Tap("z");
+    ReachTheTitleMenu(*this);
+    const auto promptsNow = [] { return Scenes::FindAll<InputInstructionElement>(); };
+    const std::vector<Ref<InputInstructionElement>> before = promptsNow();
+    ASSERT_FALSE(before.empty());
+
+    Localization::LocaleChanged().Invoke();
+    Step();
+    EXPECT_TRUE(before.front()) << "nothing listens while the options are closed";
+
+    OpenTheOptions(*this);
+    ASSERT_TRUE(OnlyOne<OptionsPopup>());
+    Localization::LocaleChanged().Invoke();
+    Step();
+    EXPECT_FALSE(before.front()) << "the prompt panels were built again";
+    EXPECT_FALSE(promptsNow().empty());
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/ItemSystem/Inventory.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/UI/GenericConfirmationPopup.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Text/Text.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
+#include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
+#include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/PlayerItems/TeaWardrobe.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
@@ -68,6 +74,9 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
 
     EXPECT_EQ(SlotKeys(), (std::vector<std::string>{"Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData",
                                                     std::string(BlackboardKey),
+                                                    "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
+                                                    "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
+                                                    "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
                                                     "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
     const Json file = Json::Parse(SlotFile());
     EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData"),
@@ -141,6 +150,49 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, ALoadBringsTheSessionBackAndStart
 
     session->PerformPersistenceSave();
     EXPECT_NEAR(persistence->GetSaveSlotInfo(1).playedTime, saved, 2 * FrameSeconds);
+}
+
+TEST_F(VelmoraPersistenceOperationsRunnerTest, WhatThePlayerCarriesComesBackWithTheSave) {
+    AddFile("items/test-dash.json", R"({"type": "SpecialAttackItem", "_id": "special-dash"})");
+    AddFile("items/teas/test-mint.json", R"({"type": "EmptyConsumable", "_id": "tea-mint"})");
+    AddFile("items/item-refs.json",
+            R"({"type": "InventoryItemRefs", "allItems": {"special-dash": "items/test-dash"}})");
+    AddFile("items/tea-refs.json", R"({"type": "TeaItemRefs",
+        "allItems": {"tea-empty": "items/teas/empty", "tea-mint": "items/teas/test-mint"}})");
+    const auto* dash = Content::Load<SpecialAttackItem>("items/test-dash");
+    const auto* mint = Content::Load<TeaItem>("items/teas/test-mint");
+    {
+        const Ref<VelmoraGameStateManager> session = StartSession(VelmoraGameMode::Regular);
+        // The game's specials setup equips a special as it is picked up.
+        session->Inventories().GetInventory(SpecialAttackItem::InventoryId).Add(*dash, 1);
+        ASSERT_TRUE(session->Specials().IsEquipped(*dash));
+        session->Teas().ChangeSlotType(1, *mint);
+        session->Teas().FillSlotWithoutSpending(1, 2);
+        session->Teas().SetSlot(1);
+        session->PerformPersistenceSave();
+    }
+    const Json file = Json::Parse(SlotFile());
+    EXPECT_EQ(file.At("Harrowdeck.Common.ItemSystem.InventorySet+SaveData").At("inventories").At("specials"),
+              Json::Parse(R"({"items": [{"Item1": "special-dash", "Item2": 1}]})"));
+    EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData"), Json::Parse(R"({
+        "activeSlotIndex": 1, "slots": [{"teaType": "tea-empty", "Capacity": 3, "Amount": 0},
+                                        {"teaType": "tea-mint", "Capacity": 3, "Amount": 2}]})"));
+    EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData"),
+              Json::Parse(R"({"selectedIndex": 0, "equippedSpecials": ["special-dash"]})"));
+    Restart();
+
+    const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+    persistence->SetGameMode(VelmoraGameMode::Regular);
+    persistence->SetActiveSaveSlotIndex(0);
+    const Ref<VelmoraGameStateManager> session = VelmoraGameStateManager::Instance();
+    session->PerformLoad();
+    dash = Content::Load<SpecialAttackItem>("items/test-dash");
+    mint = Content::Load<TeaItem>("items/teas/test-mint");
+    EXPECT_EQ(session->Inventories().GetInventory(SpecialAttackItem::InventoryId).GetItemCount(*dash), 1);
+    EXPECT_EQ(session->Specials().SelectedSpecial(), dash);
+    EXPECT_EQ(session->Teas().ActiveSlotIndex(), 1);
+    EXPECT_EQ(session->Teas().Slots()[1]->TeaType(), mint);
+    EXPECT_EQ(session->Teas().Slots()[1]->Amount(), 2);
 }
 
 // A save that cannot be read must end in the error popup, and must cost no file: not the slot, not the summaries.

@@ -1,8 +1,12 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardManager.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/Traversal/Gate.h"
+#include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora {
 
@@ -12,6 +16,12 @@ using Common::BlackboardScope;
 
 class GateTest : public GameTest {
 protected:
+    /// Gates stand in the scenes of a story session, whose inventories hold the keys.
+    GateTest() {
+        AddFile("items/jade-key.json", R"({"type": "KeyItem", "_id": "jade-key"})");
+        PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    }
+
     /// The gate template at the origin, with `fields` on its Gate and `children` under it.
     Ref<Gate> LoadGate(const std::string& fields = "{}", const std::string& children = "") {
         LoadScene(fmt::format(R"([{{"name": "Gate", "template": "templates/gate",
@@ -83,7 +93,7 @@ TEST_F(GateTest, AGateWithoutClosedLocksOpensOnItsFirstInspectionThenRests) {
 
 TEST_F(GateTest, AMissingKeyKeepsTheLockAndTheGateClosedAndRestsTheInspection) {
     LoadGate(R"({"inspectTime": 1})", R"({"name": "Lock", "components": {
-        "GateLock": {"key": "jade-key", "consume": true}, "GuidObject": {"objID": "old-gate-lock"}}})");
+        "GateLock": {"key": "items/jade-key", "consume": true}, "GuidObject": {"objID": "old-gate-lock"}}})");
     bool finished = false;
     gate->Inspect({owner, [&] { finished = true; }});
     Step();
@@ -94,12 +104,29 @@ TEST_F(GateTest, AMissingKeyKeepsTheLockAndTheGateClosedAndRestsTheInspection) {
     EXPECT_TRUE(gate->CanBeInspected());
 }
 
+TEST_F(GateTest, AHeldKeyOpensItsLockAndIsSpentOnlyWhenTheLockConsumesIt) {
+    for (const bool consume : {true, false}) {
+        SCOPED_TRACE(consume);
+        PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+        const auto* key = Content::Load<KeyItem>("items/jade-key");
+        VelmoraUtils::Pickup(*key, 1);
+        LoadGate("{}", fmt::format(R"({{"name": "Lock", "components": {{
+            "GateLock": {{"key": "items/jade-key", "consume": {}}}, "GuidObject": {{"objID": "old-gate-lock"}}}}}})",
+                                   consume));
+        gate->Inspect({});
+        Advance(gate->moveTime + 0.1f);
+        EXPECT_TRUE(gate->IsOpen());
+        EXPECT_EQ(VelmoraUtils::GetCount(*key), consume ? 0 : 1);
+        Restart();
+    }
+}
+
 TEST_F(GateTest, ALockSavedOpenCountsAsOpenAndLetsTheGateOpen) {
     LoadScene();
     BlackboardManager::Instance()->SetValue(
         "old-gate-lock", Common::BlackboardValue(std::make_shared<Gate::State>(true)), BlackboardScope::Game);
     LoadGate("{}", R"({"name": "Lock", "components": {
-        "GateLock": {"key": "jade-key"}, "GuidObject": {"objID": "old-gate-lock"}}})");
+        "GateLock": {"key": "items/jade-key"}, "GuidObject": {"objID": "old-gate-lock"}}})");
     gate->Inspect({});
     Advance(gate->moveTime + 0.1f);
     EXPECT_TRUE(gate->IsOpen());

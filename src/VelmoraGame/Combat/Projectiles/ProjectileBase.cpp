@@ -1,7 +1,6 @@
 #include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
 
 #include "Engine/Content/Type.h"
-#include "Engine/Core/Errors.h"
 #include "Engine/Physics/Collider2D.h"
 #include "RilletTools/Common/Wait.h"
 
@@ -35,10 +34,6 @@ void ProjectileBase::Stop() {
     StoppedEvent.Invoke();
     if (autoCleanup)
         RilletTools::Wait::ForSecondsThenDo(cleanupDelay, {this, [this] { GetObject().Destroy(); }});
-}
-
-Vec3 ProjectileBase::GetDirectionTo(Vec3 /*target*/) const {
-    throw NotImplementedError("a projectile has no direction to a target");
 }
 
 void ProjectileBase::Face(Vec2 direction, Vec3 spriteDirection) {

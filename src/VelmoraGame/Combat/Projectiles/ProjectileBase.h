@@ -42,8 +42,8 @@ public:
 
     bool Stopped() const { return stopped_; }
     Ref<Collider2D> Collider() const { return col_; }
-    /// A projectile has no direction to a target of its own: always throws NotImplementedError.
-    Vec3 GetDirectionTo(Vec3 target) const;
+    /// From the shot to the target, as for a hazard; a shield that blocks a shot asks it which way to face.
+    Vec3 GetDirectionTo(Vec3 target) const { return target - Position(); }
 
 protected:
     /// Runs once the collider is found, as it wakes.

@@ -42,12 +42,16 @@ void ProjectileIndicatorBase::StartAiming(float prepTime) {
 }
 
 void ProjectileIndicatorBase::Dress(LineRenderer& line, ColorPreset preset, float lineWidth) const {
+    Recolour(line, preset);
+    line.width = Scaled(line.width, lineWidth);
+}
+
+void ProjectileIndicatorBase::Recolour(LineRenderer& line, ColorPreset preset) const {
     const Color* found = colorPresets.Find(preset);
     const Color color = found ? *found : Color::White();
     line.gradient.stepped = false;
     line.gradient.keys = {
         {0, WithAlpha(color, alpha00)}, {fadeExtra, WithAlpha(color, alpha01)}, {1, WithAlpha(color, alpha02)}};
-    line.width = Scaled(line.width, lineWidth);
 }
 
 } // namespace Velmora::Game

@@ -41,6 +41,8 @@ protected:
     void StartAiming(float prepTime);
     /// Colours a line from the preset and gives it its width.
     void Dress(LineRenderer& line, ColorPreset preset, float lineWidth) const;
+    /// Colours a line from the preset: its colour throughout, and its fade-out.
+    void Recolour(LineRenderer& line, ColorPreset preset) const;
     float AimedLength() const { return aimSmoothing.Evaluate(Progress()); }
 
 private:

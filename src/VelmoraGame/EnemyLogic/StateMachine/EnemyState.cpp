@@ -37,14 +37,7 @@
 namespace Velmora::Game {
 namespace {
 
-/// Vectors this short have no direction.
-constexpr float DirectionEpsilon = 1e-5f;
 constexpr const char* WalkBackwardsAnimation = "walk-backwards";
-
-Vec3 NormalizedOrZero(Vec3 vector) {
-    const float length = glm::length(vector);
-    return length <= DirectionEpsilon ? Vec3(0) : vector / length;
-}
 
 /// The push of a hit: a negative knockback pulls the enemy towards the hitter.
 struct Push {
@@ -165,7 +158,7 @@ void EnemyState::Defeat() {
         return;
     }
     const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
-    const Vec3 direction = player ? NormalizedOrZero(Body().Position() - player->Position()) : Vec3(0);
+    const Vec3 direction = player ? Normalized(Body().Position() - player->Position()) : Vec3(0);
     if (const Ref<Common::FlockingSeeker2D>& seeker = Body().seeker)
         seeker->SetTarget(Ref<SceneObject>());
     enemy.LockCustomDirection(direction);
@@ -260,8 +253,8 @@ Vec3 EnemyState::CalculateHitDirection(ICountererUnit& target) const {
         return dash;
     const std::shared_ptr<Blackboard>& blackboard = Context()->Blackboard;
     if (blackboard && blackboard->IsSet(AttackKeys::AttackDirection))
-        return NormalizedOrZero(-Vec3(blackboard->Get<Vec2>(AttackKeys::AttackDirection), 0));
-    return NormalizedOrZero(Body().Position() - target.Transform().Position());
+        return Normalized(-Vec3(blackboard->Get<Vec2>(AttackKeys::AttackDirection), 0));
+    return Normalized(Body().Position() - target.Transform().Position());
 }
 
 std::shared_ptr<EnemyState> EnemyState::BuildFleeState(Vec3 direction, bool wasCritical) const {

@@ -3,12 +3,14 @@
 #include "Common/Movement/Flocking/FlockingSeeker2D.h"
 #include "Common/Movement/Flocking/FlockingSeekerState.h"
 #include "Common/Movement/Flocking/LookAtSeekerDirection.h"
+#include "Common/Movement/Flocking/Markers/ArenaArea.h"
 #include "Common/Movement/Flocking/MovementStyles/MovementStyle.h"
 #include "Common/Movement/Flocking/States/FollowStates.h"
 #include "Common/Movement/Flocking/States/SteeringStates.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 
 namespace Velmora {
@@ -325,6 +327,32 @@ TEST_F(FlockingSeeker2DTest, DashingFollowWalksAroundCornersThenStandsAndDashesI
     EXPECT_LE(waited, 2.05);
     Advance(0.3);
     EXPECT_NEAR(seeker->DistanceToTarget(), startDistance - 1, 0.15f) << "0.2 s at speed 5, toward the target";
+}
+
+TEST_F(FlockingSeeker2DTest, ASeekerInAnAreaToAvoidHeadsForTheDesiredArea) {
+    Spawn(R"({"name": "Arena", "components": {"MovementArena": {}}, "children": [
+        {"name": "Avoid", "position": [-5, -3], "components": {"ArenaArea": {"type": "AvoidArea"},
+            "BoxCollider2D": {"size": [4, 4], "isTrigger": true}}},
+        {"name": "Desired", "position": [-9, 2], "components": {"ArenaArea": {"type": "DesiredArea"},
+            "BoxCollider2D": {"size": [2, 2], "isTrigger": true}}}]})");
+    const auto seeker = Spawn<FlockingSeeker2D>(R"({"name": "Seeker", "position": [-5, -3], "components": {
+            "Rigidbody2D": {"bodyType": "Kinematic"}, "NavMeshAgent": {"speed": 4, "acceleration": 20},
+            "FlockingSeeker2D": {"defaultMovementStyle": "styles/flock", "arenaAreaChecker": "Feet"}},
+        "children": [{"name": "Feet", "components": {"ArenaAreaChecker": {},
+            "CircleCollider2D": {"radius": 0.2, "isTrigger": true}}}]})");
+    Step(2);
+    seeker->SetTarget(Vec3(-4, -3, 0));
+    Step(2);
+    ASSERT_TRUE(seeker->Arena());
+    EXPECT_TRUE(seeker->IsInAreaOfType(Common::ArenaArea::AreaType::AvoidArea));
+    EXPECT_FALSE(seeker->IsMissingRequiredArea()) << "the arena has no required area";
+    EXPECT_TRUE(seeker->IsInUndesiredArea());
+    const Vec2 destination = seeker->GetComponent<NavMeshAgent>()->Destination();
+    const Vec2 closest = seeker->Arena()->DesiredArea()->Collider()->ClosestPoint(seeker->Position2D());
+    EXPECT_NEAR(glm::distance(destination, closest), 0, 0.15f) << "the desired area's nearest point";
+    const float before = glm::distance(seeker->Position2D(), closest);
+    Advance(0.5);
+    EXPECT_LT(glm::distance(seeker->Position2D(), closest), before - 1) << "on its way out";
 }
 
 TEST_F(FlockingSeeker2DTest, PositioningDashesHeadForTheRing) {

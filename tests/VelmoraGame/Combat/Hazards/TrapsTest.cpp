@@ -23,9 +23,6 @@ protected:
             {"name": "Player", "template": "templates/player", "position": [-5, 0]}])");
         player = Common::GetSceneComponent<PlayerCharacter>();
         Step();
-        // A control change that has come and gone leaves the player in control, however it started.
-        player->AddDisableControlCondition();
-        player->RemoveDisableControlCondition();
     }
 
     /// A set of two spike traps and a plate at the origin, with `extra` components beside the set.

@@ -1,6 +1,5 @@
 #include "Support/GameTest.h"
 
-#include "Engine/Core/Errors.h"
 #include "Engine/Physics/Collider2D.h"
 #include "VelmoraGame/Combat/Projectiles/AOEProjectileModifier.h"
 #include "VelmoraGame/Combat/Projectiles/CurveTrajectoryProjectile.h"
@@ -98,7 +97,8 @@ TEST_F(ProjectilesTest, ACounterStopsAShotAndItsEndRaisesBlocked) {
     EXPECT_EQ(Seen().blocked, 1);
     Advance(2);
     EXPECT_TRUE(shot) << "without cleanup it stays";
-    EXPECT_THROW(shot->GetDirectionTo(Vec3(1, 0, 0)), NotImplementedError);
+    shot->GetObject().SetPosition(Vec2(1, 1));
+    EXPECT_EQ(shot->GetDirectionTo(Vec3(4, 5, 0)), Vec3(3, 4, 0)) << "a shield that blocks it can face it";
 }
 
 TEST_F(ProjectilesTest, AnArcLandsAtItsTargetOrRangeAndMayFlyOnPastIt) {

@@ -73,6 +73,11 @@ TEST_F(ProjectileIndicatorTest, LinesFanAroundTheRightAxisAndGrowWithTheAim) {
     EXPECT_NEAR(upper->positions[1].x, 4 * std::cos(Pi / 4), 1e-4f);
     EXPECT_NEAR(upper->positions[1].y, 4 * std::sin(Pi / 4), 1e-4f);
 
+    indicator->debugMode = true;
+    Step(3);
+    EXPECT_FLOAT_EQ(middle->width.Evaluate(0), 0.25f) << "recolouring every frame keeps the width";
+    EXPECT_EQ(middle->gradient.Evaluate(0), (Color{1, 1, 1, 0.75f}));
+
     indicator->SetDirection({0, -1});
     EXPECT_NEAR(DeltaAngle(indicator->GetObject().Rotation(), -90), 0, 1e-3f);
     indicator->OnShot();
@@ -87,8 +92,12 @@ TEST_F(ProjectileIndicatorTest, WithoutAnAimLockTheLinesNeverGrow) {
     Advance(3);
     EXPECT_EQ(indicator->Progress(), 0);
     EXPECT_EQ(Vec2(indicator->Lines()[0]->positions[2]), Vec2(0, 0));
+    const Ref<LineRenderer> first = indicator->Lines()[0];
     indicator->Run(Fan(1, 0));
     EXPECT_GT(indicator->Progress(), 1) << "a lock at once is over at once";
+    EXPECT_EQ(indicator->Lines().size(), 1u) << "a new run replaces the lines";
+    Step();
+    EXPECT_FALSE(first);
 }
 
 TEST_F(ProjectileIndicatorTest, CurvesShowTheArcsOfTheThrowInMirroredPairs) {

@@ -184,7 +184,8 @@ TEST_F(EnemyStateTest, TheLastCounterGoesToTheFarewellAttackWithoutAStagger) {
     const auto farewell = StateAs<FarewellAttackState>();
     ASSERT_TRUE(farewell);
     EXPECT_EQ(farewell->Direction(), Vec3(1, 0, 0));
-    EXPECT_EQ(Board().Get<Vec2>(AttackKeys::AttackDirection), Vec2(-1, 0)) << "it strikes back where the counter came from";
+    EXPECT_EQ(Board().Get<Vec2>(AttackKeys::AttackDirection), Vec2(-1, 0))
+        << "it strikes back where the counter came from";
     EXPECT_FALSE(Impl().WasDefeated()) << "the defeat follows the farewell attack";
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->isDefeat);

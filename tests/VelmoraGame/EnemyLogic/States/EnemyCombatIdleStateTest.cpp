@@ -30,7 +30,7 @@ protected:
             AddAsset<EnemyAttackGraph>(fmt::format("test/{}", name), fmt::format(R"({{"type": "EnemyAttackGraph",
                 "nodes": {{"start": {{"type": "AttackAssetStartingNode", "first": ["{0}"]}},
                            "{0}": {{"type": "ProbeAction", "seconds": 1}}}}}})",
-                                                                             name));
+                                                                                 name));
         AddAsset<EnemyActionStyle>("test/queued", R"({"type": "EnemyActionStyle", "actionQueue": "default"})");
     }
     /// An enemy `distance` to the right of the player whose stance has these nodes; it waits for turns when queued.
@@ -62,8 +62,8 @@ TEST_F(EnemyCombatIdleStateTest, RespondsWithinTheResponseRangeAndPlansOnlyWithi
         bool response;
         const char* chosen;
     };
-    for (const Case& c : {Case{9, true, "response"}, Case{12, true, "nothing"}, Case{9, false, "nothing"},
-                          Case{7, false, "plan"}}) {
+    for (const Case& c :
+         {Case{9, true, "response"}, Case{12, true, "nothing"}, Case{9, false, "nothing"}, Case{7, false, "plan"}}) {
         ProbeAction::log.clear();
         SpawnAt(c.distance, c.response ? Respond : "", Plan);
         int& responded = Count(Body().callbacks.responseTriggered);

@@ -1,3 +1,4 @@
+#include "VelmoraGame/PlayerLogic/States/PlayerCounterState.h"
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/CombatProbes.h"
@@ -5,7 +6,6 @@
 #include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/States/KnockbackState.h"
-#include "VelmoraGame/PlayerLogic/States/PlayerCounterState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerStatesTest.h"
 
 #include <fmt/format.h>
@@ -30,9 +30,9 @@ protected:
         unit = attacker->GetComponent<ProbeCounterable>();
         blade = attacker->Find("Blade")->GetComponent<CounterableHitbox>();
         fist = attacker->Find("Fist")->GetComponent<CounterableHitbox>();
-        for (const char* id : {PlayerTriggerIds::CounterPartial, PlayerTriggerIds::CounterProjectile,
-                               PlayerTriggerIds::CounterRegular, PlayerTriggerIds::CounterPerfect, "counter-kf-partial",
-                               "counter-kf-perfect", "counter-kf-regular"})
+        for (const char* id :
+             {PlayerTriggerIds::CounterPartial, PlayerTriggerIds::CounterProjectile, PlayerTriggerIds::CounterRegular,
+              PlayerTriggerIds::CounterPerfect, "counter-kf-partial", "counter-kf-perfect", "counter-kf-regular"})
             body.idTrigger->Register(id, Common::IdTriggerContext::IdAction{
                                              player, [this](const std::string& fired) { fired_.push_back(fired); }});
     }

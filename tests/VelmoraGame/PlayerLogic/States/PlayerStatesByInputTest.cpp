@@ -1,12 +1,19 @@
 #include "Common/SceneStructure/MonoScene.h"
+#include "Common/TimeManipulation/TimeManipulationController.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputTest.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Combat/Hitboxes/CombatProbes.h"
+#include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
+#include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/States/KiAttackState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerDashState.h"
+
+#include <fmt/format.h>
 
 namespace Velmora {
 namespace {
@@ -133,6 +140,71 @@ TEST_F(PlayerStatesByInputTest, HoldingSprintRunsAndLettingGoPastTheToleranceWal
     Key("leftShift", false);
     Step(36);
     EXPECT_EQ(ActionState(), "FreeMoveState");
+}
+
+/// An attacker two units to the right whose blade is out, countered or not by the volume's actions.
+Ref<CounterableHitbox> SpawnAttacker(GameTest& test, int actions) {
+    return test.Spawn<CounterableHitbox>(fmt::format(R"({{"name": "Attacker", "position": [2, 0.25],
+        "components": {{"ProbeCounterable": {{}}}}, "children": [{{"name": "Blade", "components": {{
+            "BoxCollider2D": {{"isTrigger": true, "size": [1, 1]}}, "CounterableHitbox": {{"actions": {}}}}}}}]}})",
+                                                     actions));
+}
+
+TEST_F(PlayerStatesByInputTest, ADashIntoAnAttackDisarmsItAndTheDisarmClipFinishesAndEndsTheCounter) {
+    ASSERT_TRUE(player);
+    const Ref<CounterableHitbox> blade = SpawnAttacker(*this, CounterableHitbox::Both);
+    std::vector<std::shared_ptr<CounterContext>> finished;
+    player->Impl().CounterFinished.Subscribe(
+        player, [&](const std::shared_ptr<CounterContext>& counter) { finished.push_back(counter); });
+    Stamina& stamina = *player->Body()->stamina;
+    Key("rightArrow", true);
+    Key("space", true);
+    Step(1);
+    Key("space", false);
+    Key("rightArrow", false);
+    for (int frame = 0; frame < 30 && ActionState() != "PlayerCounterState"; ++frame)
+        Step(1);
+    ASSERT_EQ(ActionState(), "PlayerCounterState");
+    EXPECT_TRUE(blade->TookCounter());
+    const float afterCounter = stamina.Current();
+    for (int frame = 0; frame < 60 && finished.empty(); ++frame)
+        Step(1);
+    ASSERT_EQ(finished.size(), 1u) << "the disarm clip's keyframe finishes the counter";
+    EXPECT_TRUE(finished[0]->finished);
+    EXPECT_GE(stamina.Current(), afterCounter);
+    for (int frame = 0; frame < 60 && ActionState() == "PlayerCounterState"; ++frame)
+        Step(1);
+    EXPECT_EQ(ActionState(), "FreeMoveState") << "its \"counter-end\" returns the player to free";
+}
+
+TEST_F(PlayerStatesByInputTest, AnAttackThatCannotBeCounteredHitsThroughTheDashAndKnocksThePlayerBack) {
+    ASSERT_TRUE(player);
+    Health& health = *player->Body()->health;
+    const int full = health.Current();
+    SpawnAttacker(*this, CounterableHitbox::Hit);
+    Key("rightArrow", true);
+    Key("space", true);
+    Step(1);
+    Key("space", false);
+    Key("rightArrow", false);
+    for (int frame = 0; frame < 30 && ActionState() != "KnockbackState"; ++frame)
+        Step(1);
+    ASSERT_EQ(ActionState(), "KnockbackState");
+    EXPECT_EQ(health.Current(), full - 1);
+    EXPECT_TRUE(player->IsInvulnerable()) << "a spell of invulnerability after the hit";
+    Step(120);
+    EXPECT_EQ(ActionState(), "FreeMoveState");
+}
+
+TEST_F(PlayerStatesByInputTest, DeathTakesControlPlaysOutAndIsShownOnce) {
+    ASSERT_TRUE(player);
+    int shown = 0;
+    player->Impl().DeathShown.Subscribe(player, [&] { ++shown; });
+    player->Body()->health->TakeDamage(100);
+    EXPECT_EQ(player->ControlState(), "DeadState");
+    EXPECT_FALSE(player->HasControl());
+    Step(100);
+    EXPECT_EQ(shown, 1) << "the death clip's end shows the death";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "VelmoraGame/PlayerLogic/States/KiAttackState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerDashState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerSprintState.h"
+#include "VelmoraGame/PlayerLogic/States/UsingItemState.h"
 
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/Content/Type.h"
@@ -77,6 +78,10 @@ std::shared_ptr<PlayerActionStateBase> DashResultNode::GenerateState(const Actio
 
 std::shared_ptr<PlayerActionStateBase> SprintResultNode::GenerateState(const ActionContext&) const {
     return std::make_shared<PlayerSprintState>();
+}
+
+std::shared_ptr<PlayerActionStateBase> UseItemResultNode::GenerateState(const ActionContext& /*context*/) const {
+    return std::make_shared<UsingItemState>();
 }
 
 } // namespace Velmora::Game

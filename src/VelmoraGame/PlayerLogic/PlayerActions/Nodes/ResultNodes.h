@@ -92,7 +92,11 @@ private:
     VELMORA_DESCRIBED;
 };
 
+/// Drinks the tea of the active gourd.
 class UseItemResultNode : public PlayerStateResultBase {
+public:
+    std::shared_ptr<PlayerActionStateBase> GenerateState(const ActionContext& context) const override;
+
 private:
     VELMORA_DESCRIBED;
 };

@@ -1,0 +1,70 @@
+#include "Support/GameTest.h"
+
+#include "Common/ItemSystem/Inventory.h"
+#include "Common/ItemSystem/InventoryItemBase.h"
+#include "Engine/Content/Content.h"
+#include "Engine/Content/Type.h"
+
+namespace Velmora {
+
+/// A collectable of the "keys" inventory.
+class InventoryTestKey : public Common::InventoryItemBase {
+public:
+    std::string InventoryID() const override { return "keys"; }
+};
+
+VELMORA_TYPE(InventoryTestKey, Common::InventoryItemBase) {}
+
+namespace {
+
+using Common::Inventory;
+using Common::InventoryEventArgs;
+using Common::InventorySet;
+
+struct InventoryTest : GameTest {
+    InventoryTest() {
+        AddFile("items/inv-key.json", R"({"type": "InventoryTestKey", "_id": "inv-key"})");
+        AddFile("items/inv-refs.json", R"({"type": "InventoryItemRefs", "allItems": {"inv-key": "items/inv-key"}})");
+    }
+    const InventoryTestKey& Key() { return *Content::Load<InventoryTestKey>("items/inv-key"); }
+    const Common::InventoryItemRefs& Refs() { return *Content::Load<Common::InventoryItemRefs>("items/inv-refs"); }
+};
+
+TEST_F(InventoryTest, CountsKnowThreeStatesAndAreNeverClamped) {
+    Inventory keys("keys");
+    std::vector<InventoryEventArgs> picked;
+    keys.ItemPickedUp.Subscribe(owner, [&](const InventoryEventArgs& change) { picked.push_back(change); });
+    EXPECT_EQ(keys.GetItemCount(Key()), -1) << "never collected";
+    keys.Add(Key(), 0);
+    EXPECT_EQ(keys.GetItemCount(Key()), 0);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_TRUE(picked[0].wasFirstPickup) << "an amount of 0 still makes the entry";
+    EXPECT_FALSE(keys.HasItem(Key()));
+    EXPECT_TRUE(keys.WasEverCollected(Key()));
+
+    keys.Add(Key(), 1);
+    EXPECT_FALSE(picked[1].wasFirstPickup);
+    keys.Spend(Key(), 3);
+    EXPECT_EQ(keys.GetItemCount(Key()), -2);
+    EXPECT_TRUE(keys.WasEverCollected(Key()));
+}
+
+TEST_F(InventoryTest, ASavedSetComesBackAndRefusesWhatItCannotPlace) {
+    InventorySet set({.inventoryIds = {"keys", "materials"}});
+    set.GetInventoryFor(Key()).Add(Key(), 2);
+    const InventorySet::SaveData saved = set.GetSaveData();
+    EXPECT_EQ(saved.inventories.size(), 2u) << "the default inventory is not saved";
+
+    InventorySet loaded({.inventoryIds = {"keys", "materials"}});
+    loaded.LoadSaveData(saved, Refs());
+    EXPECT_EQ(loaded.GetInventory("keys").GetItemCount(Key()), 2);
+
+    EXPECT_THROW(loaded.LoadSaveData({{{"idols", {}}}}, Refs()), MissingKeyError) << "an unknown inventory";
+    EXPECT_THROW(loaded.LoadSaveData({{{"keys", {{{"lost-key", 1}}}}}}, Refs()), MissingKeyError) << "an unknown item";
+    EXPECT_THROW(loaded.LoadSaveData({{{"keys", {{{"inv-key", 1}, {"inv-key", 2}}}}}}, Refs()), ArgumentError)
+        << "an item saved twice";
+    EXPECT_THROW(loaded.GetInventory("idols"), MissingKeyError);
+}
+
+} // namespace
+} // namespace Velmora
