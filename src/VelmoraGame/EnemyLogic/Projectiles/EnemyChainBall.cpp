@@ -167,8 +167,8 @@ int EnemyChainBall::HitboxParameters() const {
 
 std::shared_ptr<CounterContext> EnemyChainBall::OnCounterHitBy(ICountererUnit& target, bool isCriticalFrame) {
     const Vec3 dashDirection = target.Direction();
-    impactDirection_ = IsZero(dashDirection) ? Normalized(Flat(Position() - target.Transform().Position()))
-                                             : dashDirection;
+    impactDirection_ =
+        IsZero(dashDirection) ? Normalized(Flat(Position() - target.Transform().Position())) : dashDirection;
     disabled_ = true;
     CancelActivePulls();
     if (!counterableOwner_)

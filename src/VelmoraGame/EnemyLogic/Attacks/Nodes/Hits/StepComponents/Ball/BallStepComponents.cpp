@@ -43,7 +43,8 @@ void BallThrowStepComponent::Cancel() {
 void BallThrowStepComponent::SpawnAndThrow() {
     threw_ = true;
     const Launch& launch = LaunchParameters();
-    const EnemyChainBall* ballTemplate = launch.ballOverride ? launch.ballOverride : User().Configs().defaultBallTemplate;
+    const EnemyChainBall* ballTemplate =
+        launch.ballOverride ? launch.ballOverride : User().Configs().defaultBallTemplate;
     if (!ballTemplate)
         throw InvalidOperationError("{}: no ball to throw: the step names none, and so does the enemy's configuration",
                                     Step().Name());
