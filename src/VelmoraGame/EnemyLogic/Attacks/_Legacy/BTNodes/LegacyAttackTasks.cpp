@@ -206,9 +206,8 @@ void AttackHitBTNode::OnAnimationOver() {
 }
 
 void AttackHitBTNode::FinishIfDone() {
-    const bool done = attack_.waitForHitAnimation
-                          ? isDashOver_ && isAnimationOver_
-                          : isDashOver_ && (attack_.dashDistance > 0 || isAnimationOver_);
+    const bool done = attack_.waitForHitAnimation ? isDashOver_ && isAnimationOver_
+                                                  : isDashOver_ && (attack_.dashDistance > 0 || isAnimationOver_);
     if (firedFinished_ || !done)
         return;
     firedFinished_ = true;
@@ -219,7 +218,8 @@ void AttackHitBTNode::ShootProjectiles() {
     shotProjectile_ = true;
     const ProjectileThrowParameters& volley = attack_.projectile;
     const Vec3 start = me_.BodyObject().Position();
-    for (const Vec2 direction : ThrowProjectileStepComponent::Directions(direction_, volley.howMany, volley.angleSpread)) {
+    for (const Vec2 direction :
+         ThrowProjectileStepComponent::Directions(direction_, volley.howMany, volley.angleSpread)) {
         const Ref<EnemyAttackProjectile> thrown = Instantiate(volley.projectile, {.position = start, .rotation = 0.0f});
         Common::ProvideReference<EnemyImpl>(thrown->GetObject(), Ref<EnemyImpl>(&me_));
         thrown->Projectile()->Shoot(targetPos_, direction);
