@@ -494,8 +494,6 @@ def write_kind(kind):
         if loop:
             clip["loop"] = True
         clip["tracks"] = [{"path": "Sprite", "field": "SpriteRenderer.sprite", "step": True, "keys": track}]
-        if clip_id == "walk":
-            clip["events"] = [{"time": 0, "call": "PlayFootstepSound"}, {"time": 0.25, "call": "PlayFootstepSound"}]
         write_json(os.path.join(ROOT, "anims", "enemies", kind.name, f"{clip_id}.json"), note, clip)
         entries.append({"id": clip_id, "clip": f"anims/enemies/{kind.name}/{clip_id}"})
     write_json(os.path.join(ROOT, "anims", "enemies", f"{kind.name}.json"),

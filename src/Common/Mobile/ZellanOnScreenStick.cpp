@@ -1,5 +1,6 @@
 #include "Common/Mobile/ZellanOnScreenStick.h"
 
+#include "Common/Utils/TriggerComponents.h"
 #include "Engine/Content/Type.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -14,6 +15,8 @@ void ZellanOnScreenStick::Awake() {
 void ZellanOnScreenStick::OnActive(bool active) {
     if (showOnlyWhenPressed && background)
         background->GetObject().SetActive(active);
+    if (activityToggler)
+        activityToggler->SetKeepActive(active);
 }
 
 void ZellanOnScreenStick::OnPointerDown(const PointerEventData& event) {
@@ -93,6 +96,7 @@ VELMORA_TYPE(ZellanOnScreenStick, OnScreenControl) {
     type.Field("showOnlyWhenPressed", &ZellanOnScreenStick::showOnlyWhenPressed);
     type.Field("background", &ZellanOnScreenStick::background);
     type.Field("handle", &ZellanOnScreenStick::handle);
+    type.Field("activityToggler", &ZellanOnScreenStick::activityToggler);
 }
 
 } // namespace Velmora

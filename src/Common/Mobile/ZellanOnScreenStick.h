@@ -9,6 +9,8 @@ class RectTransform;
 
 namespace Velmora::Common {
 
+class TimedToggler;
+
 /// A touch stick that writes its tilt into one control of the on-screen pad. A Fixed stick stays where it was laid
 /// out; Floating and Dynamic ones jump their base to the finger on press, and a Dynamic base also follows a finger
 /// that runs past the rim. The tilt is the finger's way from the base over `movementRange` canvas units, masked by
@@ -27,7 +29,8 @@ public:
     bool showOnlyWhenPressed = false;
     Ref<RectTransform> background;
     Ref<RectTransform> handle;
-    // TODO(effects): keep the activity toggler on while pressed, once timed togglers exist.
+    /// Kept on while a finger holds the stick, and for its own duration after.
+    Ref<TimedToggler> activityToggler;
 
     std::string ControlPath() const override { return internalControlPath; }
     void SetControlPath(std::string path) override { internalControlPath = std::move(path); }

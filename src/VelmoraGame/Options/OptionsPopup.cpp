@@ -31,7 +31,7 @@ void OptionsPopup::OnLocaleChanged() {
     for (const Ref<Common::ManualUIElement>& element :
          GetObject().GetComponentsInChildren<Common::ManualUIElement>(Inactive::Include))
         element->OnLocaleChanged();
-    for (const Ref<InputInstructionPanel>& panel : Scenes::FindAll<InputInstructionPanel>(Inactive::Include))
+    for (const Ref<InputInstructionPanel>& panel : Scenes::FindAll<InputInstructionPanel>())
         panel->RefreshEntries();
 }
 

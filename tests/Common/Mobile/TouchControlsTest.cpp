@@ -1,12 +1,27 @@
 #include "Common/Mobile/CustomizableOnScreenButton.h"
 #include "Common/Mobile/ZellanOnScreenStick.h"
+#include "Common/Utils/TriggerComponents.h"
+#include "Engine/Content/Type.h"
 #include "Engine/Input/InputTest.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "RilletTools/Interactables/MonoToggle.h"
 
 #include <gmock/gmock.h>
 
 namespace Velmora {
+
+/// Remembers whether it is on.
+class StickGlowToggle : public RilletTools::MonoToggle {
+public:
+    bool lit = false;
+
+protected:
+    void Refresh(bool on) override { lit = on; }
+};
+
+VELMORA_TYPE(StickGlowToggle, RilletTools::MonoToggle) {}
+
 namespace {
 
 using Common::ZellanOnScreenStick;
@@ -97,6 +112,24 @@ TEST_F(TouchControlsTest, StickMovesTheGameThroughTheOnScreenPad) {
     Step();
     EXPECT_EQ(Game().GetAction("Move").ReadVector(), Vec2());
     EXPECT_FALSE(stick->background->GetObject().ActiveSelf());
+}
+
+TEST_F(TouchControlsTest, TheActivityTogglerStaysOnWhilePressedAndForItsDurationAfter) {
+    const Ref<ZellanOnScreenStick> stick = SpawnStick(R"("stickType": "Fixed")");
+    const Ref<SceneObject> glow = Spawn(R"({"name": "Glow", "components": {"StickGlowToggle": {"startingState": false},
+        "TimedToggler": {"duration": 0.5, "targets": [".:StickGlowToggle"]}}})");
+    stick->activityToggler = glow->GetComponent<Common::TimedToggler>();
+    Step();
+    const Ref<StickGlowToggle> toggle = glow->GetComponent<StickGlowToggle>();
+    EXPECT_FALSE(toggle->lit);
+    stick->OnPointerDown(At({}));
+    Advance(2);
+    EXPECT_TRUE(toggle->lit) << "held";
+    stick->OnPointerUp(At({}));
+    Advance(0.3);
+    EXPECT_TRUE(toggle->lit) << "within its duration";
+    Advance(0.5);
+    EXPECT_FALSE(toggle->lit);
 }
 
 class ChoosingButton : public Common::CustomizableOnScreenButton {

@@ -1,10 +1,14 @@
 #include "Support/GameTest.h"
 
+#include "Engine/Input/InputTest.h"
+
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Common/UI/Spinners/SpinnerElements.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Selectable.h"
+#include "VelmoraGame/Input/InputInstructionElement.h"
 #include "VelmoraGame/MainMenu/GameModeSelectPopup.h"
 #include "VelmoraGame/Options/OptionsManager.h"
 #include "VelmoraGame/Options/OptionsPopup.h"
@@ -50,6 +54,34 @@ TEST_F(OptionsPopupTest, TheTitleOpensTheOptionsWhoseChangesAreStoredOnClosing) 
     popup->Close();
     Step();
     EXPECT_EQ(OptionsManager::Instance()->GetBoolOption("performance_mode"), true);
+}
+
+/// Keys in hand, so that the prompts show.
+struct OptionsLocaleTest : InputTest {};
+
+TEST_F(OptionsLocaleTest, AChangeOfLanguageWhileTheOptionsAreOpenBuildsThePromptsAgain) {
+    Tap("z");
+    Scenes::Load("title");
+    Advance(3);
+    OnlyOne<Common::GenericConfirmationPopup>()->Confirm();
+    Advance(0.5);
+    OnlyOne<GameModeSelectPopup>()->ChooseRoguelike();
+    Advance(1.5);
+    const auto promptsNow = [] { return Scenes::FindAll<InputInstructionElement>(); };
+    const std::vector<Ref<InputInstructionElement>> before = promptsNow();
+    ASSERT_FALSE(before.empty());
+
+    Localization::LocaleChanged().Invoke();
+    Step();
+    EXPECT_TRUE(before.front()) << "nothing listens while the options are closed";
+
+    Scenes::Find("Menu/Main/Options")->GetComponent<Velmora::Button>()->onClick.Invoke();
+    Advance(0.3);
+    ASSERT_TRUE(OnlyOne<OptionsPopup>());
+    Localization::LocaleChanged().Invoke();
+    Step();
+    EXPECT_FALSE(before.front()) << "the prompt panels were built again";
+    EXPECT_FALSE(promptsNow().empty());
 }
 
 } // namespace

@@ -96,15 +96,14 @@ bool IsInRange(const EnemyImpl& enemy, Vec3 target, float range, float tolerance
 
 std::shared_ptr<Node> ShoveAttack(EnemyImpl& me, bool finishAction) {
     const EnemyAttackGraph* shoveGraph = me.Configs().shoveAttackGraph;
-    const ActionNodeBase* hit = shoveGraph ? shoveGraph->firsHit() : nullptr;
-    if (!hit)
-        throw ContentError("{}: the enemy's shove attack has no first action", me.BodyObject().LogName());
     Ref<EnemyImpl> enemy = me;
     Nodes steps{std::make_shared<Action>([enemy] {
-                    if (enemy)
-                        enemy->TryShove();
-                }),
-                hit->BuildIndividualNode(me, false, false)};
+        if (enemy)
+            enemy->TryShove();
+    })};
+    // A kind without a shove attack only pushes.
+    if (const ActionNodeBase* hit = shoveGraph ? shoveGraph->firsHit() : nullptr)
+        steps.push_back(hit->BuildIndividualNode(me, false, false));
     if (finishAction)
         steps.push_back(std::make_shared<FinishAction>(me));
     return std::make_shared<Sequence>(std::move(steps));

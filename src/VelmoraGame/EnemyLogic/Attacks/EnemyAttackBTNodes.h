@@ -26,8 +26,8 @@ std::shared_ptr<Node> WrapWithStandardBehaviour(std::shared_ptr<Node> attackNode
 std::shared_ptr<Node> GetInTargetRange(EnemyImpl& enemy, float range, float tolerance, float maxTime);
 /// The enemy's distance to the target is within `tolerance` of `range`.
 bool IsInRange(const EnemyImpl& enemy, Vec3 target, float range, float tolerance);
-/// [the enemy's shove, the first action of its configuration's shove attack, built as a follow-up, then the action's
-/// end when `finishAction`]. Throws ContentError when the configuration has no shove attack with a first action.
+/// [the enemy's shove, the first action of its configuration's shove attack built as a follow-up, then the action's
+/// end when `finishAction`]. A kind without a shove attack only pushes.
 std::shared_ptr<Node> ShoveAttack(EnemyImpl& me, bool finishAction);
 // TODO(legacy-attacks): SimpleHitBTNode and SimpleHitNodeAttackSequence over a legacy hit's prep, hit and recover
 // tasks; ShoveAttack then builds its hit with them.

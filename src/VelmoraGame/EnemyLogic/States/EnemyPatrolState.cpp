@@ -14,14 +14,16 @@ namespace Velmora::Game {
 void EnemyPatrolState::Begin() {
     EnemyImpl& enemy = *Context();
     enemy.SetIsInCombat(false);
-    Body().seeker->SetToApproachMode(0);
+    if (const Ref<Common::FlockingSeeker2D>& seeker = Body().seeker)
+        seeker->SetToApproachMode(0);
     PointSeekerAtTarget();
     OnMoveStateChanged();
     timer_.Restart();
 }
 
 void EnemyPatrolState::End() {
-    Body().seeker->StopApproachMode();
+    if (const Ref<Common::FlockingSeeker2D>& seeker = Body().seeker)
+        seeker->StopApproachMode();
 }
 
 void EnemyPatrolState::Update() {
@@ -52,7 +54,7 @@ void EnemyPatrolState::OnTargetUpdated() {
         ExitToNew<EnemyCombatIdleState>();
         PointSeekerAtTarget();
     } else {
-        Body().seeker->SetTarget(Ref<SceneObject>());
+        SetSeekerTarget(Ref<SceneObject>());
     }
 }
 
@@ -84,12 +86,18 @@ IPatrolSpot& EnemyPatrolState::CurrentSpot() const {
 }
 
 void EnemyPatrolState::HeadForCurrentSpot() {
-    Body().seeker->SetTarget(CurrentSpot().PatrolPosition());
+    if (const Ref<Common::FlockingSeeker2D>& seeker = Body().seeker)
+        seeker->SetTarget(CurrentSpot().PatrolPosition());
 }
 
 void EnemyPatrolState::PointSeekerAtTarget() {
     const Ref<ICountererUnit>& target = Context()->Target();
-    Body().seeker->SetTarget(target ? Ref<SceneObject>(target->Transform()) : Ref<SceneObject>());
+    SetSeekerTarget(target ? Ref<SceneObject>(target->Transform()) : Ref<SceneObject>());
+}
+
+void EnemyPatrolState::SetSeekerTarget(const Ref<SceneObject>& target) {
+    if (const Ref<Common::FlockingSeeker2D>& seeker = Body().seeker)
+        seeker->SetTarget(target);
 }
 
 } // namespace Velmora::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/SceneObject.h"
 #include "RilletTools/Common/Timer.h"
 #include "VelmoraGame/EnemyLogic/StateMachine/EnemyState.h"
 
@@ -27,6 +28,7 @@ private:
     IPatrolSpot& CurrentSpot() const;
     void HeadForCurrentSpot();
     void PointSeekerAtTarget();
+    void SetSeekerTarget(const Ref<SceneObject>& target);
 
     RilletTools::Timer timer_;
     bool patrolling_ = false;

@@ -25,7 +25,7 @@ void FarewellAttackState::Begin() {
                         {this, &FarewellAttackState::FireDefeatParticles});
     farewellAttackTree_ = enemy.Configs().farewellAttack->GenerateBehaviourTree(enemy);
     // The last attack aims back where the counter came from.
-    farewellAttackTree_->SharedBlackboard()->Set(AttackKeys::AttackDirection, Vec2(-direction_.x, -direction_.y));
+    enemy.Blackboard->Set(AttackKeys::AttackDirection, Vec2(-direction_.x, -direction_.y));
     farewellAttackTree_->Start();
     if (enemy.BTdebugger)
         enemy.BTdebugger->SetTree(farewellAttackTree_);

@@ -1,3 +1,7 @@
+#include "Common/Animation/AnimationSetup.h"
+#include "Engine/Content/Content.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponentNodes/Animations/AnimationComponentNodes.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/AnimationSetupChangeComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/AnimationStepComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/AttackAimStepComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Movement/MovementStepComponents.h"
@@ -37,6 +41,24 @@ TEST_F(AnimationStepComponentsTest, ALoopIsOverAtTheEndOfItsFirstLoopAndACounter
     EXPECT_TRUE(Animations().IsPaused());
     root->Stop();
     Board().Set(AttackKeys::CounterHit, false);
+}
+
+TEST_F(AnimationStepComponentsTest, ASetupChangePlaysTheNewSetupsClipAndMayTimeTheStepByIt) {
+    AnimationSetupChangeNode node;
+    node.setup = Content::Load<Common::AnimationSetup>("anims/enemies/thrower");
+    node.clipId = "throw-windup";
+    auto change = std::make_shared<AnimationSetupChangeComponent>(node);
+    Run({change}, 0.1f);
+    EXPECT_FLOAT_EQ(step->Duration(), node.ClipDuration());
+    EXPECT_EQ(Logged("Play Once: throw-windup"), 1);
+    const int frames = FramesUntilEnd();
+    EXPECT_NEAR(frames * FrameSeconds, node.ClipDuration(), 2 * FrameSeconds);
+
+    // A clip that the setup lacks fails the step's start, and the step does not stay behind.
+    node.clipId = "no-such-clip";
+    EXPECT_THROW(Run({node.BuildComponent()}, 0.1f), MissingKeyError);
+    EXPECT_FALSE(step->IsRunning());
+    EXPECT_FALSE(step->ObservesClock());
 }
 
 TEST_F(AnimationStepComponentsTest, TheAimLocksDirectionDistanceAndPositionOnItsFirstUpdate) {

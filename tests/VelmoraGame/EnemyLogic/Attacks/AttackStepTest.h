@@ -18,6 +18,7 @@
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyConfig.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
+#include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 
@@ -35,8 +36,30 @@ protected:
         AddAsset<PlayerConfigs>("test/player-configs", R"({"type": "PlayerConfigs", "DefaultMover": "test/walk",
             "stillDisarmEnabledVariable": "test/still-disarm",
             "sprint": {"startingMovement": "test/walk", "targetMovement": "test/walk"}})");
-        AddAsset<EnemyConfig>("test/enemy-config", R"({"type": "EnemyConfig"})");
+        AddAsset<EnemyStanceAsset>("test/enemy-stance", R"({"type": "EnemyStanceAsset"})");
+        AddAsset<EnemyConfig>("test/enemy-config", R"({"type": "EnemyConfig", "stance": "test/enemy-stance"})");
         AddAsset<Common::DirectToTarget>("test/direct", R"({"type": "DirectToTarget"})");
+        BuildScene(FixtureEnemy());
+    }
+
+    /// A bare enemy of the swordsman's clips, without attack volumes.
+    static std::string FixtureEnemy(const std::string& animations = "anims/enemies/swordsman",
+                                    const std::string& bodyFields = {}) {
+        return fmt::format(R"({{"name": "Enemy", "components": {{
+            "Rigidbody2D": {{"bodyType": "Kinematic"}}, "CircleCollider2D": {{"radius": 0.3}},
+            "NavMeshAgent": {{"speed": 4, "acceleration": 20, "radius": 0.1}},
+            "FlockingSeeker2D": {{"defaultMovementStyle": "test/direct", "approachStyle": "test/direct"}},
+            "CallbackAnimationPlayer": {{"setup": "{}"}},
+            "IdTriggerContext": {{}}, "StatsHolder": {{}}, "LocalFreezeFrame": {{}},
+            "EnemyBody": {{"animationPlayer": ".:CallbackAnimationPlayer", "rb": ".:Rigidbody2D",
+                "seeker": ".:FlockingSeeker2D", "agent": ".:NavMeshAgent", "idTriggerContext": ".:IdTriggerContext",
+                "statsHolder": ".:StatsHolder", "freezeFrame": ".:LocalFreezeFrame"{}}},
+            "Enemy": {{"Configs": "test/enemy-config"}}}}}})",
+                           animations, bodyFields.empty() ? "" : ", " + bodyFields);
+    }
+
+    /// A fresh scene: a walkable floor, the player and the enemy written as `enemyObject`, named "Enemy".
+    void BuildScene(const std::string& enemyObject) {
         LoadScene(fmt::format(R"([{{"name": "Root", "components": {{"MonoScene": {{}}, "SceneStarter": {{}}}}}},
             {{"name": "Room", "components": {{"NavMeshSurface": {{"walkableLayers": ["Default"], "agentRadius": 0.25}}}},
              "children": [{{"name": "Floor", "components": {{"BoxCollider2D": {{"size": [30, 20], "isTrigger": true}}}}}}]}},
@@ -45,16 +68,8 @@ protected:
                 "PlayerBody": {{"rb": ".:Rigidbody2D", "stats": ".:StatsHolder", "idTrigger": ".:IdTriggerContext",
                     "buffs": ".:BuffHolder"}},
                 "PlayerCharacter": {{"configs": "test/player-configs"}}}}}},
-            {{"name": "Enemy", "components": {{
-                "Rigidbody2D": {{"bodyType": "Kinematic"}}, "CircleCollider2D": {{"radius": 0.3}},
-                "NavMeshAgent": {{"speed": 4, "acceleration": 20, "radius": 0.1}},
-                "FlockingSeeker2D": {{"defaultMovementStyle": "test/direct", "approachStyle": "test/direct"}}, "CallbackAnimationPlayer": {{"setup": "anims/enemies/swordsman"}},
-                "IdTriggerContext": {{}}, "StatsHolder": {{}}, "LocalFreezeFrame": {{}},
-                "EnemyBody": {{"animationPlayer": ".:CallbackAnimationPlayer", "rb": ".:Rigidbody2D",
-                    "seeker": ".:FlockingSeeker2D", "agent": ".:NavMeshAgent", "idTriggerContext": ".:IdTriggerContext",
-                    "statsHolder": ".:StatsHolder", "freezeFrame": ".:LocalFreezeFrame"}},
-                "Enemy": {{"Configs": "test/enemy-config"}}}}}}])",
-                              PlayerPosition.x, PlayerPosition.y));
+            {}])",
+                              PlayerPosition.x, PlayerPosition.y, enemyObject));
         enemy = Scenes::Find("Enemy")->GetComponent<Enemy>();
         player = Scenes::Find("Player")->GetComponent<PlayerCharacter>();
         Step();

@@ -1,6 +1,9 @@
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Movement/MovementStepComponents.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Flow/FlowStepComponents.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Movement/DashStepComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Parameters/Dash/DashUtils.h"
+
+#include <limits>
 
 #include "AttackStepTest.h"
 
@@ -80,6 +83,24 @@ TEST_F(MovementStepComponentsTest, DashByDistanceTakesTheFirstOptionBeyondTheTar
         EXPECT_EQ(&component->Parameters(), &options[static_cast<std::size_t>(c.option)]) << c.distance;
         root->Stop();
     }
+}
+
+TEST_F(MovementStepComponentsTest, ADashThatAnnouncesItselfSaysWhichWayItGoes) {
+    int forward = 0;
+    int back = 0;
+    Body().idTriggerContext->Register("dash-fwd", Callback<>{owner, [&] { ++forward; }});
+    Body().idTriggerContext->Register("dash-back", Callback<>{owner, [&] { ++back; }});
+    DashParametersComplete away;
+    away.targetSpaceDirection = {-1, 0};
+    for (const DashParametersBase* parameters : std::initializer_list<const DashParametersBase*>{&dash, &away}) {
+        Aim({1, 0}, 4);
+        Run({std::make_shared<ByDistanceDashStepComponent>(DashDirectionMode::FromLockIn, 0.0f, 0.0f, true,
+                                                           std::vector<float>{},
+                                                           std::vector<const DashParametersBase*>{parameters})});
+        root->Stop();
+    }
+    EXPECT_EQ(forward, 1);
+    EXPECT_EQ(back, 1);
 }
 
 TEST_F(MovementStepComponentsTest, ACounterHoldsADashingOrWalkingEnemyOnlyUntilItsStepEnds) {
@@ -162,8 +183,9 @@ TEST_F(MovementStepComponentsTest, AWarpLeavesTheAgentOffOnlyAfterANormalEndWith
         SCOPED_TRACE(c.cancel);
         EXPECT_NEAR(EnemyPosition().x, PlayerPosition.x - 1, 0.05);
         EXPECT_EQ(Body().agent->IsEnabled(), c.agentOn);
-        if (c.agentOn)
+        if (c.agentOn) {
             EXPECT_TRUE(Body().agent->IsOnNavMesh());
+        }
     }
 }
 
@@ -176,6 +198,28 @@ TEST_F(MovementStepComponentsTest, StandingStillLastsTheStepAndFreesTheFacing) {
     EXPECT_FALSE(User().DirectionLocked());
     Step(3);
     EXPECT_NE(SeekerState(), "StoppedState");
+
+    // A step without end stands for as long as it runs, and no longer.
+    Run({DashUtils::ToHitsStepComponent(dash, false, DashDirectionMode::FromLockIn),
+         std::make_shared<StepDurationManipulation>(StepDurationManipulation::Mode::Hold,
+                                                    std::numeric_limits<float>::infinity()),
+         std::make_shared<FinishStepOnHit>(false)},
+        0.5f);
+    StepSeconds(2);
+    EXPECT_EQ(SeekerState(), "StoppedState");
+    Body().callbacks.hitUnit.Invoke();
+    Step(3);
+    EXPECT_FALSE(Running());
+    EXPECT_NE(SeekerState(), "StoppedState");
+}
+
+TEST_F(MovementStepComponentsTest, WithoutTargetOrMotionTheAttackVectorIsARandomUnitVector) {
+    const Ref<Enemy> alone = Spawn<Enemy>(FixtureEnemy());
+    Step();
+    ASSERT_FALSE(alone->Impl().LastValidTarget());
+    for (bool normalized : {true, false})
+        EXPECT_NEAR(glm::length(DashUtils::CalculateAttackVector(alone->Impl(), normalized)), 1, 1e-4);
+    EXPECT_NEAR(glm::length(DashUtils::CalculateAttackVector(User(), false)), 4, 0.05);
 }
 
 } // namespace Velmora::Game

@@ -1,3 +1,7 @@
+#include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Timers/LocalFreezeFrame.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "VelmoraGame/Combat/Hitboxes/HitboxContainer.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/AnimationStepComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/BodyStepComponents.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Flow/FlowStepComponents.h"
@@ -41,6 +45,27 @@ TEST_F(TellStepComponentsTest, APrepTellLastsItsShareOfTheStepAndEndsWithItWitho
     EXPECT_EQ(tells, 2);
     root->Stop();
     Board().Set(AttackKeys::AttackHasHit, false);
+}
+
+TEST_F(TellStepComponentsTest, AHeavyPrepOpensACriticalWindowWhileCountersAreEnabled) {
+    auto* counters =
+        AddAsset<Common::FlagVariable>("test/counters-on", R"({"type": "FlagVariable", "_id": "test-counters-on"})");
+    BuildScene(FixtureEnemy("anims/enemies/swordsman", R"("kiCounterEnabledFlag": "test/counters-on")"));
+    counters->Raise();
+    const auto critical = [this] { return User().IsNearKiCritical() || User().IsVulnerableToKiCritical(); };
+    struct Case {
+        bool isHeavy;
+        std::optional<bool> criticalOverride;
+        bool opens;
+    };
+    for (const Case& c : {Case{true, {}, true}, Case{false, {}, false}, Case{true, false, false}}) {
+        Run({FirePrepEffectsStepComponent::Default(c.isHeavy, c.criticalOverride)}, 1);
+        Step();
+        EXPECT_EQ(critical(), c.opens) << c.isHeavy;
+        FramesUntilEnd();
+        EXPECT_FALSE(critical()) << "the window closes with the step";
+    }
+    counters->Lower();
 }
 
 TEST_F(TellStepComponentsTest, AnOnDemandTellWaitsForItsRequirementAndStopsListeningWithItsStep) {
@@ -125,6 +150,42 @@ TEST_F(TellStepComponentsTest, AStatModifierLastsExactlyItsStep) {
     Run({std::make_shared<StatModifierStepComponent>("StaggerArmor", Common::StatModifier::Additive(1))}, 1);
     root->Stop();
     EXPECT_EQ(User().StaggerArmor(), armour);
+}
+
+TEST_F(TellStepComponentsTest, AVolumeUpdateChangesItsActionsCriticalFrameAndLookAtItsMoment) {
+    AddFile("test/steps/red.json", R"({"type": "Material", "shader": "shaders/tint.glsl"})");
+    AddFile("test/steps/white.json", R"({"type": "Material", "shader": "shaders/tint.glsl"})");
+    const Ref<HitboxContainer> container = Spawn<HitboxContainer>(R"({"name": "Volumes", "components": {
+            "HitboxContainer": {"redMaterial": "test/steps/red", "whiteMaterial": "test/steps/white"}},
+        "children": [{"name": "Slash", "components": {"CounterableHitbox": {"id": "slash"}},
+                      "children": [{"name": "Art", "components": {"SpriteRenderer": {}}}]}]})");
+    Body().hitboxContainer = container;
+    CounterableHitbox& slash = container->GetHitbox("slash");
+    UpdateHitboxStepComponent::Parameters parameters{
+        .hitboxId = "slash", .time = 0.5f, .isCritical = true, .hitboxActions = CounterableHitbox::Hit};
+    Run({std::make_shared<UpdateHitboxStepComponent>(parameters)}, 1);
+    StepSeconds(0.4);
+    EXPECT_EQ(slash.actions, CounterableHitbox::Both);
+    StepSeconds(0.2);
+    EXPECT_EQ(slash.actions, CounterableHitbox::Hit);
+    EXPECT_TRUE(slash.isOnCriticalFrame);
+    const Ref<SpriteRenderer> art = slash.GetObject().GetComponentInChildren<SpriteRenderer>();
+    EXPECT_EQ(art->material, container->GetMaterial(CounterableHitbox::Hit));
+    root->Stop();
+}
+
+TEST_F(TellStepComponentsTest, TheFirstBraceOfAStepHoldsItThroughOneHitStop) {
+    Body().freezeFrame->freezeTime = 0.5f;
+    Run({std::make_shared<HitBraceStepComponent>()}, 0.1f);
+    Step();
+    User().KiHitBraced.Invoke();
+    StepSeconds(0.3);
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(Seeker().CurrentStateName(), "StoppedState");
+    User().KiHitBraced.Invoke();
+    const int frames = FramesUntilEnd();
+    EXPECT_NEAR(0.3 + frames * FrameSeconds, 0.5, 0.1);
+    EXPECT_FALSE(User().KiHitBraced.HasListeners());
 }
 
 } // namespace Velmora::Game

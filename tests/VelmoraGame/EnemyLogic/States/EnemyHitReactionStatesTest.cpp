@@ -3,6 +3,7 @@
 #include "VelmoraGame/Combat/Hitboxes/CounterContext.h"
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
 #include "VelmoraGame/EnemyLogic/EnemyIds.h"
+#include "VelmoraGame/EnemyLogic/EnemyKindScene.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 #include "VelmoraGame/EnemyLogic/StateMachine/EnemyRoguelikeFadeoutFleeState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyCombatIdleState.h"
@@ -10,23 +11,14 @@
 #include "VelmoraGame/EnemyLogic/States/EnemyFleeState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStaggerState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStunnedState.h"
-#include "VelmoraGame/Persistence/PersistenceManager.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
+
+#include <limits>
 
 namespace Velmora::Game {
 namespace {
 
-class EnemyHitReactionStatesTest : public EnemyCoreTest {
-protected:
-    /// A defeat asks the session whether the run is a roguelike one.
-    static void StartSession(VelmoraGameMode mode) {
-        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
-        persistence->SetGameMode(mode);
-        persistence->SetActiveSaveSlotIndex(0);
-        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
-        VelmoraGameStateManager::Instance();
-    }
-};
+using EnemyHitReactionStatesTest = EnemyCoreTest;
+using EnemyKindScene::StartSession;
 
 TEST_F(EnemyHitReactionStatesTest, AStaggerHoldsTheArmourAtZeroAndRecoversThroughItsClipWhenItHasOne) {
     struct Case {
@@ -75,8 +67,12 @@ TEST_F(EnemyHitReactionStatesTest, AStunRecoversWhenTheMeterDoesAndWarnsOnceShor
     SpawnEnemy({.stances = {R"("stunTime": 1)"}});
     int& close = CountTrigger(EnemyTriggerIds::StunRecoverClose);
     int& recovered = CountTrigger(EnemyTriggerIds::StunRecoverEnd);
-    State()->ForceStun();
+    const Vec3 start = enemy->Position();
+    Endurance().Deplete(std::numeric_limits<float>::infinity());
+    State()->OnStunKnockback(2, {1, 0});
     ASSERT_TRUE(StateAs<EnemyStunnedState>());
+    EXPECT_TRUE(Impl().DirectionLocked());
+    EXPECT_TRUE(Impl().IsFlipped()) << "knocked back facing the blow";
     EXPECT_EQ(Impl().StaggerArmor(), 0);
     EXPECT_FALSE(Impl().AttackHitboxesDisabled()) << "the stun volume takes counters";
     Advance(0.75);
@@ -86,10 +82,11 @@ TEST_F(EnemyHitReactionStatesTest, AStunRecoversWhenTheMeterDoesAndWarnsOnceShor
     Advance(0.1);
     EXPECT_EQ(close, 1);
     EXPECT_TRUE(StateAs<EnemyStunnedState>());
+    EXPECT_NEAR(enemy->Position().x - start.x, 2, 0.15f);
     Advance(0.1);
     EXPECT_EQ(recovered, 1) << "recovered exactly when the meter's stun ended";
     EXPECT_FALSE(StateAs<EnemyStunnedState>());
-    EXPECT_FALSE(Impl().DirectionLocked());
+    EXPECT_FALSE(Impl().DirectionLocked()) << "a recovered enemy faces freely again";
 }
 
 TEST_F(EnemyHitReactionStatesTest, ACounteredStunIgnoresTheRefillAndEndsInTheDisarmStaggerWhenTheCounterFinishes) {

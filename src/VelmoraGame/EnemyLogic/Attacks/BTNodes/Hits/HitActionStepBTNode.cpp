@@ -33,20 +33,29 @@ HitActionStepBTNode::HitActionStepBTNode(std::string_view stepName, EnemyImpl& u
 HitActionStepBTNode::~HitActionStepBTNode() = default;
 
 void HitActionStepBTNode::DoStart() {
-    Initialize();
-    for (const auto& component : components_) {
-        component->Begin();
-        if (ending_)
-            return;
+    try {
+        Initialize();
+        for (const auto& component : components_) {
+            component->Begin();
+            if (ending_)
+                return;
+        }
+    } catch (...) {
+        // A step that cannot start must not hold its tree: it ends as stopped, and the error goes on.
+        End(false);
+        throw;
     }
 }
 
 void HitActionStepBTNode::Initialize() {
     GetClock().AddUpdateObserver({this, &HitActionStepBTNode::Update});
+    observing_ = true;
     timer_ = RilletTools::Timer::CreateAndStart();
     InitializeTargets();
-    for (const auto& component : components_)
+    for (const auto& component : components_) {
         component->Initialize(*this);
+        ++initialized_;
+    }
     CalculateDuration();
 }
 
@@ -111,9 +120,9 @@ void HitActionStepBTNode::End(bool success) {
     // the first failure is passed on once the step has reported.
     std::exception_ptr failure;
     const auto callEach = [&](void (HitActionStepComponentBase::*call)()) {
-        for (const auto& component : components_) {
+        for (std::size_t i = 0; i < initialized_; ++i) {
             try {
-                (component.get()->*call)();
+                (components_[i].get()->*call)();
             } catch (...) {
                 if (!failure)
                     failure = std::current_exception();
@@ -123,6 +132,7 @@ void HitActionStepBTNode::End(bool success) {
     if (!success)
         callEach(&HitActionStepComponentBase::Cancel);
     GetClock().RemoveUpdateObserver({this, &HitActionStepBTNode::Update});
+    observing_ = false;
     callEach(&HitActionStepComponentBase::Finish);
     for (const auto& component : components_)
         component->Retire();

@@ -37,6 +37,8 @@ public:
     float EstimatedRemainingTime() const { return duration_ - ElapsedSeconds(); }
     float MinDuration() const { return basicParameters_.minDuration; }
     bool Frozen() const { return frozen_; }
+    /// Whether the step is registered with its clock, which it is from its start to its end only.
+    bool ObservesClock() const { return observing_; }
 
     Vec2 TargetDirection() const { return targetDirection_; }
     void SetTargetDirection(Vec2 direction) { targetDirection_ = direction; }
@@ -75,6 +77,9 @@ private:
     Vec3 targetPosition_{};
     bool frozen_ = false;
     bool ending_ = false;
+    bool observing_ = false;
+    /// How many components have been bound to the step: only those are cancelled and finished.
+    std::size_t initialized_ = 0;
 };
 
 } // namespace Velmora::Game

@@ -14,8 +14,8 @@ void AttackAimStepComponent::Begin() {
 void AttackAimStepComponent::OnUpdate() {
     if (!enabled_ || Fired())
         return;
-    const auto [direction, target] = Step().CalculateInstantTargets(true);
-    Seeker().SetLookDirection(Vec2(direction));
+    const auto [direction, target] = Step().CalculateInstantTargets(false);
+    Seeker().SetLookDirection(Normalized(Vec2(direction)));
 }
 
 void AttackAimStepComponent::OnFired() {

@@ -30,11 +30,15 @@ void FireIdTriggerStepComponent::OnFired() {
 }
 
 void FireSwingCallbacksStepComponent::Begin() {
-    Board().Set(AttackKeys::IsRunningAttack, true);
+    MarkRunning(true);
 }
 
 void FireSwingCallbacksStepComponent::Finish() {
-    Board().Set(AttackKeys::IsRunningAttack, false);
+    MarkRunning(false);
+}
+
+void FireSwingCallbacksStepComponent::MarkRunning(bool running) {
+    Board().Set(AttackKeys::IsRunningAttack, running);
 }
 
 } // namespace Velmora::Game

@@ -37,6 +37,9 @@ class FireSwingCallbacksStepComponent : public HitActionStepComponentBase {
 public:
     void Begin() override;
     void Finish() override;
+
+private:
+    void MarkRunning(bool running);
 };
 
 } // namespace Velmora::Game

@@ -178,10 +178,13 @@ void WarpToTargetStepComponent::Finish() {
 }
 
 void StandStillStepComponent::Begin() {
-    Seeker().StopFor(Step().Duration(), Vec3(Step().TargetDirection(), 0));
+    stop_ = Seeker().StopFor(Step().Duration(), Vec3(Step().TargetDirection(), 0));
 }
 
 void StandStillStepComponent::Finish() {
+    // A step without end (a dash of speed 0 beside it) stands for ever, but only until the step does end.
+    if (stop_)
+        Seeker().EndStop(*std::exchange(stop_, std::nullopt));
     User().UpdateFlip();
     User().DisableDirectionLock();
 }

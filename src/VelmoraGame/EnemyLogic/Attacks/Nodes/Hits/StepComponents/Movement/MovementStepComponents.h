@@ -108,6 +108,9 @@ class StandStillStepComponent : public HitActionStepComponentBase {
 public:
     void Begin() override;
     void Finish() override;
+
+private:
+    std::optional<Common::FlockingSeeker2D::StopId> stop_;
 };
 
 } // namespace Velmora::Game
