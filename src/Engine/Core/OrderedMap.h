@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Velmora {
@@ -48,7 +50,10 @@ public:
     /// Adds a default value at the end when the key is missing.
     Value& operator[](Lookup key) {
         Value* value = Find(key);
-        return value ? *value : entries_.emplace_back(Key(key), Value()).second;
+        // Built in place: GCC 12 mistakes the move of a temporary long string for an overflow of its short buffer.
+        return value
+                   ? *value
+                   : entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>()).second;
     }
 
     bool Remove(Lookup key) {

@@ -37,14 +37,9 @@ void FireSwingCallbacksStepComponent::Finish() {
     MarkRunning(false);
 }
 
-// GCC 12 takes the move of this long key into the blackboard for an overflow of the short-string buffer.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
 void FireSwingCallbacksStepComponent::MarkRunning(bool running) {
     Board().Set(AttackKeys::IsRunningAttack, running);
 }
-#pragma GCC diagnostic pop
 
 } // namespace Velmora::Game
 
