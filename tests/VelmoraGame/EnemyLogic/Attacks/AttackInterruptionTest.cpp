@@ -7,6 +7,7 @@
 #include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
 #include "VelmoraGame/Combat/Hitboxes/HitboxContainer.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/EnemyChainBall.h"
 #include "VelmoraGame/EnemyLogic/StateMachine/EnemyState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyCombatActionState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyDefeatedState.h"
@@ -234,6 +235,9 @@ protected:
         EXPECT_FALSE(Attacking()) << User().CurrentStateDebugName();
         EXPECT_FALSE(User().ActionQueueActor->IsActing());
         EXPECT_FALSE(Board().Get<bool>(AttackKeys::IsRunningAttack));
+        // A ball that is out is pulled back and gone before the enemy moves on.
+        EXPECT_FALSE(User().ActiveBall());
+        EXPECT_TRUE(Scenes::FindAll<EnemyChainBall>().empty()) << "a chain ball is left";
         if (const Ref<HitboxContainer>& volumes = Body().hitboxContainer) {
             for (const Ref<CounterableHitbox>& volume : volumes->AllHitboxes()) {
                 // One left on would be live from the start of the next attack, before its swing.

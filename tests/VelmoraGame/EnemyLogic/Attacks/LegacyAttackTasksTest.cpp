@@ -1,4 +1,5 @@
 #include "VelmoraGame/EnemyLogic/Attacks/_Legacy/BTNodes/LegacyAttackTasks.h"
+#include "Common/Timers/LocalFreezeFrame.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackBTNodes.h"
@@ -196,6 +197,18 @@ TEST_F(LegacyAttackTasksTest, AnAssetsHitPastesOntoANodeAndACombosStepsGoBreadth
     EXPECT_EQ(node.dashDistance, 5);
     EXPECT_TRUE(node.isHeavy) << "the node's own fields stay";
     EXPECT_EQ(Logged("Pasted!"), 1);
+}
+
+TEST_F(LegacyAttackTasksTest, ABracedHitHoldsThePreparationForItsHitStopOnce) {
+    Body().freezeFrame->freezeTime = 0.5f;
+    RunTask(std::make_shared<AttackPrepBTNode>(User(), Hit(R"("prepTime": 0.1)")));
+    Step(2);
+    User().KiHitBraced.Invoke();
+    StepSeconds(0.3);
+    EXPECT_TRUE(task->IsRunning()) << "held past its preparation time while the hit-stop lasts";
+    User().KiHitBraced.Invoke();
+    EXPECT_NEAR(TaskFrames() / 60.0, 0.2, 0.06) << "a second braced hit does not hold it again";
+    EXPECT_EQ(results.back(), true);
 }
 
 } // namespace Velmora::Game

@@ -9,6 +9,7 @@
 #include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/EnemyChainBall.h"
 #include "VelmoraGame/EnemyLogic/StateMachine/EnemyState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyCombatActionState.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
@@ -63,6 +64,9 @@ TEST_F(EnemyKindsFightTest, EveryKindPlansAnAttackRunsItThroughAndGoesBackToWatc
             for (const Ref<CounterableHitbox>& volume : impl.Body().hitboxContainer->AllHitboxes())
                 if (!volume->isStunHitbox && volume->GetObject().IsActive())
                     ++volumeFrames;
+            // A chain ball that is out is an attack volume of its own.
+            if (impl.ActiveBall())
+                ++volumeFrames;
         }
         EXPECT_GE(Logged("Chose Action "), 2);
         EXPECT_GT(attacking, 30);

@@ -307,4 +307,40 @@ TEST_F(EnemyChainBallTest, AStaggerWaitsForTheBallOutToGoBeforeItsKnockback) {
     EXPECT_FALSE(Staggered());
 }
 
+TEST_F(EnemyChainBallTest, ADisarmBreaksTheHeldChainOrTheBallThatIsOutOrWaitsForItsReturn) {
+    struct Case {
+        bool ballOut, critical;
+        const char* line;
+        /// The callback that comes at once, and the pieces left then.
+        bool callback, chainBreakCallback;
+        std::size_t pieces;
+    };
+    for (const Case& c : {Case{false, false, "Break local chain", true, false, 2},
+                          Case{true, false, "Just Break Chain", false, true, 4},
+                          Case{true, true, "Full Ball Destroy", false, false, 0}}) {
+        SCOPED_TRACE(c.line);
+        const std::size_t before = Pieces().size();
+        const Ref<SpriteChain> held = Spawn<SpriteChain>(
+            R"({"name": "Held", "components": {"SpriteChain": {"breakTemplate": "templates/test-piece", "linkCount": 2}}})",
+            Body().GetObject());
+        Body().animationParameters.chainBallChain = held;
+        const Ref<EnemyChainBall> ball = c.ballOut ? NewBall() : Ref<EnemyChainBall>();
+        bool called = false;
+        bool chainBroken = false;
+        User().CurrentState()->PerformChainEffects(Vec3(1, 0, 0), c.critical, {owner, [&] { called = true; }},
+                                                   {owner, [&] { chainBroken = true; }});
+        EXPECT_EQ(Logged(c.line), 1);
+        EXPECT_EQ(called, c.callback);
+        EXPECT_EQ(chainBroken, c.chainBreakCallback);
+        EXPECT_EQ(Pieces().size() - before, c.pieces);
+        if (c.critical) {
+            // The held chain breaks, and the disarm goes on, once the ball is back and gone.
+            ball->DoCancelPullback();
+            StepSeconds(0.6);
+            EXPECT_TRUE(called);
+            EXPECT_EQ(Pieces().size() - before, 2u);
+        }
+    }
+}
+
 } // namespace Velmora::Game

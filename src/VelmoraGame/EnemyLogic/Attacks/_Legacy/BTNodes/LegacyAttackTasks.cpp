@@ -218,7 +218,7 @@ void AttackHitBTNode::ShootProjectiles() {
     shotProjectile_ = true;
     const ProjectileThrowParameters& volley = attack_.projectile;
     const Vec3 start = me_.BodyObject().Position();
-    for (const Vec2 direction :
+    for (const Vec2& direction :
          ThrowProjectileStepComponent::Directions(direction_, volley.howMany, volley.angleSpread)) {
         const Ref<EnemyAttackProjectile> thrown = Instantiate(volley.projectile, {.position = start, .rotation = 0.0f});
         Common::ProvideReference<EnemyImpl>(thrown->GetObject(), Ref<EnemyImpl>(&me_));
