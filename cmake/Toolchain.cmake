@@ -23,9 +23,10 @@ endif()
 
 # Contracted floating-point operations would make a seeded run differ between processors.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -fpch-preprocess)
-# GCC 12 reports false overlaps inside std::string's operator+ when it optimises, and false out-of-bounds copies when
-# it builds a long std::string from a string_view (a blackboard key, say).
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
+# GCC 12 reports false overlaps inside std::string's operator+ when it optimises, and false out-of-bounds copies and
+# over-reads when it builds a long std::string from a string_view (a blackboard key, say).
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overread>)
 if(VELMORA_WERROR)
     add_compile_options(-Werror)
 endif()

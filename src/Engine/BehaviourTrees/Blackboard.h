@@ -15,7 +15,7 @@ class Blackboard {
 public:
     template <class T>
     void Set(std::string_view key, T value) {
-        values_[key] = std::move(value);
+        Slot(key) = std::move(value);
     }
     void Set(std::string_view key, const char* value) { Set(key, std::string(value)); }
     /// Makes the key hold nothing.
@@ -37,6 +37,10 @@ public:
     void Clear() { values_.clear(); }
 
 private:
+    /// The key's value, made empty when it has none. Out of line, so that the key's string is not built inside every
+    /// caller (GCC 12 then warns of copies beyond a view that never happen).
+    std::any& Slot(std::string_view key);
+
     OrderedMap<std::string, std::any> values_;
 };
 

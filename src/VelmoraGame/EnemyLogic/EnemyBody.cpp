@@ -23,6 +23,7 @@
 #include "VelmoraGame/EnemyLogic/PlayerChecker.h"
 #include "VelmoraGame/EnemyLogic/Projectiles/CurvedProjectileIndicator.h"
 #include "VelmoraGame/EnemyLogic/Projectiles/ProjectileIndicator.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/SpriteChain.h"
 
 namespace Velmora::Game {
 namespace {
@@ -101,7 +102,7 @@ VELMORA_TYPE(EnemyBodyAnimationParameters) {
     type.Field("loopKnockback", &EnemyBodyAnimationParameters::loopKnockback);
     type.Field("knockback", &EnemyBodyAnimationParameters::knockback);
     type.Field("armedKnockback", &EnemyBodyAnimationParameters::armedKnockback);
-    // TODO(chainball): chainBallChain, once the sprite chain exists.
+    type.Field("chainBallChain", &EnemyBodyAnimationParameters::chainBallChain);
     type.Field("alwaysBreakChain", &EnemyBodyAnimationParameters::alwaysBreakChain);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/Combat/KnockbackPreset.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/EnemyChainBall.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 
 namespace Velmora::Game {
@@ -33,6 +34,6 @@ VELMORA_TYPE(EnemyConfig, Asset) {
     type.Field("minPlanAttackRange", &EnemyConfig::minPlanAttackRange);
     type.Field("minResponseRange", &EnemyConfig::minResponseRange);
     type.Field("strongHitThreshold", &EnemyConfig::strongHitThreshold);
-    // TODO(chainball): defaultBallTemplate, once the chain ball exists.
+    type.Field("defaultBallTemplate", &EnemyConfig::defaultBallTemplate);
 }
 } // namespace Velmora

@@ -25,8 +25,9 @@ protected:
         Step();
         player = Common::GetSceneComponent<PlayerCharacter>();
         area = Scenes::FindFirst<PlayerSteppedTrigger>();
-        area->OnEntered.Subscribe(owner, [this] { ++entered; });
-        area->OnLeft.Subscribe(owner, [this] { ++left; });
+        // The player leaves the area again as the scene goes, after the fixture: count into something that outlives it.
+        area->OnEntered.Subscribe(owner, [counts = counts] { ++counts->entered; });
+        area->OnLeft.Subscribe(owner, [counts = counts] { ++counts->left; });
     }
 
     void MoveTo(float x) {
@@ -40,23 +41,27 @@ protected:
         return banner;
     }
 
+    struct Counts {
+        int entered = 0;
+        int left = 0;
+    };
+
     Ref<PlayerCharacter> player;
     Ref<PlayerSteppedTrigger> area;
-    int entered = 0;
-    int left = 0;
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
 };
 
 TEST_F(PlayerSteppedTriggerTest, SwitchesItsTargetsOnWhileThePlayerStandsInIt) {
     LoadArea(true);
     MoveTo(0);
     EXPECT_TRUE(Switched());
-    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(counts->entered, 1);
     MoveTo(20);
     EXPECT_FALSE(Switched());
-    EXPECT_EQ(left, 1);
+    EXPECT_EQ(counts->left, 1);
     MoveTo(0);
     EXPECT_TRUE(Switched());
-    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(counts->entered, 2);
 }
 
 TEST_F(PlayerSteppedTriggerTest, AOneShotAreaReportsEveryLeaveButEntersOnce) {
@@ -66,8 +71,8 @@ TEST_F(PlayerSteppedTriggerTest, AOneShotAreaReportsEveryLeaveButEntersOnce) {
     MoveTo(0);
     MoveTo(20);
     MoveTo(0);
-    EXPECT_EQ(entered, 1);
-    EXPECT_EQ(left, 2);
+    EXPECT_EQ(counts->entered, 1);
+    EXPECT_EQ(counts->left, 2);
     EXPECT_FALSE(Switched()) << "a second visit does not switch them on again";
 }
 

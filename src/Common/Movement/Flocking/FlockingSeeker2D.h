@@ -154,7 +154,6 @@ public:
 
 private:
     VELMORA_DESCRIBED;
-    friend class State;
 
     void Awake() override;
     void Start() override;

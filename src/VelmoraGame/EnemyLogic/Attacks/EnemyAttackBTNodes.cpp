@@ -11,6 +11,8 @@
 #include "VelmoraGame/EnemyLogic/Attacks/BTNodes/FinishAction.h"
 #include "VelmoraGame/EnemyLogic/Attacks/BTNodes/NameDecorator.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
+#include "VelmoraGame/EnemyLogic/Attacks/_Legacy/BTNodes/LegacyAttackTasks.h"
+#include "VelmoraGame/EnemyLogic/Attacks/_Legacy/NodeBased/LegacyHitNode.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyConfig.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
@@ -101,11 +103,33 @@ std::shared_ptr<Node> ShoveAttack(EnemyImpl& me, bool finishAction) {
         if (enemy)
             enemy->TryShove();
     })};
-    // A kind without a shove attack only pushes.
-    if (const ActionNodeBase* hit = shoveGraph ? shoveGraph->firsHit() : nullptr)
+    // A kind without a shove attack only pushes. One whose shove attack starts with a step-built hit follows its
+    // push with that hit.
+    const ActionNodeBase* hit = shoveGraph ? shoveGraph->firsHit() : nullptr;
+    if (const auto* legacy = dynamic_cast<const LegacyHitNode*>(hit)) {
+        steps.push_back(SimpleHitBTNode(me, *legacy, {}, finishAction, false));
+        return std::make_shared<Sequence>(std::move(steps));
+    }
+    if (hit)
         steps.push_back(hit->BuildIndividualNode(me, false, false));
     if (finishAction)
         steps.push_back(std::make_shared<FinishAction>(me));
+    return std::make_shared<Sequence>(std::move(steps));
+}
+
+std::shared_ptr<Node> SimpleHitBTNode(EnemyImpl& me, const LegacyHitNode& hit, std::function<void()> hitCallback,
+                                      bool insertFinishAction, bool getInRange) {
+    return WrapWithStandardBehaviour(SimpleHitNodeAttackSequence(me, hit, std::move(hitCallback)), me,
+                                     insertFinishAction, getInRange, hit.attackRange, hit.rangeTolerance);
+}
+
+std::shared_ptr<Node> SimpleHitNodeAttackSequence(EnemyImpl& me, const LegacyHitNode& hit,
+                                                  std::function<void()> hitCallback) {
+    Nodes steps{std::make_shared<AttackPrepBTNode>(me, hit)};
+    if (hitCallback)
+        steps.push_back(std::make_shared<Action>(std::move(hitCallback)));
+    steps.push_back(std::make_shared<AttackHitBTNode>(me, hit));
+    steps.push_back(std::make_shared<AttackRecoverBTNode>(me, hit));
     return std::make_shared<Sequence>(std::move(steps));
 }
 

@@ -11,6 +11,7 @@
 namespace Velmora::Game {
 
 class EnemyImpl;
+class LegacyHitNode;
 
 /// Builders of the standard subtrees that every hit is put in.
 namespace EnemyAttackBTNodes {
@@ -29,8 +30,12 @@ bool IsInRange(const EnemyImpl& enemy, Vec3 target, float range, float tolerance
 /// [the enemy's shove, the first action of its configuration's shove attack built as a follow-up, then the action's
 /// end when `finishAction`]. A kind without a shove attack only pushes.
 std::shared_ptr<Node> ShoveAttack(EnemyImpl& me, bool finishAction);
-// TODO(legacy-attacks): SimpleHitBTNode and SimpleHitNodeAttackSequence over a legacy hit's prep, hit and recover
-// tasks; ShoveAttack then builds its hit with them.
+/// The standard wrapper, with the hit's own range, over its attack sequence.
+std::shared_ptr<Node> SimpleHitBTNode(EnemyImpl& me, const LegacyHitNode& hit, std::function<void()> hitCallback,
+                                      bool insertFinishAction, bool getInRange);
+/// [the legacy hit's preparation, `hitCallback` when given, its hit, its recovery].
+std::shared_ptr<Node> SimpleHitNodeAttackSequence(EnemyImpl& me, const LegacyHitNode& hit,
+                                                  std::function<void()> hitCallback);
 /// "Empty": succeeds at once.
 std::shared_ptr<Node> GenerateEmpty();
 std::shared_ptr<Node> WithName(std::shared_ptr<Node> node, std::string name);

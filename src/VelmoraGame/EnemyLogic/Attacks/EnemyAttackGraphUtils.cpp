@@ -57,4 +57,9 @@ std::shared_ptr<Node> WrapWithShove(EnemyImpl& user, std::shared_ptr<Node> regul
         Nodes{std::make_shared<NameDecorator>("Shove Version", std::move(guarded)), std::move(regularAttack)});
 }
 
+std::shared_ptr<Node> BuildShovableHitBTNode(EnemyImpl& user, const LegacyHitNode& hit, bool getInRange) {
+    return WrapWithShove(user, EnemyAttackBTNodes::SimpleHitBTNode(user, hit, {}, false, getInRange),
+                         EnemyAttackBTNodes::SimpleHitBTNode(user, hit, {}, false, getInRange));
+}
+
 } // namespace Velmora::Game::EnemyAttackGraphUtils

@@ -13,6 +13,7 @@ namespace Velmora::Game {
 class ActionNodeBase;
 class EnemyImpl;
 class IScoreProvider;
+class LegacyHitNode;
 
 /// Builders of the layers of a compiled attack.
 namespace EnemyAttackGraphUtils {
@@ -30,7 +31,8 @@ std::shared_ptr<Node> BuildFirstHitBTNode(EnemyImpl& user, const ActionNodeBase&
 /// over the moment the condition rises; the regular attack].
 std::shared_ptr<Node> WrapWithShove(EnemyImpl& user, std::shared_ptr<Node> regularAttack,
                                     std::shared_ptr<Node> shoveAttack);
-// TODO(legacy-attacks): BuildShovableHitBTNode, the shove wrapper over two simple hits of one legacy hit.
+/// WrapWithShove over two simple hits of one legacy hit, neither with a finish action.
+std::shared_ptr<Node> BuildShovableHitBTNode(EnemyImpl& user, const LegacyHitNode& hit, bool getInRange);
 
 } // namespace EnemyAttackGraphUtils
 } // namespace Velmora::Game

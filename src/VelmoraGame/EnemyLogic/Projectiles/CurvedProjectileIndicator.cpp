@@ -6,11 +6,16 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Rendering/LineRenderer.h"
 
+#include <utility>
+
 namespace Velmora::Game {
 
 void CurvedProjectileIndicator::Run(Parameters parameters) {
     parameters_ = std::move(parameters);
     StartAiming(parameters_.prepTime);
+    for (const Ref<Common::BezierCurveTrajectoryDisplay>& curve : std::exchange(curves_, {}))
+        if (curve)
+            curve->GetObject().Destroy();
     for (int i = 0; i < parameters_.howMany; ++i) {
         const Ref<Common::BezierCurveTrajectoryDisplay> curve = Instantiate(curveTemplate, {.parent = GetObject()});
         if (const Ref<LineRenderer> line = curve->Line())

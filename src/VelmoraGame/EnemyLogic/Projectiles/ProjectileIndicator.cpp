@@ -6,6 +6,8 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Rendering/LineRenderer.h"
 
+#include <utility>
+
 namespace Velmora::Game {
 
 namespace {
@@ -16,6 +18,9 @@ constexpr std::size_t LinePoints = 3;
 void ProjectileIndicator::Run(Parameters parameters) {
     parameters_ = std::move(parameters);
     StartAiming(parameters_.prepTime);
+    for (const Ref<LineRenderer>& line : std::exchange(lrs_, {}))
+        if (line)
+            line->GetObject().Destroy();
     pattern_ = Common::MathExtensions::CreateSpreadPattern({1, 0}, parameters_.arc, parameters_.howMany);
     for (std::size_t i = 0; i < pattern_.size(); ++i) {
         const Ref<LineRenderer> line = Instantiate(lrTemplate, {.parent = GetObject()});

@@ -15,6 +15,8 @@
 #include "VelmoraGame/EnemyLogic/EnemyConfig.h"
 #include "VelmoraGame/EnemyLogic/EnemyIds.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/EnemyChainBall.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/SpriteChain.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 #include "VelmoraGame/EnemyLogic/StateMachine/EnemyRoguelikeFadeoutFleeState.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyArriveState.h"
@@ -284,9 +286,29 @@ void EnemyState::SetMoveAnimation(bool isMoving, float radialVelocity) const {
 }
 
 void EnemyState::PerformChainEffects(Vec3, bool wasCritical, Callback<> callback, Callback<> chainBreakCallback) {
-    // TODO(chainball): break the local chain, or the ball that is out, once the chain ball exists.
-    (void)wasCritical;
-    (void)chainBreakCallback;
+    const EnemyBody::AnimationParameters& parameters = Body().animationParameters;
+    const Ref<SpriteChain>& localChain = parameters.chainBallChain;
+    if (!localChain) {
+        callback();
+        return;
+    }
+    if (const Ref<EnemyChainBall>& ball = Context()->ActiveBall()) {
+        if (wasCritical && !parameters.alwaysBreakChain) {
+            Log::Info("Full Ball Destroy");
+            // The chain goes with the ball, however long its pull-back takes, whatever state the enemy is in by then.
+            ball->destroyedEvent.Subscribe(localChain, [localChain, callback = std::move(callback)] {
+                localChain->Break();
+                callback();
+            });
+            return;
+        }
+        Log::Info("Just Break Chain");
+        ball->Break();
+        chainBreakCallback();
+        return;
+    }
+    Log::Info("Break local chain");
+    localChain->Break();
     callback();
 }
 

@@ -7,6 +7,7 @@
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyIds.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/EnemyChainBall.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 #include "VelmoraGame/EnemyLogic/States/DisarmParticles.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyCleanupState.h"
@@ -105,8 +106,9 @@ void EnemyDefeatedState::FireDefeatStartEffects(std::optional<Vec3> positionOver
 }
 
 void EnemyDefeatedState::FireChainBreakEffects() {
-    // TODO(chainball): at the position of the enemy's ball.
-    FireDefeatStartEffects({});
+    // The ball is broken already, and goes at the end of the frame.
+    const Ref<EnemyChainBall>& ball = Context()->ActiveBall();
+    FireDefeatStartEffects(ball ? std::optional<Vec3>(ball->Position()) : std::nullopt);
 }
 
 void EnemyDefeatedState::OnCombatActionFinished() {

@@ -6,6 +6,7 @@
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyIds.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/EnemyChainBall.h"
 #include "VelmoraGame/EnemyLogic/States/StaggerArmorHold.h"
 
 namespace Velmora::Game {
@@ -20,8 +21,16 @@ EnemyStaggerState::EnemyStaggerState(Vec3 direction, float distance, float stagg
 void EnemyStaggerState::Begin() {
     AddStatModifier();
     PlayAnimation();
-    // TODO(chainball): with the ball out, face it and wait for its destruction before the knockback starts.
-    DoKnockback();
+    if (const Ref<EnemyChainBall>& ball = Context()->ActiveBall()) {
+        // The enemy faces its ball, and the knockback (with the stagger time) waits until the ball is gone.
+        direction_ = Normalized(Body().Position() - ball->Position());
+        ball->destroyedEvent.Subscribe(this, [this] {
+            if (IsActive())
+                DoKnockback();
+        });
+    } else {
+        DoKnockback();
+    }
     Context()->LockCustomDirection(-direction_);
 }
 

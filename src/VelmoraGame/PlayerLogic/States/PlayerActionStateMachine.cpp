@@ -46,6 +46,15 @@ namespace {
 /// Shorter offsets give no knockback direction.
 constexpr float MinKnockbackDirectionLength = 1e-5f;
 
+/// A knockback along `direction` by the preset, or by the configs' own times and distance without one.
+std::shared_ptr<KnockbackState> KnockbackBy(const KnockbackPreset* preset, const PlayerConfigs& configs, Vec2 direction,
+                                            bool tookDamage, float delay) {
+    const float distance = preset ? preset->HitKnockbackDistance : configs.HitKnockbackDistance;
+    const float time = preset ? preset->HitKnockbackTime : configs.HitKnockbackTime;
+    const float stun = preset ? preset->HitStunTime : configs.HitStunTime;
+    return std::make_shared<KnockbackState>(direction, distance, time, stun, tookDamage, delay);
+}
+
 Vec2 AwayFrom(const SceneObject& from, const PlayerBody& body) {
     const Vec2 offset = body.Position2D() - from.Position2D();
     const float length = glm::length(offset);
@@ -65,10 +74,7 @@ void PlayerActionStateBase::OnHitBy(CounterableHitbox& hitbox, ICounterableUnit&
     const KnockbackPreset* preset = hitbox.knockbackOverride ? hitbox.knockbackOverride : configs.defaultKnockback;
     if (configs.lastHitVariable)
         configs.lastHitVariable->SetValue(Time::Now());
-    const KnockbackPreset fallback;
-    const KnockbackPreset& knockback = preset ? *preset : fallback;
-    ExitTo(std::make_shared<KnockbackState>(direction, knockback.HitKnockbackDistance, knockback.HitKnockbackTime,
-                                            knockback.HitStunTime, tookDamage, 0.0f));
+    ExitTo(KnockbackBy(preset, configs, direction, tookDamage, 0));
 }
 
 void PlayerActionStateBase::OnCountered(const std::shared_ptr<CounterContext>& /*context*/) {
@@ -84,10 +90,7 @@ void PlayerActionStateBase::OnShovedBy(IShover& shover, const KnockbackPreset* k
     const PlayerConfigs& configs = Player().Configs();
     Player().StartShoveInterval(configs.MinShoveInterval);
     const Vec2 direction = AwayFrom(shover.Transform(), Body());
-    const KnockbackPreset fallback;
-    const KnockbackPreset& preset = knockback ? *knockback : fallback;
-    ExitTo(std::make_shared<KnockbackState>(direction, preset.HitKnockbackDistance, preset.HitKnockbackTime,
-                                            preset.HitStunTime, false, configs.shoveDelay));
+    ExitTo(KnockbackBy(knockback, configs, direction, false, configs.shoveDelay));
 }
 
 void PlayerActionStateBase::OnBlocked(CounterableHitbox& /*hitbox*/, ICounterableUnit& /*unit*/) {

@@ -2,11 +2,15 @@
 
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Physics/Rigidbody2D.h"
 #include "Support/GameTest.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/HitEffects/HitEffects.h"
 #include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
 #include "VelmoraGame/Combat/Hitboxes/HitboxContainer.h"
+#include "VelmoraGame/Combat/Hitboxes/ThrowProjectileCounterAction.h"
+#include "VelmoraGame/Combat/Projectiles/StraightLineProjectile.h"
 
 #include <fmt/format.h>
 
@@ -190,6 +194,25 @@ TEST_F(CounterableHitboxTest, EveryCounterReachesTheCounterActionsAfterThePlayer
     ASSERT_EQ(beside->seen.size(), 1u);
     EXPECT_FALSE(beside->seen[0]->succeeded);
     EXPECT_EQ(player->counters.at(0), beside->seen[0]);
+}
+
+TEST_F(CounterableHitboxTest, ACounterThrowsTheShotBackAlongItsDirectionButAFailedOneThrowsNothing) {
+    AddFile("templates/test-returned.json", R"({"name": "Returned", "components": {
+        "Rigidbody2D": {"bodyType": "Kinematic"}, "StraightLineProjectile": {"speed": 6}},
+        "children": [{"name": "Volume", "components": {"KiAttackHitbox": {"mode": "Projectile"}}}]})");
+    const Ref<ThrowProjectileCounterAction> thrower = blade->GetObject().AddComponent<ThrowProjectileCounterAction>();
+    thrower->projectile = Content::Load<StraightLineProjectile>("templates/test-returned");
+    player->counter = true;
+    unit->answer = CounterContext::Fail();
+    thrower->OnCounter(unit->answer);
+    EXPECT_TRUE(Scenes::FindAll<StraightLineProjectile>().empty());
+
+    const auto counter = CounterContext::Common(false);
+    counter->direction = Vec3(0, 1, 0);
+    thrower->OnCounter(counter);
+    const std::vector<Ref<StraightLineProjectile>> shots = Scenes::FindAll<StraightLineProjectile>();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->GetComponent<Rigidbody2D>()->Velocity(), Vec2(0, 6));
 }
 
 TEST_F(CounterableHitboxTest, AVolumeMeetsThePlayerByContactAndAgainEachTimeItIsSwitchedOn) {

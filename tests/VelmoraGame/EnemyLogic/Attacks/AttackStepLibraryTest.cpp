@@ -3,6 +3,7 @@
 #include "Engine/BehaviourTrees/BehaviourTrees.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/EnemyLogic/Attacks/AttackStepLibrary/HitboxPropertyCheck.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/Steps/HitStepNodes.h"
 #include "VelmoraGame/EnemyLogic/Support/EnemyFixture.h"
 
 #include <fmt/format.h>
@@ -86,6 +87,22 @@ TEST_F(AttackStepLibraryTest, APresetNumbersItsStepsFromWhereItStandsAndShiftsIt
         if (node->Name() != "Action")
             names.push_back(node->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"one@3+extra", "two@4+extra"}));
+}
+
+TEST_F(AttackStepLibraryTest, TheFirstPreparationIsFoundThroughAPresetStepThatComesFirst) {
+    auto* nested = AddAsset<EnemyAttackStepLibraryGraph>("attacks/nested", R"({"type": "EnemyAttackStepLibraryGraph",
+        "nodes": {
+            "outer":   {"type": "EnemyAttackPreset", "id": "outer", "steps": "use.attack"},
+            "use":     {"type": "PresetActionStepNode", "library": "attacks/nested", "id": "inner",
+                        "nextStep": "ownPrep.attack"},
+            "ownPrep": {"type": "PrepHitStepNode"},
+            "inner":   {"type": "EnemyAttackPreset", "id": "inner", "steps": "pause"},
+            "pause":   {"type": "EmptyHitStepNode", "nextStep": "innerPrep.attack"},
+            "innerPrep": {"type": "PrepHitStepNode"},
+            "none":    {"type": "EnemyAttackPreset", "id": "none", "steps": "rest"},
+            "rest":    {"type": "RecoverHitStepNode"}}})");
+    EXPECT_EQ(nested->GetAttackPreset("outer")->GetFirstPrep(), nested->FindNode("innerPrep"));
+    EXPECT_EQ(nested->GetAttackPreset("none")->GetFirstPrep(), nullptr);
 }
 
 TEST(HitboxPropertyCheckTest, ComparesActionFlags) {

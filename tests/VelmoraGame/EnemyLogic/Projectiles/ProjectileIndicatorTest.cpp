@@ -92,8 +92,12 @@ TEST_F(ProjectileIndicatorTest, WithoutAnAimLockTheLinesNeverGrow) {
     Advance(3);
     EXPECT_EQ(indicator->Progress(), 0);
     EXPECT_EQ(Vec2(indicator->Lines()[0]->positions[2]), Vec2(0, 0));
+    const Ref<LineRenderer> first = indicator->Lines()[0];
     indicator->Run(Fan(1, 0));
     EXPECT_GT(indicator->Progress(), 1) << "a lock at once is over at once";
+    EXPECT_EQ(indicator->Lines().size(), 1u) << "a new run replaces the lines";
+    Step();
+    EXPECT_FALSE(first);
 }
 
 TEST_F(ProjectileIndicatorTest, CurvesShowTheArcsOfTheThrowInMirroredPairs) {

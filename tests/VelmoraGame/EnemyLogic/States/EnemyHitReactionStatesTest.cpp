@@ -49,6 +49,18 @@ TEST_F(EnemyHitReactionStatesTest, AStaggerHoldsTheArmourAtZeroAndRecoversThroug
     }
 }
 
+TEST_F(EnemyHitReactionStatesTest, AnyImpactStaggersAStaggeredEnemyAnewButTheDisarmStaggerTakesNoHits) {
+    SpawnEnemy({.stances = {R"("impactArmor": 5, "enduranceStamina": 20)"}});
+    Enter<EnemyStaggerState>(0.5f);
+    const auto first = StateAs<EnemyStaggerState>();
+    ASSERT_TRUE(Impl().OnEnduranceHit(Hitter(1, 1)));
+    const auto second = StateAs<EnemyStaggerState>();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first) << "the armour reads 0: an impact of 1 staggers again";
+    Enter<EnemyStaggerState>(Vec3(1, 0, 0), 0.0f, 1.0f, std::nullopt, true, true);
+    EXPECT_FALSE(Impl().OnEnduranceHit(Hitter(1, 1))) << "the disarm stagger is invulnerable";
+}
+
 TEST_F(EnemyHitReactionStatesTest, AKnockbackStaggerDashesAwayFacingTheBlowAndPlaysTheArmedClipAfterADisarm) {
     SpawnEnemy();
     const Vec3 start = enemy->Position();

@@ -9,6 +9,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerStatesTest.h"
 #include "VelmoraGame/PlayerLogic/States/UsingItemState.h"
+#include "VelmoraGame/Traversal/ScenePortal.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
@@ -91,6 +92,24 @@ TEST_F(ScriptedMoveStatesTest, DrinkingTakesTheUseTimeAndADashCutsItShortWithout
     Enter(std::make_shared<PlayerDashState>(Vec2(1, 0), DashConfigs{}));
     EXPECT_EQ(tea.drunk, 1);
     EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(ScriptedMoveStatesTest, TheWalkOutThroughAPortalGathersSpeedAloneAtEveryFrameRateAndIgnoresHits) {
+    const Ref<ScenePortal> portal = Spawn<ScenePortal>(R"({"components": {"ScenePortal": {}}})");
+    std::vector<float> travelled;
+    for (const double fps : {30.0, 144.0}) {
+        const Vec2 start = Rb().Position();
+        Rb().SetVelocity(Vec2(0));
+        Controller().ActionStateMachine().Begin(&Controller());
+        Enter(std::make_shared<WalkToExitState>(*portal, Vec2(1, 0)));
+        for (int frame = 0; frame < static_cast<int>(fps / 2); ++frame)
+            Step(1, 1 / fps);
+        travelled.push_back(Rb().Position().x - start.x);
+    }
+    ASSERT_GT(travelled[0], 0);
+    EXPECT_NEAR(travelled[0], travelled[1], glm::length(Rb().Velocity()) / 60) << "within one step's travel";
+    EXPECT_TRUE(StateAs<WalkToExitState>()->IsFinal());
+    EXPECT_TRUE(player->IsInvulnerable());
 }
 
 } // namespace
