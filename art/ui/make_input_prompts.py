@@ -26,6 +26,7 @@ PALETTE = {
     "O": (120, 126, 160, 230),
     "r": (186, 70, 82, 230),
     "R": (232, 120, 128, 240),
+    "k": (24, 22, 34, 255),
 }
 
 
@@ -167,7 +168,39 @@ def touch_icons():
         icons[f"button-{name}"] = rows(disc(blank(48), radius, "#", released))
         icons[f"button-{name}-pressed"] = rows(disc(blank(48), radius, "+", pressed))
     icons["gourd-empty"] = gourd(":")
+    for name, glyph in TOUCH_GLYPHS.items():
+        icons[f"icon-{name}"] = outlined(glyph)
     return icons
+
+
+# What each touch button does, drawn over its face in the light ink with a dark edge so that it reads on the plain
+# and the red faces alike. The pause and item glyphs fit the small buttons.
+TOUCH_GLYPHS = {
+    "dash": ["#....#.....", "##...##....", "###..###...", ".###..###..", "..###..###.", ".###..###..",
+             "###..###...", "##...##....", "#....#....."],
+    "attack": ["..........###", ".........####", "........####.", ".......####..", "......####...",
+               "..#..####....", "..#####.....", "...###......", "..#####.....", ".##..##.....", "##..........",
+               "#..........."],
+    "special": ["......#......", "......#......", ".....###.....", "#...#####...#", ".##.#####.##.",
+                "..#########..", "...#######...", "..#########..", ".##.#####.##.", "#...#####...#",
+                ".....###.....", "......#......", "......#......"],
+    "item": ["..###..", "..###..", ".#####.", "..###..", ".#####.", "#######", "#######", "#######", ".#####."],
+    "pause": ["##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##"],
+}
+
+
+def outlined(glyph):
+    grid = blank(48)
+    height, width = len(glyph), max(len(row) for row in glyph)
+    x0, y0 = (48 - width) // 2, (48 - height) // 2
+    ink = {(x0 + x, y0 + y) for y, row in enumerate(glyph) for x, char in enumerate(row) if char == "#"}
+    for x, y in ink:
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                grid[y + dy][x + dx] = "k"
+    for x, y in ink:
+        grid[y][x] = "#"
+    return rows(grid)
 
 
 def disc_at(grid, centre, radius, rim, fill):

@@ -103,6 +103,14 @@ InputDevice* Current(DeviceKind kind) {
     return InputSystem::Get().Current(kind);
 }
 
+InputDevice* LastUsed() {
+    return InputSystem::Get().LastUsed();
+}
+
+bool HasTouchscreen() {
+    return Current(DeviceKind::Touchscreen) != nullptr;
+}
+
 } // namespace Input
 
 namespace Pointers {

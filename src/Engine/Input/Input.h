@@ -41,5 +41,9 @@ std::vector<InputDevice*> Devices();
 InputDevice* FindDevice(int id);
 /// The device of this kind that was used last, or null.
 InputDevice* Current(DeviceKind kind);
+/// The device that was pressed last, or null; see InputSystem::LastUsed.
+InputDevice* LastUsed();
+/// Whether a touch screen is there: the host found one, or a finger has touched.
+bool HasTouchscreen();
 
 } // namespace Velmora::Input

@@ -231,6 +231,8 @@ void InputSystem::ProcessRemoved(InputDevice& device) {
     Dispatch();
     const auto owned =
         std::find_if(devices_.begin(), devices_.end(), [&](const auto& d) { return d.get() == &device; });
+    if (lastUsed_ == &device)
+        lastUsed_ = nullptr;
     removed_.push_back(std::move(*owned));
     devices_.erase(owned);
     for (InputUser* user : Users()) {
@@ -254,9 +256,18 @@ void InputSystem::ChangeControl(InputDevice& device, int index, Vec2 value) {
     if (!wasPressed && control.IsPressed()) {
         control.pressOrder_ = ++pressCounter_;
         AutoSwitch(device);
+        NoteUse(device, control);
     }
     ForEachEnabledAction([&](InputAction& action) { OnControlChanged(action, device, control.affected_, control); });
     Dispatch();
+}
+
+// Where a pointer is, or how far a wheel turned, tells of no press.
+void InputSystem::NoteUse(InputDevice& device, const InputControl& control) {
+    if (lastUsed_ == &device || control.Name() == "position" || control.Name() == "scroll")
+        return;
+    lastUsed_ = &device;
+    InvokeGuarded(lastUsedChanged, device);
 }
 
 void InputSystem::AutoSwitch(InputDevice& device) {

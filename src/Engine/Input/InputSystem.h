@@ -118,6 +118,12 @@ public:
     InputDevice& Ensure(DeviceKind kind);
     std::vector<InputDevice*> Devices() const;
     InputDevice* Current(DeviceKind kind) const;
+    /// The device that was pressed last (a key, a button, a stick pushed past its press point, a click or a touch),
+    /// or null before any press and after that device goes.
+    InputDevice* LastUsed() const { return lastUsed_; }
+    /// Raised in the input update, before anything reads the frame's input, when a press comes from another device
+    /// than the last one.
+    Event<InputDevice&> lastUsedChanged;
 
     // Assets and actions.
     /// Reads the paths, composites, interactions and processors of an action's bindings; throws ContentError.
@@ -167,6 +173,7 @@ private:
     void ProcessPointer(PointerEvent event);
     void BeginPointerFrame();
     void AutoSwitch(InputDevice& device);
+    void NoteUse(InputDevice& device, const InputControl& control);
     template <class Visit>
     void ForEachEnabledAction(Visit visit);
     void Dispatch();
@@ -198,6 +205,7 @@ private:
     std::array<std::int64_t, TouchCount> fingers_{};
     std::array<bool, TouchCount> fingerDown_{};
     std::vector<int> releasedPointers_;
+    InputDevice* lastUsed_ = nullptr;
     std::uint64_t bindingsVersion_ = 1;
     std::uint64_t pressCounter_ = 0;
     int nextDeviceId_ = 1;

@@ -237,15 +237,18 @@ int MouseButton(Uint8 button) {
     return button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1 : button == SDL_BUTTON_MIDDLE ? 2 : -1;
 }
 
-// SDL announces a pad once per process, so each run opens those that are already there.
-void OpenPresentGamepads() {
+// SDL announces a pad once per process, so each run opens those that are already there. A touch screen is added
+// as soon as the platform reports one, so that touch controls can show before the first touch.
+void AddPresentDevices() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
         for (int index = 0; index < SDL_NumJoysticks(); ++index)
             if (SDL_IsGameController(index))
                 OpenGamepad(index);
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetNumTouchDevices() > 0)
+        InputSystem::Get().Ensure(DeviceKind::Touchscreen);
 }
 
-[[maybe_unused]] const bool scanning = (InputSystem::scanDevices = OpenPresentGamepads, true);
+[[maybe_unused]] const bool scanning = (InputSystem::scanDevices = AddPresentDevices, true);
 
 } // namespace
 

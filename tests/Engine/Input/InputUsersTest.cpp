@@ -197,6 +197,37 @@ TEST_F(InputUsersTest, MouseIsPointerZero) {
     EXPECT_EQ(Input::Current(DeviceKind::Mouse)->FindControl("leftButton")->ReadFloat(), 1);
 }
 
+TEST_F(InputUsersTest, LastUsedDeviceFollowsPressesAndIsToldOfAChange) {
+    std::vector<std::string> changes;
+    InputSystem::Get().lastUsedChanged.Subscribe(owner, [&](InputDevice& device) {
+        // Told inside the input update, before the frame's pointers reach anyone.
+        changes.push_back(EnumName(device.Kind()) + (Pointers::ThisFrame().empty() ? "" : " with pointer"));
+    });
+    EXPECT_EQ(Input::LastUsed(), nullptr);
+    EXPECT_FALSE(Input::HasTouchscreen());
+
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 7, .phase = PointerPhase::Down, .position = {9, 9}});
+    Step();
+    EXPECT_TRUE(Input::HasTouchscreen());
+    EXPECT_EQ(Input::LastUsed()->Kind(), DeviceKind::Touchscreen);
+
+    // A move, a release and a stick short of its press point are no use of a device.
+    const int pad = AddPad();
+    Input::PadAxis(pad, "leftStick/x", 0.2f);
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 7, .phase = PointerPhase::Up, .position = {9, 9}});
+    Input::Pointer({.device = DeviceKind::Mouse, .phase = PointerPhase::Move, .position = {30, 30}});
+    Step();
+    EXPECT_EQ(Input::LastUsed()->Kind(), DeviceKind::Touchscreen);
+
+    Tap("z");
+    Tap("x");
+    Button(pad, "buttonSouth", true);
+    Input::DeviceRemoved(pad);
+    Step();
+    EXPECT_EQ(Input::LastUsed(), nullptr);
+    EXPECT_THAT(changes, ElementsAre("Touchscreen with pointer", "Keyboard", "Gamepad"));
+}
+
 TEST_F(InputUsersTest, RumbleReachesTheHostUntilPausedOrReset) {
     std::vector<Vec2> sent;
     InputSystem::rumbleOutput = [&](const InputDevice&, Vec2 speeds) { sent.push_back(speeds); };
