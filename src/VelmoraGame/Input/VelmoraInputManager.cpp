@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Input/InputUser.h"
 #include "Engine/Input/PlayerInput.h"
 #include "Engine/Localization/Localization.h"
@@ -42,6 +43,7 @@ void VelmoraInputManager::OnAwake() {
     // Listening before the player exists hears its first pairing, so the first screen already shows the prompts of
     // the device in use.
     InputUser::Changed().Subscribe(this, &VelmoraInputManager::OnInputUserChange);
+    InputSystem::Get().lastUsedChanged.Subscribe(this, &VelmoraInputManager::OnLastUsedChanged);
     if (config->playerInputTemplate)
         playerInput_ = Instantiate(config->playerInputTemplate, {.parent = Ref<SceneObject>(GetObject())});
     Localization::LocaleChanged().Subscribe(this, [this] { RefreshInputStrings(); });
@@ -85,6 +87,21 @@ void VelmoraInputManager::OnInputUserChange(InputUser& user, InputUserChange cha
     default:
         break;
     }
+}
+
+// A finger on a menu feeds no on-screen pad, so no user pairing tells of it; the prompts still ought to be those of
+// touch play, until a key or a pad button is pressed again.
+void VelmoraInputManager::OnLastUsedChanged(InputDevice& device) {
+    if (device.Kind() == DeviceKind::Touchscreen) {
+        if (ActiveControlScheme() != ControlSchemeId::OnScreenGamepad)
+            ChangeControlSchemeToOnScreen();
+        return;
+    }
+    // The on-screen pad pairs with the user like any pad, and that pairing tells the scheme.
+    if (device.HasUsage(OnScreenUsage) || device.Kind() == DeviceKind::Mouse)
+        return;
+    if (ActiveControlScheme() == ControlSchemeId::OnScreenGamepad)
+        RefreshControlScheme();
 }
 
 bool VelmoraInputManager::ApplySchemeOf(const InputUser& user) {
@@ -131,6 +148,7 @@ void VelmoraInputManager::ResetDisconnectTrigger() {
 
 void VelmoraInputManager::OnDestroy() {
     InputUser::Changed().UnsubscribeAll(this);
+    InputSystem::Get().lastUsedChanged.UnsubscribeAll(this);
     if (const auto* editorAsset = InputActionAsset())
         editorAsset->Map(SystemMap).Disable();
     unpairTriggerActive_ = false;

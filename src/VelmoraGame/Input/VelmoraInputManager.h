@@ -69,6 +69,7 @@ private:
     void EnableMaps();
     void OnUnpairTriggerChanged(bool previous, bool value);
     void OnInputUserChange(InputUser& user, InputUserChange change, InputDevice* device);
+    void OnLastUsedChanged(InputDevice& device);
     /// Reports the scheme that the user's devices make; false when they make none.
     bool ApplySchemeOf(const InputUser& user);
     void SetScheme(ControlSchemeId id);

@@ -58,6 +58,17 @@ TEST_F(VelmoraInputManagerTest, FollowsTheUsersDevicesAndTellsTouchFromAPad) {
     EXPECT_GE(Logged("Changing to Keyboard"), 2);
 }
 
+TEST_F(VelmoraInputManagerTest, AFingerOnTheMenusShowsTouchPromptsUntilAKeyIsPressed) {
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 1, .phase = PointerPhase::Down, .position = {60, 60}});
+    Step();
+    EXPECT_EQ(Scheme(), ControlSchemeId::OnScreenGamepad);
+    Input::Pointer({.device = DeviceKind::Touchscreen, .finger = 1, .phase = PointerPhase::Up, .position = {60, 60}});
+    Step();
+
+    Tap("z");
+    EXPECT_EQ(Scheme(), ControlSchemeId::Keyboard);
+}
+
 TEST_F(VelmoraInputManagerTest, TellsOfEveryChangeAndRefusesUnknownSchemes) {
     changes = 0;
     manager->ChangeControlScheme("Keyboard");
