@@ -67,7 +67,7 @@ void ShootOne(const ThrowProjectileStepComponent::Parameters& parameters, const 
 }
 
 void ShootSet(const ThrowProjectileStepComponent::Parameters& parameters, const Volley& volley) {
-    for (const Vec2 direction :
+    for (const Vec2& direction :
          ThrowProjectileStepComponent::Directions(volley.direction, parameters.howMany, parameters.angleSpread))
         ShootOne(parameters, volley, direction);
     if (volley.trap)
