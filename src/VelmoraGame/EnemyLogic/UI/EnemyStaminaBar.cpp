@@ -37,7 +37,7 @@ void EnemyStaminaBar::Start() {
         stamina_->StunChanged.Subscribe(this, &EnemyStaminaBar::OnStunChanged);
     if (body.idTriggerContext)
         body.idTriggerContext->Register(EnemyTriggerIds::StunRecoverEnd,
-                                         Common::IdTriggerContext::Action(this, &EnemyStaminaBar::OnStunRecover));
+                                        Common::IdTriggerContext::Action(this, &EnemyStaminaBar::OnStunRecover));
     InitializeHealthIndicators();
     depletionTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
     fillValue_ = Basics::TrackedVariable<float>(1, {this, &EnemyStaminaBar::FillChanged});

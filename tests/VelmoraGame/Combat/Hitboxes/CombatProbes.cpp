@@ -3,8 +3,8 @@
 #include "Engine/Content/Type.h"
 
 namespace Velmora {
-using Game::ProbeCounterAction;
 using Game::ProbeCounterable;
+using Game::ProbeCounterAction;
 using Game::ProbeCounterer;
 
 VELMORA_TYPE(ProbeCounterable, MonoBehaviour) {}

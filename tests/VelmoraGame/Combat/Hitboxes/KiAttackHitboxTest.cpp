@@ -1,5 +1,5 @@
-#include "Common/StatVariables/StatsHolder.h"
 #include "VelmoraGame/Combat/Hitboxes/KiAttackHitbox.h"
+#include "Common/StatVariables/StatsHolder.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/States/KiAttackState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerStatesTest.h"

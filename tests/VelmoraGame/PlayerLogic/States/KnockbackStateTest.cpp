@@ -1,10 +1,10 @@
+#include "VelmoraGame/PlayerLogic/States/KnockbackState.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/CombatProbes.h"
 #include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
 #include "VelmoraGame/Combat/KnockbackPreset.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/States/KiAttackState.h"
-#include "VelmoraGame/PlayerLogic/States/KnockbackState.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerStatesTest.h"
 
 #include <fmt/format.h>
@@ -23,10 +23,10 @@ protected:
         volume = Spawn<CounterableHitbox>(R"({"name": "Attacker", "position": [-1, 0],
             "components": {"ProbeCounterable": {}}, "children": [{"components": {"CounterableHitbox": {}}}]})");
         unit = volume->GetComponentInParent<ProbeCounterable>();
-        for (const char* id : {PlayerTriggerIds::TookHitDamage, PlayerTriggerIds::TookHitSharp,
-                               PlayerTriggerIds::TookShoveHit})
-            player->Body()->idTrigger->Register(id, Common::IdTriggerContext::IdAction{
-                                                        player, [this](const std::string& id) { fired.push_back(id); }});
+        for (const char* id :
+             {PlayerTriggerIds::TookHitDamage, PlayerTriggerIds::TookHitSharp, PlayerTriggerIds::TookShoveHit})
+            player->Body()->idTrigger->Register(
+                id, Common::IdTriggerContext::IdAction{player, [this](const std::string& id) { fired.push_back(id); }});
     }
     std::shared_ptr<KnockbackState> Knockback() { return StateAs<KnockbackState>(); }
     /// Frames of `frameSeconds` until the player is free again; answers where the body is then.
@@ -113,7 +113,8 @@ TEST_F(KnockbackStateTest, ADashAnAttackAndAKnockbackCoverTheSameGroundAtEveryFr
     attack.dashVel = 7;
     const std::vector<std::pair<const char*, std::function<std::shared_ptr<PlayerActionStateBase>()>>> moves{
         {"dash", [&] { return std::make_shared<PlayerDashState>(Vec2(0, 1), dash); }},
-        {"attack", [&] { return std::make_shared<KiAttackState>(Vec2(0, 1), attack, std::vector<AttackBehaviourNode*>{}); }},
+        {"attack",
+         [&] { return std::make_shared<KiAttackState>(Vec2(0, 1), attack, std::vector<AttackBehaviourNode*>{}); }},
         {"knockback", [] { return std::make_shared<KnockbackState>(Vec2(0, 1), 1.7f, 0.23f, 0.6f, true, 0.0f); }},
     };
     const std::vector<float> expected{2.5f, 1.3f, 1.7f};
