@@ -10,6 +10,8 @@
 
 namespace Velmora {
 class Animator;
+class AudioEventEmitter;
+class UiImage;
 class ParticleSystem;
 class Rigidbody2D;
 } // namespace Velmora
@@ -57,6 +59,15 @@ public:
         Event<> EncounterOver;
     };
 
+    /// What the show of a received item needs of the body.
+    struct CollectItemConfigs {
+        /// The sound of a show that names none of its own.
+        std::string defaultSfx;
+        Ref<AudioEventEmitter> sfxEmitter;
+        /// Shows the received item's sprite.
+        Ref<UiImage> itemImage;
+    };
+
     // TODO(inspection): inspect, the inspection probe, once it exists.
     /// The enemies in reach of aim assist.
     Ref<EnemyChecker> enemyChecker;
@@ -74,6 +85,7 @@ public:
     Ref<SceneObject> bodyFlip;
     Ref<Common::HierarchyRotationPivot> baseRotationPivot;
     Ref<SceneObject> throwSpot;
+    CollectItemConfigs itemCollectRefs;
     Ref<Animator> animator;
     // TODO(dialogue): dialogueAnimator and dialogueCharacter, whose id is the player's dialogue id.
     Ref<Common::IdTriggerContext> idTrigger;

@@ -71,6 +71,7 @@ void PlayerController::Init() {
         health->OnTookDamageNonlethal.Subscribe(&player_, [this] { OnTookDamage(); });
     }
     inputDisableTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
+    timeController_ = Common::TimeManipulationController::Instance();
     // TODO(upgrades): the unlocked action sets after the starting ones.
     actionsPort_ = std::make_unique<PlayerActionsPort>(*this);
     actions_ = std::make_unique<PlayerActionsController>(*actionsPort_, configs_.startingActions);
@@ -145,8 +146,9 @@ void PlayerController::FixedUpdate() {
 
 bool PlayerController::AcceptsInput() const {
     const auto state = ActionState();
-    return !Common::TimeManipulationController::Instance()->IsFrozen() && inputDisableTimer_.CoutdownOver() && state &&
-           state->CanAct();
+    const bool frozen = timeController_ ? timeController_->IsFrozen()
+                                        : Common::TimeManipulationController::Instance()->IsFrozen();
+    return !frozen && inputDisableTimer_.CoutdownOver() && state && state->CanAct();
 }
 
 void PlayerController::TryReceiveComboInput(const ComboInput& input) {
