@@ -4,6 +4,8 @@
 #include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
+#include "VelmoraGame/Status/UpgradeItem.h"
 
 namespace Velmora {
 
@@ -18,6 +20,9 @@ VELMORA_TYPE(GameStateConfigs::TrinketsSetup) {
 }
 
 VELMORA_TYPE(GameStateConfigs::UpgradesSetup) {
+    type.Field("healthUp", &GameStateConfigs::UpgradesSetup::healthUp);
+    type.Field("manaUp", &GameStateConfigs::UpgradesSetup::manaUp);
+    type.Field("staminaUp", &GameStateConfigs::UpgradesSetup::staminaUp);
     type.Field("loseStreakEnabled", &GameStateConfigs::UpgradesSetup::loseStreakEnabled);
     type.Field("loseStreakRequirement", &GameStateConfigs::UpgradesSetup::loseStreakRequirement);
 }
@@ -25,6 +30,7 @@ VELMORA_TYPE(GameStateConfigs::UpgradesSetup) {
 VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {
     type.Field("inventoryItemRefs", &VelmoraPersistenceOperationsRunner::References::inventoryItemRefs);
     type.Field("teaItemRefs", &VelmoraPersistenceOperationsRunner::References::teaItemRefs);
+    type.Field("playerActionSetRefs", &VelmoraPersistenceOperationsRunner::References::playerActionSetRefs);
 }
 
 VELMORA_TYPE(GameStateConfigs, Asset) {

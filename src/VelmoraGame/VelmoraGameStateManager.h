@@ -4,6 +4,8 @@
 #include "VelmoraGame/GameStateConfigs.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
+#include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
+#include "VelmoraGame/Status/PlayerUpgrades.h"
 
 #include <memory>
 
@@ -24,6 +26,8 @@ public:
     Common::InventorySet& Inventories() const { return *inventory_; }
     TeaWardrobe& Teas() const { return *teaWardrobe_; }
     SpecialsWardrobe& Specials() const { return *specialsWardrobe_; }
+    TrinketWardrobe& Trinkets() const { return *trinketWardrobe_; }
+    PlayerUpgrades& Upgrades() const { return *upgrades_; }
     VelmoraPersistenceOperationsRunner& PersistenceRunner() const { return *persistenceRunner_; }
 
     VelmoraGameMode ActiveGameMode() const { return activeGameMode_; }
@@ -53,6 +57,8 @@ private:
     std::unique_ptr<SpecialsWardrobe> specialsWardrobe_;
     std::unique_ptr<VelmoraPersistenceOperationsRunner> persistenceRunner_;
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
+    std::unique_ptr<TrinketWardrobe> trinketWardrobe_;
+    std::unique_ptr<PlayerUpgrades> upgrades_;
 };
 
 } // namespace Velmora::Game

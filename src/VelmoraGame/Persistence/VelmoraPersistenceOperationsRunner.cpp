@@ -9,6 +9,7 @@
 #include "Engine/Core/Time.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
@@ -75,7 +76,8 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     // TODO(dialogue): block 2, the dialogue variables.
     persistence->WriteSaveDataByType(Common::BlackboardManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(gameState->Inventories().GetSaveData());
-    // TODO(items): blocks 5 and 6, the economy and the upgrades.
+    // TODO(economy): block 5, the economy.
+    persistence->WriteSaveDataByType(gameState->Upgrades().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Teas().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Specials().GetSaveData());
     // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
@@ -105,7 +107,9 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
         persistence->ReadSaveData<Common::BlackboardManager::SaveData>());
     const Common::InventoryItemRefs& items = Table(refs_.inventoryItemRefs, "inventoryItemRefs");
     gameState->Inventories().LoadSaveData(persistence->ReadSaveData<Common::InventorySet::SaveData>(), items);
-    // TODO(items): blocks 5 and 6, the economy and the upgrades.
+    // TODO(economy): block 5, the economy.
+    gameState->Upgrades().LoadSaveData(persistence->ReadSaveData<PlayerUpgrades::SaveData>(),
+                                       Table(refs_.playerActionSetRefs, "playerActionSetRefs"));
     gameState->Teas().LoadSaveData(persistence->ReadSaveData<TeaWardrobe::SaveData>(),
                                    Table(refs_.teaItemRefs, "teaItemRefs"));
     gameState->Specials().LoadSaveData(persistence->ReadSaveData<SpecialsWardrobe::SaveData>(), items);
@@ -148,7 +152,11 @@ VelmoraSaveSlotInfo VelmoraPersistenceOperationsRunner::GenerateSaveSlotInfo() c
     info.timestamp = std::chrono::duration_cast<std::chrono::seconds>(Time::Date().time_since_epoch()).count();
     info.playedTime = previousPlayedTime_ + (Time::Now() - startClockTime_);
     info.currentScene = Scenes::CurrentName();
-    // TODO(items): varodi and skill points from the economy's wallets; health, stamina and mana upgrades.
+    // TODO(economy): varodi and skill points from the economy's wallets.
+    const PlayerUpgrades& upgrades = GameState()->Upgrades();
+    info.statsHealth = upgrades.HealthIncreases();
+    info.statsStamina = upgrades.StaminaIncreases();
+    info.statsMana = upgrades.ManaIncreases();
     info.endingStatus = current.endingStatus;
     info.gameMode = persistence->ActiveGameMode().value_or(VelmoraGameMode::Regular);
     // TODO(roguelike): the roguelike runner's highest defeated challenge tier.

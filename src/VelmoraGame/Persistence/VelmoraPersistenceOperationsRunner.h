@@ -11,6 +11,7 @@ class InventoryItemRefs;
 
 namespace Velmora::Game {
 
+class PlayerActionSetRefs;
 class TeaItemRefs;
 
 template <>
@@ -31,7 +32,8 @@ public:
     struct References {
         const Common::InventoryItemRefs* inventoryItemRefs = nullptr;
         const TeaItemRefs* teaItemRefs = nullptr;
-        // TODO(items): the action-set and currency tables; TODO(quests): the quest table.
+        const PlayerActionSetRefs* playerActionSetRefs = nullptr;
+        // TODO(economy): the currency table. TODO(quests): the quest table.
     };
 
     explicit VelmoraPersistenceOperationsRunner(References refs) : refs_(refs) {}

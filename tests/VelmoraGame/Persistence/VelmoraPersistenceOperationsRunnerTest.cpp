@@ -75,6 +75,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
     EXPECT_EQ(SlotKeys(), (std::vector<std::string>{"Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData",
                                                     std::string(BlackboardKey),
                                                     "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
+                                                    "Harrowdeck.VelmoraGame.Status.PlayerUpgrades+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
                                                     "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
