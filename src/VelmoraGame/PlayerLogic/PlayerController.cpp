@@ -160,8 +160,8 @@ void PlayerController::FixedUpdate() {
 
 bool PlayerController::AcceptsInput() const {
     const auto state = ActionState();
-    const bool frozen = timeController_ ? timeController_->IsFrozen()
-                                        : Common::TimeManipulationController::Instance()->IsFrozen();
+    const bool frozen =
+        timeController_ ? timeController_->IsFrozen() : Common::TimeManipulationController::Instance()->IsFrozen();
     return !frozen && inputDisableTimer_.CoutdownOver() && state && state->CanAct();
 }
 

@@ -24,7 +24,7 @@ struct ActionContext;
 namespace Velmora::Common {
 class CharMovementPresetAsset;
 class TimeManipulationController;
-}
+} // namespace Velmora::Common
 
 namespace Velmora::Generated {
 class VelmoraInput;

@@ -74,8 +74,7 @@ bool AttackMissedResponseAction::Check(PlayerCharacter& player) {
 }
 
 bool KnockbackResponseAction::Check(PlayerCharacter& player) {
-    return Node().triggerOnShoveOnly ? player.IsShoved()
-                                                                                : player.IsKnockedBack();
+    return Node().triggerOnShoveOnly ? player.IsShoved() : player.IsKnockedBack();
 }
 
 bool NoStaminaResponseAction::Check(Stamina& stamina) {

@@ -4,14 +4,14 @@
 #include "Common/Utils/BehaviourUtils.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Localization/Localization.h"
-#include "Engine/UI/Graphic.h"
-#include "VelmoraGame/UI/Notifications/NotificationManager.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/UI/Graphic.h"
 #include "RilletTools/Common/Wait.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/Status/PlayerUpgrades.h"
+#include "VelmoraGame/UI/Notifications/NotificationManager.h"
 
 namespace Velmora::Game {
 

@@ -47,8 +47,8 @@ void PlayerSprintState::Begin() {
     if (body.stats && body.stats->HasStat(PlayerStatIds::SprintCostModifier))
         multiplierStat_ = &body.stats->GetStat(PlayerStatIds::SprintCostModifier);
     stopped_ = Basics::TrackedVariable<bool>(true, {this, [this](bool was, bool is) { OnStoppedChanged(was, is); }});
-    hitTarget_ =
-        Basics::TrackedVariable<bool>(false, {this, [this](bool was, bool is) { OnHitTargetMovementChanged(was, is); }});
+    hitTarget_ = Basics::TrackedVariable<bool>(
+        false, {this, [this](bool was, bool is) { OnHitTargetMovementChanged(was, is); }});
     movementMixer_.SetMovements(configs_.startingMovement, configs_.targetMovement, 0);
     if (body.animator)
         body.animator->SetBool(SprintingParameter, true);
