@@ -10,7 +10,10 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/InputActionAsset.h"
 #include "Engine/Input/InputTest.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
@@ -20,6 +23,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
 #include "VelmoraGame/PlayerLogic/PlayerStatsRefresher.h"
+#include "VelmoraGame/UI/Notifications/NotificationManager.h"
 
 namespace Velmora {
 namespace {
@@ -182,6 +186,31 @@ TEST_F(PlayerCharacterTest, DashTagBuffsAddTheirTagsInTheHoldersOrder) {
     buffs.AddBuff(*buff("late", "fire", "blaze"));
     EXPECT_EQ(PlayerDashEffectTagBuff::DashTags({"wind"}, buffs), (std::vector<std::string>{"wind", "fire", "blaze"}))
         << "a requirement counts only once an earlier buff added it";
+}
+
+TEST_F(PlayerCharacterTest, AReceivedItemIsHeldUpUntilItsNoticeIsReadAndADeathJustAfterPlaysOutUnbroken) {
+    Content::Load<InputActionAsset>("input/VelmoraInput")->GetMap("UI").Enable();
+    const Ref<UiImage> image = Body().itemCollectRefs.itemImage;
+    ASSERT_TRUE(image);
+    Sprite* const sprite = Content::Load<Sprite>("sprites/player#idle-0");
+    int answered = 0;
+    int deathsShown = 0;
+    Impl().DeathShown.Subscribe(player, [&] { ++deathsShown; });
+    Impl().ShowReceiveItemAnimation(sprite, "the jade key", {player, [&] { ++answered; }}, "", "");
+    Advance(1.0);
+    EXPECT_EQ(image->sprite, sprite);
+    EXPECT_TRUE(image->GetObject().IsActive());
+    EXPECT_TRUE(NotificationManager::Instance()->IsShowing());
+    Advance(1.0);
+    EXPECT_EQ(answered, 0) << "the show waits for its notice to be read";
+
+    Tap("enter");
+    Step(3);
+    EXPECT_FALSE(image->GetObject().IsActive()) << "put away as the end pose starts";
+    Impl().ControlState()->OnDead();
+    Advance(1.35);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(deathsShown, 1) << "the end of the hold does not stand the dead body up, which would fall again";
 }
 
 } // namespace

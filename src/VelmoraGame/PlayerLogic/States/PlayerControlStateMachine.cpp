@@ -114,12 +114,14 @@ void ShowingItemState::ConcludeItemShow() {
 }
 
 void ShowingItemState::FinishHold() {
-    PlayerBody& body = Body();
-    if (body.animator)
-        body.animator->Play("idle");
-    if (body.inputRunner)
-        body.inputRunner->ClearBuffer();
+    // Once the show was left (by death, say), the body belongs to the state that followed: standing it up would
+    // break that state's pose, and a dying body would fall all over again.
     if (IsActive()) {
+        PlayerBody& body = Body();
+        if (body.animator)
+            body.animator->Play(IdleAnimation);
+        if (body.inputRunner)
+            body.inputRunner->ClearBuffer();
         if (next_) {
             handingOver_ = true;
             ExitTo(next_);

@@ -77,6 +77,7 @@ public:
     static constexpr const char* KeyframeTrigger = "item-collect-keyframe";
     static constexpr const char* ShowAnimation = "show-item";
     static constexpr const char* ShowEndAnimation = "show-item-end";
+    static constexpr const char* IdleAnimation = "idle";
     static constexpr const char* PickupTable = "GameStrings";
     /// Names the item as its {0}.
     static constexpr const char* PickupNotificationKey = "notification_itemPickup";
