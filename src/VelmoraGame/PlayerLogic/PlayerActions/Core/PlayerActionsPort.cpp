@@ -11,8 +11,8 @@
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
-#include "VelmoraGame/VelmoraGlobalGameParameters.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/VelmoraGlobalGameParameters.h"
 
 #include <algorithm>
 
