@@ -8,9 +8,9 @@
 
 namespace Velmora {
 
-/// A quest runner of its own, and quests written as a chain of steps "s0", "s1", ... that finish only when told to,
-/// each with the behaviours given for it.
-class QuestTest : public GameTest {
+/// Quests written as a chain of steps "s0", "s1", ... that finish only when told to, each with the behaviours given
+/// for it.
+class QuestContentTest : public GameTest {
 protected:
     struct StepSpec {
         /// The step's behaviour nodes, each as "name": {...}.
@@ -43,11 +43,17 @@ protected:
     }
 
     /// Finishes the running step of the quest by its id.
-    void FinishCurrentStep(const Common::QuestAsset& quest) {
+    static void FinishCurrentStep(Common::QuestRunner& runner, const Common::QuestAsset& quest) {
         const Common::QuestStepInstance* current = runner.GetOrCreateInstance(quest)->CurrentStep();
         ASSERT_NE(current, nullptr);
         runner.TriggerStepAdvance(quest, current->Id());
     }
+};
+
+/// With a quest runner of its own.
+class QuestTest : public QuestContentTest {
+protected:
+    void FinishCurrentStep(const Common::QuestAsset& quest) { QuestContentTest::FinishCurrentStep(runner, quest); }
 
     Common::QuestRunner runner;
 };
