@@ -13,6 +13,9 @@ class FlagVariable;
 
 namespace Velmora::Game {
 
+class EconomyConfigs;
+class EffectAsset;
+
 /// The setup of every play session.
 class GameStateConfigs : public Asset {
 public:
@@ -32,7 +35,7 @@ public:
     std::string defaultStartingScene;
     std::string debugStartingScene;
     std::string roguelikeStartingScene;
-    // TODO(items): the economy setup.
+    const EconomyConfigs* economy = nullptr;
     Common::InventorySet::Setup inventory;
     TeaWardrobe::Setup tea;
     SpecialsWardrobe::Setup specials;
@@ -45,7 +48,8 @@ public:
     VelmoraPersistenceOperationsRunner::References persistenceAssetRefs;
     // TODO(quests): preStartedQuests and postGameCompletedQuests.
     // TODO(arena): the arena setup.
-    // TODO(effects): easyModeEffects.
+    /// Switched on when a session is built on the easy difficulty.
+    std::vector<EffectAsset*> easyModeEffects;
 };
 
 } // namespace Velmora::Game

@@ -6,8 +6,9 @@
 #include "VelmoraGame/Persistence/VelmoraSaveSlotInfo.h"
 
 namespace Velmora::Common {
+class CurrencyRefs;
 class InventoryItemRefs;
-}
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
@@ -31,7 +32,8 @@ public:
     struct References {
         const Common::InventoryItemRefs* inventoryItemRefs = nullptr;
         const TeaItemRefs* teaItemRefs = nullptr;
-        // TODO(items): the action-set and currency tables; TODO(quests): the quest table.
+        const Common::CurrencyRefs* currencies = nullptr;
+        // TODO(items): the action-set table; TODO(quests): the quest table.
     };
 
     explicit VelmoraPersistenceOperationsRunner(References refs) : refs_(refs) {}
