@@ -1,6 +1,7 @@
 #include "Common/ItemSystem/Economy/Shop/ShopPresets.h"
 
 #include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
+#include "Common/ItemSystem/Economy/UI/ShopUI.h"
 #include "Common/NodeGraphs/ConditionGraph.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Rendering/Sprite.h"
@@ -35,6 +36,7 @@ VELMORA_TYPE(ShopStockPack, Asset) {
 
 VELMORA_TYPE(ShopAsset, Asset) {
     type.Field("icon", &ShopAsset::icon);
+    type.Field("uiElOverride", &ShopAsset::uiElOverride);
     type.Field("stockPacks", &ShopAsset::stockPacks);
 }
 
