@@ -1,5 +1,9 @@
 #include "VelmoraGame/GameStateConfigs.h"
 
+#include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
+#include "VelmoraGame/Effects/EffectAsset.h"
+
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Type.h"
@@ -31,12 +35,14 @@ VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {
     type.Field("inventoryItemRefs", &VelmoraPersistenceOperationsRunner::References::inventoryItemRefs);
     type.Field("teaItemRefs", &VelmoraPersistenceOperationsRunner::References::teaItemRefs);
     type.Field("playerActionSetRefs", &VelmoraPersistenceOperationsRunner::References::playerActionSetRefs);
+    type.Field("currencies", &VelmoraPersistenceOperationsRunner::References::currencies);
 }
 
 VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("defaultStartingScene", &GameStateConfigs::defaultStartingScene);
     type.Field("debugStartingScene", &GameStateConfigs::debugStartingScene);
     type.Field("roguelikeStartingScene", &GameStateConfigs::roguelikeStartingScene);
+    type.Field("economy", &GameStateConfigs::economy);
     type.Field("inventory", &GameStateConfigs::inventory);
     type.Field("tea", &GameStateConfigs::tea);
     type.Field("specials", &GameStateConfigs::specials);
@@ -45,6 +51,7 @@ VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("upgrades", &GameStateConfigs::upgrades);
     type.Field("isRoguelikeVar", &GameStateConfigs::isRoguelikeVar);
     type.Field("persistenceAssetRefs", &GameStateConfigs::persistenceAssetRefs);
+    type.Field("easyModeEffects", &GameStateConfigs::easyModeEffects);
 }
 
 } // namespace Velmora

@@ -13,6 +13,8 @@ class FlagVariable;
 
 namespace Velmora::Game {
 
+class EconomyConfigs;
+class EffectAsset;
 class UpgradeItem;
 
 /// The setup of every play session.
@@ -37,7 +39,7 @@ public:
     std::string defaultStartingScene;
     std::string debugStartingScene;
     std::string roguelikeStartingScene;
-    // TODO(items): the economy setup.
+    const EconomyConfigs* economy = nullptr;
     Common::InventorySet::Setup inventory;
     TeaWardrobe::Setup tea;
     SpecialsWardrobe::Setup specials;
@@ -50,7 +52,8 @@ public:
     VelmoraPersistenceOperationsRunner::References persistenceAssetRefs;
     // TODO(quests): preStartedQuests and postGameCompletedQuests.
     // TODO(arena): the arena setup.
-    // TODO(effects): easyModeEffects.
+    /// Switched on when a session is built on the easy difficulty.
+    std::vector<EffectAsset*> easyModeEffects;
 };
 
 } // namespace Velmora::Game

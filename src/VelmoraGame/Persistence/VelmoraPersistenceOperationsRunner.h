@@ -6,8 +6,9 @@
 #include "VelmoraGame/Persistence/VelmoraSaveSlotInfo.h"
 
 namespace Velmora::Common {
+class CurrencyRefs;
 class InventoryItemRefs;
-}
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
@@ -33,7 +34,8 @@ public:
         const Common::InventoryItemRefs* inventoryItemRefs = nullptr;
         const TeaItemRefs* teaItemRefs = nullptr;
         const PlayerActionSetRefs* playerActionSetRefs = nullptr;
-        // TODO(economy): the currency table. TODO(quests): the quest table.
+        const Common::CurrencyRefs* currencies = nullptr;
+        // TODO(quests): the quest table.
     };
 
     explicit VelmoraPersistenceOperationsRunner(References refs) : refs_(refs) {}
