@@ -14,6 +14,10 @@ class QuestAsset;
 
 namespace Velmora::Game {
 
+class EconomyConfigs;
+class EffectAsset;
+class UpgradeItem;
+
 /// The setup of every play session.
 class GameStateConfigs : public Asset {
 public:
@@ -25,7 +29,10 @@ public:
         Common::FlagVariable* hasAllTrinketsFlag = nullptr;
     };
     struct UpgradesSetup {
-        // TODO(items): healthUp, manaUp and staminaUp, the collectables that raise the maxima.
+        /// The collectables that count as raised maxima.
+        const UpgradeItem* healthUp = nullptr;
+        const UpgradeItem* manaUp = nullptr;
+        const UpgradeItem* staminaUp = nullptr;
         bool loseStreakEnabled = false;
         std::int32_t loseStreakRequirement = 3;
     };
@@ -33,7 +40,7 @@ public:
     std::string defaultStartingScene;
     std::string debugStartingScene;
     std::string roguelikeStartingScene;
-    // TODO(items): the economy setup.
+    const EconomyConfigs* economy = nullptr;
     Common::InventorySet::Setup inventory;
     TeaWardrobe::Setup tea;
     SpecialsWardrobe::Setup specials;
@@ -49,7 +56,8 @@ public:
     /// Triggered and completed at session start once the ending was seen.
     std::vector<const Common::QuestAsset*> postGameCompletedQuests;
     // TODO(arena): the arena setup.
-    // TODO(effects): easyModeEffects.
+    /// Switched on when a session is built on the easy difficulty.
+    std::vector<EffectAsset*> easyModeEffects;
 };
 
 } // namespace Velmora::Game

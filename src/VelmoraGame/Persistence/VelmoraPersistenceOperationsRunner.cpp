@@ -1,14 +1,18 @@
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
@@ -75,10 +79,11 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     // TODO(dialogue): block 2, the dialogue variables.
     persistence->WriteSaveDataByType(Common::BlackboardManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(gameState->Inventories().GetSaveData());
-    // TODO(items): blocks 5 and 6, the economy and the upgrades.
+    persistence->WriteSaveDataByType(gameState->Economy().GetSaveData());
+    persistence->WriteSaveDataByType(gameState->Upgrades().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Teas().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Specials().GetSaveData());
-    // TODO(items): block 9, the trinkets.
+    persistence->WriteSaveDataByType(gameState->Trinkets().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Quests().GetSaveData());
     persistence->WriteSaveDataByType(gameState->MapProgress().GetSaveData());
     // TODO(arena): block 12, the arena progress.
@@ -106,11 +111,14 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
         persistence->ReadSaveData<Common::BlackboardManager::SaveData>());
     const Common::InventoryItemRefs& items = Table(refs_.inventoryItemRefs, "inventoryItemRefs");
     gameState->Inventories().LoadSaveData(persistence->ReadSaveData<Common::InventorySet::SaveData>(), items);
-    // TODO(items): blocks 5 and 6, the economy and the upgrades.
+    gameState->Economy().LoadSaveData(persistence->ReadSaveData<VelmoraEconomy::SaveData>(),
+                                      Table(refs_.currencies, "currencies"));
+    gameState->Upgrades().LoadSaveData(persistence->ReadSaveData<PlayerUpgrades::SaveData>(),
+                                       Table(refs_.playerActionSetRefs, "playerActionSetRefs"));
     gameState->Teas().LoadSaveData(persistence->ReadSaveData<TeaWardrobe::SaveData>(),
                                    Table(refs_.teaItemRefs, "teaItemRefs"));
     gameState->Specials().LoadSaveData(persistence->ReadSaveData<SpecialsWardrobe::SaveData>(), items);
-    // TODO(items): block 9, the trinkets.
+    gameState->Trinkets().LoadSaveData(persistence->ReadSaveData<TrinketWardrobe::SaveData>(), items);
     gameState->Quests().LoadSaveData(persistence->ReadSaveData<Common::QuestRunner::SaveData>(),
                                      Table(refs_.questAssets, "questAssets"));
     gameState->MapProgress().LoadSaveData(persistence->ReadSaveData<VelmoraMapProgress::SaveData>());
@@ -151,7 +159,13 @@ VelmoraSaveSlotInfo VelmoraPersistenceOperationsRunner::GenerateSaveSlotInfo() c
     info.timestamp = std::chrono::duration_cast<std::chrono::seconds>(Time::Date().time_since_epoch()).count();
     info.playedTime = previousPlayedTime_ + (Time::Now() - startClockTime_);
     info.currentScene = Scenes::CurrentName();
-    // TODO(items): varodi and skill points from the economy's wallets; health, stamina and mana upgrades.
+    const VelmoraEconomy& economy = GameState()->Economy();
+    info.varodi = economy.VarodiWallet().Balance();
+    info.skillPoints = economy.SkillPointWallet().Balance();
+    const PlayerUpgrades& upgrades = GameState()->Upgrades();
+    info.statsHealth = upgrades.HealthIncreases();
+    info.statsStamina = upgrades.StaminaIncreases();
+    info.statsMana = upgrades.ManaIncreases();
     info.endingStatus = current.endingStatus;
     info.gameMode = persistence->ActiveGameMode().value_or(VelmoraGameMode::Regular);
     // TODO(roguelike): the roguelike runner's highest defeated challenge tier.

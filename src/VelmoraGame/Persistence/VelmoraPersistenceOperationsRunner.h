@@ -7,12 +7,14 @@
 #include "VelmoraGame/Persistence/VelmoraSaveSlotInfo.h"
 
 namespace Velmora::Common {
+class CurrencyRefs;
 class InventoryItemRefs;
 class QuestAssetRefs;
 } // namespace Velmora::Common
 
 namespace Velmora::Game {
 
+class PlayerActionSetRefs;
 class TeaItemRefs;
 
 template <>
@@ -36,7 +38,8 @@ public:
     struct References {
         const Common::InventoryItemRefs* inventoryItemRefs = nullptr;
         const TeaItemRefs* teaItemRefs = nullptr;
-        // TODO(items): the action-set and currency tables.
+        const PlayerActionSetRefs* playerActionSetRefs = nullptr;
+        const Common::CurrencyRefs* currencies = nullptr;
         const Common::QuestAssetRefs* questAssets = nullptr;
     };
 

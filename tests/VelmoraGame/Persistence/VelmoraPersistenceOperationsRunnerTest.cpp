@@ -2,11 +2,13 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Text/Text.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
@@ -70,13 +72,19 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
     Store().AddListenerById("save-in-progress",
                             {&owner, [&](const BlackboardValue& value) { saveFlag.push_back(value); }});
 
+    session->Economy().VarodiWallet().Gain(42);
+    session->Economy().SkillPointWallet().Gain(3);
+
     session->PerformPersistenceSave();
 
     EXPECT_EQ(SlotKeys(), (std::vector<std::string>{"Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData",
                                                     std::string(BlackboardKey),
                                                     "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
+                                                    "Harrowdeck.VelmoraGame.Shops.VelmoraEconomy+SaveData",
+                                                    "Harrowdeck.VelmoraGame.Status.PlayerUpgrades+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
+                                                    std::string(Game::SaveRecordKey<Game::TrinketWardrobe::SaveData>),
                                                     "Harrowdeck.Common.Quests.QuestRunner+SaveData",
                                                     "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
     const Json file = Json::Parse(SlotFile());
@@ -93,6 +101,8 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
     EXPECT_EQ(summary.gameMode, VelmoraGameMode::Regular);
     EXPECT_EQ(summary.difficultySetting, VelmoraDifficultySetting::Easy);
     EXPECT_EQ(summary.roguelikeData.maxDefeatedChallenge, 0);
+    EXPECT_EQ(summary.varodi, 42) << "the slot shows the coin and skill-point balances";
+    EXPECT_EQ(summary.skillPoints, 3);
 }
 
 TEST_F(VelmoraPersistenceOperationsRunnerTest, ARoguelikeSaveRespawnsInTheRoguelikeStartingScene) {
