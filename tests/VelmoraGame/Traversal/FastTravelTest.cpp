@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Common/Quests/QuestRunner.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Animation/AnimationClip.h"
@@ -137,6 +138,16 @@ TEST_F(FastTravelTest, TheBirdSitsByTheStationsStateAndNeverArrivesBeforeTheQues
     locked->SetEnabled(false);
     Step();
     EXPECT_EQ(state(locked), "empty");
+
+    // Once the fast-travel quest is complete, a bird flies in as the player comes to a locked station.
+    VelmoraGameStateManager::Instance()->Quests().SkipQuestToComplete(*Content::Load<Common::QuestAsset>("quests/first-light"));
+    const Ref<FastTravelBirdStation> visited = bird("{}");
+    EXPECT_EQ(state(visited), "empty");
+    Common::GetSceneComponent<PlayerCharacter>()->GetObject().SetPosition(Vec2(30, 30));
+    Step(2);
+    Common::GetSceneComponent<PlayerCharacter>()->GetObject().SetPosition(visited->Position2D());
+    Step(2);
+    EXPECT_EQ(state(visited), "arrive");
 }
 
 } // namespace Velmora
