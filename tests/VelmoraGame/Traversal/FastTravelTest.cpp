@@ -140,12 +140,14 @@ TEST_F(FastTravelTest, TheBirdSitsByTheStationsStateAndNeverArrivesBeforeTheQues
     EXPECT_EQ(state(locked), "empty");
 
     // Once the fast-travel quest is complete, a bird flies in as the player comes to a locked station.
-    VelmoraGameStateManager::Instance()->Quests().SkipQuestToComplete(*Content::Load<Common::QuestAsset>("quests/first-light"));
+    const auto* quest = Content::Load<Common::QuestAsset>("quests/first-light");
+    VelmoraGameStateManager::Instance()->Quests().SkipQuestToComplete(*quest);
+    SceneObject& player = Common::GetSceneComponent<PlayerCharacter>()->GetObject();
+    player.SetPosition(Vec2(30, 30));
+    Step(2);
     const Ref<FastTravelBirdStation> visited = bird("{}");
     EXPECT_EQ(state(visited), "empty");
-    Common::GetSceneComponent<PlayerCharacter>()->GetObject().SetPosition(Vec2(30, 30));
-    Step(2);
-    Common::GetSceneComponent<PlayerCharacter>()->GetObject().SetPosition(visited->Position2D());
+    player.SetPosition(visited->Position2D());
     Step(2);
     EXPECT_EQ(state(visited), "arrive");
 }
