@@ -8,6 +8,8 @@
 #include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
+#include "VelmoraGame/Status/UpgradeItem.h"
 
 namespace Velmora {
 
@@ -22,6 +24,9 @@ VELMORA_TYPE(GameStateConfigs::TrinketsSetup) {
 }
 
 VELMORA_TYPE(GameStateConfigs::UpgradesSetup) {
+    type.Field("healthUp", &GameStateConfigs::UpgradesSetup::healthUp);
+    type.Field("manaUp", &GameStateConfigs::UpgradesSetup::manaUp);
+    type.Field("staminaUp", &GameStateConfigs::UpgradesSetup::staminaUp);
     type.Field("loseStreakEnabled", &GameStateConfigs::UpgradesSetup::loseStreakEnabled);
     type.Field("loseStreakRequirement", &GameStateConfigs::UpgradesSetup::loseStreakRequirement);
 }
@@ -30,6 +35,7 @@ VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {
     type.Field("inventoryItemRefs", &VelmoraPersistenceOperationsRunner::References::inventoryItemRefs);
     type.Field("teaItemRefs", &VelmoraPersistenceOperationsRunner::References::teaItemRefs);
     type.Field("currencies", &VelmoraPersistenceOperationsRunner::References::currencies);
+    type.Field("playerActionSetRefs", &VelmoraPersistenceOperationsRunner::References::playerActionSetRefs);
 }
 
 VELMORA_TYPE(GameStateConfigs, Asset) {

@@ -15,6 +15,7 @@ namespace Velmora::Game {
 
 class EconomyConfigs;
 class EffectAsset;
+class UpgradeItem;
 
 /// The setup of every play session.
 class GameStateConfigs : public Asset {
@@ -27,7 +28,10 @@ public:
         Common::FlagVariable* hasAllTrinketsFlag = nullptr;
     };
     struct UpgradesSetup {
-        // TODO(items): healthUp, manaUp and staminaUp, the collectables that raise the maxima.
+        /// The collectables that count as raised maxima.
+        const UpgradeItem* healthUp = nullptr;
+        const UpgradeItem* manaUp = nullptr;
+        const UpgradeItem* staminaUp = nullptr;
         bool loseStreakEnabled = false;
         std::int32_t loseStreakRequirement = 3;
     };

@@ -11,6 +11,7 @@
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/PlayerItems/VelmoraInventoryIds.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
 namespace Velmora::Game {
@@ -40,7 +41,9 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
         throw MissingObjectError("The game state setup has no economy");
     economy_ = std::make_unique<VelmoraEconomy>(*config->economy, *inventory_);
     mapProgress_ = std::make_unique<VelmoraMapProgress>(config->mapProgress);
-    // TODO(items): TrinketWardrobe ("trinkets", the trinket folder, the effect runner), Upgrades ("upgrades").
+    // TODO(effects): the TrinketWardrobe over "trinkets", with the trinket folder and the effect runner.
+    upgrades_ =
+        std::make_unique<PlayerUpgrades>(inventory_->GetInventory(VelmoraInventoryIds::Upgrades), config->upgrades);
     // TODO(dialogue): the dialogue-keys updater on this manager.
     ApplyDifficulty(difficulty);
 }
@@ -65,7 +68,8 @@ void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficult
 }
 
 void VelmoraGameStateManager::Start() {
-    // TODO(items): Upgrades.OnStart. TODO(dialogue): the keys updater's BeginTracking.
+    upgrades_->OnStart();
+    // TODO(dialogue): the keys updater's BeginTracking.
     // TODO(quests): trigger the pre-started quests; once the ending was seen (HasSeenEnding) complete the
     // post-game quests.
     persistenceRunner_->OnGameplaySessionStarted();

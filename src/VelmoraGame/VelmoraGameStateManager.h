@@ -4,6 +4,8 @@
 #include "VelmoraGame/GameStateConfigs.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
+#include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
+#include "VelmoraGame/Status/PlayerUpgrades.h"
 
 #include <memory>
 
@@ -32,6 +34,8 @@ public:
     SpecialsWardrobe& Specials() const { return *specialsWardrobe_; }
     EffectRunner& Effects() const { return *effectRunner_; }
     VelmoraEconomy& Economy() const { return *economy_; }
+    TrinketWardrobe& Trinkets() const { return *trinketWardrobe_; }
+    PlayerUpgrades& Upgrades() const { return *upgrades_; }
     VelmoraPersistenceOperationsRunner& PersistenceRunner() const { return *persistenceRunner_; }
 
     VelmoraGameMode ActiveGameMode() const { return activeGameMode_; }
@@ -63,6 +67,8 @@ private:
     std::unique_ptr<VelmoraPersistenceOperationsRunner> persistenceRunner_;
     std::unique_ptr<VelmoraEconomy> economy_;
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
+    std::unique_ptr<TrinketWardrobe> trinketWardrobe_;
+    std::unique_ptr<PlayerUpgrades> upgrades_;
 };
 
 } // namespace Velmora::Game

@@ -12,6 +12,7 @@
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
@@ -79,7 +80,7 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     persistence->WriteSaveDataByType(Common::BlackboardManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(gameState->Inventories().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Economy().GetSaveData());
-    // TODO(items): block 6, the upgrades.
+    persistence->WriteSaveDataByType(gameState->Upgrades().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Teas().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Specials().GetSaveData());
     // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
@@ -111,7 +112,8 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     gameState->Inventories().LoadSaveData(persistence->ReadSaveData<Common::InventorySet::SaveData>(), items);
     gameState->Economy().LoadSaveData(persistence->ReadSaveData<VelmoraEconomy::SaveData>(),
                                       Table(refs_.currencies, "currencies"));
-    // TODO(items): block 6, the upgrades.
+    gameState->Upgrades().LoadSaveData(persistence->ReadSaveData<PlayerUpgrades::SaveData>(),
+                                       Table(refs_.playerActionSetRefs, "playerActionSetRefs"));
     gameState->Teas().LoadSaveData(persistence->ReadSaveData<TeaWardrobe::SaveData>(),
                                    Table(refs_.teaItemRefs, "teaItemRefs"));
     gameState->Specials().LoadSaveData(persistence->ReadSaveData<SpecialsWardrobe::SaveData>(), items);
@@ -157,7 +159,10 @@ VelmoraSaveSlotInfo VelmoraPersistenceOperationsRunner::GenerateSaveSlotInfo() c
     const VelmoraEconomy& economy = GameState()->Economy();
     info.varodi = economy.VarodiWallet().Balance();
     info.skillPoints = economy.SkillPointWallet().Balance();
-    // TODO(items): health, stamina and mana upgrades.
+    const PlayerUpgrades& upgrades = GameState()->Upgrades();
+    info.statsHealth = upgrades.HealthIncreases();
+    info.statsStamina = upgrades.StaminaIncreases();
+    info.statsMana = upgrades.ManaIncreases();
     info.endingStatus = current.endingStatus;
     info.gameMode = persistence->ActiveGameMode().value_or(VelmoraGameMode::Regular);
     // TODO(roguelike): the roguelike runner's highest defeated challenge tier.

@@ -12,6 +12,7 @@ class InventoryItemRefs;
 
 namespace Velmora::Game {
 
+class PlayerActionSetRefs;
 class TeaItemRefs;
 
 template <>
@@ -32,8 +33,9 @@ public:
     struct References {
         const Common::InventoryItemRefs* inventoryItemRefs = nullptr;
         const TeaItemRefs* teaItemRefs = nullptr;
+        const PlayerActionSetRefs* playerActionSetRefs = nullptr;
         const Common::CurrencyRefs* currencies = nullptr;
-        // TODO(items): the action-set table; TODO(quests): the quest table.
+        // TODO(quests): the quest table.
     };
 
     explicit VelmoraPersistenceOperationsRunner(References refs) : refs_(refs) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/ItemSystem/InventoryItemBase.h"
+#include "VelmoraGame/PlayerItems/VelmoraInventoryIds.h"
 
 namespace Velmora::Game {
 
@@ -9,7 +10,7 @@ class SpecialAttackActionNode;
 /// The collectable of a special attack, kept in "specials"; equipping it makes its action the player's special.
 class SpecialAttackItem : public Common::InventoryItemBase {
 public:
-    static constexpr const char* InventoryId = "specials";
+    static constexpr const char* InventoryId = VelmoraInventoryIds::Specials;
 
     /// The special's entry action.
     SpecialAttackActionNode* action = nullptr;

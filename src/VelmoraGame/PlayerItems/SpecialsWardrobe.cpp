@@ -3,6 +3,7 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/InventoryItemBase.h"
+#include "Common/ItemSystem/WardrobeItems.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
@@ -132,14 +133,7 @@ void SpecialsWardrobe::OnSelectionChanged(const SpecialAttackItem*, const Specia
 }
 
 const SpecialAttackItem* SpecialsWardrobe::Resolve(const Common::IDisplayableItem& item) const {
-    if (const auto* special = dynamic_cast<const SpecialAttackItem*>(&item))
-        return special;
-    const Common::DataValue inner = item.GetData("item");
-    if (const auto* asset = inner.As<const Asset*>())
-        if (const auto* special = dynamic_cast<const SpecialAttackItem*>(*asset))
-            return special;
-    Log::Warning("Failed cast of {} in SpecialsWardrobe", item.Name());
-    return nullptr;
+    return Common::ResolveWardrobeItem<SpecialAttackItem>(item, "Failed cast of {} in SpecialsWardrobe");
 }
 
 bool SpecialsWardrobe::IsEquipped(const Common::IDisplayableItem& item) const {

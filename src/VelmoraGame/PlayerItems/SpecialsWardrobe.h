@@ -69,11 +69,11 @@ public:
     void LoadSaveData(const SaveData& saveData, const Common::InventoryItemRefs& itemRefs);
 
     // What list screens see.
+    Event<>& AnyChanges() override { return EquippedSpecialsChanged; }
     bool IsEquipped(const Common::IDisplayableItem& item) const override;
-    Event<>& WardrobeChanged() override { return EquippedSpecialsChanged; }
-    bool CanEquip(const Common::IDisplayableItem& item) const;
-    void Equip(const Common::IDisplayableItem& item);
-    void Unequip(const Common::IDisplayableItem& item);
+    bool CanEquip(const Common::IDisplayableItem& item) const override;
+    void Equip(const Common::IDisplayableItem& item) override;
+    void Unequip(const Common::IDisplayableItem& item) override;
 
 private:
     void OnItemPickedUp(const Common::InventoryEventArgs& pickup);

@@ -2,6 +2,11 @@
 
 #include "Common/Ids/AssetWithGUID.h"
 #include "Common/ItemSystem/InventoryItemBase.h"
+#include "VelmoraGame/PlayerItems/VelmoraInventoryIds.h"
+
+namespace Velmora::Common {
+class BuffAsset;
+}
 
 namespace Velmora::Game {
 
@@ -55,6 +60,42 @@ private:
     VELMORA_DESCRIBED;
 };
 
+/// Heals by `healAmount`, scaled by the global heal modifier and the player's recovery; drinkable below full health.
+class HealConsumable : public TeaItem {
+public:
+    std::int32_t healAmount = 0;
+
+    bool CanUseOn(PlayerController& player) const override;
+    void UseOn(PlayerController& player) const override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+/// Refills the energy meter by `healAmount`, scaled by the player's recovery; drinkable while the meter is not full.
+class EnergyConsumable : public TeaItem {
+public:
+    std::int32_t healAmount = 0;
+
+    bool CanUseOn(PlayerController& player) const override;
+    void UseOn(PlayerController& player) const override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+/// Gives the player a buff; always drinkable.
+class BuffConsumable : public TeaItem {
+public:
+    Common::BuffAsset* buff = nullptr;
+
+    bool CanUseOn(PlayerController&) const override { return true; }
+    void UseOn(PlayerController& player) const override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
 /// The id table through which saved tea ids become teas again.
 class TeaItemRefs : public Common::GUIDAssetDatabase<TeaItem> {
 private:
@@ -64,7 +105,7 @@ private:
 /// The herb that fills gourds with its tea; collected into "materials".
 class TeaHerbItem : public Common::InventoryItemBase {
 public:
-    static constexpr const char* InventoryId = "materials";
+    static constexpr const char* InventoryId = VelmoraInventoryIds::Materials;
 
     /// Copy the tea's name and description into the herb when authoring.
     bool autoFill = true;

@@ -25,6 +25,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
 #include "VelmoraGame/PlayerLogic/PlayerStatsRefresher.h"
 #include "VelmoraGame/PlayerLogic/PlayerStatus.h"
+#include "VelmoraGame/Status/PlayerUpgrades.h"
 #include "VelmoraGame/VelmoraBlackboardIds.h"
 
 #include <algorithm>
@@ -58,7 +59,9 @@ void PlayerController::Init() {
         defaultAnimationController_ = body_.animator->controller;
     actionStateMachine_.Begin(this);
     controlStateMachine_.Begin(this);
-    // TODO(upgrades): rebuild the actions controller whenever the unlocked action sets change.
+    if (PlayerUpgrades* upgrades = PlayerUpgrades::Instance())
+        actionsChangedToken_ =
+            upgrades->ActionsUnlockStatus().ActionsChanged.Subscribe(&player_, [this] { RebuildActionsController(); });
     if (body_.chargeRunner)
         body_.chargeRunner->Initialize(configs_.chargeSettings, body_.inputRunner.Get(), this);
     // TODO(dialogue): lock the player while a locking chat runs.
@@ -71,9 +74,8 @@ void PlayerController::Init() {
         health->OnTookDamageNonlethal.Subscribe(&player_, [this] { OnTookDamage(); });
     }
     inputDisableTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
-    // TODO(upgrades): the unlocked action sets after the starting ones.
     actionsPort_ = std::make_unique<PlayerActionsPort>(*this);
-    actions_ = std::make_unique<PlayerActionsController>(*actionsPort_, configs_.startingActions);
+    RebuildActionsController();
     statsRefresher_ = std::make_unique<PlayerStatsRefresher>(*this);
     statsRefresher_->Init();
     SetupStatus(TakeCarriedStatus());
@@ -129,6 +131,18 @@ void PlayerController::Cleanup() {
         overridePreset_->flag->Lower();
     if (statsRefresher_)
         statsRefresher_->Cleanup();
+    if (PlayerUpgrades* upgrades = PlayerUpgrades::Instance(); upgrades && actionsChangedToken_)
+        upgrades->ActionsUnlockStatus().ActionsChanged.Unsubscribe(*actionsChangedToken_);
+    actionsChangedToken_.reset();
+}
+
+void PlayerController::RebuildActionsController() {
+    std::vector<const PlayerActionSetGraph*> sets = configs_.startingActions;
+    if (const PlayerUpgrades* upgrades = PlayerUpgrades::Instance())
+        for (const PlayerActionSetGraph* unlocked : upgrades->ActionsUnlockStatus().UnlockedActions())
+            if (std::ranges::find(sets, unlocked) == sets.end())
+                sets.push_back(unlocked);
+    actions_ = std::make_unique<PlayerActionsController>(*actionsPort_, std::move(sets));
 }
 
 void PlayerController::Update() {

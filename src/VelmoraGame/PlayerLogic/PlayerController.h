@@ -67,6 +67,8 @@ public:
 
     void Init();
     void Cleanup();
+    /// The starting action sets, then the unlocked ones not among them; runs again whenever the unlocks change.
+    void RebuildActionsController();
     void Update();
     void FixedUpdate();
 
@@ -187,6 +189,7 @@ private:
     std::unique_ptr<PlayerStatsRefresher> statsRefresher_;
     std::unique_ptr<PlayerActionsPort> actionsPort_;
     std::unique_ptr<PlayerActionsController> actions_;
+    std::optional<Subscription> actionsChangedToken_;
     AnimatorController* defaultAnimationController_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
+#include "VelmoraGame/Status/PlayerUpgrades.h"
 #include "VelmoraGame/VelmoraGlobalGameParameters.h"
 
 #include <utility>
@@ -69,7 +70,11 @@ void PlayerStatsRefresher::Init() {
     for (const char* id : {Ids::StaminaMax, Ids::HealthMax, Ids::EnergyMax, Ids::StaminaUpgrades, Ids::HealthUpgrades,
                            Ids::EnergyUpgrades})
         stats_->CreateStat(id, 0);
-    // TODO(upgrades): listen to the upgrades' maximum increases.
+    if (PlayerUpgrades* upgrades = PlayerUpgrades::Instance()) {
+        upgrades->MaxHealthIncreased.Subscribe(player_.Player(), [this] { OnMaxHealthIncrease(); });
+        upgrades->MaxManaIncreased.Subscribe(player_.Player(), [this] { OnMaxManaIncrease(); });
+        upgrades->MaxStaminaIncreased.Subscribe(player_.Player(), [this] { UpdatePlayerStamina(); });
+    }
     UpdatePlayerHealth(false);
     if (Health* health = body_.health.Get())
         health->SetToMax();
@@ -98,20 +103,33 @@ void PlayerStatsRefresher::OnPlayerPresetOverrideRefresh() {
 }
 
 void PlayerStatsRefresher::Cleanup() {
-    // TODO(upgrades): stop listening to the upgrades.
+    if (PlayerUpgrades* upgrades = PlayerUpgrades::Instance()) {
+        upgrades->MaxHealthIncreased.UnsubscribeAll(player_.Player());
+        upgrades->MaxManaIncreased.UnsubscribeAll(player_.Player());
+        upgrades->MaxStaminaIncreased.UnsubscribeAll(player_.Player());
+    }
 }
 
+// While a preset is applied its counts hold; else the collected upgrades do.
 int PlayerStatsRefresher::HealthIncreases() const {
-    // TODO(upgrades): the collected health upgrades without a preset.
-    return player_.OverridePreset() ? player_.OverridePreset()->healthIncreases : 0;
+    if (const PlayerOverridePreset* preset = player_.OverridePreset())
+        return preset->healthIncreases;
+    const PlayerUpgrades* upgrades = PlayerUpgrades::Instance();
+    return upgrades ? upgrades->HealthIncreases() : 0;
 }
 
 int PlayerStatsRefresher::ManaIncreases() const {
-    return player_.OverridePreset() ? player_.OverridePreset()->manaIncreases : 0;
+    if (const PlayerOverridePreset* preset = player_.OverridePreset())
+        return preset->manaIncreases;
+    const PlayerUpgrades* upgrades = PlayerUpgrades::Instance();
+    return upgrades ? upgrades->ManaIncreases() : 0;
 }
 
 int PlayerStatsRefresher::StaminaIncreases() const {
-    return player_.OverridePreset() ? player_.OverridePreset()->staminaIncreases : 0;
+    if (const PlayerOverridePreset* preset = player_.OverridePreset())
+        return preset->staminaIncreases;
+    const PlayerUpgrades* upgrades = PlayerUpgrades::Instance();
+    return upgrades ? upgrades->StaminaIncreases() : 0;
 }
 
 void PlayerStatsRefresher::SetModifier(const char* id, float value) {

@@ -81,6 +81,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
                                                     std::string(BlackboardKey),
                                                     "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
                                                     "Harrowdeck.VelmoraGame.Shops.VelmoraEconomy+SaveData",
+                                                    "Harrowdeck.VelmoraGame.Status.PlayerUpgrades+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
                                                     "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));

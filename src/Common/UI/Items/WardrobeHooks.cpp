@@ -38,7 +38,7 @@ void RefreshOnWardrobeChange::Start() {
     panel_ = GetComponentInParent<GenericItemPanel>();
     wardrobe_ = panel_ ? panel_->Wardrobe() : nullptr;
     if (wardrobe_)
-        wardrobe_->WardrobeChanged().Subscribe(this, &RefreshOnWardrobeChange::OnWardrobeChanged);
+        wardrobe_->AnyChanges().Subscribe(this, &RefreshOnWardrobeChange::OnWardrobeChanged);
 }
 
 void RefreshOnWardrobeChange::OnWardrobeChanged() {
@@ -51,7 +51,7 @@ void RefreshOnWardrobeChange::OnWardrobeChanged() {
 void RefreshOnWardrobeChange::OnDestroy() {
     // The wardrobe belongs to the session and may be gone with it; the panel that handed it out says so.
     if (wardrobe_ && panel_)
-        wardrobe_->WardrobeChanged().UnsubscribeAll(this);
+        wardrobe_->AnyChanges().UnsubscribeAll(this);
 }
 
 } // namespace Velmora::Common

@@ -7,6 +7,7 @@
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/Status/PlayerUpgrades.h"
 
 namespace Velmora::Game {
 
@@ -146,7 +147,8 @@ void ShowingItemState::DropQueue() {
 void DeadState::Begin() {
     PlayerController& player = Player();
     player.FireDeathEvent();
-    // TODO(upgrades): the game's upgrades register the loss.
+    if (PlayerUpgrades* upgrades = PlayerUpgrades::Instance())
+        upgrades->RegisterLoss();
     player.OnHasControlChanged(false);
     PlayerBody& body = Body();
     if (body.animator)

@@ -30,7 +30,10 @@ struct TrinketWardrobe : IWardrobe {
     std::set<const IDisplayableItem*> equipped;
     Event<> changed;
     bool IsEquipped(const IDisplayableItem& item) const override { return equipped.contains(&item); }
-    Event<>& WardrobeChanged() override { return changed; }
+    bool CanEquip(const IDisplayableItem& item) const override { return !IsEquipped(item); }
+    void Equip(const IDisplayableItem& item) override { equipped.insert(&item); }
+    void Unequip(const IDisplayableItem& item) override { equipped.erase(&item); }
+    Event<>& AnyChanges() override { return changed; }
 };
 
 TrinketWardrobe wardrobe;
