@@ -41,7 +41,9 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
         throw MissingObjectError("The game state setup has no economy");
     economy_ = std::make_unique<VelmoraEconomy>(*config->economy, *inventory_);
     mapProgress_ = std::make_unique<VelmoraMapProgress>(config->mapProgress);
-    // TODO(effects): the TrinketWardrobe over "trinkets", with the trinket folder and the effect runner.
+    trinketWardrobe_ = std::make_unique<TrinketWardrobe>(inventory_->GetInventory(VelmoraInventoryIds::Trinkets),
+                                                         TrinketWardrobe::LoadCatalogue(config->trinkets),
+                                                         *effectRunner_, config->trinkets);
     upgrades_ =
         std::make_unique<PlayerUpgrades>(inventory_->GetInventory(VelmoraInventoryIds::Upgrades), config->upgrades);
     // TODO(dialogue): the dialogue-keys updater on this manager.

@@ -1,11 +1,14 @@
 #include "VelmoraGame/PlayerItems/CurrencyGainItem.h"
 
+#include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
+#include "Common/ItemSystem/Wallet.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
 
 namespace Velmora::Game {
 
-void CurrencyGainItem::OnAcquired(int) const {
-    // TODO(economy): the economy's wallet of `currency` gains amount x value.
+void CurrencyGainItem::OnAcquired(int amount) const {
+    VelmoraEconomy::Instance().walletTable().GetWalletFor(*currency).Gain(amount * value);
 }
 
 } // namespace Velmora::Game
@@ -16,7 +19,7 @@ using Common::InventoryItemBase;
 using Game::CurrencyGainItem;
 
 VELMORA_TYPE(CurrencyGainItem, InventoryItemBase) {
-    // TODO(economy): the "currency" field, once the currency asset is known here.
+    type.Field("currency", &CurrencyGainItem::currency);
     type.Field("value", &CurrencyGainItem::value);
     type.Field("_collectMode", &CurrencyGainItem::_collectMode);
 }
