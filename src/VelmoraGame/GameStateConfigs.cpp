@@ -34,8 +34,8 @@ VELMORA_TYPE(GameStateConfigs::UpgradesSetup) {
 VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {
     type.Field("inventoryItemRefs", &VelmoraPersistenceOperationsRunner::References::inventoryItemRefs);
     type.Field("teaItemRefs", &VelmoraPersistenceOperationsRunner::References::teaItemRefs);
-    type.Field("currencies", &VelmoraPersistenceOperationsRunner::References::currencies);
     type.Field("playerActionSetRefs", &VelmoraPersistenceOperationsRunner::References::playerActionSetRefs);
+    type.Field("currencies", &VelmoraPersistenceOperationsRunner::References::currencies);
 }
 
 VELMORA_TYPE(GameStateConfigs, Asset) {

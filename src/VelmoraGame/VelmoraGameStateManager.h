@@ -32,10 +32,10 @@ public:
     Common::InventorySet& Inventories() const { return *inventory_; }
     TeaWardrobe& Teas() const { return *teaWardrobe_; }
     SpecialsWardrobe& Specials() const { return *specialsWardrobe_; }
-    EffectRunner& Effects() const { return *effectRunner_; }
-    VelmoraEconomy& Economy() const { return *economy_; }
     TrinketWardrobe& Trinkets() const { return *trinketWardrobe_; }
     PlayerUpgrades& Upgrades() const { return *upgrades_; }
+    EffectRunner& Effects() const { return *effectRunner_; }
+    VelmoraEconomy& Economy() const { return *economy_; }
     VelmoraPersistenceOperationsRunner& PersistenceRunner() const { return *persistenceRunner_; }
 
     VelmoraGameMode ActiveGameMode() const { return activeGameMode_; }

@@ -11,6 +11,14 @@ int Inventory::GetItemCount(const InventoryItemBase& item) const {
     return count ? *count : -1;
 }
 
+std::vector<const InventoryItemBase*> Inventory::AllItems() const {
+    std::vector<const InventoryItemBase*> all;
+    all.reserve(items_.size());
+    for (const auto& [item, count] : items_)
+        all.push_back(item);
+    return all;
+}
+
 void Inventory::RegisterKnown(const InventoryItemBase& item) {
     if (!items_.Contains(&item))
         items_[&item] = 0;
@@ -63,8 +71,11 @@ void Inventory::Load(const SaveData& saveData, const InventoryItemRefs& allItems
 }
 
 InventorySet::InventorySet(const Setup& setup) {
-    for (const std::string& id : setup.inventoryIds)
+    for (const std::string& id : setup.inventoryIds) {
+        if (inventoryTable_.Contains(id))
+            throw ArgumentError("The inventory \"{}\" is listed twice in the inventory setup", id);
         inventoryTable_[id] = std::make_unique<Inventory>(id);
+    }
 }
 
 Inventory& InventorySet::GetInventory(std::string_view id) {

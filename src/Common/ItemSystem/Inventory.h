@@ -46,6 +46,8 @@ public:
     int GetItemCount(const InventoryItemBase& item) const;
     bool HasItem(const InventoryItemBase& item) const { return GetItemCount(item) > 0; }
     bool WasEverCollected(const InventoryItemBase& item) const { return items_.Contains(&item); }
+    /// Every item with an entry, known or held, in the order the entries were made.
+    std::vector<const InventoryItemBase*> AllItems() const;
     /// Known with a count of 0, unless it has an entry already.
     void RegisterKnown(const InventoryItemBase& item);
 
@@ -80,6 +82,7 @@ public:
         OrderedMap<std::string, Inventory::SaveData> inventories;
     };
 
+    /// Throws ArgumentError for an id listed twice.
     explicit InventorySet(const Setup& setup);
 
     /// The default inventory for an empty id. Throws MissingKeyError for an id the setup does not list.

@@ -83,7 +83,8 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     persistence->WriteSaveDataByType(gameState->Upgrades().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Teas().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Specials().GetSaveData());
-    // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
+    persistence->WriteSaveDataByType(gameState->Trinkets().GetSaveData());
+    // TODO(quests): block 10, the quests.
     persistence->WriteSaveDataByType(gameState->MapProgress().GetSaveData());
     // TODO(arena): block 12, the arena progress.
     // TODO(roguelike): block 13, the roguelike run, when the session is a roguelike one.
@@ -117,7 +118,8 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     gameState->Teas().LoadSaveData(persistence->ReadSaveData<TeaWardrobe::SaveData>(),
                                    Table(refs_.teaItemRefs, "teaItemRefs"));
     gameState->Specials().LoadSaveData(persistence->ReadSaveData<SpecialsWardrobe::SaveData>(), items);
-    // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
+    gameState->Trinkets().LoadSaveData(persistence->ReadSaveData<TrinketWardrobe::SaveData>(), items);
+    // TODO(quests): block 10, the quests.
     gameState->MapProgress().LoadSaveData(persistence->ReadSaveData<VelmoraMapProgress::SaveData>());
     // TODO(roguelike): block 13 in roguelike sessions.
     if (!persistence->HasSaveData(ArenaRecordKey))

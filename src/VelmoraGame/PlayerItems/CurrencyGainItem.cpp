@@ -3,12 +3,16 @@
 #include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
 #include "Common/ItemSystem/Wallet.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Errors.h"
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
 
 void CurrencyGainItem::OnAcquired(int amount) const {
-    VelmoraEconomy::Instance().walletTable().GetWalletFor(*currency).Gain(amount * value);
+    if (!currency)
+        throw InvalidOperationError("{} names no currency to gain", LogName());
+    VelmoraGameStateManager::Instance()->Economy().walletTable()[*currency].Gain(amount * value);
 }
 
 } // namespace Velmora::Game

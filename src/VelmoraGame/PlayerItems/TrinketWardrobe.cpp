@@ -3,7 +3,6 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
-#include "VelmoraGame/Effects/EffectAsset.h"
 #include "VelmoraGame/Effects/EffectRunner.h"
 
 namespace Velmora::Game {

@@ -29,6 +29,8 @@ public:
 private:
     void ActivateEffect() const;
     VELMORA_DESCRIBED;
+
+    void ActivateEffect() const;
 };
 
 } // namespace Velmora::Game

@@ -11,15 +11,74 @@
 #include "Engine/Text/Typewriter.h"
 #include "Engine/UI/Canvas.h"
 #include "RilletTools/Common/Wait.h"
+#include "Common/ItemSystem/Inventory.h"
+#include "Common/ItemSystem/InventoryItemBase.h"
+#include "Common/Localization/LocalizedString.h"
+#include "Engine/Core/Errors.h"
+#include "VelmoraGame/PlayerItems/ItemPickupDisplay.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora::Game {
+namespace {
+
+constexpr const char* ItemInfoTable = "ItemInfo";
+
+} // namespace
 
 void NotificationManager::OnAwake() {
     canvas = Common::GlobalCanvasManager::Instance()->GetById(Common::CanvasIds::System);
     timeManager = Common::TimeManipulationController::Instance();
     player = Common::GetSceneComponent<PlayerCharacter>();
-    // TODO(items): the scene's ItemPickupDisplay, for the item notifications.
+    pickupDisplay = Common::GetSceneComponent<ItemPickupDisplay>();
+}
+
+void NotificationManager::RunItemNotification(const Common::InventoryItemBase& item, Callback<> callback,
+                                              bool forceFullAnimation, Sprite* spriteOverride) {
+    if (forceFullAnimation)
+        return RunFullAnimation(item, std::move(callback), spriteOverride);
+    switch (item.collectMode()) {
+    case Common::CollectMode::FullAnimation:
+        return RunFullAnimation(item, std::move(callback), spriteOverride);
+    case Common::CollectMode::Regular: {
+        Common::Inventory& inventory = VelmoraUtils::GetInventory(item);
+        const bool inCombat = player && player->Impl().IsInCombat();
+        if (inventory.WasEverCollected(item) || inCombat)
+            return RunPickupNotification(item, std::move(callback));
+        inventory.RegisterKnown(item);
+        return RunFullAnimation(item, std::move(callback), spriteOverride);
+    }
+    case Common::CollectMode::Notification:
+        return RunPickupNotification(item, std::move(callback));
+    case Common::CollectMode::None:
+        callback();
+        return;
+    }
+    throw OutOfRangeError("{} has the unknown collect mode {}", item.LogName(), static_cast<int>(item.collectMode()));
+}
+
+void NotificationManager::RunFullAnimation(const Common::InventoryItemBase& item, Callback<> callback,
+                                           Sprite* spriteOverride) {
+    const std::string name = Common::LocalizedString{ItemInfoTable, item.localizationId + "_displayName"}
+                                 .GetLocalizedString();
+    const std::string extra =
+        item.extraCollectMessage.empty()
+            ? std::string()
+            : Common::LocalizedString{ItemInfoTable, item.localizationId + "_extraCollectMessage"}.GetLocalizedString();
+    // Without a player in the scene nothing can be shown, and the item is given at once.
+    if (!player) {
+        callback();
+        return;
+    }
+    player->Impl().ShowReceiveItemAnimation(spriteOverride ? spriteOverride : item.sprite, name, std::move(callback),
+                                            item.collectSfxOverride, extra);
+}
+
+void NotificationManager::RunPickupNotification(const Common::InventoryItemBase& item, Callback<> callback) {
+    if (pickupDisplay)
+        pickupDisplay->ShowItem(item);
+    callback();
 }
 
 void NotificationManager::AddTextNotification(std::string text, Callback<> callback) {

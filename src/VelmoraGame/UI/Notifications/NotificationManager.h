@@ -10,14 +10,20 @@
 namespace Velmora {
 class Canvas;
 class InputAction;
+class Sprite;
 class Typewriter;
 namespace Common {
 class TimeManipulationController;
 }
 } // namespace Velmora
 
+namespace Velmora::Common {
+class InventoryItemBase;
+}
+
 namespace Velmora::Game {
 
+class ItemPickupDisplay;
 class NotificationBox;
 class PlayerCharacter;
 
@@ -50,6 +56,13 @@ public:
     /// Shows `text` over `target` for the configured time, then calls back.
     void AddFloatingText(std::string text, Ref<SceneObject> target, Callback<> callback = {});
 
+    /// Presents a collected item by its collect mode: the player's receive-item animation, the scene's pickup display,
+    /// or nothing. `callback` runs when the item may be given: after the animation, else at once.
+    void RunItemNotification(const Common::InventoryItemBase& item, Callback<> callback = {},
+                             bool forceFullAnimation = false, Sprite* spriteOverride = nullptr);
+    /// The pickup display only, then `callback` at once.
+    void RunPickupNotification(const Common::InventoryItemBase& item, Callback<> callback = {});
+
     bool IsShowing() const { return current.has_value(); }
     std::size_t WaitingCount() const { return next.size(); }
 
@@ -60,12 +73,14 @@ private:
     void OnAwake() override;
     void Show(TextNotification notification);
     void OnDismissed();
+    void RunFullAnimation(const Common::InventoryItemBase& item, Callback<> callback, Sprite* spriteOverride);
 
     std::deque<TextNotification> next;
     std::optional<TextNotification> current;
     Ref<Canvas> canvas;
     Ref<Common::TimeManipulationController> timeManager;
     Ref<PlayerCharacter> player;
+    Ref<ItemPickupDisplay> pickupDisplay;
 };
 
 /// The box of one text notification: it types its text out, and the next press of `input` after that dismisses it.

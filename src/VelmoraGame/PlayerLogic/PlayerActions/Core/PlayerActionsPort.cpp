@@ -12,6 +12,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/VelmoraGlobalGameParameters.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <algorithm>
 
@@ -104,16 +105,43 @@ Common::IStat* PlayerActionsPort::StaminaCostModifier() {
     return VelmoraGlobalGameParameters::StaminaCostModCache();
 }
 
-// TODO(items): the tea wardrobe's active slot and the specials wardrobe.
+// A player outside a play session (a test ground) carries no gourds and no specials.
 bool PlayerActionsPort::CanUseItem() const {
-    return false;
+    if (!VelmoraGameStateManager::HasInstance())
+        return false;
+    const ITeaSlot* slot = VelmoraGameStateManager::Instance()->Teas().ActiveSlot();
+    return slot && slot->CanUseOn(controller_);
 }
-void PlayerActionsPort::SwitchSpecial(bool) {}
-void PlayerActionsPort::SwitchTea(bool) {}
+
+void PlayerActionsPort::SwitchSpecial(bool up) {
+    if (!VelmoraGameStateManager::HasInstance())
+        return;
+    SpecialsWardrobe& specials = VelmoraGameStateManager::Instance()->Specials();
+    if (up)
+        specials.SelectNext();
+    else
+        specials.SelectPrevious();
+}
+
+void PlayerActionsPort::SwitchTea(bool up) {
+    if (!VelmoraGameStateManager::HasInstance())
+        return;
+    TeaWardrobe& teas = VelmoraGameStateManager::Instance()->Teas();
+    if (up)
+        teas.SetToNextSlot();
+    else
+        teas.SetToPreviousSlot();
+}
+
 int PlayerActionsPort::UnlockedTeaSlots() const {
-    return 0;
+    return VelmoraGameStateManager::HasInstance() ? VelmoraGameStateManager::Instance()->Teas().UnlockedSlotsAmount()
+                                                  : 0;
 }
-void PlayerActionsPort::SelectTeaSlot(int) {}
+
+void PlayerActionsPort::SelectTeaSlot(int slot) {
+    if (VelmoraGameStateManager::HasInstance())
+        VelmoraGameStateManager::Instance()->Teas().SetSlot(slot);
+}
 
 bool PlayerActionsPort::IsActionAllowed(const PlayerActionNodeBase& node, const ActionContext& context) const {
     const auto state = controller_.ActionState();
