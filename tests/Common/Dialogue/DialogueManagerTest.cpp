@@ -32,9 +32,8 @@ public:
 TEST_F(DialogueManagerTest, AChatLocksThePlayerUntilItCompletesThenCallsBackOnce) {
     std::vector<std::string> heard;
     Manager()->ChatStarted.Subscribe(owner, [&] { heard.push_back("started"); });
-    Manager()->ChatFinished.Subscribe(owner, [&] {
-        heard.push_back(fmt::format("finished, locked {}", Manager()->PlayerLocked()));
-    });
+    Manager()->ChatFinished.Subscribe(
+        owner, [&] { heard.push_back(fmt::format("finished, locked {}", Manager()->PlayerLocked())); });
     Manager()->DialogueNodeCompleted.Subscribe(owner, [&](const std::string& node) { heard.push_back(node); });
     Chat("Greet", {owner, [&] { heard.push_back(fmt::format("callback, flag {}", FlagValue())); }});
     EXPECT_TRUE(Manager()->PlayerLocked());
@@ -135,8 +134,9 @@ TEST_F(DialogueManagerTest, LookupsNameTheMissingIdAndTheRunningNode) {
     EXPECT_THAT([&] { Manager()->GetDialogueObject("Nobody"); },
                 testing::ThrowsMessage<MissingKeyError>("No Dialogue Object Registered with Id Nobody"));
     Chat("Greet");
-    EXPECT_THAT([&] { Manager()->GetCharacter("Nobody"); },
-                testing::ThrowsMessage<MissingKeyError>("Error During Node Greet: No Character Registered with Id Nobody"));
+    EXPECT_THAT(
+        [&] { Manager()->GetCharacter("Nobody"); },
+        testing::ThrowsMessage<MissingKeyError>("Error During Node Greet: No Character Registered with Id Nobody"));
     AddObject("Post");
     Step();
     EXPECT_FALSE(Manager()->GetCharacter("Post")) << "an object that is no character";
