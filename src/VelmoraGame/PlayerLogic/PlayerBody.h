@@ -18,6 +18,7 @@ namespace Velmora::Common {
 class BuffHolder;
 class HierarchyRotationPivot;
 class IdTriggerContext;
+class ObjectInspector;
 class StatsHolder;
 class WindAreaChecker;
 } // namespace Velmora::Common
@@ -57,7 +58,8 @@ public:
         Event<> EncounterOver;
     };
 
-    // TODO(inspection): inspect, the inspection probe, once it exists.
+    /// The inspection probe.
+    Ref<Common::ObjectInspector> inspect;
     /// The enemies in reach of aim assist.
     Ref<EnemyChecker> enemyChecker;
     Ref<Health> health;

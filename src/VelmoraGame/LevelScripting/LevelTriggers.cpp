@@ -1,0 +1,80 @@
+#include "VelmoraGame/LevelScripting/LevelTriggers.h"
+
+#include "Common/IdTriggers/IdTriggerContext.h"
+#include "Common/SceneStructure/MonoScene.h"
+#include "Engine/Content/Type.h"
+#include "Engine/Input/InputAction.h"
+#include "Engine/Platform/SystemServices.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/PlayerLogic/PlayerController.h"
+
+namespace Velmora::Game {
+
+Ref<Common::IdTriggerContext> PlayerTriggerContextProxy::Owner() const {
+    const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
+    if (!player)
+        return {};
+    const Ref<PlayerBody> body = player->Body();
+    return body ? body->idTrigger : player->GetComponent<Common::IdTriggerContext>();
+}
+
+void PlayerHasControlTrigger::Start() {
+    player_ = Common::GetSceneComponent<PlayerCharacter>();
+    if (!player_ || !player_->HasImpl())
+        return;
+    PlayerController& controller = player_->Impl();
+    controller.HasControlChanged.Subscribe(this, &PlayerHasControlTrigger::OnControlChanged);
+    OnControlChanged(controller.HasControl());
+}
+
+void PlayerHasControlTrigger::OnDestroy() {
+    if (player_ && player_->HasImpl())
+        player_->Impl().HasControlChanged.UnsubscribeAll(this);
+}
+
+void PlayerHasControlTrigger::OnControlChanged(bool hasControl) {
+    (hasControl ? HasControlEvent : HasNoControlEvent).Invoke();
+    OnChange.Invoke(hasControl);
+}
+
+void DebugTrigger::Start() {
+    if (!input)
+        return;
+    input->Enable();
+    input->performed.Subscribe(this, &DebugTrigger::OnPerformed);
+}
+
+void DebugTrigger::OnDestroy() {
+    if (!input)
+        return;
+    input->Disable();
+    input->performed.UnsubscribeAll(this);
+}
+
+void DebugTrigger::OnPerformed(const Velmora::ActionContext& /*context*/) {
+    if (IsEnabled() && (Platform::IsDevelopmentBuild() || worksOnReleaseBuild))
+        effect.Invoke();
+}
+
+} // namespace Velmora::Game
+
+namespace Velmora {
+using Game::DebugTrigger;
+using Game::PlayerHasControlTrigger;
+using Game::PlayerTriggerContextProxy;
+
+VELMORA_TYPE(PlayerTriggerContextProxy, MonoBehaviour) {}
+
+VELMORA_TYPE(PlayerHasControlTrigger, MonoBehaviour) {
+    type.Field("HasControlEvent", &PlayerHasControlTrigger::HasControlEvent);
+    type.Field("HasNoControlEvent", &PlayerHasControlTrigger::HasNoControlEvent);
+    type.Field("OnChange", &PlayerHasControlTrigger::OnChange);
+}
+
+VELMORA_TYPE(DebugTrigger, MonoBehaviour) {
+    type.Field("worksOnReleaseBuild", &DebugTrigger::worksOnReleaseBuild);
+    type.Field("effect", &DebugTrigger::effect);
+    type.Field("input", &DebugTrigger::input);
+}
+} // namespace Velmora
