@@ -37,7 +37,7 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
     // TODO(items): Economy from the economy setup and the inventory set.
     mapProgress_ = std::make_unique<VelmoraMapProgress>(config->mapProgress);
     // TODO(items): TrinketWardrobe ("trinkets", the trinket folder, the effect runner), Upgrades ("upgrades").
-    // TODO(dialogue): the dialogue-keys updater on this manager.
+    dialogueKeysUpdater_ = std::make_unique<VelmoraDialogueKeysUpdater>(*this);
     ApplyDifficulty(difficulty);
 }
 
@@ -55,7 +55,8 @@ void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficult
 }
 
 void VelmoraGameStateManager::Start() {
-    // TODO(items): Upgrades.OnStart. TODO(dialogue): the keys updater's BeginTracking.
+    // TODO(items): Upgrades.OnStart.
+    dialogueKeysUpdater_->BeginTracking();
     StartConfiguredQuests();
     persistenceRunner_->OnGameplaySessionStarted();
 }

@@ -3,6 +3,7 @@
 #include "Basics/ConfigurableSingleton.h"
 #include "VelmoraGame/GameStateConfigs.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
+#include "VelmoraGame/LevelScripting/VelmoraDialogueKeysUpdater.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 
 #include <memory>
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<SpecialsWardrobe> specialsWardrobe_;
     std::unique_ptr<VelmoraPersistenceOperationsRunner> persistenceRunner_;
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
+    std::unique_ptr<VelmoraDialogueKeysUpdater> dialogueKeysUpdater_;
 };
 
 } // namespace Velmora::Game

@@ -1,5 +1,6 @@
 #include "VelmoraGame/LevelScripting/LevelTriggers.h"
 
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Content/Type.h"
@@ -38,6 +39,27 @@ void PlayerHasControlTrigger::OnControlChanged(bool hasControl) {
     OnChange.Invoke(hasControl);
 }
 
+void DialogueActiveTrigger::Start() {
+    dialogue_ = Common::DialogueManager::Instance();
+    dialogue_->ChatStarted.Subscribe(this, &DialogueActiveTrigger::OnChatStarted);
+    dialogue_->ChatFinished.Subscribe(this, &DialogueActiveTrigger::OnChatFinished);
+    OnDialogueChanged(dialogue_->IsDialogueRunning());
+}
+
+void DialogueActiveTrigger::OnDestroy() {
+    if (!dialogue_)
+        return;
+    dialogue_->ChatStarted.UnsubscribeAll(this);
+    dialogue_->ChatFinished.UnsubscribeAll(this);
+}
+
+void DialogueActiveTrigger::OnDialogueChanged(bool hasChat) {
+    if (hasChat && mustLockPlayer && !dialogue_->PlayerLocked())
+        return;
+    (hasChat ? DialogueStarted : DialogueFinished).Invoke();
+    OnChange.Invoke(hasChat);
+}
+
 void DebugTrigger::Start() {
     if (!input)
         return;
@@ -61,6 +83,7 @@ void DebugTrigger::OnPerformed(const Velmora::ActionContext& /*context*/) {
 
 namespace Velmora {
 using Game::DebugTrigger;
+using Game::DialogueActiveTrigger;
 using Game::PlayerHasControlTrigger;
 using Game::PlayerTriggerContextProxy;
 
@@ -70,6 +93,13 @@ VELMORA_TYPE(PlayerHasControlTrigger, MonoBehaviour) {
     type.Field("HasControlEvent", &PlayerHasControlTrigger::HasControlEvent);
     type.Field("HasNoControlEvent", &PlayerHasControlTrigger::HasNoControlEvent);
     type.Field("OnChange", &PlayerHasControlTrigger::OnChange);
+}
+
+VELMORA_TYPE(DialogueActiveTrigger, MonoBehaviour) {
+    type.Field("DialogueStarted", &DialogueActiveTrigger::DialogueStarted);
+    type.Field("DialogueFinished", &DialogueActiveTrigger::DialogueFinished);
+    type.Field("OnChange", &DialogueActiveTrigger::OnChange);
+    type.Field("mustLockPlayer", &DialogueActiveTrigger::mustLockPlayer);
 }
 
 VELMORA_TYPE(DebugTrigger, MonoBehaviour) {

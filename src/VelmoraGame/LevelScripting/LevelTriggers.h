@@ -9,8 +9,9 @@ class InputAction;
 } // namespace Velmora
 
 namespace Velmora::Common {
+class DialogueManager;
 class IdTriggerContext;
-}
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
@@ -41,6 +42,27 @@ private:
     void OnControlChanged(bool hasControl);
 
     Ref<PlayerCharacter> player_;
+};
+
+/// Raises its events whenever a dialogue starts or finishes, and once at start; with `mustLockPlayer` it ignores the
+/// start of a dialogue that leaves the player free.
+class DialogueActiveTrigger : public MonoBehaviour {
+public:
+    Event<> DialogueStarted;
+    Event<> DialogueFinished;
+    Event<bool> OnChange;
+    bool mustLockPlayer = false;
+
+private:
+    VELMORA_DESCRIBED;
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnChatStarted() { OnDialogueChanged(true); }
+    void OnChatFinished() { OnDialogueChanged(false); }
+    void OnDialogueChanged(bool hasChat);
+
+    Ref<Common::DialogueManager> dialogue_;
 };
 
 /// Raises `effect` when its input is performed, in development builds, or in every build when `worksOnReleaseBuild`.
