@@ -2,6 +2,7 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/Quests/QuestAsset.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 
@@ -25,6 +26,7 @@ VELMORA_TYPE(GameStateConfigs::UpgradesSetup) {
 VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {
     type.Field("inventoryItemRefs", &VelmoraPersistenceOperationsRunner::References::inventoryItemRefs);
     type.Field("teaItemRefs", &VelmoraPersistenceOperationsRunner::References::teaItemRefs);
+    type.Field("questAssets", &VelmoraPersistenceOperationsRunner::References::questAssets);
 }
 
 VELMORA_TYPE(GameStateConfigs, Asset) {
@@ -39,6 +41,8 @@ VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("upgrades", &GameStateConfigs::upgrades);
     type.Field("isRoguelikeVar", &GameStateConfigs::isRoguelikeVar);
     type.Field("persistenceAssetRefs", &GameStateConfigs::persistenceAssetRefs);
+    type.Field("preStartedQuests", &GameStateConfigs::preStartedQuests);
+    type.Field("postGameCompletedQuests", &GameStateConfigs::postGameCompletedQuests);
 }
 
 } // namespace Velmora

@@ -24,7 +24,8 @@ void VelmoraGameStateManager::OnAwake() {
 void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty) {
     if (config->isRoguelikeVar)
         config->isRoguelikeVar->ForceValueTo(isRoguelike);
-    // TODO(quests): QuestRunner. TODO(arena): ArenaProgress from the arena setup.
+    questRunner_ = std::make_unique<Common::QuestRunner>();
+    // TODO(arena): ArenaProgress from the arena setup.
     inventory_ = std::make_unique<Common::InventorySet>(config->inventory);
     // TODO(effects): the EffectRunner.
     teaWardrobe_ =
@@ -36,7 +37,7 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
     // TODO(items): Economy from the economy setup and the inventory set.
     mapProgress_ = std::make_unique<VelmoraMapProgress>(config->mapProgress);
     // TODO(items): TrinketWardrobe ("trinkets", the trinket folder, the effect runner), Upgrades ("upgrades").
-    // TODO(dialogue): the dialogue-keys updater on this manager.
+    dialogueKeysUpdater_ = std::make_unique<VelmoraDialogueKeysUpdater>(*this);
     ApplyDifficulty(difficulty);
 }
 
@@ -54,10 +55,21 @@ void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficult
 }
 
 void VelmoraGameStateManager::Start() {
-    // TODO(items): Upgrades.OnStart. TODO(dialogue): the keys updater's BeginTracking.
-    // TODO(quests): trigger the pre-started quests; once the ending was seen (HasSeenEnding) complete the
-    // post-game quests.
+    // TODO(items): Upgrades.OnStart.
+    dialogueKeysUpdater_->BeginTracking();
+    StartConfiguredQuests();
     persistenceRunner_->OnGameplaySessionStarted();
+}
+
+void VelmoraGameStateManager::StartConfiguredQuests() {
+    for (const Common::QuestAsset* quest : config->preStartedQuests)
+        questRunner_->OnQuestTriggered(*quest);
+    if (!persistenceRunner_->HasSeenEnding())
+        return;
+    for (const Common::QuestAsset* quest : config->postGameCompletedQuests) {
+        questRunner_->OnQuestTriggered(*quest);
+        questRunner_->SkipQuestToComplete(*quest);
+    }
 }
 
 void VelmoraGameStateManager::PerformPersistenceSave() {

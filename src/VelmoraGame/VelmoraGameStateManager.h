@@ -3,6 +3,7 @@
 #include "Basics/ConfigurableSingleton.h"
 #include "VelmoraGame/GameStateConfigs.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
+#include "VelmoraGame/LevelScripting/VelmoraDialogueKeysUpdater.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ class VelmoraGameStateManager : public Basics::ConfigurableSingleton<VelmoraGame
 public:
     static constexpr std::string_view LoadErrorText = "Error while trying to load save";
 
+    Common::QuestRunner& Quests() const { return *questRunner_; }
     VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
     Common::InventorySet& Inventories() const { return *inventory_; }
     TeaWardrobe& Teas() const { return *teaWardrobe_; }
@@ -45,14 +47,17 @@ private:
     void Start() override;
     void InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty);
     void ApplyDifficulty(VelmoraDifficultySetting difficulty);
+    void StartConfiguredQuests();
 
     VelmoraGameMode activeGameMode_ = VelmoraGameMode::Regular;
     VelmoraDifficultySetting activeDifficulty_ = VelmoraDifficultySetting::Regular;
+    std::unique_ptr<Common::QuestRunner> questRunner_;
     std::unique_ptr<Common::InventorySet> inventory_;
     std::unique_ptr<TeaWardrobe> teaWardrobe_;
     std::unique_ptr<SpecialsWardrobe> specialsWardrobe_;
     std::unique_ptr<VelmoraPersistenceOperationsRunner> persistenceRunner_;
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
+    std::unique_ptr<VelmoraDialogueKeysUpdater> dialogueKeysUpdater_;
 };
 
 } // namespace Velmora::Game

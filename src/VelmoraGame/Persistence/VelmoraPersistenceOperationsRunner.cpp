@@ -78,7 +78,8 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     // TODO(items): blocks 5 and 6, the economy and the upgrades.
     persistence->WriteSaveDataByType(gameState->Teas().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Specials().GetSaveData());
-    // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
+    // TODO(items): block 9, the trinkets.
+    persistence->WriteSaveDataByType(gameState->Quests().GetSaveData());
     persistence->WriteSaveDataByType(gameState->MapProgress().GetSaveData());
     // TODO(arena): block 12, the arena progress.
     // TODO(roguelike): block 13, the roguelike run, when the session is a roguelike one.
@@ -109,7 +110,9 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     gameState->Teas().LoadSaveData(persistence->ReadSaveData<TeaWardrobe::SaveData>(),
                                    Table(refs_.teaItemRefs, "teaItemRefs"));
     gameState->Specials().LoadSaveData(persistence->ReadSaveData<SpecialsWardrobe::SaveData>(), items);
-    // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
+    // TODO(items): block 9, the trinkets.
+    gameState->Quests().LoadSaveData(persistence->ReadSaveData<Common::QuestRunner::SaveData>(),
+                                     Table(refs_.questAssets, "questAssets"));
     gameState->MapProgress().LoadSaveData(persistence->ReadSaveData<VelmoraMapProgress::SaveData>());
     // TODO(roguelike): block 13 in roguelike sessions.
     if (!persistence->HasSaveData(ArenaRecordKey))
