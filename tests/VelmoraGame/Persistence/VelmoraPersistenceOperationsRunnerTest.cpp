@@ -77,6 +77,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
                                                     "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
+                                                    "Harrowdeck.Common.Quests.QuestRunner+SaveData",
                                                     "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
     const Json file = Json::Parse(SlotFile());
     EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData"),
