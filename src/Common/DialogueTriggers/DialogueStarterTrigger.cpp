@@ -22,7 +22,7 @@ const std::string& DialogueStarterTrigger::PersistentId() const {
 void DialogueStarterTrigger::ReadState() {
     if (!state_)
         state_ = BlackboardManager::Instance()->GetValueOrCreateDefault(PersistentId(), BlackboardScope::Game,
-                                                                       std::make_shared<State>());
+                                                                        std::make_shared<State>());
 }
 
 void DialogueStarterTrigger::OnStart() {
@@ -44,13 +44,13 @@ void DialogueStarterTrigger::OnTriggered() {
     ReadState();
     if (state_->cutsceneCompleted && !repeatable)
         return;
-    DialogueManager& dialogue = *DialogueManager::Instance();
-    if (runningChat_ || dialogue.IsDialogueRunning())
+    dialogueManager_ = DialogueManager::Instance();
+    if (runningChat_ || dialogueManager_->IsDialogueRunning())
         return;
-    dialogue.ChatFinished.Subscribe(this, &DialogueStarterTrigger::OnChatFinished);
+    dialogueManager_->ChatFinished.Subscribe(this, &DialogueStarterTrigger::OnChatFinished);
     runningChat_ = true;
     DialogueStarted.Invoke();
-    dialogue.StartChat(node);
+    dialogueManager_->StartChat(node);
 }
 
 void DialogueStarterTrigger::OnChatFinished() {
@@ -61,8 +61,8 @@ void DialogueStarterTrigger::OnChatFinished() {
 }
 
 void DialogueStarterTrigger::Unregister() {
-    if (const auto dialogue = DialogueManager::Instance())
-        dialogue->ChatFinished.Unsubscribe(this, &DialogueStarterTrigger::OnChatFinished);
+    if (dialogueManager_)
+        dialogueManager_->ChatFinished.Unsubscribe(this, &DialogueStarterTrigger::OnChatFinished);
     runningChat_ = false;
 }
 

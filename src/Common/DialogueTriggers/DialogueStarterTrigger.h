@@ -6,6 +6,7 @@
 
 namespace Velmora::Common {
 
+class DialogueManager;
 class GuidObject;
 
 /// Starts a cutscene chat once per save: when its chat has finished, that is remembered in the Game board under the
@@ -44,6 +45,7 @@ private:
     const std::string& PersistentId() const;
 
     Ref<GuidObject> guidObj_;
+    Ref<DialogueManager> dialogueManager_;
     std::shared_ptr<State> state_;
     bool runningChat_ = false;
 };

@@ -49,7 +49,9 @@ protected:
                                  walk, patroller));
     }
 
-    static Ref<NPCPatroller> PatrollerOf(const Ref<SceneObject>& walker) { return walker->GetComponent<NPCPatroller>(); }
+    static Ref<NPCPatroller> PatrollerOf(const Ref<SceneObject>& walker) {
+        return walker->GetComponent<NPCPatroller>();
+    }
     static Ref<Common::DialogueCharacter> CharacterOf(const Ref<SceneObject>& walker) {
         return walker->GetComponent<Common::DialogueCharacter>();
     }
@@ -93,7 +95,7 @@ TEST_F(NpcMoversTest, AStandInReportsSuccessAFrameLaterWithoutMoving) {
 }
 
 TEST_F(NpcMoversTest, APatrolStartsAtTheFirstOfTheClosestSpotsAndPausesAtEach) {
-    const Ref<SceneObject> walker = Walker("walk", {{3, 0, 0.5f}, {-3, 0, 0.5f}, {0, 4, 0.5f}});
+    const Ref<SceneObject> walker = Walker("walk", {{3, 0, 4}, {-3, 0, 0.5f}, {0, 4, 0.5f}});
     Step();
     const Ref<NPCPatroller> patroller = PatrollerOf(walker);
     EXPECT_EQ(patroller->PatrolIndex(), 0);
@@ -101,10 +103,13 @@ TEST_F(NpcMoversTest, APatrolStartsAtTheFirstOfTheClosestSpotsAndPausesAtEach) {
     EXPECT_EQ(patroller->GetState(), State::Disabled);
     Advance(0.2);
     EXPECT_EQ(patroller->GetState(), State::Patrol);
-    Advance(1.5);
-    EXPECT_EQ(patroller->GetState(), State::Interval);
+    for (int frame = 0; frame < 300 && patroller->GetState() == State::Patrol; ++frame)
+        Step();
+    ASSERT_EQ(patroller->GetState(), State::Interval);
     EXPECT_NEAR(walker->Position().x, 3, 0.1f);
-    Advance(0.6);
+    Advance(3.9);
+    EXPECT_EQ(patroller->GetState(), State::Interval);
+    Advance(0.2);
     EXPECT_EQ(patroller->GetState(), State::Patrol);
     EXPECT_EQ(patroller->PatrolIndex(), 1);
 }

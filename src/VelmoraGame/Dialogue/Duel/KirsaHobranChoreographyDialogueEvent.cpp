@@ -46,12 +46,16 @@ void KirsaHobranChoreographyDialogueEvent::OnComplete() {
     std::exchange(endCallback_, {})();
 }
 
-void KirsaHobranChoreographyDialogueEvent::FindCast() {
+void KirsaHobranChoreographyDialogueEvent::FindCharacters() {
     kirsa_ = Common::DialogueManager::FindCharacter(idKirsa);
     hobran_ = Common::DialogueManager::FindCharacter(idHobran);
     if (!kirsa_ || !hobran_)
         throw MissingObjectError("{}: \"{}\" and \"{}\" must be dialogue characters", GetObject().Path(), idKirsa,
                                  idHobran);
+}
+
+void KirsaHobranChoreographyDialogueEvent::FindCast() {
+    FindCharacters();
     hobranEnemy_ = hobran_->GetComponent<Enemy>();
     if (!hobranEnemy_ || !hobranEnemy_->HasImpl())
         throw MissingObjectError("{}: \"{}\" is no enemy", GetObject().Path(), idHobran);
@@ -107,12 +111,14 @@ Routine KirsaHobranChoreographyDialogueEvent::ChoreographyRoutine() {
 
     // The strike, whose animation raises the hit.
     hobran_->Animate(hitAnimation, false, true);
-    hobranTriggerContext_->Register(StrikeTrigger, Common::IdTriggerContext::Action{this, &KirsaHobranChoreographyDialogueEvent::StartDeath});
+    hobranTriggerContext_->Register(
+        StrikeTrigger, Common::IdTriggerContext::Action{this, &KirsaHobranChoreographyDialogueEvent::StartDeath});
     Block();
     co_await WaitWhileBlocked();
 
     // The death.
-    hobranTriggerContext_->Remove(StrikeTrigger, Common::IdTriggerContext::Action{this, &KirsaHobranChoreographyDialogueEvent::StartDeath});
+    hobranTriggerContext_->Remove(
+        StrikeTrigger, Common::IdTriggerContext::Action{this, &KirsaHobranChoreographyDialogueEvent::StartDeath});
     Block();
     kirsa_->Animate(dieAnimation, false, true, {this, &KirsaHobranChoreographyDialogueEvent::Unblock});
     co_await WaitWhileBlocked();
@@ -192,7 +198,8 @@ void KirsaHobranChoreographyDialogueEvent::EnsureHitboxIsRed() {
     HitboxContainer& container = *hobranEnemy_->Impl().Body().hitboxContainer;
     const Material* red = container.GetMaterial(CounterableHitbox::Hit);
     CounterableHitbox& hitbox = container.GetHitbox(killHitbox);
-    for (const Ref<SpriteRenderer>& renderer : hitbox.GetObject().GetComponentsInChildren<SpriteRenderer>(Inactive::Include))
+    for (const Ref<SpriteRenderer>& renderer :
+         hitbox.GetObject().GetComponentsInChildren<SpriteRenderer>(Inactive::Include))
         renderer->material = const_cast<Material*>(red);
 }
 

@@ -68,7 +68,9 @@ public:
 
     Ref<Common::DialogueCharacter> Kirsa() const { return kirsa_; }
     Ref<Common::DialogueCharacter> Hobran() const { return hobran_; }
-    /// Finds the two characters, their trigger buses and the opponent's enemy; throws when one is missing.
+    /// Finds the two characters; throws when one is missing.
+    void FindCharacters();
+    /// The characters, their trigger buses and the opponent's enemy; throws when one is missing.
     void FindCast();
 
 private:
