@@ -1,5 +1,6 @@
 #include "Common/Quests/Achievements.h"
 
+#include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/Content/Type.h"
 
 namespace Velmora::Common {
@@ -9,11 +10,7 @@ std::string AchievementNode::DisplayName() const {
 }
 
 std::vector<AchievementNode*> AchievementSetGraph::GetAchievements() const {
-    std::vector<AchievementNode*> achievements;
-    for (const std::unique_ptr<GraphNode>& node : Nodes())
-        if (auto* achievement = dynamic_cast<AchievementNode*>(node.get()))
-            achievements.push_back(achievement);
-    return achievements;
+    return NodeGraphExtensions::FindNodes<AchievementNode>(*this);
 }
 
 } // namespace Velmora::Common

@@ -53,9 +53,8 @@ std::vector<const QuestStepNode*> QuestAsset::Steps() const {
 
 std::vector<std::string> QuestAsset::FindStepIds() const {
     std::vector<std::string> ids;
-    for (const std::unique_ptr<GraphNode>& node : Nodes())
-        if (const auto* step = dynamic_cast<const QuestStepNode*>(node.get()))
-            ids.push_back(step->id);
+    for (const QuestStepNode* step : NodeGraphExtensions::FindNodes<QuestStepNode>(*this))
+        ids.push_back(step->id);
     return ids;
 }
 
