@@ -180,8 +180,8 @@ TEST_F(ItemSessionSeededTest, SaveLoadAndSaveAgainKeepEveryRecordAndUnequippingR
             RunStep(random);
         const std::vector<float> equipped = EquipmentStatValues();
         seedsThatWore += equipped != bare;
-        for (const auto& status :
-             Session().Economy().GetShop("seeded").GetSaveData().stockPacksData.at(0).entryStatuses)
+        const Common::ShopInstance::SaveData shop = Session().Economy().GetShop("seeded").GetSaveData();
+        for (const auto& status : shop.stockPacksData.at(0).entryStatuses)
             seedsThatBought += status && status->purchased > 0;
         // Saves are made at checkpoints.
         Common::MonoSceneManager::Instance()->SetSavedScene("grove", "grove-lantern");
