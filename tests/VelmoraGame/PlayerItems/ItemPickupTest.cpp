@@ -53,6 +53,19 @@ TEST_F(ItemPickupTest, ATouchedPickupGivesItsItemOnceAndShowsItOnTheDisplay) {
     EXPECT_TRUE(Common::GetSceneComponent<ItemPickupDisplay>()->IsAnimating());
 }
 
+TEST_F(ItemPickupTest, AnItemShownByTheReceiveAnimationIsGivenWhenTheAnimationIsOver) {
+    StartSession();
+    LoadPlayerScene(Pickup("Key", "items/keys/jade-key"));
+    Step();
+    Touch();
+    const KeyItem& key = Item<KeyItem>("items/keys/jade-key");
+    EXPECT_EQ(VelmoraUtils::GetCount(key), -1);
+    EXPECT_FALSE(Common::GetSceneComponent<PlayerCharacter>()->Impl().HasControl());
+    Advance(2);
+    EXPECT_EQ(VelmoraUtils::GetCount(key), 1);
+    EXPECT_TRUE(Common::GetSceneComponent<PlayerCharacter>()->Impl().HasControl());
+}
+
 TEST_F(ItemPickupTest, AUniquePickupStaysCollectedAndAnOwnedOneStaysAway) {
     StartSession();
     const std::string scene = Pickup("Pouch", "items/coins/pouch", R"(, "unique": true)", "pt-pouch");
@@ -66,8 +79,9 @@ TEST_F(ItemPickupTest, AUniquePickupStaysCollectedAndAnOwnedOneStaysAway) {
     EXPECT_EQ(Coins(), 25);
 
     VelmoraUtils::Pickup(Item<KeyItem>("items/keys/river-idol"), 1);
-    LoadPlayerScene(Pickup("Idol", "items/keys/river-idol", R"(, "disableIfOwned": true)") +
-                    Pickup("Second", "items/keys/river-idol", R"(, "disableIfOwned": true, "mode": "OtherItemPickup")"));
+    LoadPlayerScene(
+        Pickup("Idol", "items/keys/river-idol", R"(, "disableIfOwned": true)") +
+        Pickup("Second", "items/keys/river-idol", R"(, "disableIfOwned": true, "mode": "OtherItemPickup")"));
     Step();
     const Ref<ItemPickup> left = Scenes::FindFirst<ItemPickup>();
     ASSERT_TRUE(left);
