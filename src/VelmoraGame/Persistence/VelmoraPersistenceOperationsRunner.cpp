@@ -1,6 +1,7 @@
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
@@ -72,7 +73,7 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     const Ref<PersistenceManager> persistence = Persistence();
     const Ref<VelmoraGameStateManager> gameState = GameState();
     persistence->WriteSaveDataByType(GenerateSceneData());
-    // TODO(dialogue): block 2, the dialogue variables.
+    persistence->WriteSaveDataByType(Common::DialogueManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(Common::BlackboardManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(gameState->Inventories().GetSaveData());
     // TODO(items): blocks 5 and 6, the economy and the upgrades.
@@ -101,7 +102,7 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     const Ref<PersistenceManager> persistence = Persistence();
     const Ref<VelmoraGameStateManager> gameState = GameState();
     ApplySceneData(persistence->ReadSaveData<VelmoraSaveSceneData>());
-    // TODO(dialogue): block 2, cleared and replaced.
+    Common::DialogueManager::Instance()->LoadSaveData(persistence->ReadSaveData<Common::DialogueSaveData>());
     Common::BlackboardManager::Instance()->LoadSaveData(
         persistence->ReadSaveData<Common::BlackboardManager::SaveData>());
     const Common::InventoryItemRefs& items = Table(refs_.inventoryItemRefs, "inventoryItemRefs");

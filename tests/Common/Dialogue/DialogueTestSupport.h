@@ -4,9 +4,11 @@
 #include "Common/Dialogue/DialogueCharacter.h"
 #include "Common/Dialogue/DialogueInterfaces.h"
 #include "Common/Dialogue/DialogueManager.h"
+#include "Common/SceneStructure/ICheckpoint.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Text/Text.h"
 #include "Engine/Text/Typewriter.h"
+#include "RilletTools/Interactables/MonoToggle.h"
 #include "Support/GameTest.h"
 
 #include <fmt/format.h>
@@ -70,6 +72,25 @@ private:
     VELMORA_DESCRIBED;
 };
 
+/// A toggle that shows nothing.
+class TestToggle : public RilletTools::MonoToggle {
+private:
+    VELMORA_DESCRIBED;
+    void Refresh(bool) override {}
+};
+
+/// A checkpoint that counts its saves.
+class TestCheckpoint : public MonoBehaviour, public ICheckpoint {
+public:
+    int saves = 0;
+    std::string Id() const override { return "test-checkpoint"; }
+    void SpawnPlayer(Ref<SceneObject>) override {}
+    void Save() override { ++saves; }
+
+private:
+    VELMORA_DESCRIBED;
+};
+
 /// A scene with a camera, and the service running a script of the test's own as "dialogue/test.dlg".
 class DialogueTest : public GameTest {
 public:
@@ -110,7 +131,8 @@ public:
             Step();
         }
         Box().UserRequestedViewAdvancement();
-        Step(3);
+        // The text disappears before the next line comes.
+        Step(20);
     }
     /// Finishes lines until the dialogue completes.
     void FinishChat() {
