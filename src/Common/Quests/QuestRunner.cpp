@@ -243,18 +243,29 @@ void QuestRunner::DebugAdvanceActiveQuestStep(const QuestAsset& quest) {
         current->OnFinishCondition();
 }
 
+bool QuestRunner::DebugAdvanceMadeProgress(const QuestAsset& quest) {
+    const int before = GetQuestStepIndex(quest);
+    if (IsQuestActive(quest))
+        DebugAdvanceActiveQuestStep(quest);
+    if (GetQuestStepIndex(quest) != before || IsQuestComplete(quest))
+        return true;
+    // An idle quest, or a step that ignores its finish condition, would hold the skip here for good.
+    Log::Warning("Skipping quest {} stopped at step {}: the quest does not advance", quest.Name(), before);
+    return false;
+}
+
 void QuestRunner::SkipQuestTo(const QuestAsset& quest, std::string_view stepId) {
     const QuestStepNode* target = quest.GetNode(stepId);
     if (!target)
         throw MissingKeyError("Quest {} has no step with the id \"{}\"", quest.Name(), stepId);
-    while (!IsQuestStepActive(*target) && !IsQuestStepComplete(*target))
-        DebugAdvanceActiveQuestStep(quest);
+    while (!IsQuestStepActive(*target) && !IsQuestStepComplete(*target) && DebugAdvanceMadeProgress(quest)) {
+    }
     LogQuestState(quest);
 }
 
 void QuestRunner::SkipQuestToComplete(const QuestAsset& quest) {
-    while (!IsQuestComplete(quest))
-        DebugAdvanceActiveQuestStep(quest);
+    while (!IsQuestComplete(quest) && DebugAdvanceMadeProgress(quest)) {
+    }
     LogQuestState(quest);
 }
 

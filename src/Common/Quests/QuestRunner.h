@@ -84,6 +84,8 @@ private:
     const std::shared_ptr<QuestInstance>* EntryById(std::string_view questId) const;
     void SetEntry(const QuestAsset& quest, std::shared_ptr<QuestInstance> instance);
     void AdvanceStep(QuestInstance& instance, std::string_view stepId);
+    /// One debug advance of a running quest; false, with a warning, when it moved nothing on.
+    bool DebugAdvanceMadeProgress(const QuestAsset& quest);
     void ForwardRefreshes(QuestInstance& instance);
     void LoadAchievements();
 

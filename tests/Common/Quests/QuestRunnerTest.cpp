@@ -177,6 +177,16 @@ TEST_F(QuestRunnerTest, SkippingRunsTheFinishConditionsUpToTheTarget) {
     EXPECT_EQ(Logged("Quest state of quest herbs: Complete"), 1);
 }
 
+TEST_F(QuestRunnerTest, ASkipThatCannotAdvanceStopsWithAWarning) {
+    const QuestAsset* quest = MakeQuest("stuck", 2);
+    runner.SkipQuestToComplete(*quest);
+    runner.GetOrCreateInstance(*quest);
+    runner.SkipQuestTo(*quest, "s1");
+    EXPECT_EQ(Logged("Skipping quest stuck stopped at step -1: the quest does not advance"), 2);
+    EXPECT_FALSE(runner.IsQuestActive(*quest));
+    EXPECT_THROW(runner.SkipQuestTo(*quest, "nowhere"), MissingKeyError);
+}
+
 TEST_F(QuestRunnerTest, TheAchievementSetsGiveOneFinalAchievement) {
     EXPECT_TRUE(runner.FinalAchievement().isFinal);
     int all = 0;
