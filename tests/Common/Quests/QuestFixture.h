@@ -12,7 +12,7 @@ namespace Velmora {
 /// for it.
 class QuestContentTest : public GameTest {
 protected:
-    struct StepSpec {
+    struct StepSetup {
         /// The step's behaviour nodes, each as "name": {...}.
         std::vector<std::pair<std::string, std::string>> behaviours;
         std::string id;
@@ -20,15 +20,15 @@ protected:
 
     /// `base` adds fields to the base node, such as `"repeatable": true`.
     const Common::QuestAsset* MakeQuest(const std::string& name, int steps, const std::string& base = "") {
-        return MakeQuest(name, std::vector<StepSpec>(static_cast<std::size_t>(steps)), base);
+        return MakeQuest(name, std::vector<StepSetup>(static_cast<std::size_t>(steps)), base);
     }
 
-    const Common::QuestAsset* MakeQuest(const std::string& name, std::vector<StepSpec> steps,
+    const Common::QuestAsset* MakeQuest(const std::string& name, std::vector<StepSetup> steps,
                                         const std::string& base = "") {
         std::string nodes = fmt::format(R"("base": {{"type": "QuestBaseNode", "Id": "{}", "next": "s0"{}}})", name,
                                         base.empty() ? "" : ", " + base);
         for (std::size_t index = 0; index < steps.size(); ++index) {
-            StepSpec& step = steps[index];
+            StepSetup& step = steps[index];
             std::string links;
             for (const auto& [behaviourName, behaviour] : step.behaviours) {
                 links += (links.empty() ? "\"" : ", \"") + behaviourName + "\"";
