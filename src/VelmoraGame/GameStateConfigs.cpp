@@ -1,7 +1,12 @@
 #include "VelmoraGame/GameStateConfigs.h"
 
+#include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
+#include "VelmoraGame/Effects/EffectAsset.h"
+
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/Quests/QuestAsset.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
@@ -31,12 +36,15 @@ VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {
     type.Field("inventoryItemRefs", &VelmoraPersistenceOperationsRunner::References::inventoryItemRefs);
     type.Field("teaItemRefs", &VelmoraPersistenceOperationsRunner::References::teaItemRefs);
     type.Field("playerActionSetRefs", &VelmoraPersistenceOperationsRunner::References::playerActionSetRefs);
+    type.Field("currencies", &VelmoraPersistenceOperationsRunner::References::currencies);
+    type.Field("questAssets", &VelmoraPersistenceOperationsRunner::References::questAssets);
 }
 
 VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("defaultStartingScene", &GameStateConfigs::defaultStartingScene);
     type.Field("debugStartingScene", &GameStateConfigs::debugStartingScene);
     type.Field("roguelikeStartingScene", &GameStateConfigs::roguelikeStartingScene);
+    type.Field("economy", &GameStateConfigs::economy);
     type.Field("inventory", &GameStateConfigs::inventory);
     type.Field("tea", &GameStateConfigs::tea);
     type.Field("specials", &GameStateConfigs::specials);
@@ -45,6 +53,9 @@ VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("upgrades", &GameStateConfigs::upgrades);
     type.Field("isRoguelikeVar", &GameStateConfigs::isRoguelikeVar);
     type.Field("persistenceAssetRefs", &GameStateConfigs::persistenceAssetRefs);
+    type.Field("easyModeEffects", &GameStateConfigs::easyModeEffects);
+    type.Field("preStartedQuests", &GameStateConfigs::preStartedQuests);
+    type.Field("postGameCompletedQuests", &GameStateConfigs::postGameCompletedQuests);
 }
 
 } // namespace Velmora

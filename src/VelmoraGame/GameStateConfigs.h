@@ -9,10 +9,13 @@
 
 namespace Velmora::Common {
 class FlagVariable;
-}
+class QuestAsset;
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
+class EconomyConfigs;
+class EffectAsset;
 class UpgradeItem;
 
 /// The setup of every play session.
@@ -37,7 +40,7 @@ public:
     std::string defaultStartingScene;
     std::string debugStartingScene;
     std::string roguelikeStartingScene;
-    // TODO(items): the economy setup.
+    const EconomyConfigs* economy = nullptr;
     Common::InventorySet::Setup inventory;
     TeaWardrobe::Setup tea;
     SpecialsWardrobe::Setup specials;
@@ -48,9 +51,13 @@ public:
     /// Up in roguelike sessions.
     Common::FlagVariable* isRoguelikeVar = nullptr;
     VelmoraPersistenceOperationsRunner::References persistenceAssetRefs;
-    // TODO(quests): preStartedQuests and postGameCompletedQuests.
+    /// Triggered at every session start, in order.
+    std::vector<const Common::QuestAsset*> preStartedQuests;
+    /// Triggered and completed at session start once the ending was seen.
+    std::vector<const Common::QuestAsset*> postGameCompletedQuests;
     // TODO(arena): the arena setup.
-    // TODO(effects): easyModeEffects.
+    /// Switched on when a session is built on the easy difficulty.
+    std::vector<EffectAsset*> easyModeEffects;
 };
 
 } // namespace Velmora::Game

@@ -4,6 +4,9 @@
 #include "Common/Debugging/HvxDebugging.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
+#include "VelmoraGame/Effects/EffectAsset.h"
+#include "VelmoraGame/Effects/EffectRunner.h"
 #include "VelmoraGame/Options/OptionsManager.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
@@ -25,23 +28,31 @@ void VelmoraGameStateManager::OnAwake() {
 void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty) {
     if (config->isRoguelikeVar)
         config->isRoguelikeVar->ForceValueTo(isRoguelike);
-    // TODO(quests): QuestRunner. TODO(arena): ArenaProgress from the arena setup.
+    questRunner_ = std::make_unique<Common::QuestRunner>();
+    // TODO(arena): ArenaProgress from the arena setup.
     inventory_ = std::make_unique<Common::InventorySet>(config->inventory);
-    // TODO(effects): the EffectRunner.
+    effectRunner_ = std::make_unique<EffectRunner>();
     teaWardrobe_ =
         std::make_unique<TeaWardrobe>(config->tea, inventory_->GetInventory(TeaHerbItem::InventoryId), isRoguelike);
     specialsWardrobe_ =
         std::make_unique<SpecialsWardrobe>(config->specials, inventory_->GetInventory(SpecialAttackItem::InventoryId));
     persistenceRunner_ = std::make_unique<VelmoraPersistenceOperationsRunner>(config->persistenceAssetRefs);
     // TODO(roguelike): in roguelike mode, the roguelike runner on this manager.
-    // TODO(items): Economy from the economy setup and the inventory set.
+    if (!config->economy)
+        throw MissingObjectError("The game state setup has no economy");
+    economy_ = std::make_unique<VelmoraEconomy>(*config->economy, *inventory_);
     mapProgress_ = std::make_unique<VelmoraMapProgress>(config->mapProgress);
-    // TODO(effects): the TrinketWardrobe over "trinkets", with the trinket folder and the effect runner.
+    trinketWardrobe_ = std::make_unique<TrinketWardrobe>(inventory_->GetInventory(VelmoraInventoryIds::Trinkets),
+                                                         TrinketWardrobe::LoadCatalogue(config->trinkets),
+                                                         *effectRunner_, config->trinkets);
     upgrades_ =
         std::make_unique<PlayerUpgrades>(inventory_->GetInventory(VelmoraInventoryIds::Upgrades), config->upgrades);
-    // TODO(dialogue): the dialogue-keys updater on this manager.
+    dialogueKeysUpdater_ = std::make_unique<VelmoraDialogueKeysUpdater>(*this);
     ApplyDifficulty(difficulty);
 }
+
+VelmoraGameStateManager::VelmoraGameStateManager() = default;
+VelmoraGameStateManager::~VelmoraGameStateManager() = default;
 
 void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficulty) {
     Log::Info("Applying Difficulty Settings: {}", EnumName(difficulty));
@@ -50,7 +61,10 @@ void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficult
         return;
     case VelmoraDifficultySetting::Easy:
         Log::Info("Activating Easy Mode Effects:");
-        // TODO(effects): activate every easy-mode effect through the effect runner, in list order.
+        for (EffectAsset* effect : config->easyModeEffects) {
+            Log::Info("{}", effect->Name());
+            effectRunner_->Activate(*effect);
+        }
         return;
     }
     throw OutOfRangeError("difficultySetting {} is out of range", static_cast<int>(difficulty));
@@ -58,10 +72,20 @@ void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficult
 
 void VelmoraGameStateManager::Start() {
     upgrades_->OnStart();
-    // TODO(dialogue): the keys updater's BeginTracking.
-    // TODO(quests): trigger the pre-started quests; once the ending was seen (HasSeenEnding) complete the
-    // post-game quests.
+    dialogueKeysUpdater_->BeginTracking();
+    StartConfiguredQuests();
     persistenceRunner_->OnGameplaySessionStarted();
+}
+
+void VelmoraGameStateManager::StartConfiguredQuests() {
+    for (const Common::QuestAsset* quest : config->preStartedQuests)
+        questRunner_->OnQuestTriggered(*quest);
+    if (!persistenceRunner_->HasSeenEnding())
+        return;
+    for (const Common::QuestAsset* quest : config->postGameCompletedQuests) {
+        questRunner_->OnQuestTriggered(*quest);
+        questRunner_->SkipQuestToComplete(*quest);
+    }
 }
 
 void VelmoraGameStateManager::PerformPersistenceSave() {

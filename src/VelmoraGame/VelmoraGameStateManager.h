@@ -2,6 +2,7 @@
 
 #include "Basics/ConfigurableSingleton.h"
 #include "VelmoraGame/GameStateConfigs.h"
+#include "VelmoraGame/LevelScripting/VelmoraDialogueKeysUpdater.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
@@ -10,6 +11,9 @@
 #include <memory>
 
 namespace Velmora::Game {
+
+class EffectRunner;
+class VelmoraEconomy;
 
 /// The hub of one play session. When it is first reached it reads the mode and difficulty of the active slot,
 /// builds the session's state objects in a fixed order, applies the difficulty and loads the options; it owns those
@@ -22,12 +26,18 @@ class VelmoraGameStateManager : public Basics::ConfigurableSingleton<VelmoraGame
 public:
     static constexpr std::string_view LoadErrorText = "Error while trying to load save";
 
+    VelmoraGameStateManager();
+    ~VelmoraGameStateManager() override;
+
+    Common::QuestRunner& Quests() const { return *questRunner_; }
     VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
     Common::InventorySet& Inventories() const { return *inventory_; }
     TeaWardrobe& Teas() const { return *teaWardrobe_; }
     SpecialsWardrobe& Specials() const { return *specialsWardrobe_; }
     TrinketWardrobe& Trinkets() const { return *trinketWardrobe_; }
     PlayerUpgrades& Upgrades() const { return *upgrades_; }
+    EffectRunner& Effects() const { return *effectRunner_; }
+    VelmoraEconomy& Economy() const { return *economy_; }
     VelmoraPersistenceOperationsRunner& PersistenceRunner() const { return *persistenceRunner_; }
 
     VelmoraGameMode ActiveGameMode() const { return activeGameMode_; }
@@ -49,16 +59,21 @@ private:
     void Start() override;
     void InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty);
     void ApplyDifficulty(VelmoraDifficultySetting difficulty);
+    void StartConfiguredQuests();
 
     VelmoraGameMode activeGameMode_ = VelmoraGameMode::Regular;
     VelmoraDifficultySetting activeDifficulty_ = VelmoraDifficultySetting::Regular;
+    std::unique_ptr<Common::QuestRunner> questRunner_;
     std::unique_ptr<Common::InventorySet> inventory_;
+    std::unique_ptr<EffectRunner> effectRunner_;
     std::unique_ptr<TeaWardrobe> teaWardrobe_;
     std::unique_ptr<SpecialsWardrobe> specialsWardrobe_;
     std::unique_ptr<VelmoraPersistenceOperationsRunner> persistenceRunner_;
+    std::unique_ptr<VelmoraEconomy> economy_;
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
     std::unique_ptr<TrinketWardrobe> trinketWardrobe_;
     std::unique_ptr<PlayerUpgrades> upgrades_;
+    std::unique_ptr<VelmoraDialogueKeysUpdater> dialogueKeysUpdater_;
 };
 
 } // namespace Velmora::Game

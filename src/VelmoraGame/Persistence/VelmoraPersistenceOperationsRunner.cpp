@@ -1,12 +1,16 @@
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Dialogue/DialogueManager.h"
+#include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
@@ -73,14 +77,15 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     const Ref<PersistenceManager> persistence = Persistence();
     const Ref<VelmoraGameStateManager> gameState = GameState();
     persistence->WriteSaveDataByType(GenerateSceneData());
-    // TODO(dialogue): block 2, the dialogue variables.
+    persistence->WriteSaveDataByType(Common::DialogueManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(Common::BlackboardManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(gameState->Inventories().GetSaveData());
-    // TODO(economy): block 5, the economy.
+    persistence->WriteSaveDataByType(gameState->Economy().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Upgrades().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Teas().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Specials().GetSaveData());
-    // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
+    persistence->WriteSaveDataByType(gameState->Trinkets().GetSaveData());
+    persistence->WriteSaveDataByType(gameState->Quests().GetSaveData());
     persistence->WriteSaveDataByType(gameState->MapProgress().GetSaveData());
     // TODO(arena): block 12, the arena progress.
     // TODO(roguelike): block 13, the roguelike run, when the session is a roguelike one.
@@ -102,18 +107,21 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     const Ref<PersistenceManager> persistence = Persistence();
     const Ref<VelmoraGameStateManager> gameState = GameState();
     ApplySceneData(persistence->ReadSaveData<VelmoraSaveSceneData>());
-    // TODO(dialogue): block 2, cleared and replaced.
+    Common::DialogueManager::Instance()->LoadSaveData(persistence->ReadSaveData<Common::DialogueSaveData>());
     Common::BlackboardManager::Instance()->LoadSaveData(
         persistence->ReadSaveData<Common::BlackboardManager::SaveData>());
     const Common::InventoryItemRefs& items = Table(refs_.inventoryItemRefs, "inventoryItemRefs");
     gameState->Inventories().LoadSaveData(persistence->ReadSaveData<Common::InventorySet::SaveData>(), items);
-    // TODO(economy): block 5, the economy.
+    gameState->Economy().LoadSaveData(persistence->ReadSaveData<VelmoraEconomy::SaveData>(),
+                                      Table(refs_.currencies, "currencies"));
     gameState->Upgrades().LoadSaveData(persistence->ReadSaveData<PlayerUpgrades::SaveData>(),
                                        Table(refs_.playerActionSetRefs, "playerActionSetRefs"));
     gameState->Teas().LoadSaveData(persistence->ReadSaveData<TeaWardrobe::SaveData>(),
                                    Table(refs_.teaItemRefs, "teaItemRefs"));
     gameState->Specials().LoadSaveData(persistence->ReadSaveData<SpecialsWardrobe::SaveData>(), items);
-    // TODO(items): block 9, the trinkets. TODO(quests): block 10, the quests.
+    gameState->Trinkets().LoadSaveData(persistence->ReadSaveData<TrinketWardrobe::SaveData>(), items);
+    gameState->Quests().LoadSaveData(persistence->ReadSaveData<Common::QuestRunner::SaveData>(),
+                                     Table(refs_.questAssets, "questAssets"));
     gameState->MapProgress().LoadSaveData(persistence->ReadSaveData<VelmoraMapProgress::SaveData>());
     // TODO(roguelike): block 13 in roguelike sessions.
     if (!persistence->HasSaveData(ArenaRecordKey))
@@ -152,7 +160,9 @@ VelmoraSaveSlotInfo VelmoraPersistenceOperationsRunner::GenerateSaveSlotInfo() c
     info.timestamp = std::chrono::duration_cast<std::chrono::seconds>(Time::Date().time_since_epoch()).count();
     info.playedTime = previousPlayedTime_ + (Time::Now() - startClockTime_);
     info.currentScene = Scenes::CurrentName();
-    // TODO(economy): varodi and skill points from the economy's wallets.
+    const VelmoraEconomy& economy = GameState()->Economy();
+    info.varodi = economy.VarodiWallet().Balance();
+    info.skillPoints = economy.SkillPointWallet().Balance();
     const PlayerUpgrades& upgrades = GameState()->Upgrades();
     info.statsHealth = upgrades.HealthIncreases();
     info.statsStamina = upgrades.StaminaIncreases();

@@ -1,11 +1,18 @@
 #include "VelmoraGame/PlayerItems/CurrencyGainItem.h"
 
+#include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
+#include "Common/ItemSystem/Wallet.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Errors.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
 
-void CurrencyGainItem::OnAcquired(int) const {
-    // TODO(economy): the economy's wallet of `currency` gains amount x value.
+void CurrencyGainItem::OnAcquired(int amount) const {
+    if (!currency)
+        throw InvalidOperationError("{} names no currency to gain", LogName());
+    VelmoraGameStateManager::Instance()->Economy().walletTable()[*currency].Gain(amount * value);
 }
 
 } // namespace Velmora::Game
@@ -16,7 +23,7 @@ using Common::InventoryItemBase;
 using Game::CurrencyGainItem;
 
 VELMORA_TYPE(CurrencyGainItem, InventoryItemBase) {
-    // TODO(economy): the "currency" field, once the currency asset is known here.
+    type.Field("currency", &CurrencyGainItem::currency);
     type.Field("value", &CurrencyGainItem::value);
     type.Field("_collectMode", &CurrencyGainItem::_collectMode);
 }

@@ -1,6 +1,7 @@
 #include "VelmoraGame/PlayerItems/TrinketItem.h"
 
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Effects/EffectAsset.h"
 #include "VelmoraGame/PlayerItems/VelmoraInventoryIds.h"
 
 namespace Velmora::Game {
@@ -18,7 +19,7 @@ using Game::TrinketItem;
 
 VELMORA_TYPE(TrinketItem, InventoryItemBase) {
     type.Field("equipCost", &TrinketItem::equipCost);
-    // TODO(effects): the "effect" field, once the effect graph asset is known here.
+    type.Field("effect", &TrinketItem::effect);
 }
 
 } // namespace Velmora

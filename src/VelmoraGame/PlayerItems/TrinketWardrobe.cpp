@@ -3,6 +3,7 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Effects/EffectRunner.h"
 
 namespace Velmora::Game {
 
@@ -24,13 +25,14 @@ std::vector<const TrinketItem*> TrinketWardrobe::LoadCatalogue(const Setup& setu
     return catalogue;
 }
 
-void TrinketWardrobe::OnEquip(const TrinketItem&) {
-    // TODO(effects): effectRunner_.Activate(*trinket.effect).
-    (void)effectRunner_;
+void TrinketWardrobe::OnEquip(const TrinketItem& trinket) {
+    if (trinket.effect)
+        effectRunner_.Activate(*trinket.effect);
 }
 
-void TrinketWardrobe::OnUnequip(const TrinketItem&) {
-    // TODO(effects): effectRunner_.Deactivate(*trinket.effect).
+void TrinketWardrobe::OnUnequip(const TrinketItem& trinket) {
+    if (trinket.effect)
+        effectRunner_.Deactivate(*trinket.effect);
 }
 
 void TrinketWardrobe::OnItemPickedUp(const Common::InventoryEventArgs&) {

@@ -2,9 +2,12 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Effects/EffectAsset.h"
+#include "VelmoraGame/Effects/EffectRunner.h"
 #include "VelmoraGame/PlayerItems/VelmoraInventoryIds.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 #include "VelmoraGame/Status/PlayerUpgrades.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
 namespace {
@@ -30,7 +33,7 @@ void SkillUnlockItem::OnAcquired(int) const {
     for (const Common::FlagVariable* flag : unlockFlags)
         if (flag)
             flag->Raise();
-    // TODO(effects): activate `effect` on the session's effect runner.
+    ActivateEffect();
 }
 
 void SkillUnlockItem::OnGameLoaded(int) const {
@@ -40,7 +43,12 @@ void SkillUnlockItem::OnGameLoaded(int) const {
     for (const PlayerActionSetGraph* actionSet : unlockedActions)
         if (actionSet && !status.IsUnlocked(*actionSet))
             status.UnlockAction(*actionSet);
-    // TODO(effects): activate `effect` on the session's effect runner.
+    ActivateEffect();
+}
+
+void SkillUnlockItem::ActivateEffect() const {
+    if (effect)
+        VelmoraGameStateManager::Instance()->Effects().Activate(*effect);
 }
 
 void SkillUnlockItem::OnCleanup(int) const {
@@ -59,7 +67,7 @@ using Game::SkillUnlockItem;
 VELMORA_TYPE(SkillUnlockItem, InventoryItemBase) {
     type.Field("unlockedActions", &SkillUnlockItem::unlockedActions);
     type.Field("unlockFlags", &SkillUnlockItem::unlockFlags);
-    // TODO(effects): the "effect" field, once the effect graph asset is known here.
+    type.Field("effect", &SkillUnlockItem::effect);
 }
 
 } // namespace Velmora

@@ -28,6 +28,8 @@ public:
 
 private:
     VELMORA_DESCRIBED;
+
+    void ActivateEffect() const;
 };
 
 } // namespace Velmora::Game

@@ -1,12 +1,15 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Text/Text.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
@@ -70,15 +73,22 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
     Store().AddListenerById("save-in-progress",
                             {&owner, [&](const BlackboardValue& value) { saveFlag.push_back(value); }});
 
+    session->Economy().VarodiWallet().Gain(42);
+    session->Economy().SkillPointWallet().Gain(3);
+
     session->PerformPersistenceSave();
 
-    EXPECT_EQ(SlotKeys(), (std::vector<std::string>{"Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData",
-                                                    std::string(BlackboardKey),
-                                                    "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
-                                                    "Harrowdeck.VelmoraGame.Status.PlayerUpgrades+SaveData",
-                                                    "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
-                                                    "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
-                                                    "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
+    EXPECT_EQ(SlotKeys(),
+              (std::vector<std::string>{"Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData",
+                                        "Harrowdeck.Common.Dialogue.DialogueSaveData", std::string(BlackboardKey),
+                                        "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
+                                        "Harrowdeck.VelmoraGame.Shops.VelmoraEconomy+SaveData",
+                                        "Harrowdeck.VelmoraGame.Status.PlayerUpgrades+SaveData",
+                                        "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
+                                        "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
+                                        std::string(Game::SaveRecordKey<Game::TrinketWardrobe::SaveData>),
+                                        "Harrowdeck.Common.Quests.QuestRunner+SaveData",
+                                        "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
     const Json file = Json::Parse(SlotFile());
     EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData"),
               Json::Parse(R"({"savedCheckpoint": "well-checkpoint", "savedScene": "village"})"));
@@ -93,6 +103,8 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
     EXPECT_EQ(summary.gameMode, VelmoraGameMode::Regular);
     EXPECT_EQ(summary.difficultySetting, VelmoraDifficultySetting::Easy);
     EXPECT_EQ(summary.roguelikeData.maxDefeatedChallenge, 0);
+    EXPECT_EQ(summary.varodi, 42) << "the slot shows the coin and skill-point balances";
+    EXPECT_EQ(summary.skillPoints, 3);
 }
 
 TEST_F(VelmoraPersistenceOperationsRunnerTest, ARoguelikeSaveRespawnsInTheRoguelikeStartingScene) {
@@ -151,6 +163,27 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, ALoadBringsTheSessionBackAndStart
 
     session->PerformPersistenceSave();
     EXPECT_NEAR(persistence->GetSaveSlotInfo(1).playedTime, saved, 2 * FrameSeconds);
+}
+
+TEST_F(VelmoraPersistenceOperationsRunnerTest, DialogueVariablesComeBackWithTheSaveAndReplaceThoseSetSince) {
+    {
+        StartSession(VelmoraGameMode::Regular, 1)->PerformPersistenceSave();
+        const Ref<Common::DialogueManager> dialogue = Common::DialogueManager::Instance();
+        dialogue->SetBoolVariable("$took_tea", true);
+        VelmoraGameStateManager::Instance()->PerformPersistenceSave();
+        dialogue->SetBoolVariable("$after_save", true);
+    }
+    Restart();
+    const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+    persistence->SetGameMode(VelmoraGameMode::Regular);
+    persistence->SetActiveSaveSlotIndex(1);
+    const Ref<Common::DialogueManager> dialogue = Common::DialogueManager::Instance();
+    dialogue->SetBoolVariable("$after_save", true);
+    VelmoraGameStateManager::Instance()->PerformLoad();
+    const Common::DialogueSaveData loaded = dialogue->GetSaveData();
+    EXPECT_TRUE(loaded.bools.Contains("$took_tea"));
+    EXPECT_FALSE(loaded.bools.Contains("$after_save"));
+    EXPECT_TRUE(loaded.strings.Contains("$color_highlight"));
 }
 
 TEST_F(VelmoraPersistenceOperationsRunnerTest, WhatThePlayerCarriesComesBackWithTheSave) {

@@ -1,0 +1,60 @@
+#include "Support/GameTest.h"
+
+#include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
+#include "Common/ItemSystem/Wallet.h"
+
+namespace Velmora {
+namespace {
+
+using Common::Wallet;
+using Common::WalletTable;
+
+using WalletTest = GameTest;
+
+TEST_F(WalletTest, OnlyGainsTellGainedBalanceAndSpendingNeverRefuses) {
+    const struct {
+        const char* name;
+        void (*change)(Wallet&);
+        int balance;
+        int gained;
+        int changed;
+    } cases[] = {
+        {"gain 0", [](Wallet& w) { w.Gain(0); }, 0, 1, 1},
+        {"gain 5", [](Wallet& w) { w.Gain(5); }, 5, 1, 1},
+        {"reset to 7", [](Wallet& w) { w.ResetBalanceTo(7); }, 7, 0, 1},
+        {"spend beyond the balance", [](Wallet& w) { w.Spend(4); }, -4, 0, 1},
+    };
+    for (const auto& c : cases) {
+        Wallet wallet;
+        int gained = 0, changed = 0;
+        wallet.GainedBalance.Subscribe(owner, [&](int) { ++gained; });
+        wallet.BalanceChanged.Subscribe(owner, [&] { ++changed; });
+        c.change(wallet);
+        EXPECT_EQ(wallet.Balance(), c.balance) << c.name;
+        EXPECT_EQ(gained, c.gained) << c.name;
+        EXPECT_EQ(changed, c.changed) << c.name;
+    }
+    Wallet wallet;
+    wallet.Gain(3);
+    EXPECT_TRUE(wallet.CanSpend(3));
+    EXPECT_FALSE(wallet.CanSpend(4));
+}
+
+TEST_F(WalletTest, TheTableHoldsOneWalletPerCurrencyAndResetsThemAll) {
+    Common::ShopCurrency coins, points, shells;
+    WalletTable table({&coins, &points});
+    table[coins].Gain(10);
+    table.GetWalletFor(points).Gain(2);
+    int gained = 0;
+    table[coins].GainedBalance.Subscribe(owner, [&](int) { ++gained; });
+    table.Reset();
+    EXPECT_EQ(table[coins].Balance(), 0);
+    EXPECT_EQ(table[points].Balance(), 0);
+    EXPECT_EQ(gained, 0) << "a reset is no gain";
+    EXPECT_EQ(table.AllWallets().size(), 2u);
+    EXPECT_THROW(table[shells], MissingKeyError);
+    EXPECT_THROW(WalletTable({&coins, &coins}), ArgumentError);
+}
+
+} // namespace
+} // namespace Velmora
