@@ -179,3 +179,28 @@ TEST_F(VelmoraDialogueCommandsTest, ASceneChangeFadesFirstAndLeavesOnlyWhenTheCh
 
 } // namespace
 } // namespace Velmora::Game
+
+namespace Velmora::Game {
+namespace {
+
+using ContentCheckTest = GameTest;
+
+TEST_F(ContentCheckTest, FindsUnknownCommandsWrongWordCountsAndUnknownNodesBeforeAnythingRuns) {
+    AddFile("dialogue/broken.dlg", "=== A\n<<fade_inn 1>>\n<<open_gate>>\n<<set_rain true false>>\n<<fade_in {1}>>\n");
+    AddFile("dialogue/project.json",
+            R"({"type": "DialogueProject", "scripts": ["dialogue/village.dlg", "dialogue/broken.dlg"]})");
+    AddFile("scenes/broken.json", R"({"objects": [{"name": "Board", "components": {
+        "ChatInspectable": {"node": "Nowhere"}, "BoxCollider2D": {"isTrigger": true}}}]})");
+    const std::vector<std::string> mistakes = Content::CheckAll();
+    const auto has = [&](std::string_view text) {
+        return std::ranges::any_of(mistakes, [&](const std::string& m) { return m.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("dialogue/broken.dlg: line 2: there is no command \"fade_inn\"")) << testing::PrintToString(mistakes);
+    EXPECT_TRUE(has("dialogue/broken.dlg: line 3: the command \"open_gate\" takes 1 to 1 words, not 0"));
+    EXPECT_TRUE(has("dialogue/broken.dlg: line 4: the command \"set_rain\" takes 1 to 1 words, not 2"));
+    EXPECT_FALSE(has("line 5"));
+    EXPECT_TRUE(has("scenes/broken.json: Board/ChatInspectable/node: there is no dialogue node \"Nowhere\""));
+}
+
+} // namespace
+} // namespace Velmora::Game
