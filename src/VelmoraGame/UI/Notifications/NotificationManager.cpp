@@ -1,20 +1,20 @@
 #include "VelmoraGame/UI/Notifications/NotificationManager.h"
 
+#include "Common/ItemSystem/Inventory.h"
+#include "Common/ItemSystem/InventoryItemBase.h"
+#include "Common/Localization/LocalizedString.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "Common/TimeManipulation/TimeManipulationController.h"
 #include "Common/UI/CanvasIds.h"
 #include "Common/UI/GlobalCanvasManager.h"
 #include "Common/UI/UIFollowers.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Text/Typewriter.h"
 #include "Engine/UI/Canvas.h"
 #include "RilletTools/Common/Wait.h"
-#include "Common/ItemSystem/Inventory.h"
-#include "Common/ItemSystem/InventoryItemBase.h"
-#include "Common/Localization/LocalizedString.h"
-#include "Engine/Core/Errors.h"
 #include "VelmoraGame/PlayerItems/ItemPickupDisplay.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -60,8 +60,8 @@ void NotificationManager::RunItemNotification(const Common::InventoryItemBase& i
 
 void NotificationManager::RunFullAnimation(const Common::InventoryItemBase& item, Callback<> callback,
                                            Sprite* spriteOverride) {
-    const std::string name = Common::LocalizedString{ItemInfoTable, item.localizationId + "_displayName"}
-                                 .GetLocalizedString();
+    const std::string name =
+        Common::LocalizedString{ItemInfoTable, item.localizationId + "_displayName"}.GetLocalizedString();
     const std::string extra =
         item.extraCollectMessage.empty()
             ? std::string()
