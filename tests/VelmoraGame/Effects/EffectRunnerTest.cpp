@@ -170,6 +170,20 @@ TEST_F(EffectRunnerTest, AFlagRaisedByAnEffectHoldsOneRaisePerActivationAcrossSc
     EXPECT_EQ(flag->Value(), 0);
 }
 
+TEST_F(EffectRunnerTest, ANewSessionRaisesAFlagThatTheLastSessionLeftRaised) {
+    EffectAsset& effect = Effect("kept", R"({"base": {"type": "EffectBaseNode", "effects": ["raise"]},
+                                            "raise": {"type": "RaiseFlagVar", "var": "effect-test/flag"}})");
+    {
+        EffectRunner ended;
+        ended.Activate(effect);
+    }
+    flag->ForceValueTo(false);
+    LoadPlayerScene();
+    EffectRunner runner;
+    runner.Activate(effect);
+    EXPECT_EQ(flag->Value(), 1) << "the shared node kept no raise of the ended session";
+}
+
 TEST_F(EffectRunnerTest, ACounterTriggerWithoutRequiredTagsFiresForUnitsWithoutAnEnemy) {
     EffectAsset& effect = Effect("on-counter", R"({"base": {"type": "EffectBaseNode", "effects": ["counter"]},
         "counter": {"type": "TriggerOnCounter"}})");
