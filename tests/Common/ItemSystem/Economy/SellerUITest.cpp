@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
 #include "Common/ItemSystem/Economy/UI/ShopUI.h"
 #include "Common/ItemSystem/Economy/UI/SkillTreeUI.h"
@@ -162,6 +163,32 @@ TEST_F(SellerUITest, SelectingARowRecoloursItsNameAndFocusesTheDescription) {
     EXPECT_EQ(about->title->GetText(), "lamp");
     lamp.OnDeselect();
     EXPECT_EQ(lamp.nameLabel->color, lamp.noFundsColor);
+}
+
+TEST_F(SellerUITest, APresetsRowTemplateWinsAndAReEnabledPanelKeepsItsOffer) {
+    AddFile("seller-test/plain-row.json", R"({"name": "Plain Row", "components": {"ShopUIElement": {}}})");
+    AddFile("seller-test/gate.json", R"({"type": "FlagVariable", "_id": "seller-test-gate", "scope": "Game"})");
+    AddFile("seller-test/gated.json", R"({"type": "ConditionGraphAsset", "nodes": {
+        "start": {"type": "ConditionGraphStartNode", "condition": "gate"},
+        "gate": {"type": "FlagVariableNode", "variable": "seller-test/gate"}}})");
+    AddFile("seller-test/late.json", R"({"type": "ShopStockPack", "defaultCurrency": "seller-test/coins",
+        "condition": "seller-test/gated", "entries": [{"item": "seller-test/lamp", "startingPrice": 2}]})");
+    const auto& preset = *AddAsset<Common::ShopAsset>("seller-test/plain", R"({"type": "ShopAsset",
+        "uiElOverride": "seller-test/plain-row", "stockPacks": ["seller-test/pack", "seller-test/late"]})");
+    Common::ShopInstance plain(inventories, preset, wallets);
+    SellerTestShopPanel::given = &plain;
+    const Ref<SellerTestShopPanel> panel = ShopPanel();
+    ASSERT_EQ(panel->UIEls().size(), 3u);
+    EXPECT_EQ(panel->UIEls()[0]->GetObject().Name(), "Plain Row");
+
+    const Ref<ShopUIElement> rope = panel->UIEls()[0];
+    EXPECT_TRUE(rope->Available());
+    panel->SetEnabled(false);
+    Content::Load<Common::FlagVariable>("seller-test/gate")->ForceValueTo(true);
+    inventories.GetInventory("keys").Add(*charm, 1);
+    panel->SetEnabled(true);
+    EXPECT_EQ(panel->UIEls().size(), 3u) << "the offer is fixed when the panel starts";
+    EXPECT_FALSE(rope->Available()) << "but its rows are judged again";
 }
 
 // Two trees: "near" open, its "root" unlocking "leaf"; "far" locked behind an absent item and its condition.
