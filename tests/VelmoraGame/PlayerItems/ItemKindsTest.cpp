@@ -10,6 +10,7 @@
 #include "VelmoraGame/PlayerItems/ItemBundleItem.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/PlayerItems/TeaSlotUnlockTrigger.h"
 #include "VelmoraGame/PlayerItems/TrinketItem.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
@@ -112,6 +113,19 @@ TEST_F(ItemKindsTest, TeasHealAndRefillOnlyWhatIsMissing) {
     EXPECT_EQ(health.Current(), health.Max() - 1);
     mint.UseOn(player);
     EXPECT_FLOAT_EQ(energy.Current(), energy.Max() - 1);
+}
+
+TEST_F(ItemKindsTest, AGourdTriggerAddsAGourdUnlessToldToSparePlayersWhoHaveOne) {
+    const Ref<VelmoraGameStateManager> session = StartSession();
+    const Ref<TeaSlotUnlockTrigger> trigger = Make<TeaSlotUnlockTrigger>();
+    trigger->slotCapacity = 4;
+    trigger->ignoreIfHasSlots = true;
+    trigger->Fire();
+    EXPECT_EQ(session->Teas().UnlockedSlotsAmount(), 2) << "the starting gourds are there";
+    trigger->ignoreIfHasSlots = false;
+    trigger->Fire();
+    ASSERT_EQ(session->Teas().UnlockedSlotsAmount(), 3);
+    EXPECT_EQ(session->Teas().Slots()[0]->Capacity(), 4) << "the largest comes first";
 }
 
 } // namespace
