@@ -34,8 +34,17 @@ void NotificationManager::OnAwake() {
     pickupDisplay = Common::GetSceneComponent<ItemPickupDisplay>();
 }
 
+// The manager may wake before the scene's player and display have registered, so a missing one is looked up again.
+void NotificationManager::FindSceneParts() {
+    if (!player)
+        player = Common::GetSceneComponent<PlayerCharacter>();
+    if (!pickupDisplay)
+        pickupDisplay = Common::GetSceneComponent<ItemPickupDisplay>();
+}
+
 void NotificationManager::RunItemNotification(const Common::InventoryItemBase& item, Callback<> callback,
                                               bool forceFullAnimation, Sprite* spriteOverride) {
+    FindSceneParts();
     if (forceFullAnimation)
         return RunFullAnimation(item, std::move(callback), spriteOverride);
     switch (item.collectMode()) {
@@ -76,6 +85,7 @@ void NotificationManager::RunFullAnimation(const Common::InventoryItemBase& item
 }
 
 void NotificationManager::RunPickupNotification(const Common::InventoryItemBase& item, Callback<> callback) {
+    FindSceneParts();
     if (pickupDisplay)
         pickupDisplay->ShowItem(item);
     callback();
