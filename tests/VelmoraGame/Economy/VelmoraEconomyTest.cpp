@@ -94,6 +94,20 @@ TEST_F(VelmoraEconomyTest, ARecordKeepsBalancesAndStoryShopsButNotTheSkillShop) 
         << "a reset keeps what was bought";
 }
 
+TEST_F(VelmoraEconomyTest, AnEndedSessionLeavesNoShopBehindInTheSharedEntries) {
+    const Common::ShopEntry* bell = nullptr;
+    {
+        VelmoraEconomy economy(Config(), inventories);
+        economy.GetShop("stall").RefreshPurchaseOptions();
+        bell = economy.GetShop("stall").PurchaseOptions()[0];
+        EXPECT_EQ(bell->GetPrice(), 4);
+    }
+    EXPECT_THROW(bell->GetPrice(), MissingKeyError) << "the entry no longer reaches the ended session's shop";
+    VelmoraEconomy next(Config(), inventories);
+    next.GetShop("stall").RefreshPurchaseOptions();
+    EXPECT_EQ(bell->GetPrice(), 4);
+}
+
 TEST_F(VelmoraEconomyTest, UnknownIdsAndRepeatedAssetsAreRefused) {
     VelmoraEconomy economy(Config(), inventories);
     EXPECT_THROW(economy.GetShop("nowhere"), MissingKeyError);

@@ -3,8 +3,10 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/SceneStructure/MonoScene.h"
+#include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/CounterContext.h"
 #include "VelmoraGame/Effects/EffectAsset.h"
 #include "VelmoraGame/Effects/EffectNodes.h"
@@ -168,6 +170,41 @@ TEST_F(EffectRunnerTest, AFlagRaisedByAnEffectHoldsOneRaisePerActivationAcrossSc
     runner.Deactivate(effect);
     runner.Deactivate(effect);
     EXPECT_EQ(flag->Value(), 0);
+}
+
+TEST_F(EffectRunnerTest, ANewSessionRaisesAFlagThatTheLastSessionLeftRaised) {
+    EffectAsset& effect = Effect("kept", R"({"base": {"type": "EffectBaseNode", "effects": ["raise"]},
+                                            "raise": {"type": "RaiseFlagVar", "var": "effect-test/flag"}})");
+    {
+        EffectRunner ended;
+        ended.Activate(effect);
+    }
+    flag->ForceValueTo(false);
+    LoadPlayerScene();
+    EffectRunner runner;
+    runner.Activate(effect);
+    EXPECT_EQ(flag->Value(), 1) << "the shared node kept no raise of the ended session";
+}
+
+TEST_F(EffectRunnerTest, PlayerNodesChangeTheStatsAndHealthOfThePlayerOfTheScene) {
+    EffectRunner runner;
+    EffectAsset& effect = Effect("mending", R"({"base": {"type": "EffectBaseNode", "effects": ["reach", "mend"]},
+        "reach": {"type": "ModifyStat", "id": "DashDistanceModifier", "modifier": {"mode": "Multiply", "value": 2}},
+        "mend": {"type": "TriggerViaIDTrigger", "id": "mend-now", "triggerResult": ["heal"]},
+        "heal": {"type": "HealPlayerTrigger", "amount": 1}})");
+    Common::IStat& reach = Player()->Body()->stats->GetStat("DashDistanceModifier");
+    const float before = reach.Value();
+    runner.Activate(effect);
+    EXPECT_FLOAT_EQ(reach.Value(), before * 2);
+    Game::Health& health = *Player()->Body()->health;
+    health.TakeDamage(2);
+    const int hurt = health.Current();
+    Fire("mend-now");
+    EXPECT_EQ(health.Current(), hurt + 1);
+    runner.Deactivate(effect);
+    EXPECT_FLOAT_EQ(reach.Value(), before);
+    Fire("mend-now");
+    EXPECT_EQ(health.Current(), hurt + 1) << "the trigger was taken off with the effect";
 }
 
 TEST_F(EffectRunnerTest, ACounterTriggerWithoutRequiredTagsFiresForUnitsWithoutAnEnemy) {

@@ -10,6 +10,7 @@
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerItems/ToggleByItem.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/UI/Notifications/NotificationManager.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora {
@@ -64,6 +65,27 @@ TEST_F(ItemPickupTest, AnItemShownByTheReceiveAnimationIsGivenWhenTheAnimationIs
     Advance(2);
     EXPECT_EQ(VelmoraUtils::GetCount(key), 1);
     EXPECT_TRUE(Common::GetSceneComponent<PlayerCharacter>()->Impl().HasControl());
+}
+
+TEST_F(ItemPickupTest, ARegularItemIsAnimatedTheFirstTimeOnlyAndAForcedAnimationKnowsNothing) {
+    StartSession();
+    LoadPlayerScene(Display);
+    Step();
+    const Ref<NotificationManager> notices = NotificationManager::Instance();
+    const TeaHerbItem& mint = Item<TeaHerbItem>("items/herbs/mint-sprig");
+    const TeaHerbItem& ember = Item<TeaHerbItem>("items/herbs/ember-leaf");
+    int answered = 0;
+    notices->RunItemNotification(ember, {owner, [&] { ++answered; }}, true);
+    EXPECT_FALSE(VelmoraUtils::GetInventory(ember).WasEverCollected(ember)) << "forcing registers nothing";
+    notices->RunItemNotification(mint, {owner, [&] { ++answered; }});
+    EXPECT_EQ(VelmoraUtils::GetCount(mint), 0) << "known from its first presentation on";
+    EXPECT_EQ(answered, 0) << "both wait for the receive animation";
+    Advance(4);
+    EXPECT_EQ(answered, 2);
+
+    notices->RunItemNotification(mint, {owner, [&] { ++answered; }});
+    EXPECT_EQ(answered, 3) << "a known item only rises on the display, and is given at once";
+    EXPECT_TRUE(Common::GetSceneComponent<ItemPickupDisplay>()->IsAnimating());
 }
 
 TEST_F(ItemPickupTest, AUniquePickupStaysCollectedAndAnOwnedOneStaysAway) {

@@ -23,11 +23,17 @@ Sprite* ShopEntry::IconSprite() const {
 }
 
 int ShopEntry::GetPrice() const {
-    return CalculatePrice(shop->GetStatus(*this).purchased);
+    return CalculatePrice(Shop().GetStatus(*this).purchased);
 }
 
 Wallet& ShopEntry::GetWallet() const {
-    return shop->GetWalletFor(*this);
+    return Shop().GetWalletFor(*this);
+}
+
+IShopInstance& ShopEntry::Shop() const {
+    if (!shop)
+        throw MissingKeyError("Shop Entry {} is in no shop of this session", item ? item->displayName : "");
+    return *shop;
 }
 
 int ShopEntry::CalculatePrice(int purchases) const {

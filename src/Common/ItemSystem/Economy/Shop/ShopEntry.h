@@ -47,6 +47,10 @@ public:
     /// The price after `purchases` purchases.
     int CalculatePrice(int purchases) const;
     void Init(IShopInstance& owner) const { shop = &owner; }
+
+private:
+    /// Throws MissingKeyError before a shop of this session offered the entry.
+    IShopInstance& Shop() const;
 };
 
 } // namespace Velmora::Common

@@ -12,6 +12,12 @@ ShopInstance::ShopInstance(Common::InventorySet& inventorySet, const IShopPreset
                            Common::WalletTable& walletTable)
     : inventorySet_(&inventorySet), preset_(&preset), walletTable_(&walletTable) {}
 
+ShopInstance::~ShopInstance() {
+    for (const auto& [entry, status] : statusesByEntry_)
+        if (entry->shop == this)
+            entry->shop = nullptr;
+}
+
 bool ShopInstance::IsPurchaseLocked(const ShopEntry& entry) const {
     // Held, not missing, locks it: a requirement item marks what the player no longer needs.
     return entry.itemRequirements &&

@@ -27,6 +27,9 @@ public:
     };
 
     ShopInstance(Common::InventorySet& inventorySet, const IShopPreset& preset, WalletTable& walletTable);
+    /// Entries are shared by every session: those that name this shop forget it.
+    ~ShopInstance() override;
+    ShopInstance(const ShopInstance&) = delete;
 
     const IShopPreset& Preset() const { return *preset_; }
     Common::WalletTable& WalletTable() const { return *walletTable_; }

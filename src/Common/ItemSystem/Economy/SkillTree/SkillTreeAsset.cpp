@@ -30,6 +30,8 @@ Sprite* SkillTreeEntryNode::IconSprite() const {
 }
 
 Wallet& SkillTreeEntryNode::GetWallet() const {
+    if (!skillTree)
+        throw MissingKeyError("Skill tree entry {} is in no tree of this session", Name());
     return skillTree->GetWalletFor(*this);
 }
 

@@ -22,6 +22,12 @@ SkillTreeInstance::SkillTreeInstance(Common::InventorySet& inventorySet, const S
     RefreshCompletionFlag();
 }
 
+SkillTreeInstance::~SkillTreeInstance() {
+    for (SkillTreeEntryNode* entry : GetAllSkills())
+        if (entry->skillTree == this)
+            entry->skillTree = nullptr;
+}
+
 std::vector<SkillTreeEntryNode*> SkillTreeInstance::GetAllSkills() const {
     std::vector<SkillTreeEntryNode*> skills;
     for (const auto& node : asset_->Nodes())

@@ -20,6 +20,9 @@ public:
     };
 
     SkillTreeInstance(Common::InventorySet& inventorySet, const SkillTreeAsset& asset, WalletTable& walletTable);
+    /// The graph is shared by every session: its nodes that name this instance forget it.
+    ~SkillTreeInstance() override;
+    SkillTreeInstance(const SkillTreeInstance&) = delete;
 
     const SkillTreeAsset& Asset() const { return *asset_; }
     Common::InventorySet& InventorySet() const { return *inventorySet_; }
