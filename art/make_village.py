@@ -86,31 +86,6 @@ def write_sprite(name, rows, pivot, note):
         file.write("\n")
 
 
-def write_ferryman():
-    sheet = ["".join(f[y] for _, f in make_villager.FRAMES) for y in range(make_player.H)]
-    write_png(os.path.join(ROOT, "sprites", "ferryman.png"), sheet)
-    with open(os.path.join(ROOT, "sprites", "ferryman.json"), "w") as file:
-        file.write("// Made by art/make_village.py: Tovin's frames, 24 x 32 pixels, standing on the pivot.\n")
-        json.dump({"type": "SpriteSheet", "texture": "sprites/ferryman.png", "cell": [24, 32],
-                   "pivot": [0.5, 0.0625], "names": [name for name, _ in make_villager.FRAMES]}, file, indent=4)
-        file.write("\n")
-    os.makedirs(os.path.join(ROOT, "anims", "ferryman"), exist_ok=True)
-    entries = []
-    for clip, (step, looped, names, note) in make_villager.CLIPS.items():
-        keys = [[round(i * step, 3), "sprites/ferryman#" + name] for i, name in enumerate(names)]
-        data = {"type": "AnimationClip", "length": round(step * len(names), 3), "loop": looped,
-                "tracks": [{"path": "Sprite", "field": "SpriteRenderer.sprite", "step": True, "keys": keys}]}
-        with open(os.path.join(ROOT, "anims", "ferryman", clip + ".json"), "w") as file:
-            file.write("// Made by art/make_village.py. " + note + "\n")
-            json.dump(data, file, indent=4)
-            file.write("\n")
-        entries.append({"id": clip, "clip": "anims/ferryman/" + clip})
-    with open(os.path.join(ROOT, "anims", "ferryman.json"), "w") as file:
-        file.write("// Made by art/make_village.py: Tovin's clips by the ids that dialogue and his patrol play.\n")
-        json.dump({"type": "AnimationSetup", "entries": entries}, file, indent=4)
-        file.write("\n")
-
-
 def main():
     import make_sprites
 
@@ -122,7 +97,8 @@ def main():
         ("idle-0", {}), ("idle-1", {"bob": 1}), ("talk-0", {"talk": True}), ("talk-1", {"bob": 1}),
         ("walk-0", {"bob": 1, "stride": 2, "arm": -1}), ("walk-1", {"stride": 1}),
         ("walk-2", {"bob": 1, "stride": -2, "arm": 1}), ("walk-3", {"stride": -1}), ("bow-0", {"bow": 2, "arm": 1})]]
-    write_ferryman()
+    make_villager.write_character("ferryman", make_villager.FRAMES, make_villager.CLIPS, "Tovin's",
+                                  "art/make_village.py")
     make_sprites.PALETTE.update(PROPS)
     make_sprites.PALETTE["o"] = (0, 0, 0, 90)
     write_sprite("notice-board", BOARD, [0.5, 0.05], "the village notice board on its two posts.")
