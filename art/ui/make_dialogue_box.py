@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pieces of the speech box and the bubbles into content/sprites/ui/dialogue-*.png: the box (sliced, a
-parchment face in a dark rim), the pin that points down at the speaker, the name tab, the bubble of inspect and
-flavour lines, and the frame of a dialogue option. Run it from anywhere: python3 art/ui/make_dialogue_box.py
+parchment face in a dark rim), the pin that points down at the speaker, the name tab (also the frame of a dialogue
+option), and the bubble of inspect and flavour lines. Run it from anywhere: python3 art/ui/make_dialogue_box.py
 
 Each piece is rows of characters of PALETTE; '.' is clear. Sliced pieces keep a border of BORDER pixels whole.
 """
@@ -82,20 +82,9 @@ PIECES = {
         "..kBk..",
         "...k...",
     ],
-    # The frame of one option.
-    "option": [
-        ".kkkkkkkk.",
-        "kTTTTTTTTk",
-        "kTttttttTk",
-        "kTttttttTk",
-        "kTttttttTk",
-        "kTttttttTk",
-        "kTTTTTTTTk",
-        ".kkkkkkkk.",
-    ],
 }
 
-BORDER = {"box": [4, 4, 4, 4], "tab": [3, 3, 3, 3], "bubble": [3, 3, 3, 3], "option": [3, 3, 3, 3]}
+BORDER = {"box": [4, 4, 4, 4], "tab": [3, 3, 3, 3], "bubble": [3, 3, 3, 3]}
 
 
 def main():

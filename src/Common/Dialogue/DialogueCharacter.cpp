@@ -129,8 +129,10 @@ void DialogueAnimationControllerAnimator::Play(const std::string& animation, boo
 }
 
 Routine DialogueAnimationControllerAnimator::CallBackAfterClip(Callback<> callback) {
-    // The new state's clip and speed show only once the animator has run with the request.
+    // The new state's clip and speed show only once the animator has run with the request: a frame later, after that
+    // frame's animation, whether or not the request came inside a frame.
     co_await NextFrame();
+    co_await EndOfFrame();
     const float speed = animationController->CurrentState().speed;
     if (speed == 0)
         co_return;

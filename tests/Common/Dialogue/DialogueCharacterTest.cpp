@@ -94,6 +94,21 @@ TEST_F(DialogueCharacterTest, AnIdSetAtRunTimeIsTheOnlyOneThatFindsIt) {
     EXPECT_EQ(Manager()->GetCharacter("Maren_Older"), maren);
 }
 
+TEST_F(DialogueCharacterTest, AStateOfTheAnimatorCallsBackOnceItsClipHasPlayed) {
+    const Ref<SceneObject> host = Spawn(R"({"name": "Hero", "components": {
+        "Animator": {"controller": "anims/player/player"}, "DialogueAnimationControllerAnimator": {}},
+        "children": [{"name": "Flip", "children": [{"name": "Sprite", "components": {"SpriteRenderer": {}}}]}]})");
+    Step();
+    IDialogueAnimator& animator = *host->GetComponent<DialogueAnimationControllerAnimator>();
+    bool done = false;
+    animator.Play("attack", true, {owner, [&] { done = true; }});
+    EXPECT_EQ(Logged("This animator doesn't allow for forced looped playback"), 1);
+    Advance(0.05);
+    EXPECT_FALSE(done);
+    Advance(0.5);
+    EXPECT_TRUE(done) << "played once all the same";
+}
+
 TEST_F(DialogueCharacterTest, ObjectsSwitchThemselvesTheirChildrenOrTheirTargets) {
     const Ref<DialogueObject> self = AddObject("Self");
     const Ref<DialogueObject> parent = AddObject("Parent", {}, R"(, "toggleMode": "Children")");

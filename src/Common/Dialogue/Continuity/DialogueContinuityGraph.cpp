@@ -30,6 +30,13 @@ std::vector<T*> ByHeight(std::vector<T*> nodes) {
     return nodes;
 }
 
+/// Scene references of a toggling action that the scene no longer has.
+template <class T>
+void WarnOfBrokenReferences(const GraphNode& node, const Ref<T>& target, const std::vector<Ref<T>>& extras) {
+    const bool whole = target && std::ranges::all_of(extras, [](const Ref<T>& extra) { return !!extra; });
+    HvxDebugging::AssertWarning(whole, BrokenReference, &node);
+}
+
 QuestRunner& RunnerOf(const ContinuityPath& path) {
     QuestRunner* runner = path.Owner().GetQuestRunner();
     if (!runner)
@@ -156,8 +163,7 @@ void DialogueObjectLocalTriggerAction::Fire() {
 
 void MonoToggleAction::Init() {
     ContinuityActionNode::Init();
-    HvxDebugging::AssertWarning(target && std::ranges::all_of(extraTargets, [](const auto& extra) { return !!extra; }),
-                                BrokenReference, this);
+    WarnOfBrokenReferences(*this, target, extraTargets);
 }
 
 void MonoToggleAction::Fire() {
@@ -195,8 +201,7 @@ void SetDialogueTarget::Fire() {
 
 void ToggleSceneObjectAction::Init() {
     ContinuityActionNode::Init();
-    HvxDebugging::AssertWarning(target && std::ranges::all_of(extraTargets, [](const auto& extra) { return !!extra; }),
-                                BrokenReference, this);
+    WarnOfBrokenReferences(*this, target, extraTargets);
 }
 
 void ToggleSceneObjectAction::Fire() {
