@@ -25,6 +25,16 @@ T* FindNode(const NodeGraph& graph) {
     return nullptr;
 }
 
+/// Every node of type T in the graph's order.
+template <class T>
+std::vector<T*> FindNodes(const NodeGraph& graph) {
+    std::vector<T*> found;
+    for (const auto& node : graph.Nodes())
+        if (auto* typed = dynamic_cast<T*>(node.get()))
+            found.push_back(typed);
+    return found;
+}
+
 template <class T, class Predicate>
 T* FindNode(const NodeGraph& graph, Predicate predicate) {
     for (const auto& node : graph.Nodes())

@@ -1,6 +1,7 @@
 #include "Engine/UI/UiInputModule.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/UI/Selection.h"
@@ -17,6 +18,9 @@ VELMORA_TYPE(UiInputModule, MonoBehaviour) {
 
 namespace {
 
+/// The enabled modules, in the order they were enabled.
+EngineLocal<std::vector<Ref<UiInputModule>>> enabledModules;
+
 /// -1 when the value points nowhere.
 int DirectionOfValue(Vec2 value, float deadZone) {
     if (std::max(std::abs(value.x), std::abs(value.y)) < deadZone)
@@ -29,7 +33,19 @@ int DirectionOfValue(Vec2 value, float deadZone) {
 
 } // namespace
 
+void UiInputModule::OnEnable() {
+    enabledModules->push_back(Ref<UiInputModule>(this));
+}
+
+void UiInputModule::OnDisable() {
+    held_ = -1;
+    std::erase_if(*enabledModules,
+                  [this](const Ref<UiInputModule>& module) { return module.Get() == this || !module; });
+}
+
 void UiInputModule::Update() {
+    if (enabledModules->empty() || enabledModules->back().Get() != this)
+        return;
     const float now = Time::Unscaled();
     const int direction = navigate && navigate->IsEnabled() ? DirectionOfValue(navigate->ReadVector(), deadZone) : -1;
     if (direction < 0) {

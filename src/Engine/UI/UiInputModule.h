@@ -9,7 +9,9 @@ class InputAction;
 /// Moves the UI selection with a navigation action and submits with another, as a player on keys or a pad expects:
 /// one step when the direction is pressed, then steps at `repeatRate` after holding for `repeatDelay`. It reads
 /// the actions only while they are enabled, and works in unscaled time, so menus move while the game is paused.
-/// Pointers reach the UI without it.
+/// Pointers reach the UI without it. The selection is one for all, so of several enabled modules only the one enabled
+/// last acts, as a popup with its own module over a scene with one expects; the earlier one acts again once the later
+/// one is disabled.
 ///
 ///     "UiInputModule": { "navigate": "input/VelmoraInput#UI/Navigate", "submit": "input/VelmoraInput#UI/Submit" }
 class UiInputModule : public MonoBehaviour {
@@ -28,7 +30,8 @@ private:
     VELMORA_DESCRIBED;
 
     void Update() override;
-    void OnDisable() override { held_ = -1; }
+    void OnEnable() override;
+    void OnDisable() override;
 
     int held_ = -1;
     float nextStep_ = 0;

@@ -1,16 +1,14 @@
 #include "VelmoraGame/MapProgress/FastTravelInfoGraph.h"
 
+#include "Common/NodeGraphs/NodeGraphExtensions.h"
+#include "Common/Quests/QuestAsset.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 
 namespace Velmora::Game {
 
 std::vector<FastTravelSceneInfoNode*> FastTravelInfoGraph::AllInfoNodes() const {
-    std::vector<FastTravelSceneInfoNode*> found;
-    for (const std::unique_ptr<GraphNode>& node : Nodes())
-        if (auto* info = dynamic_cast<FastTravelSceneInfoNode*>(node.get()))
-            found.push_back(info);
-    return found;
+    return Common::NodeGraphExtensions::FindNodes<FastTravelSceneInfoNode>(*this);
 }
 
 std::vector<std::shared_ptr<FastTravelSceneInfo>>
@@ -36,6 +34,8 @@ VELMORA_TYPE(FastTravelSceneInfoNode, GraphNode) {
     type.Field("startUnlocked", &FastTravelSceneInfoNode::startUnlocked);
 }
 
-VELMORA_TYPE(FastTravelInfoGraph, NodeGraph) {}
+VELMORA_TYPE(FastTravelInfoGraph, NodeGraph) {
+    type.Field("fastTravelQuest", &FastTravelInfoGraph::fastTravelQuest);
+}
 
 } // namespace Velmora

@@ -58,6 +58,25 @@ TEST_F(UiInputTest, KeysMoveTheSelectionOnceAndThenRepeatWhileHeld) {
     Time::SetScale(1);
 }
 
+TEST_F(UiInputTest, OfTwoModulesOnlyTheOneEnabledLastActs) {
+    const Ref<UiInputModule> popupModule = canvasObject->AddComponent<UiInputModule>();
+    popupModule->navigate = &map.GetAction("Navigate");
+    popupModule->submit = &map.GetAction("Submit");
+    Step();
+    buttons[0]->Select();
+    Key("rightArrow", true);
+    Key("rightArrow", false);
+    Key("enter", true);
+    Key("enter", false);
+    EXPECT_EQ(SelectedName(), "Button 1");
+    EXPECT_EQ(clicks, std::vector<std::string>{"Button 1"});
+
+    popupModule->SetEnabled(false);
+    Key("rightArrow", true);
+    Key("rightArrow", false);
+    EXPECT_EQ(SelectedName(), "Button 2") << "the earlier module takes over";
+}
+
 TEST_F(UiInputTest, TouchesAndTheMousePressWhatTheyLandOn) {
     Input::Pointer({DeviceKind::Touchscreen, 7, PointerPhase::Down, {160, 100}});
     Step();

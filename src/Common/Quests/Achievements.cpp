@@ -1,0 +1,30 @@
+#include "Common/Quests/Achievements.h"
+
+#include "Common/NodeGraphs/NodeGraphExtensions.h"
+#include "Engine/Content/Type.h"
+
+namespace Velmora::Common {
+
+std::string AchievementNode::DisplayName() const {
+    return idGeneral.empty() ? "Achievement" : "Achievement - " + idGeneral;
+}
+
+std::vector<AchievementNode*> AchievementSetGraph::GetAchievements() const {
+    return NodeGraphExtensions::FindNodes<AchievementNode>(*this);
+}
+
+} // namespace Velmora::Common
+
+namespace Velmora {
+
+using Common::AchievementNode;
+using Common::AchievementSetGraph;
+
+VELMORA_TYPE(AchievementNode, GraphNode) {
+    type.Field("idGeneral", &AchievementNode::idGeneral);
+    type.Field("isFinal", &AchievementNode::isFinal);
+}
+
+VELMORA_TYPE(AchievementSetGraph, NodeGraph) {}
+
+} // namespace Velmora
