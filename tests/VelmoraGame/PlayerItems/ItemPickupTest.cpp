@@ -3,6 +3,8 @@
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/Wallet.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/InputActionAsset.h"
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/PlayerItems/ItemPickup.h"
 #include "VelmoraGame/PlayerItems/ItemPickupDisplay.h"
@@ -36,6 +38,14 @@ struct ItemPickupTest : ItemSessionTest {
         player->GetObject().SetPosition(Vec2(0, 0));
         Step(2);
     }
+    /// The player reads the pickup notice, which the receive animation waits for.
+    void ReadNotice() {
+        Content::Load<InputActionAsset>("input/VelmoraInput")->GetMap("UI").Enable();
+        Input::Key("enter", true);
+        Step();
+        Input::Key("enter", false);
+        Step();
+    }
     int Coins() { return VelmoraGameStateManager::Instance()->Economy().VarodiWallet().Balance(); }
 };
 
@@ -63,6 +73,9 @@ TEST_F(ItemPickupTest, AnItemShownByTheReceiveAnimationIsGivenWhenTheAnimationIs
     EXPECT_EQ(VelmoraUtils::GetCount(key), -1);
     EXPECT_FALSE(Common::GetSceneComponent<PlayerCharacter>()->Impl().HasControl());
     Advance(2);
+    EXPECT_EQ(VelmoraUtils::GetCount(key), -1) << "held up until its notice is read";
+    ReadNotice();
+    Advance(2);
     EXPECT_EQ(VelmoraUtils::GetCount(key), 1);
     EXPECT_TRUE(Common::GetSceneComponent<PlayerCharacter>()->Impl().HasControl());
 }
@@ -80,7 +93,11 @@ TEST_F(ItemPickupTest, ARegularItemIsAnimatedTheFirstTimeOnlyAndAForcedAnimation
     notices->RunItemNotification(mint, {owner, [&] { ++answered; }});
     EXPECT_EQ(VelmoraUtils::GetCount(mint), 0) << "known from its first presentation on";
     EXPECT_EQ(answered, 0) << "both wait for the receive animation";
-    Advance(4);
+    Advance(2);
+    ReadNotice();
+    Advance(2);
+    ReadNotice();
+    Advance(2);
     EXPECT_EQ(answered, 2);
 
     notices->RunItemNotification(mint, {owner, [&] { ++answered; }});
