@@ -124,7 +124,7 @@ protected:
     /// Throws MissingKeyError for an option id that the pool lacks.
     void OnLoaded() override { Resolve(); }
 
-public:
+private:
     void Resolve() {
         rewardSet.slots.clear();
         for (const RngPackSlot& slot : slots) {

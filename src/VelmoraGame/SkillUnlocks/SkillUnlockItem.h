@@ -27,6 +27,7 @@ public:
     void OnGameLoaded(int amount) const override;
 
 private:
+    void ActivateEffect() const;
     VELMORA_DESCRIBED;
 
     void ActivateEffect() const;
