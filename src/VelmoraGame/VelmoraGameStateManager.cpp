@@ -28,7 +28,8 @@ void VelmoraGameStateManager::OnAwake() {
 void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty) {
     if (config->isRoguelikeVar)
         config->isRoguelikeVar->ForceValueTo(isRoguelike);
-    // TODO(quests): QuestRunner. TODO(arena): ArenaProgress from the arena setup.
+    questRunner_ = std::make_unique<Common::QuestRunner>();
+    // TODO(arena): ArenaProgress from the arena setup.
     inventory_ = std::make_unique<Common::InventorySet>(config->inventory);
     effectRunner_ = std::make_unique<EffectRunner>();
     teaWardrobe_ =
@@ -72,9 +73,19 @@ void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficult
 void VelmoraGameStateManager::Start() {
     upgrades_->OnStart();
     // TODO(dialogue): the keys updater's BeginTracking.
-    // TODO(quests): trigger the pre-started quests; once the ending was seen (HasSeenEnding) complete the
-    // post-game quests.
+    StartConfiguredQuests();
     persistenceRunner_->OnGameplaySessionStarted();
+}
+
+void VelmoraGameStateManager::StartConfiguredQuests() {
+    for (const Common::QuestAsset* quest : config->preStartedQuests)
+        questRunner_->OnQuestTriggered(*quest);
+    if (!persistenceRunner_->HasSeenEnding())
+        return;
+    for (const Common::QuestAsset* quest : config->postGameCompletedQuests) {
+        questRunner_->OnQuestTriggered(*quest);
+        questRunner_->SkipQuestToComplete(*quest);
+    }
 }
 
 void VelmoraGameStateManager::PerformPersistenceSave() {

@@ -28,6 +28,7 @@ public:
     VelmoraGameStateManager();
     ~VelmoraGameStateManager() override;
 
+    Common::QuestRunner& Quests() const { return *questRunner_; }
     VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
     Common::InventorySet& Inventories() const { return *inventory_; }
     TeaWardrobe& Teas() const { return *teaWardrobe_; }
@@ -57,9 +58,11 @@ private:
     void Start() override;
     void InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty);
     void ApplyDifficulty(VelmoraDifficultySetting difficulty);
+    void StartConfiguredQuests();
 
     VelmoraGameMode activeGameMode_ = VelmoraGameMode::Regular;
     VelmoraDifficultySetting activeDifficulty_ = VelmoraDifficultySetting::Regular;
+    std::unique_ptr<Common::QuestRunner> questRunner_;
     std::unique_ptr<Common::InventorySet> inventory_;
     std::unique_ptr<EffectRunner> effectRunner_;
     std::unique_ptr<TeaWardrobe> teaWardrobe_;

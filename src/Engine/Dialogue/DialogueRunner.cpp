@@ -27,6 +27,20 @@ VELMORA_TYPE(DialogueProject, Asset) {
     type.Field("scripts", &DialogueProject::scripts);
 }
 
+// Registrations of the libraries' commands.
+
+namespace {
+std::vector<DialogueActionsRegistration>& Registrations() {
+    static std::vector<DialogueActionsRegistration> registrations;
+    return registrations;
+}
+} // namespace
+
+bool AddDialogueActionsRegistration(DialogueActionsRegistration registration) {
+    Registrations().push_back(registration);
+    return true;
+}
+
 // Lines.
 
 std::string DialogueLine::CharacterName() const {
@@ -116,6 +130,8 @@ void DialogueRunner::Awake() {
     if (!variableStorage)
         variableStorage = GetObject().AddComponent<InMemoryVariableStorage>();
     AddBuiltIns();
+    for (const DialogueActionsRegistration registration : Registrations())
+        registration(*this);
     SetInitialVariables(false);
 }
 
@@ -460,11 +476,17 @@ void DialogueRunner::RunCommand(const Dialogue::Instruction& instruction) {
     if (!routine)
         return;
     waiting_ = Waiting::Command;
-    StartRoutine(AwaitCommand(std::move(routine), ++ticket_));
+    StartRoutine(AwaitCommand(std::move(routine), ++ticket_, instruction.line, words[0]));
 }
 
-Routine DialogueRunner::AwaitCommand(Routine command, int ticket) {
-    co_await std::move(command);
+Routine DialogueRunner::AwaitCommand(Routine command, int ticket, int line, std::string name) {
+    // A command that fails after its first step is reported like one that fails at once, and the script goes on.
+    try {
+        co_await std::move(command);
+    } catch (const std::exception& error) {
+        if (ticket == ticket_)
+            ReportError(line, fmt::format("{}: {}", name, error.what()));
+    }
     if (ticket == ticket_ && waiting_ == Waiting::Command) {
         waiting_ = Waiting::Nothing;
         Resume();

@@ -1,6 +1,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 
 #include "Common/Buffs/BuffHolder.h"
+#include "Common/Dialogue/DialogueCharacter.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
 #include "Common/Movement/WindArea.h"
@@ -90,6 +91,8 @@ VELMORA_TYPE(PlayerBody, MonoBehaviour) {
     type.Field("baseRotationPivot", &PlayerBody::baseRotationPivot);
     type.Field("throwSpot", &PlayerBody::throwSpot);
     type.Field("animator", &PlayerBody::animator);
+    type.Field("dialogueAnimator", &PlayerBody::dialogueAnimator);
+    type.Field("dialogueCharacter", &PlayerBody::dialogueCharacter);
     type.Field("idTrigger", &PlayerBody::idTrigger);
     type.Field("dashParticles", &PlayerBody::dashParticles);
     type.Field("triggers", &PlayerBody::triggers);

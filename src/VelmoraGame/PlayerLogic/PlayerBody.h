@@ -17,6 +17,8 @@ class Rigidbody2D;
 namespace Velmora::Common {
 class BuffHolder;
 class HierarchyRotationPivot;
+class DialogueAnimationControllerAnimator;
+class DialogueCharacter;
 class IdTriggerContext;
 class StatsHolder;
 class WindAreaChecker;
@@ -75,7 +77,9 @@ public:
     Ref<Common::HierarchyRotationPivot> baseRotationPivot;
     Ref<SceneObject> throwSpot;
     Ref<Animator> animator;
-    // TODO(dialogue): dialogueAnimator and dialogueCharacter, whose id is the player's dialogue id.
+    Ref<Common::DialogueAnimationControllerAnimator> dialogueAnimator;
+    /// Its id is the player's dialogue id: "Kirsa", or the override preset's.
+    Ref<Common::DialogueCharacter> dialogueCharacter;
     Ref<Common::IdTriggerContext> idTrigger;
     std::vector<Ref<ParticleSystem>> dashParticles;
     Triggers triggers;

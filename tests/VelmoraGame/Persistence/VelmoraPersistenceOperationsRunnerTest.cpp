@@ -85,6 +85,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
                                                     "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
                                                     std::string(Game::SaveRecordKey<Game::TrinketWardrobe::SaveData>),
+                                                    "Harrowdeck.Common.Quests.QuestRunner+SaveData",
                                                     "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
     const Json file = Json::Parse(SlotFile());
     EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData"),
