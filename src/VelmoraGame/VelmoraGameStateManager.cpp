@@ -47,7 +47,7 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
                                                          *effectRunner_, config->trinkets);
     upgrades_ =
         std::make_unique<PlayerUpgrades>(inventory_->GetInventory(VelmoraInventoryIds::Upgrades), config->upgrades);
-    // TODO(dialogue): the dialogue-keys updater on this manager.
+    dialogueKeysUpdater_ = std::make_unique<VelmoraDialogueKeysUpdater>(*this);
     ApplyDifficulty(difficulty);
 }
 
@@ -72,7 +72,7 @@ void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficult
 
 void VelmoraGameStateManager::Start() {
     upgrades_->OnStart();
-    // TODO(dialogue): the keys updater's BeginTracking.
+    dialogueKeysUpdater_->BeginTracking();
     StartConfiguredQuests();
     persistenceRunner_->OnGameplaySessionStarted();
 }

@@ -3,6 +3,7 @@
 #include "Basics/ConfigurableSingleton.h"
 #include "VelmoraGame/GameStateConfigs.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
+#include "VelmoraGame/LevelScripting/VelmoraDialogueKeysUpdater.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
 #include "VelmoraGame/Status/PlayerUpgrades.h"
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
     std::unique_ptr<TrinketWardrobe> trinketWardrobe_;
     std::unique_ptr<PlayerUpgrades> upgrades_;
+    std::unique_ptr<VelmoraDialogueKeysUpdater> dialogueKeysUpdater_;
 };
 
 } // namespace Velmora::Game

@@ -2,6 +2,7 @@
 
 #include "Common/Animation/CallbackAnimationPlayer.h"
 #include "Common/Dialogue/DialogueBox.h"
+#include "Common/ObjectInspection/ChatInspectable.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
@@ -15,7 +16,7 @@ namespace Velmora::Common {
 void DialogueCharacter::OnAwake() {
     mover_ = GetObject().GetComponent<IDialogueMover>();
     animator_ = GetObject().GetComponent<IDialogueAnimator>();
-    // TODO(inspection): the chat inspectable among its children, inactive ones included.
+    chatInspectCache_ = GetObject().GetComponentInChildren<ChatInspectable>(Inactive::Include);
     isBusy_ = Basics::TrackedVariable<bool>(false, {this, &DialogueCharacter::OnBusyChanged});
     const std::size_t separator = id.rfind('_');
     autoName_ = separator == std::string::npos ? id : id.substr(separator + 1);

@@ -58,12 +58,11 @@ Routine SimpleTextBox::ScaleIn(bool thenType) {
     if (!thenType)
         grow->SetUnscaled(ignoreTimeScale);
     co_await Tweens::Finished(grow);
-    if (thenType && !hiding_)
+    if (thenType)
         typewriter->StartTyping();
 }
 
 void SimpleTextBox::Hide(float delay, Callback<> callback) {
-    hiding_ = true;
     StartRoutine(HideSequence(delay, std::move(callback)));
 }
 

@@ -50,8 +50,6 @@ private:
 
     Ref<UIFollowObject> follow;
     Vec3 shownScale_{1, 1, 1};
-    RoutineHandle showing_;
-    bool hiding_ = false;
 };
 
 } // namespace Velmora::Common

@@ -371,11 +371,17 @@ void DialogueRunner::RunLine(const Dialogue::Instruction& instruction) {
     pending_.assign(lineViews_.size(), true);
     waiting_ = Waiting::Line;
     const int ticket = ++ticket_;
-    for (std::size_t i = 0; i < lineViews_.size(); ++i)
-        if (lineViews_[i] && ticket == ticket_)
-            Guarded(this, [&] {
-                lineViews_[i]->RunLine(line_, {this, [this, ticket, i] { OnLineFinished(ticket, i); }});
-            });
+    for (std::size_t i = 0; i < lineViews_.size(); ++i) {
+        if (!lineViews_[i] || ticket != ticket_)
+            continue;
+        // A view that cannot show the line is done with it, so that the dialogue goes on.
+        try {
+            lineViews_[i]->RunLine(line_, {this, [this, ticket, i] { OnLineFinished(ticket, i); }});
+        } catch (const std::exception& error) {
+            ReportError(instruction.line, error.what());
+            OnLineFinished(ticket, i);
+        }
+    }
 }
 
 bool DialogueRunner::AllViewsDone(int ticket, std::size_t view, Waiting stage) {

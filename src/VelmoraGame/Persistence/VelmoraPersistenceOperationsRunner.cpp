@@ -2,6 +2,7 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
@@ -76,7 +77,7 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     const Ref<PersistenceManager> persistence = Persistence();
     const Ref<VelmoraGameStateManager> gameState = GameState();
     persistence->WriteSaveDataByType(GenerateSceneData());
-    // TODO(dialogue): block 2, the dialogue variables.
+    persistence->WriteSaveDataByType(Common::DialogueManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(Common::BlackboardManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(gameState->Inventories().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Economy().GetSaveData());
@@ -106,7 +107,7 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     const Ref<PersistenceManager> persistence = Persistence();
     const Ref<VelmoraGameStateManager> gameState = GameState();
     ApplySceneData(persistence->ReadSaveData<VelmoraSaveSceneData>());
-    // TODO(dialogue): block 2, cleared and replaced.
+    Common::DialogueManager::Instance()->LoadSaveData(persistence->ReadSaveData<Common::DialogueSaveData>());
     Common::BlackboardManager::Instance()->LoadSaveData(
         persistence->ReadSaveData<Common::BlackboardManager::SaveData>());
     const Common::InventoryItemRefs& items = Table(refs_.inventoryItemRefs, "inventoryItemRefs");

@@ -5,6 +5,7 @@
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
 #include "Common/Movement/WindArea.h"
+#include "Common/ObjectInspection/ObjectInspector.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
@@ -77,6 +78,7 @@ VELMORA_TYPE(PlayerBodyTriggers) {
 }
 
 VELMORA_TYPE(PlayerBody, MonoBehaviour) {
+    type.Field("inspect", &PlayerBody::inspect);
     type.Field("enemyChecker", &PlayerBody::enemyChecker);
     type.Field("health", &PlayerBody::health);
     type.Field("stamina", &PlayerBody::stamina);

@@ -20,6 +20,7 @@ class HierarchyRotationPivot;
 class DialogueAnimationControllerAnimator;
 class DialogueCharacter;
 class IdTriggerContext;
+class ObjectInspector;
 class StatsHolder;
 class WindAreaChecker;
 } // namespace Velmora::Common
@@ -59,7 +60,8 @@ public:
         Event<> EncounterOver;
     };
 
-    // TODO(inspection): inspect, the inspection probe, once it exists.
+    /// The inspection probe.
+    Ref<Common::ObjectInspector> inspect;
     /// The enemies in reach of aim assist.
     Ref<EnemyChecker> enemyChecker;
     Ref<Health> health;

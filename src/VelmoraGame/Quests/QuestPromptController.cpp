@@ -34,7 +34,7 @@ void QuestPromptController::Start() {
     inspectable_ = GetComponentInParent<Common::MonoInspectableBase>();
     if (inspectable_) {
         inspectable_->InspectStarted.Subscribe(this, &QuestPromptController::OnInspectStarted);
-        inspectable_->InspectEnded.Subscribe(this, &QuestPromptController::OnInspectEnded);
+        inspectable_->InspectFinished.Subscribe(this, &QuestPromptController::OnInspectEnded);
     }
     Set(currentState);
 }
@@ -42,7 +42,7 @@ void QuestPromptController::Start() {
 void QuestPromptController::OnDestroy() {
     if (inspectable_) {
         inspectable_->InspectStarted.Unsubscribe(this, &QuestPromptController::OnInspectStarted);
-        inspectable_->InspectEnded.Unsubscribe(this, &QuestPromptController::OnInspectEnded);
+        inspectable_->InspectFinished.Unsubscribe(this, &QuestPromptController::OnInspectEnded);
     }
 }
 
