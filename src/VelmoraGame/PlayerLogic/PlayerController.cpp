@@ -79,6 +79,7 @@ void PlayerController::Init() {
         health->OnTookDamageNonlethal.Subscribe(&player_, [this] { OnTookDamage(); });
     }
     inputDisableTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
+    timeController_ = Common::TimeManipulationController::Instance();
     actionsPort_ = std::make_unique<PlayerActionsPort>(*this);
     RebuildActionsController();
     statsRefresher_ = std::make_unique<PlayerStatsRefresher>(*this);
@@ -184,8 +185,9 @@ void PlayerController::FixedUpdate() {
 
 bool PlayerController::AcceptsInput() const {
     const auto state = ActionState();
-    return !Common::TimeManipulationController::Instance()->IsFrozen() && inputDisableTimer_.CoutdownOver() && state &&
-           state->CanAct();
+    const bool frozen =
+        timeController_ ? timeController_->IsFrozen() : Common::TimeManipulationController::Instance()->IsFrozen();
+    return !frozen && inputDisableTimer_.CoutdownOver() && state && state->CanAct();
 }
 
 void PlayerController::TryReceiveComboInput(const ComboInput& input) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Callback.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
 #include "RilletTools/Common/Timer.h"
 #include "VelmoraGame/PlayerLogic/ComboInput.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerActionStateMachine.h"
@@ -22,7 +23,8 @@ struct ActionContext;
 
 namespace Velmora::Common {
 class CharMovementPresetAsset;
-}
+class TimeManipulationController;
+} // namespace Velmora::Common
 
 namespace Velmora::Generated {
 class VelmoraInput;
@@ -191,6 +193,8 @@ private:
     PlayerControlStateMachine controlStateMachine_;
     Basics::Count disableControlConditions_;
     std::unique_ptr<PlayerStatsRefresher> statsRefresher_;
+    /// Cached when the controller starts; input waits while it freezes time.
+    Ref<Common::TimeManipulationController> timeController_;
     std::unique_ptr<PlayerActionsPort> actionsPort_;
     std::unique_ptr<PlayerActionsController> actions_;
     std::optional<Subscription> actionsChangedToken_;
