@@ -2,6 +2,7 @@
 
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/ObjectInspection/ObjectInspector.h"
+#include "VelmoraGame/Encounters/Encounter.h"
 #include "Common/Utils/BehaviourUtils.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Localization/Localization.h"
@@ -181,7 +182,8 @@ void DeadState::Begin() {
         body.rb->SetBodyType(RigidbodyType2D::Static);
     }
     body.triggers.DeathAnimationStart.Invoke();
-    // TODO(encounters): tell the active encounter that the player died.
+    if (const Ref<Encounter> encounter = player.ActiveEncounter())
+        encounter->OnPlayerDead(player.Player());
 }
 
 void DeadState::End() {
