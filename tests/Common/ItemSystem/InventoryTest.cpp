@@ -28,6 +28,19 @@ public:
 
 VELMORA_TYPE(InventoryTestCharm, Common::InventoryItemBase) {}
 
+/// A parcel in "keys" that adds its contents to its own inventory when acquired.
+class InventoryTestParcel : public Common::InventoryItemBase {
+public:
+    std::string InventoryID() const override { return "keys"; }
+    void OnAcquired(int) const override {
+        for (const auto& content : contents)
+            into->Add(*content, 1);
+    }
+
+    Common::Inventory* into = nullptr;
+    std::vector<std::unique_ptr<InventoryTestKey>> contents;
+};
+
 namespace {
 
 using Common::Inventory;
@@ -109,6 +122,22 @@ TEST_F(InventoryTest, AResetTellsEachItemItsCountAndSparesTheDefaultInventory) {
     EXPECT_FALSE(keys.WasEverCollected(Charm()));
     EXPECT_EQ(set.GetInventory("").GetItemCount(Key()), 1);
     EXPECT_THROW(InventorySet({.inventoryIds = {"keys", "keys"}}), ArgumentError) << "an id listed twice";
+}
+
+TEST_F(InventoryTest, AnItemThatAddsToItsOwnInventoryStillReportsItsOwnCount) {
+    Inventory keys("keys");
+    InventoryTestParcel parcel;
+    parcel.into = &keys;
+    for (int i = 0; i < 16; ++i)
+        parcel.contents.push_back(std::make_unique<InventoryTestKey>());
+    std::vector<InventoryEventArgs> picked;
+    keys.ItemPickedUp.Subscribe(owner, [&](const InventoryEventArgs& change) { picked.push_back(change); });
+    keys.Add(parcel, 2);
+    ASSERT_EQ(picked.size(), 17u);
+    EXPECT_EQ(picked.back().item, &parcel) << "the parcel's own events come after its contents'";
+    EXPECT_EQ(picked.back().finalBalance, 2);
+    EXPECT_EQ(keys.GetItemCount(parcel), 2);
+    EXPECT_EQ(keys.AllItems().size(), 17u);
 }
 
 } // namespace

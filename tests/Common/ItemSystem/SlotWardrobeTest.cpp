@@ -130,6 +130,19 @@ TEST_F(SlotWardrobeTest, ALoadTakesTheSlotsAndEquipsAgainWithItsHooks) {
     EXPECT_THROW(loaded.LoadSaveData({.slots = 5, .equippedItems = {"pebble"}}, *refs), InvalidCastError);
 }
 
+TEST_F(SlotWardrobeTest, UnlockingAllGivesOneOfEachItemNotHeld) {
+    CharmWardrobe wardrobe(charms, {small, large, middle}, 5);
+    charms.Add(*large, 2);
+    charms.RegisterKnown(*middle);
+    int pickups = 0;
+    charms.ItemPickedUp.Subscribe(owner, [&](const Common::InventoryEventArgs&) { ++pickups; });
+    wardrobe.UnlockAll();
+    EXPECT_EQ(pickups, 2);
+    EXPECT_EQ(charms.GetItemCount(*small), 1);
+    EXPECT_EQ(charms.GetItemCount(*middle), 1);
+    EXPECT_EQ(charms.GetItemCount(*large), 2);
+}
+
 TEST_F(SlotWardrobeTest, ListEntriesReachTheirItemAndOthersAreRefusedWithAWarning) {
     CharmWardrobe wardrobe = Wardrobe();
     Common::IWardrobe& screens = wardrobe;

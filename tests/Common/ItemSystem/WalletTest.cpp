@@ -2,8 +2,26 @@
 
 #include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
 #include "Common/ItemSystem/Wallet.h"
+#include "Common/ItemSystem/WalletBalanceDisplay.h"
+#include "Engine/Content/Type.h"
+#include "Engine/Text/Text.h"
 
 namespace Velmora {
+
+/// Shows the wallet that the test hands it.
+class WalletTestDisplay : public Common::WalletBalanceDisplay {
+public:
+    static inline Common::Wallet* shown = nullptr;
+
+protected:
+    Common::Wallet* FindWallet() override { return shown; }
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+VELMORA_TYPE(WalletTestDisplay, Common::WalletBalanceDisplay) {}
+
 namespace {
 
 using Common::Wallet;
@@ -54,6 +72,24 @@ TEST_F(WalletTest, TheTableHoldsOneWalletPerCurrencyAndResetsThemAll) {
     EXPECT_EQ(table.AllWallets().size(), 2u);
     EXPECT_THROW(table[shells], MissingKeyError);
     EXPECT_THROW(WalletTable({&coins, &coins}), ArgumentError);
+}
+
+TEST_F(WalletTest, ABalanceLabelFollowsItsWalletUntilItGoes) {
+    Wallet wallet;
+    wallet.Gain(12);
+    WalletTestDisplay::shown = &wallet;
+    const Ref<WalletTestDisplay> display =
+        Spawn<WalletTestDisplay>(R"({"components": {"Text": {}, "WalletTestDisplay": {"text": "."}}})");
+    Step();
+    const Ref<Text> label = display->GetComponent<Text>();
+    EXPECT_EQ(label->GetText(), "12");
+    wallet.Spend(20);
+    EXPECT_EQ(label->GetText(), "-8");
+    display->GetObject().Destroy();
+    Step();
+    wallet.Gain(1);
+    EXPECT_EQ(wallet.Balance(), -7) << "a gone label is no longer called";
+    WalletTestDisplay::shown = nullptr;
 }
 
 } // namespace

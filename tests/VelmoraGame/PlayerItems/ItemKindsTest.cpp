@@ -1,8 +1,11 @@
 #include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Buffs/BuffHolder.h"
+#include "Common/Buffs/StatBuffAsset.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/Wallet.h"
+#include "Common/StatVariables/StatsHolder.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
@@ -10,10 +13,12 @@
 #include "VelmoraGame/PlayerItems/ItemBundleItem.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/PlayerItems/TeaSlotUnlockTrigger.h"
 #include "VelmoraGame/PlayerItems/TrinketItem.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/PlayerLogic/PlayerIds.h"
 #include "VelmoraGame/Status/UpgradeItem.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
@@ -112,6 +117,29 @@ TEST_F(ItemKindsTest, TeasHealAndRefillOnlyWhatIsMissing) {
     EXPECT_EQ(health.Current(), health.Max() - 1);
     mint.UseOn(player);
     EXPECT_FLOAT_EQ(energy.Current(), energy.Max() - 1);
+
+    BuffConsumable bark;
+    bark.buff = AddAsset<Common::StatBuffAsset>("buffs/ik-bark", R"({"type": "StatBuffAsset",
+        "statId": "DashSpeedModifier", "modifier": {"mode": "Add", "value": 0.5}, "duration": 5})");
+    Common::IStat& dashSpeed = player.Body().stats->GetStat(PlayerStatIds::DashSpeedModifier);
+    const float before = dashSpeed.Value();
+    EXPECT_TRUE(bark.CanUseOn(player));
+    bark.UseOn(player);
+    EXPECT_FLOAT_EQ(dashSpeed.Value(), before + 0.5f);
+    EXPECT_NE(player.Body().buffs->Find(*bark.buff), nullptr);
+}
+
+TEST_F(ItemKindsTest, AGourdTriggerAddsAGourdUnlessToldToSparePlayersWhoHaveOne) {
+    const Ref<VelmoraGameStateManager> session = StartSession();
+    const Ref<TeaSlotUnlockTrigger> trigger = Make<TeaSlotUnlockTrigger>();
+    trigger->slotCapacity = 4;
+    trigger->ignoreIfHasSlots = true;
+    trigger->Fire();
+    EXPECT_EQ(session->Teas().UnlockedSlotsAmount(), 2) << "the starting gourds are there";
+    trigger->ignoreIfHasSlots = false;
+    trigger->Fire();
+    ASSERT_EQ(session->Teas().UnlockedSlotsAmount(), 3);
+    EXPECT_EQ(session->Teas().Slots()[0]->Capacity(), 4) << "the largest comes first";
 }
 
 } // namespace
