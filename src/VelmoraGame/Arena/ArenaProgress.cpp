@@ -48,9 +48,19 @@ Common::DataValue ArenaProgress::ArenaFight::GetData(std::string_view id) const 
     return asset_->GetData(id);
 }
 
-ArenaProgress::ArenaProgress(Setup setup) : setup_(setup) {
-    for (const ArenaFightAsset* asset : Content::LoadAll<ArenaFightAsset>(ArenaFightAsset::Folder))
-        allFightAssets_.push_back(asset);
+namespace {
+
+std::vector<const ArenaFightAsset*> LoadFights() {
+    const std::vector<ArenaFightAsset*> loaded = Content::LoadAll<ArenaFightAsset>(ArenaFightAsset::Folder);
+    return {loaded.begin(), loaded.end()};
+}
+
+} // namespace
+
+ArenaProgress::ArenaProgress(Setup setup) : ArenaProgress(setup, LoadFights()) {}
+
+ArenaProgress::ArenaProgress(Setup setup, std::vector<const ArenaFightAsset*> fights)
+    : allFightAssets_(std::move(fights)), setup_(setup) {
     for (const ArenaFightAsset* asset : allFightAssets_)
         fightsById_[asset->GUID()] = std::make_shared<ArenaFight>(*asset, ArenaFightProgress{});
 }

@@ -71,6 +71,8 @@ public:
 
     /// Loads every fight asset of "Arena Fights", each with a new progress.
     explicit ArenaProgress(Setup setup);
+    /// Knows these fights, in this order.
+    ArenaProgress(Setup setup, std::vector<const ArenaFightAsset*> fights);
 
     /// The fight of the asset; one is made and kept when the asset was not among the loaded ones.
     std::shared_ptr<ArenaFight> GetFightByAsset(const ArenaFightAsset& asset);
