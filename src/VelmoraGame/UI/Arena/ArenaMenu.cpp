@@ -22,6 +22,14 @@ void CloseMenuOf(const Component& part) {
         menu->Close();
 }
 
+/// The fight an entry of the list shows; none for a filler.
+std::shared_ptr<ArenaProgress::ArenaFight> FightShownBy(const Common::GenericItemElement& element) {
+    const Common::LocalizedDisplayableItem* shown = element.LocalizedItem();
+    return shown ? std::dynamic_pointer_cast<ArenaProgress::ArenaFight>(
+                       std::const_pointer_cast<Common::IDisplayableItem>(shown->SharedOriginal()))
+                 : nullptr;
+}
+
 void StartFight(const Component& part, const std::shared_ptr<ArenaProgress::ArenaFight>& fight, const std::string& sfx) {
     CloseMenuOf(part);
     ArenaUtils::GoToArenaScene(fight);
@@ -61,13 +69,9 @@ Ref<SceneObject> ArenaPanel::GetFocusSelection() {
     const std::shared_ptr<ArenaProgress::ArenaFight>& marked = arenaProgress_->RetryMarkedFight();
     if (!marked || !arenasGroup)
         return {};
-    for (const Ref<Common::GenericItemElement>& element : arenasGroup->Elements()) {
-        if (!element)
-            continue;
-        const Common::DataValue asset = element->GetData("asset");
-        if (const auto* shown = asset.As<const Velmora::Asset*>(); shown && *shown == &marked->Asset())
+    for (const Ref<Common::GenericItemElement>& element : arenasGroup->Elements())
+        if (const auto fight = FightShownBy(*element); fight && &fight->Asset() == &marked->Asset())
             return Ref<SceneObject>(&element->GetObject());
-    }
     return {};
 }
 
@@ -80,12 +84,8 @@ bool ArenaButtonAction::TryRun() {
 void ArenaButtonAction::OnAnswered(bool yes) {
     if (!yes)
         return;
-    std::shared_ptr<ArenaProgress::ArenaFight> fight;
-    if (const Ref<Common::GenericItemElement> element = GetComponent<Common::GenericItemElement>())
-        if (const Common::LocalizedDisplayableItem* shown = element->LocalizedItem())
-            fight = std::dynamic_pointer_cast<ArenaProgress::ArenaFight>(
-                std::const_pointer_cast<Common::IDisplayableItem>(shown->SharedOriginal()));
-    StartFight(*this, fight, sfx);
+    const Ref<Common::GenericItemElement> element = GetComponent<Common::GenericItemElement>();
+    StartFight(*this, element ? FightShownBy(*element) : nullptr, sfx);
 }
 
 void ArenaRetryTrigger::OnTriggered() {
