@@ -81,33 +81,39 @@ CLIPS = {
 }
 
 
+def write_character(stem, frames, clips, who, script="art/make_villager.py"):
+    """Writes a villager's sheet content/sprites/STEM.png and .json, its clips in content/anims/STEM/ and the clip set
+    content/anims/STEM.json; `who` names them in the notes ("Maren's")."""
+    sheet = ["".join(f[y] for _, f in frames) for y in range(make_player.H)]
+    write_png(os.path.join(ROOT, "sprites", stem + ".png"), sheet)
+    with open(os.path.join(ROOT, "sprites", stem + ".json"), "w") as file:
+        file.write("// Made by " + script + ": " + who + " frames, 24 x 32 pixels, standing on the pivot.\n")
+        json.dump({"type": "SpriteSheet", "texture": "sprites/" + stem + ".png", "cell": [24, 32],
+                   "pivot": [0.5, 0.0625], "names": [name for name, _ in frames]}, file, indent=4)
+        file.write("\n")
+    os.makedirs(os.path.join(ROOT, "anims", stem), exist_ok=True)
+    entries = []
+    for clip, (step, looped, names, note) in clips.items():
+        keys = [[round(i * step, 3), "sprites/" + stem + "#" + name] for i, name in enumerate(names)]
+        data = {"type": "AnimationClip", "length": round(step * len(names), 3), "loop": looped,
+                "tracks": [{"path": "Sprite", "field": "SpriteRenderer.sprite", "step": True, "keys": keys}]}
+        with open(os.path.join(ROOT, "anims", stem, clip + ".json"), "w") as file:
+            file.write("// Made by " + script + ". " + note + "\n")
+            json.dump(data, file, indent=4)
+            file.write("\n")
+        entries.append({"id": clip, "clip": "anims/" + stem + "/" + clip})
+    with open(os.path.join(ROOT, "anims", stem + ".json"), "w") as file:
+        file.write("// Made by " + script + ": " + who + " clips by the ids that dialogue plays.\n")
+        json.dump({"type": "AnimationSetup", "entries": entries}, file, indent=4)
+        file.write("\n")
+
+
 def main():
     make_player.COLOURS.update(COLOURS)
     import make_sprites
 
     make_sprites.PALETTE.update(make_player.COLOURS)
-    sheet = ["".join(f[y] for _, f in FRAMES) for y in range(make_player.H)]
-    write_png(os.path.join(ROOT, "sprites", "villager.png"), sheet)
-    with open(os.path.join(ROOT, "sprites", "villager.json"), "w") as file:
-        file.write("// Made by art/make_villager.py: Maren's frames, 24 x 32 pixels, standing on the pivot.\n")
-        json.dump({"type": "SpriteSheet", "texture": "sprites/villager.png", "cell": [24, 32],
-                   "pivot": [0.5, 0.0625], "names": [name for name, _ in FRAMES]}, file, indent=4)
-        file.write("\n")
-    os.makedirs(os.path.join(ROOT, "anims", "villager"), exist_ok=True)
-    entries = []
-    for clip, (step, looped, names, note) in CLIPS.items():
-        keys = [[round(i * step, 3), "sprites/villager#" + name] for i, name in enumerate(names)]
-        data = {"type": "AnimationClip", "length": round(step * len(names), 3), "loop": looped,
-                "tracks": [{"path": "Sprite", "field": "SpriteRenderer.sprite", "step": True, "keys": keys}]}
-        with open(os.path.join(ROOT, "anims", "villager", clip + ".json"), "w") as file:
-            file.write("// Made by art/make_villager.py. " + note + "\n")
-            json.dump(data, file, indent=4)
-            file.write("\n")
-        entries.append({"id": clip, "clip": "anims/villager/" + clip})
-    with open(os.path.join(ROOT, "anims", "villager.json"), "w") as file:
-        file.write("// Made by art/make_villager.py: Maren's clips by the ids that dialogue plays.\n")
-        json.dump({"type": "AnimationSetup", "entries": entries}, file, indent=4)
-        file.write("\n")
+    write_character("villager", FRAMES, CLIPS, "Maren's")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/Selection.h"
 
 namespace Velmora::Common {
 
@@ -32,6 +33,15 @@ void DialogueOptionsPopup::Update() {
     timer = Stopwatch::CreateStopped();
     if (g)
         g->interactable = true;
+    SelectFirstOption();
+}
+
+void DialogueOptionsPopup::SelectFirstOption() const {
+    // The buttons could not be selected while they took no input, so keys and pads start from the first one now.
+    const Ref<SceneObject> selected = UI::Selected();
+    if (buttons_.empty() || (selected && selected->IsChildOf(GetObject())))
+        return;
+    buttons_.front()->Select();
 }
 
 void DialogueOptionsPopup::RunOptions(const std::vector<DialogueOption>& options, Callback<int> onChosen) {
@@ -44,6 +54,7 @@ void DialogueOptionsPopup::RunOptions(const std::vector<DialogueOption>& options
             label->SetText(option.line.TextWithoutCharacterName());
         const int index = option.index;
         button->onClick.Subscribe(this, [this, index] { OnClick(index); });
+        buttons_.push_back(button);
     }
     RectTransform::RebuildNow(*optionsParent);
 }

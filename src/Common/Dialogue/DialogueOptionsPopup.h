@@ -40,8 +40,11 @@ private:
     void Start() override;
     void Update() override;
 
+    void SelectFirstOption() const;
+
     Callback<int> callback;
     Stopwatch timer;
+    std::vector<Ref<Button>> buttons_;
 };
 
 /// Mirrors the line box and its pins when the speaker is on the right half of the screen, so that the box opens

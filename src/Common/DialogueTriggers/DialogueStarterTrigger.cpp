@@ -1,13 +1,18 @@
 #include "Common/DialogueTriggers/DialogueStarterTrigger.h"
 
 #include "Common/Blackboards/BlackboardManager.h"
-#include "Common/Dialogue/DialogueInterfaces.h"
 #include "Common/Dialogue/DialogueManager.h"
+#include "Common/Dialogue/DialogueUtils.h"
+#include "Common/DialogueTriggers/DialogueNodeCheck.h"
 #include "Common/Ids/AssetWithGUID.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 
 namespace Velmora::Common {
+
+void DialogueStarterTrigger::Check(LoadContext& context) const {
+    CheckDialogueNode(context, "node", node);
+}
 
 void DialogueStarterTrigger::OnAwake() {
     guidObj_ = GetComponent<GuidObject>();
@@ -50,7 +55,7 @@ void DialogueStarterTrigger::OnTriggered() {
     dialogueManager_->ChatFinished.Subscribe(this, &DialogueStarterTrigger::OnChatFinished);
     runningChat_ = true;
     DialogueStarted.Invoke();
-    dialogueManager_->StartChat(node);
+    dialogueManager_->StartChat(DialogueUtils::VerifyDialogueNodeName(node));
 }
 
 void DialogueStarterTrigger::OnChatFinished() {
@@ -67,11 +72,8 @@ void DialogueStarterTrigger::Unregister() {
 }
 
 void FlavourLineTrigger::OnTriggered() {
-    SceneObject& speaker = overrideSpeaker ? *overrideSpeaker : GetObject();
-    Ref<SceneObject> at = speaker;
-    if (const Ref<ISpeaker> mouth = speaker.GetComponent<ISpeaker>())
-        at = mouth->Mouth();
-    DialogueManager::Instance()->ShowFlavour(at, text, duration, showInstantly);
+    const Ref<SceneObject> speaker = overrideSpeaker ? overrideSpeaker : Ref<SceneObject>(GetObject());
+    DialogueManager::Instance()->ShowFlavour(DialogueUtils::SelfOrMouth(speaker), text, duration, showInstantly);
 }
 
 } // namespace Velmora::Common

@@ -27,6 +27,7 @@ public:
     std::vector<Ref<SceneObject>> toDisable;
 
     bool IsRunningChat() const { return runningChat_; }
+    void Check(LoadContext& context) const override;
     bool IsCompleted() const { return state_ && state_->cutsceneCompleted; }
 
 protected:

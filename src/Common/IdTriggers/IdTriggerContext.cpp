@@ -73,7 +73,7 @@ namespace Velmora {
 using Common::IdTriggerContext;
 
 VELMORA_TYPE(IdTriggerContext, MonoBehaviour) {
-    type.Method("FireTrigger", &IdTriggerContext::FireTrigger);
+    type.Method("FireTrigger", &IdTriggerContext::FireTriggerById);
 }
 
 } // namespace Velmora

@@ -35,6 +35,8 @@ public:
     /// Warns "No Triggers for Id <id>" when nothing is registered for it. An error in a callback ends the firing and
     /// reaches the caller.
     void FireTrigger(std::string_view id);
+    /// The same for content: animation events and wired events name it "IdTriggerContext.FireTrigger".
+    void FireTriggerById(std::string id) { FireTrigger(id); }
 
 private:
     struct Lists {

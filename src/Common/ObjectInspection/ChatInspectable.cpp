@@ -1,6 +1,8 @@
 #include "Common/ObjectInspection/ChatInspectable.h"
 
 #include "Common/Dialogue/DialogueManager.h"
+#include "Common/Dialogue/DialogueUtils.h"
+#include "Common/DialogueTriggers/DialogueNodeCheck.h"
 #include "Engine/Content/Type.h"
 
 namespace Velmora::Common {
@@ -9,10 +11,14 @@ void ChatInspectable::Fire() {
     Inspect({});
 }
 
+void ChatInspectable::Check(LoadContext& context) const {
+    CheckDialogueNode(context, "node", node);
+}
+
 void ChatInspectable::OnInspect(Callback<> finished) {
     callback_ = std::move(finished);
     DialogueManager& dialogue = *DialogueManager::Instance();
-    dialogue.StartChat(node);
+    dialogue.StartChat(DialogueUtils::VerifyDialogueNodeName(node));
     ChatStartedEvent.Invoke();
     dialogue.ChatFinished.Subscribe(this, &ChatInspectable::OnChatFinished);
 }

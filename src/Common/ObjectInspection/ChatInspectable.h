@@ -15,6 +15,7 @@ public:
 
     /// Inspects it without an inspector, for wiring.
     void Fire();
+    void Check(LoadContext& context) const override;
 
 protected:
     void OnInspect(Callback<> finished) override;

@@ -91,11 +91,39 @@ void DialogueProject::Check(LoadContext& context) const {
                     fmt::format("the node \"{}\" is in both {} and {}", node.name, first->second->file, node.file));
         }
     }
+    const auto commands = DialogueRunner::KnownCommands();
     for (const auto& [name, node] : nodes_)
-        for (const Dialogue::Instruction& instruction : node->instructions)
+        for (const Dialogue::Instruction& instruction : node->instructions) {
             if (instruction.kind == Dialogue::Instruction::Kind::GoToNode && !FindNode(instruction.name))
                 context.Report(fmt::format("{}: line {}: there is no node \"{}\" to jump to", node->file,
                                            instruction.line, instruction.name));
+            if (instruction.kind == Dialogue::Instruction::Kind::Command)
+                CheckCommand(context, *node, instruction, commands);
+        }
+}
+
+void DialogueProject::CheckCommand(
+    LoadContext& context, const Dialogue::Node& node, const Dialogue::Instruction& instruction,
+    const std::unordered_map<std::string, std::pair<std::size_t, std::size_t>>& commands) const {
+    const Dialogue::Template& text = instruction.text;
+    if (text.pieces.empty())
+        return;
+    // A name or words made by expressions are known only when the line runs.
+    const std::string& literal = text.pieces.front();
+    const DialogueRunner::Words words = DialogueRunner::SplitWords(literal);
+    if (words.empty() || (!text.values.empty() && literal.find_first_of(" \t") == std::string::npos))
+        return;
+    const auto found = commands.find(words.front());
+    if (found == commands.end()) {
+        context.Report(fmt::format("{}: line {}: there is no command \"{}\"", node.file, instruction.line,
+                                   words.front()));
+        return;
+    }
+    const std::size_t given = words.size() - 1;
+    const auto [least, most] = found->second;
+    if (text.values.empty() && (given < least || given > most))
+        context.Report(fmt::format("{}: line {}: the command \"{}\" takes {} to {} words, not {}", node.file,
+                                   instruction.line, words.front(), least, most, given));
 }
 
 // What expressions see while the runner works them out.
@@ -192,6 +220,15 @@ void DialogueRunner::AddBuiltIns() {
             return FromWord<bool>(*text);
         return arguments[0];
     };
+}
+
+std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> DialogueRunner::KnownCommands() {
+    // A runner that never wakes: the registrations only fill in its tables.
+    DialogueRunner scratch;
+    scratch.AddBuiltIns();
+    for (const DialogueActionsRegistration registration : Registrations())
+        registration(scratch);
+    return scratch.commandArity_;
 }
 
 void DialogueRunner::AddCommand(std::string name, std::size_t parameters, std::size_t defaults, Command command) {

@@ -114,6 +114,9 @@ public:
     void AddCommandHandler(std::string name, std::function<Result(Params...)> function, Words defaults = {});
     void RemoveCommandHandler(const std::string& name) { commands_.erase(name); }
 
+    /// Every command that a runner knows, the built-ins and every library's, with the least and most words each takes.
+    static std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> KnownCommands();
+
     template <class Result, class... Params>
     void AddFunction(std::string name, Result (*function)(Params...)) {
         AddFunction(std::move(name), std::function<Result(Params...)>(function));
@@ -123,6 +126,7 @@ public:
 
 private:
     VELMORA_DESCRIBED;
+    friend class DialogueProject;
     class Scope;
 
     using Command = std::function<Routine(const Words&)>;
@@ -202,6 +206,10 @@ public:
 
 private:
     VELMORA_DESCRIBED;
+
+    /// Reports a command that no runner knows, or literal words that it cannot take.
+    void CheckCommand(LoadContext& context, const Dialogue::Node& node, const Dialogue::Instruction& instruction,
+                      const std::unordered_map<std::string, std::pair<std::size_t, std::size_t>>& commands) const;
 
     std::unordered_map<std::string, const Dialogue::Node*> nodes_;
     std::vector<const Dialogue::Declaration*> declarations_;

@@ -19,6 +19,7 @@ VELMORA_TYPE(Typewriter, MonoBehaviour) {
     type.Field("typeOnStart", &Typewriter::typeOnStart);
     type.Field("textShown", &Typewriter::textShown);
     type.Field("textDisappeared", &Typewriter::textDisappeared);
+    type.Field("characterShown", &Typewriter::characterShown);
     type.Method("ShowText", &Typewriter::ShowText);
     type.Method("Skip", &Typewriter::Skip);
     type.Method("StartDisappearing", &Typewriter::StartDisappearing);

@@ -106,6 +106,7 @@ TEST_F(DialogueUtilitiesTest, OptionsSkipTheUnavailableKeepTheirIndexesAndWaitBe
     EXPECT_FALSE(Options()->g->interactable);
     Advance(0.6);
     EXPECT_TRUE(Options()->g->interactable);
+    EXPECT_TRUE(buttons[0]->IsSelected()) << "so that keys and pads can choose";
     buttons[1]->Press();
     Step(3);
     EXPECT_TRUE(Scenes::FindAll<DialogueOptionsPopup>().empty());

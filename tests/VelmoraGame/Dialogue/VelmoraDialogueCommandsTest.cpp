@@ -3,9 +3,12 @@
 #include "Common/Dialogue/DialogueTestSupport.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
+#include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
 #include "Generated/VelmoraInput.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/Traversal/FastTravel.h"
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
@@ -57,6 +60,26 @@ Pressed.
 === Leave
 <<trigger_scene_change meadow west_gate>>
 Leaving.
+=== Instants
+<<set_audio_param Rain 0.5>>
+<<play_extra_ambience "">>
+<<stop_extra_ambience>>
+<<stop_ambience true>>
+<<stop_ambience false>>
+<<play_music event:/Music/Title>>
+<<stop_music>>
+<<set_player_floor 1>>
+<<become_bannai false>>
+<<trigger_quest_advance errand s0>>
+<<fast_travel_popup_open>>
+<<open_shop stall>>
+<<SetCorruption 2>>
+if quest_complete("errand") or quest_active("errand") or quest_step_active("errand", "s0") or quest_step_complete("errand", "s0") or fast_travel_has_target() or rogue_challenge_level() > 0 or rogue_max_defeated_challenge_level() > 0
+    Wrong.
+Checked.
+=== Title
+<<trigger_title_screen>>
+Bye.
 )";
 
 class VelmoraDialogueCommandsTest : public DialogueTest {
@@ -64,6 +87,10 @@ public:
     VelmoraDialogueCommandsTest() : DialogueTest(Script) {}
 
     FadeOutOverlay& Overlay() const { return *FadeOutOverlay::Instance(); }
+    bool StepOver() const {
+        const auto state = Box().CurrentState();
+        return state == Common::DialogueBox::State::Typing || state == Common::DialogueBox::State::Typed;
+    }
     /// Runs a node whose commands end before its one line, and ends that line.
     void RunThrough(const std::string& node) {
         Manager()->StartChat(node);
@@ -172,9 +199,68 @@ TEST_F(VelmoraDialogueCommandsTest, ASceneChangeFadesFirstAndLeavesOnlyWhenTheCh
     RunThrough("Leave");
     EXPECT_TRUE(Overlay().IsShown());
     EXPECT_EQ(Common::MonoSceneManager::Instance()->PortalEntrance, "west_gate");
+    EXPECT_EQ(Logged("Starting Scene Change"), 0);
+    FinishChat();
+    EXPECT_EQ(Logged("Starting Scene Change"), 1);
+}
+
+TEST_F(VelmoraDialogueCommandsTest, TheOtherCommandsAndFunctionsRunFromAScriptAndAClosedStationChoiceIsNoChoice) {
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    Manager()->StartChat("Instants");
+    // The fast-travel choice opens; closing it without a station is an answer of its own.
+    const Ref<FastTravelSelectionPopup> popup = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            if (const Ref<FastTravelSelectionPopup> open =
+                    Scenes::FindFirst<FastTravelSelectionPopup>(Inactive::Include))
+                return open;
+            Step();
+        }
+        return Ref<FastTravelSelectionPopup>();
+    }();
+    ASSERT_TRUE(popup);
+    popup->Close();
+    for (int frame = 0; frame < 120 && !StepOver(); ++frame)
+        Step();
+    EXPECT_EQ(Shown(), "Checked.");
+    EXPECT_EQ(Manager()->Runner()->GetVariable(VelmoraDialogueCommands::FastTravelAcceptedVariable),
+              DialogueValue(false));
     EXPECT_FALSE(Common::MonoSceneManager::Instance()->IsLoading());
     FinishChat();
-    EXPECT_TRUE(Common::MonoSceneManager::Instance()->IsLoading() || Logged("meadow") > 0);
+}
+
+TEST_F(VelmoraDialogueCommandsTest, TheTitleCommandWaitsForTheEndOfTheChat) {
+    RunThrough("Title");
+    EXPECT_TRUE(Overlay().IsShown());
+    EXPECT_EQ(Logged("Starting Scene Change"), 0);
+    FinishChat();
+    Step(2);
+    EXPECT_EQ(Logged("Starting Scene Change"), 1);
+}
+
+} // namespace
+} // namespace Velmora::Game
+
+namespace Velmora::Game {
+namespace {
+
+using ContentCheckTest = GameTest;
+
+TEST_F(ContentCheckTest, FindsUnknownCommandsWrongWordCountsAndUnknownNodesBeforeAnythingRuns) {
+    AddFile("dialogue/broken.dlg", "=== A\n<<fade_inn 1>>\n<<open_gate>>\n<<set_rain true false>>\n<<fade_in {1}>>\n");
+    AddFile("dialogue/project.json",
+            R"({"type": "DialogueProject", "scripts": ["dialogue/village.dlg", "dialogue/broken.dlg"]})");
+    AddFile("scenes/broken.json", R"({"objects": [{"name": "Board", "components": {
+        "ChatInspectable": {"node": "Nowhere"}, "BoxCollider2D": {"isTrigger": true}}}]})");
+    const std::vector<std::string> mistakes = Content::CheckAll();
+    const auto has = [&](std::string_view text) {
+        return std::ranges::any_of(mistakes, [&](const std::string& m) { return m.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("dialogue/broken.dlg: line 2: there is no command \"fade_inn\""))
+        << testing::PrintToString(mistakes);
+    EXPECT_TRUE(has("dialogue/broken.dlg: line 3: the command \"open_gate\" takes 1 to 1 words, not 0"));
+    EXPECT_TRUE(has("dialogue/broken.dlg: line 4: the command \"set_rain\" takes 1 to 1 words, not 2"));
+    EXPECT_FALSE(has("line 5"));
+    EXPECT_TRUE(has("scenes/broken.json: Board/ChatInspectable/node: there is no dialogue node \"Nowhere\""));
 }
 
 } // namespace
