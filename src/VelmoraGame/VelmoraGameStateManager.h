@@ -2,8 +2,8 @@
 
 #include "Basics/ConfigurableSingleton.h"
 #include "VelmoraGame/GameStateConfigs.h"
-#include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/LevelScripting/VelmoraDialogueKeysUpdater.h"
+#include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
 #include "VelmoraGame/Status/PlayerUpgrades.h"

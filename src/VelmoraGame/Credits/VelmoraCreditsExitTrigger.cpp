@@ -19,9 +19,9 @@ void VelmoraCreditsExitTrigger::OnTriggered() {
 }
 
 void VelmoraCreditsExitTrigger::DoTransition() {
-    const bool roguelikeSession =
-        VelmoraGameStateManager::HasInstance() && VelmoraGameStateManager::Instance()->IsRoguelike() &&
-        Common::SessionManager::Instance()->HasActiveSession();
+    const bool roguelikeSession = VelmoraGameStateManager::HasInstance() &&
+                                  VelmoraGameStateManager::Instance()->IsRoguelike() &&
+                                  Common::SessionManager::Instance()->HasActiveSession();
     if (roguelikeSession) {
         // TODO(roguelike): RoguelikeRunner::Instance()->OnVictory().
     } else {

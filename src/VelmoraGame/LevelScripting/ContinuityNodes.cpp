@@ -102,7 +102,8 @@ void SetAudioParamAction::Fire() {
 }
 
 bool ArenaCurrentEncounterContinuityStepNode::VerifyCondition(const Common::ContinuityPath&) const {
-    const std::shared_ptr<ArenaProgress::ArenaFight>& active = VelmoraGameStateManager::Instance()->Arena().ActiveFight();
+    const std::shared_ptr<ArenaProgress::ArenaFight>& active =
+        VelmoraGameStateManager::Instance()->Arena().ActiveFight();
     return active && &active->Asset() == asset;
 }
 

@@ -1,7 +1,7 @@
+#include "VelmoraGame/Arena/ArenaProgress.h"
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Support/GameTest.h"
 #include "VelmoraGame/Arena/ArenaFightAsset.h"
-#include "VelmoraGame/Arena/ArenaProgress.h"
 #include "VelmoraGame/EnemyLogic/EnemyKindScene.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/VelmoraUtils.h"
@@ -20,15 +20,17 @@ protected:
                 fmt::format("test/{}", flag),
                 fmt::format(R"({{"type": "FlagVariable", "_id": "test-{}", "scope": "Game"}})", flag)));
         for (const auto& [name, golden] : {std::pair{"one", false}, {"two", false}, {"gold", true}}) {
-            idols.push_back(AddAsset<KeyItem>(fmt::format("test/idol-{}", name),
-                                              fmt::format(R"({{"type": "KeyItem", "_id": "idol-{}", "inventory": "Idol"}})", name)));
+            idols.push_back(AddAsset<KeyItem>(
+                fmt::format("test/idol-{}", name),
+                fmt::format(R"({{"type": "KeyItem", "_id": "idol-{}", "inventory": "Idol"}})", name)));
             fights.push_back(AddAsset<ArenaFightAsset>(
                 fmt::format("test/fight-{}", name),
                 fmt::format(R"({{"type": "ArenaFightAsset", "_guid": "fight-{}", "targetScene": "yard",
                     "requiredIdol": "test/idol-{}", "isGolden": {}}})",
                             name, name, golden)));
         }
-        progress = std::make_unique<ArenaProgress>(Setup(), std::vector<const ArenaFightAsset*>(fights.begin(), fights.end()));
+        progress =
+            std::make_unique<ArenaProgress>(Setup(), std::vector<const ArenaFightAsset*>(fights.begin(), fights.end()));
     }
 
     ArenaProgress::Setup Setup() const { return {flags[0], flags[1], flags[2]}; }
@@ -108,9 +110,8 @@ TEST_F(ArenaProgressTest, ASaveKeepsEveryFightAndALoadRestoresCompletionWithoutR
     EXPECT_FALSE(loaded.GetFightByAsset(*fights[0])->IsCompletedAny());
     EXPECT_FALSE(flags[0]->IsUp());
     const ArenaProgress::SaveData again = loaded.GetSaveData();
-    const auto kept = std::ranges::find_if(again.fightProgresses, [](const auto& entry) {
-        return entry.arenaKey == "fight-gone";
-    });
+    const auto kept =
+        std::ranges::find_if(again.fightProgresses, [](const auto& entry) { return entry.arenaKey == "fight-gone"; });
     ASSERT_NE(kept, again.fightProgresses.end()) << "a saved fight without its asset is kept for the next save";
     EXPECT_TRUE(kept->completedKirsa);
 }

@@ -1,10 +1,10 @@
+#include "VelmoraGame/Encounters/ChoiceSelection.h"
 #include "Common/Blackboards/Blackboard.h"
 #include "Common/Blackboards/BlackboardComponent.h"
 #include "Common/UI/Items/GenericItemElement.h"
 #include "Common/UI/Items/GenericItemsElsGroup.h"
 #include "Engine/Core/Scenes.h"
 #include "Support/GameTest.h"
-#include "VelmoraGame/Encounters/ChoiceSelection.h"
 #include "VelmoraGame/EnemyLogic/EnemyKindScene.h"
 
 namespace Velmora::Game {
@@ -94,8 +94,8 @@ TEST_F(ChoiceSelectionTest, APickAppliesItsOptionReportsOnceAndTheSameOfferComes
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Heal", "Coins"}));
     EXPECT_FALSE(Completed());
 
-    const auto coins = std::static_pointer_cast<TestOption>(
-        std::const_pointer_cast<Common::IDisplayableItem>(popup->group->Elements()[1]->LocalizedItem()->SharedOriginal()));
+    const auto coins = std::static_pointer_cast<TestOption>(std::const_pointer_cast<Common::IDisplayableItem>(
+        popup->group->Elements()[1]->LocalizedItem()->SharedOriginal()));
     Pick(1);
     EXPECT_EQ(coins->applied, 1);
     EXPECT_EQ(callbacks, 1);
@@ -110,8 +110,8 @@ TEST_F(ChoiceSelectionTest, APickAppliesItsOptionReportsOnceAndTheSameOfferComes
 
 TEST_F(ChoiceSelectionTest, BackingOutReportsNotCompletedAndALatePickKeepsThePopupUntilItIsDone) {
     const auto slow = std::make_shared<TestOption>("Slow", true);
-    const auto trigger = ChoiceSelectionTrigger::FromOptions({std::make_shared<TestOption>("A"), slow,
-                                                              std::make_shared<TestOption>("C")});
+    const auto trigger = ChoiceSelectionTrigger::FromOptions(
+        {std::make_shared<TestOption>("A"), slow, std::make_shared<TestOption>("C")});
     Fire(*trigger);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"A", "Slow", "C"}));
     popup->Close();

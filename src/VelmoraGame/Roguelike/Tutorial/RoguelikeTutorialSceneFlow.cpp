@@ -154,7 +154,8 @@ void RoguelikeTutorialHealFlow::RefreshTea() const {
 RoguelikeTutorialEndFlow::RoguelikeTutorialEndFlow(const Parameters& parameters, Common::QuestRunner& quests)
     : parameters_(parameters), quests_(&quests) {
     if (parameters_.finalTutorial)
-        quests_->RegisterRefreshListener(*parameters_.finalTutorial, Callback<>(this, &RoguelikeTutorialEndFlow::OnRefresh));
+        quests_->RegisterRefreshListener(*parameters_.finalTutorial,
+                                         Callback<>(this, &RoguelikeTutorialEndFlow::OnRefresh));
 }
 
 void RoguelikeTutorialEndFlow::Unsubscribe() {
