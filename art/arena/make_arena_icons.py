@@ -7,12 +7,11 @@ Every piece is a cell of sixteen pixels square, drawn as rows of characters of P
 outline so that it reads on the panels and on the grass alike.
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pngfile import write_rgba  # noqa: E402
+from pngfile import write_icon_sheet  # noqa: E402
 
 CELL = 16
 PALETTE = {
@@ -107,22 +106,8 @@ ICONS = {
 
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites", "ui")
-    os.makedirs(out, exist_ok=True)
-    names = list(ICONS)
-    width, height = CELL * len(names), CELL
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
-    for index, name in enumerate(names):
-        assert len(ICONS[name]) == CELL, name
-        for y, row in enumerate(ICONS[name]):
-            assert len(row) == CELL, (name, y)
-            for x, char in enumerate(row):
-                pixels[y][index * CELL + x] = PALETTE[char]
-    write_rgba(os.path.join(out, "arena.png"), width, height, lambda x, y: pixels[y][x])
-    sheet = {"type": "SpriteSheet", "texture": "sprites/ui/arena.png", "cell": [CELL, CELL], "names": names}
-    with open(os.path.join(out, "arena.json"), "w") as file:
-        file.write("// Made by art/arena/make_arena_icons.py: idols, fight banners and the challenge board.\n")
-        json.dump(sheet, file, indent=4)
-        file.write("\n")
+    write_icon_sheet(out, "arena", ICONS, PALETTE, CELL,
+                     "Made by art/arena/make_arena_icons.py: the jade idol, fight banners and the challenge board.")
 
 
 if __name__ == "__main__":

@@ -39,9 +39,9 @@ private:
 
     Routine StartFirstEncounter();
     void OnWin(Ref<Encounter> encounter);
-    void OnCombatStarted(Ref<Encounter> encounter) { started.Invoke(); }
+    void OnCombatStarted(Ref<Encounter>) { started.Invoke(); }
     void OnWaveFinished(int index);
-    void OnEndingStarted(Ref<Encounter> encounter) { finished.Invoke(); }
+    void OnEndingStarted(Ref<Encounter>) { finished.Invoke(); }
     void OnDeathShown();
     void OnLossFadedOut();
     void OnCheckpointPopupClosed();
