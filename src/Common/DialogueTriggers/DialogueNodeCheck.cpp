@@ -15,7 +15,8 @@ void CheckDialogueNode(LoadContext& context, std::string_view field, const std::
     if (node.empty())
         return;
     const std::string name = DialogueUtils::VerifyDialogueNodeName(node);
-    for (const DialogueManagerSettings* settings : Content::LoadAll<DialogueManagerSettings>(Basics::SingletonConfigsFolder))
+    for (const DialogueManagerSettings* settings :
+         Content::LoadAll<DialogueManagerSettings>(Basics::SingletonConfigsFolder))
         if (settings->project && !settings->project->FindNode(name))
             context.At(field).Report(fmt::format("there is no dialogue node \"{}\"", name));
 }

@@ -115,8 +115,8 @@ void DialogueProject::CheckCommand(
         return;
     const auto found = commands.find(words.front());
     if (found == commands.end()) {
-        context.Report(fmt::format("{}: line {}: there is no command \"{}\"", node.file, instruction.line,
-                                   words.front()));
+        context.Report(
+            fmt::format("{}: line {}: there is no command \"{}\"", node.file, instruction.line, words.front()));
         return;
     }
     const std::size_t given = words.size() - 1;

@@ -80,4 +80,7 @@ private:
     void OnPerformed(const Velmora::ActionContext& context);
 };
 
+// TODO(items): PlayerActionUnlockCheck, which shows its objects while the player upgrades' unlocked action sets hold
+// its required one, and follows ActionsChanged.
+
 } // namespace Velmora::Game

@@ -191,7 +191,7 @@ TEST_F(ObjectInspectorTest, AnInteractionCompletesOnceWhenItsTriggerMarksItOrAlw
 }
 
 TEST_F(ObjectInspectorTest, AnExtraWaitDelaysTheCallbackByGameTime) {
-    const Ref<GenericInteractionInspectable> thing = Thing<GenericInteractionInspectable>(
+    Thing<GenericInteractionInspectable>(
         "Thing", 1, R"({"trigger": {"type": "InstantEngineEventCallbackTrigger", "extraWait": 0.5}})");
     Step(2);
     int finished = 0;

@@ -2,6 +2,7 @@
 
 #include "Common/Dialogue/DialogueCharacter.h"
 #include "Common/Movement/Flocking/MovementStyles/MovementStyle.h"
+#include "Engine/Core/Errors.h"
 #include "VelmoraGame/NPCs/NPCPatroller.h"
 #include "VelmoraGame/NPCs/NpcMovers.h"
 
@@ -92,6 +93,22 @@ TEST_F(NpcMoversTest, AStandInReportsSuccessAFrameLaterWithoutMoving) {
     Step();
     EXPECT_EQ(arrived, true);
     EXPECT_EQ(npc->Position(), Vec3(0));
+}
+
+TEST_F(NpcMoversTest, StandingNpcsRefuseToWalkButCanBePlaced) {
+    const Ref<Game::StationaryAnimatorNpc> animated = Make<Game::StationaryAnimatorNpc>();
+    std::optional<bool> arrived;
+    ExpectError("Invalid Action");
+    animated->MoveTo(Vec3(5, 0, 0), {owner, [&](bool reached) { arrived = reached; }});
+    Step();
+    EXPECT_EQ(arrived, false);
+    animated->WarpTo(Vec3(2, 3, 4), false);
+    EXPECT_EQ(animated->Position(), Vec3(2, 3, 0));
+
+    const Ref<Game::StationaryNpc> still = Make<Game::StationaryNpc>();
+    EXPECT_THROW(still->MoveTo(Vec3(1, 0, 0), {}), InvalidOperationError);
+    still->WarpTo(Vec3(2, 3, 4), true);
+    EXPECT_EQ(still->Position(), Vec3(2, 3, 4));
 }
 
 TEST_F(NpcMoversTest, APatrolStartsAtTheFirstOfTheClosestSpotsAndPausesAtEach) {
