@@ -32,6 +32,8 @@ public:
     Common::QuestRunner& Quests() const { return *questRunner_; }
     VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
     ArenaProgress& Arena() const { return *arenaProgress_; }
+    /// None before the session's states are built.
+    ArenaProgress* ArenaIfBuilt() const { return arenaProgress_.get(); }
     Common::InventorySet& Inventories() const { return *inventory_; }
     TeaWardrobe& Teas() const { return *teaWardrobe_; }
     SpecialsWardrobe& Specials() const { return *specialsWardrobe_; }

@@ -3,6 +3,7 @@
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/Wallet.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Input/Input.h"
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/PlayerItems/ItemPickup.h"
 #include "VelmoraGame/PlayerItems/ItemPickupDisplay.h"
@@ -29,6 +30,14 @@ struct ItemPickupTest : ItemSessionTest {
             "components": {{"ItemPickup": {{"inventoryItem": "{}"{}}}, "GuidObject": {{"objID": "{}"}}}}}},)",
                            name, item, fields, id);
     }
+    /// Reads the shown notification away, as Submit does.
+    void Dismiss() {
+        Input::Key("enter", true);
+        Step();
+        Input::Key("enter", false);
+        Advance(1);
+    }
+
     void Touch() {
         Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
         player->GetObject().SetPosition(Vec2(4, 0));
@@ -63,6 +72,7 @@ TEST_F(ItemPickupTest, AnItemShownByTheReceiveAnimationIsGivenWhenTheAnimationIs
     EXPECT_EQ(VelmoraUtils::GetCount(key), -1);
     EXPECT_FALSE(Common::GetSceneComponent<PlayerCharacter>()->Impl().HasControl());
     Advance(2);
+    Dismiss();
     EXPECT_EQ(VelmoraUtils::GetCount(key), 1);
     EXPECT_TRUE(Common::GetSceneComponent<PlayerCharacter>()->Impl().HasControl());
 }
@@ -80,7 +90,10 @@ TEST_F(ItemPickupTest, ARegularItemIsAnimatedTheFirstTimeOnlyAndAForcedAnimation
     notices->RunItemNotification(mint, {owner, [&] { ++answered; }});
     EXPECT_EQ(VelmoraUtils::GetCount(mint), 0) << "known from its first presentation on";
     EXPECT_EQ(answered, 0) << "both wait for the receive animation";
-    Advance(4);
+    Advance(2);
+    Dismiss();
+    Advance(2);
+    Dismiss();
     EXPECT_EQ(answered, 2);
 
     notices->RunItemNotification(mint, {owner, [&] { ++answered; }});

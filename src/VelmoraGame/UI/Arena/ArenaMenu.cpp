@@ -12,8 +12,9 @@ namespace Velmora::Game {
 
 namespace {
 
-ArenaProgress& Progress() {
-    return VelmoraGameStateManager::Instance()->Arena();
+/// The session's arena record; none outside a play session, where the menu lists nothing.
+ArenaProgress* Progress() {
+    return VelmoraGameStateManager::HasInstance() ? VelmoraGameStateManager::Instance()->ArenaIfBuilt() : nullptr;
 }
 
 /// Closes the menu that `part` belongs to.
@@ -41,11 +42,13 @@ void StartFight(const Component& part, const std::shared_ptr<ArenaProgress::Aren
 } // namespace
 
 void AvailableArenasGroup::Awake() {
-    arenaProgress_ = &Progress();
+    arenaProgress_ = Progress();
 }
 
 Common::GenericItemsElsGroup::Items AvailableArenasGroup::GetDefaultItems() {
     Items items;
+    if (!arenaProgress_)
+        return items;
     for (const std::shared_ptr<ArenaProgress::ArenaFight>& fight : arenaProgress_->GetAllFights())
         if (fight->IsUnlocked())
             items.push_back(fight);
@@ -53,12 +56,12 @@ Common::GenericItemsElsGroup::Items AvailableArenasGroup::GetDefaultItems() {
 }
 
 void ArenaPanel::Awake() {
-    arenaProgress_ = &Progress();
+    arenaProgress_ = Progress();
 }
 
 void ArenaPanel::OnDestroy() {
-    if (VelmoraGameStateManager::HasInstance())
-        Progress().OnArenaPanelClosed();
+    if (ArenaProgress* progress = Progress())
+        progress->OnArenaPanelClosed();
 }
 
 void ArenaPanel::OnItemSelected(Common::IItemUIElement& element) {
@@ -67,6 +70,8 @@ void ArenaPanel::OnItemSelected(Common::IItemUIElement& element) {
 }
 
 Ref<SceneObject> ArenaPanel::GetFocusSelection() {
+    if (!arenaProgress_)
+        return {};
     const std::shared_ptr<ArenaProgress::ArenaFight>& marked = arenaProgress_->RetryMarkedFight();
     if (!marked || !arenasGroup)
         return {};
@@ -95,8 +100,8 @@ void ArenaRetryTrigger::OnTriggered() {
 }
 
 void ArenaRetryTrigger::OnAnswered(bool yes) {
-    if (yes)
-        StartFight(*this, Progress().RetryMarkedFight(), sfx);
+    if (ArenaProgress* progress = Progress(); yes && progress)
+        StartFight(*this, progress->RetryMarkedFight(), sfx);
 }
 
 } // namespace Velmora::Game
