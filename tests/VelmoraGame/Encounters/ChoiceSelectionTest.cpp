@@ -61,6 +61,14 @@ protected:
         Step();
     }
 
+    // A popup still open is closed while the counters exist: its closing reports to them.
+    void TearDown() override {
+        if (const Ref<ChoicePopup> open = Scenes::FindFirst<ChoicePopup>()) {
+            open->Close();
+            Step();
+        }
+    }
+
     void Fire(ChoiceSelectionTrigger& trigger) {
         trigger.Fire(*context, Callback<>(owner, [this] { ++callbacks; }));
         Step(2);
