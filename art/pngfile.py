@@ -27,3 +27,28 @@ def write_rgba(path, width, height, pixel_at):
 def write_lines(path, lines, colour_of):
     """A picture drawn as rows of characters, each turned into a colour by `colour_of`."""
     write_rgba(path, len(lines[0]), len(lines), lambda x, y: colour_of(lines[y][x]))
+
+
+def write_icon_sheet(folder, name, icons, palette, cell, comment):
+    """Icons drawn as rows of characters of `palette`, side by side in one row of `cell`-pixel squares, into
+    `folder`/`name`.png, with the sheet `name`.json that cuts them by name; `comment` heads the sheet. The texture is
+    named from "content" down, as content names it."""
+    import json
+    import os
+
+    names = list(icons)
+    pixels = [[(0, 0, 0, 0)] * (cell * len(names)) for _ in range(cell)]
+    for index, icon in enumerate(names):
+        assert len(icons[icon]) == cell, icon
+        for y, row in enumerate(icons[icon]):
+            assert len(row) == cell, (icon, y)
+            for x, char in enumerate(row):
+                pixels[y][index * cell + x] = palette[char]
+    os.makedirs(folder, exist_ok=True)
+    write_rgba(os.path.join(folder, name + ".png"), cell * len(names), cell, lambda x, y: pixels[y][x])
+    texture = os.path.relpath(os.path.join(folder, name + ".png"), os.path.join(folder, "..", "..")).replace(os.sep, "/")
+    sheet = {"type": "SpriteSheet", "texture": texture, "cell": [cell, cell], "names": names}
+    with open(os.path.join(folder, name + ".json"), "w") as file:
+        file.write("// " + comment + "\n")
+        json.dump(sheet, file, indent=4)
+        file.write("\n")

@@ -31,6 +31,9 @@ public:
 
     Common::QuestRunner& Quests() const { return *questRunner_; }
     VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
+    ArenaProgress& Arena() const { return *arenaProgress_; }
+    /// None before the session's states are built.
+    ArenaProgress* ArenaIfBuilt() const { return arenaProgress_.get(); }
     Common::InventorySet& Inventories() const { return *inventory_; }
     TeaWardrobe& Teas() const { return *teaWardrobe_; }
     SpecialsWardrobe& Specials() const { return *specialsWardrobe_; }
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<VelmoraPersistenceOperationsRunner> persistenceRunner_;
     std::unique_ptr<VelmoraEconomy> economy_;
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
+    std::unique_ptr<ArenaProgress> arenaProgress_;
     std::unique_ptr<TrinketWardrobe> trinketWardrobe_;
     std::unique_ptr<PlayerUpgrades> upgrades_;
     std::unique_ptr<VelmoraDialogueKeysUpdater> dialogueKeysUpdater_;

@@ -5,12 +5,15 @@
 #include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
+#include "VelmoraGame/Arena/ArenaFightAsset.h"
+#include "VelmoraGame/Arena/ArenaProgress.h"
 #include "VelmoraGame/Audio/MusicManager.h"
 #include "VelmoraGame/Dialogue/Commands/VelmoraDialogueCommands.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
 #include "VelmoraGame/Traversal/Gate.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
 
@@ -98,10 +101,17 @@ void SetAudioParamAction::Fire() {
     VelmoraDialogueCommands::SetAudioParam(param, value);
 }
 
+bool ArenaCurrentEncounterContinuityStepNode::VerifyCondition(const Common::ContinuityPath&) const {
+    const std::shared_ptr<ArenaProgress::ArenaFight>& active =
+        VelmoraGameStateManager::Instance()->Arena().ActiveFight();
+    return active && &active->Asset() == asset;
+}
+
 } // namespace Velmora::Game
 
 namespace Velmora {
 using Common::ContinuityActionNode;
+using Game::ArenaCurrentEncounterContinuityStepNode;
 using Game::CharacterPresetSwitchAction;
 using Game::DoorToggleAction;
 using Game::ExtraAmbienceToggleAction;
@@ -153,5 +163,9 @@ VELMORA_TYPE(RainToggleAction, ContinuityActionNode) {
 VELMORA_TYPE(SetAudioParamAction, ContinuityActionNode) {
     type.Field("param", &SetAudioParamAction::param);
     type.Field("value", &SetAudioParamAction::value);
+}
+
+VELMORA_TYPE(ArenaCurrentEncounterContinuityStepNode, Common::ContinuityStepNodeBase) {
+    type.Field("asset", &ArenaCurrentEncounterContinuityStepNode::asset);
 }
 } // namespace Velmora

@@ -113,7 +113,20 @@ private:
     void Fire() override;
 };
 
-// TODO(arena): ArenaCurrentEncounterContinuityStepNode, which passes while the arena's active fight is its asset.
+class ArenaFightAsset;
+
+/// Passes while the arena's active fight is this one.
+class ArenaCurrentEncounterContinuityStepNode : public Common::ContinuityStepNodeBase {
+public:
+    const ArenaFightAsset* asset = nullptr;
+
+    bool VerifyNodeSetup() const override { return asset != nullptr; }
+    bool VerifyCondition(const Common::ContinuityPath& path) const override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
 // TODO(breakables): ObjectToBrokenNode, which shows breakable props broken.
 
 } // namespace Velmora::Game

@@ -1,5 +1,7 @@
 #include "VelmoraGame/PlayerItems/ItemPickup.h"
 
+#include "VelmoraGame/Encounters/Encounter.h"
+
 #include "Common/Blackboards/BlackboardManager.h"
 #include "Common/Ids/AssetWithGUID.h"
 #include "Common/ItemSystem/Inventory.h"
@@ -24,7 +26,10 @@ void ItemPickup::Awake() {
             }
         return;
     case Mode::Encounter:
-        // TODO(encounters): Fire when the parent encounter raises EndingAnimationFinished.
+        if (const Ref<Encounter> encounter = GetComponentInParent<Encounter>())
+            encounter->EndingAnimationFinished.Subscribe(this, [this](Ref<Encounter>) { Fire(); });
+        else
+            Log::Error("{}: an encounter pickup has no encounter above it", GetObject().Path());
         return;
     case Mode::Touch:
     case Mode::Manual:

@@ -38,6 +38,7 @@ namespace Velmora::Game {
 namespace {
 
 constexpr const char* HasControlParameter = "has_control";
+constexpr std::string_view EncounterStartTrigger = "encounter-start";
 constexpr const char* AttackAngleParameter = "attack-angle";
 
 void Force(const Common::FlagVariable* flag, bool up) {
@@ -347,6 +348,20 @@ void PlayerController::OnDeathAnimationOver() {
 
 void PlayerController::FireHitboxPing() {
     player_.FireHitboxPing();
+}
+
+void PlayerController::SetActiveEncounter(Ref<Encounter> encounter) {
+    if (encounter == activeEncounter_)
+        return;
+    EncounterChanged.Invoke(encounter);
+    if (encounter) {
+        body_.FireIdTrigger(std::string(EncounterStartTrigger));
+        body_.triggers.EnteredEncounter.Invoke();
+    } else {
+        body_.triggers.EncounterOver.Invoke();
+    }
+    activeEncounter_ = std::move(encounter);
+    Force(configs_.hasEncounterVariable, static_cast<bool>(activeEncounter_));
 }
 
 void PlayerController::OnHasControlChanged(bool value) {

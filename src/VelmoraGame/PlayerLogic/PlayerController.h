@@ -37,6 +37,7 @@ class CounterContext;
 class EnemyEnduranceHitEventContext;
 class ICounterableUnit;
 class IShover;
+class Encounter;
 class KnockbackPreset;
 class PlayerActionsController;
 class PlayerActionsPort;
@@ -60,6 +61,8 @@ public:
     Event<> Died;
     Event<bool> HasControlChanged;
     Event<const std::shared_ptr<CounterContext>&> CounterFinished;
+    /// Raised with the new encounter while the old one is still the active one.
+    Event<Ref<Encounter>> EncounterChanged;
 
     PlayerController(PlayerCharacter& player, PlayerBody& body, const PlayerConfigs& configs,
                      Generated::VelmoraInput& input);
@@ -76,6 +79,9 @@ public:
 
     PlayerCharacter& Player() const { return player_; }
     PlayerBody& Body() const { return body_; }
+    /// The fight the player is in; encounters set it when they start and clear it when they end.
+    const Ref<Encounter>& ActiveEncounter() const { return activeEncounter_; }
+    void SetActiveEncounter(Ref<Encounter> encounter);
     const PlayerConfigs& Configs() const { return configs_; }
     const PlayerOverridePreset* OverridePreset() const { return overridePreset_; }
     bool HasControl() const { return hasControl_; }
@@ -184,6 +190,7 @@ private:
     InputAction* move_ = nullptr;
     const PlayerOverridePreset* overridePreset_ = nullptr;
     bool hasControl_ = false;
+    Ref<Encounter> activeEncounter_;
     /// The condition that a player-locking chat added.
     bool chatLocked_ = false;
     RilletTools::Timer missTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();

@@ -208,7 +208,9 @@ VELMORA_TYPE(CheckpointEventListener, MonoBehaviour) {
     type.Field("checkpoint", &CheckpointEventListener::checkpoint);
 }
 
-VELMORA_TYPE(CheckpointMenuInteraction, MonoInspectableBase) {}
+VELMORA_TYPE(CheckpointMenuInteraction, MonoInspectableBase) {
+    type.Method("Fire", &CheckpointMenuInteraction::Fire);
+}
 
 VELMORA_TYPE(CheckpointSaveTrigger, MonoTrigger) {
     type.Field("checkpoint", &CheckpointSaveTrigger::checkpoint);

@@ -113,6 +113,10 @@ private:
 
 /// The inspectable that opens the checkpoint menu; the game stays paused until the menu closes, however it closes.
 class CheckpointMenuInteraction : public Common::MonoInspectableBase {
+public:
+    /// Opens the menu as an inspection does, for triggers that stand in for the inspection.
+    void Fire() { Inspect({}); }
+
 protected:
     void OnInspect(Callback<> finished) override;
 

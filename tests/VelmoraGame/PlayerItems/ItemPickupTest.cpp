@@ -31,6 +31,14 @@ struct ItemPickupTest : ItemSessionTest {
             "components": {{"ItemPickup": {{"inventoryItem": "{}"{}}}, "GuidObject": {{"objID": "{}"}}}}}},)",
                            name, item, fields, id);
     }
+    /// Reads the shown notification away, as Submit does.
+    void Dismiss() {
+        Input::Key("enter", true);
+        Step();
+        Input::Key("enter", false);
+        Advance(1);
+    }
+
     void Touch() {
         Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
         player->GetObject().SetPosition(Vec2(4, 0));

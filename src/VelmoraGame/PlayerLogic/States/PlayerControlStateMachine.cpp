@@ -8,6 +8,7 @@
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/UI/Graphic.h"
 #include "RilletTools/Common/Wait.h"
+#include "VelmoraGame/Encounters/Encounter.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -183,7 +184,8 @@ void DeadState::Begin() {
         body.rb->SetBodyType(RigidbodyType2D::Static);
     }
     body.triggers.DeathAnimationStart.Invoke();
-    // TODO(encounters): tell the active encounter that the player died.
+    if (const Ref<Encounter> encounter = player.ActiveEncounter())
+        encounter->OnPlayerDead(player.Player());
 }
 
 void DeadState::End() {
