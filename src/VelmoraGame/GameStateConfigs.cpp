@@ -6,6 +6,7 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/Quests/QuestAsset.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
@@ -36,6 +37,7 @@ VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {
     type.Field("teaItemRefs", &VelmoraPersistenceOperationsRunner::References::teaItemRefs);
     type.Field("playerActionSetRefs", &VelmoraPersistenceOperationsRunner::References::playerActionSetRefs);
     type.Field("currencies", &VelmoraPersistenceOperationsRunner::References::currencies);
+    type.Field("questAssets", &VelmoraPersistenceOperationsRunner::References::questAssets);
 }
 
 VELMORA_TYPE(GameStateConfigs, Asset) {
@@ -52,6 +54,8 @@ VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("isRoguelikeVar", &GameStateConfigs::isRoguelikeVar);
     type.Field("persistenceAssetRefs", &GameStateConfigs::persistenceAssetRefs);
     type.Field("easyModeEffects", &GameStateConfigs::easyModeEffects);
+    type.Field("preStartedQuests", &GameStateConfigs::preStartedQuests);
+    type.Field("postGameCompletedQuests", &GameStateConfigs::postGameCompletedQuests);
 }
 
 } // namespace Velmora

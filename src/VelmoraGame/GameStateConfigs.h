@@ -9,7 +9,8 @@
 
 namespace Velmora::Common {
 class FlagVariable;
-}
+class QuestAsset;
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
@@ -50,7 +51,10 @@ public:
     /// Up in roguelike sessions.
     Common::FlagVariable* isRoguelikeVar = nullptr;
     VelmoraPersistenceOperationsRunner::References persistenceAssetRefs;
-    // TODO(quests): preStartedQuests and postGameCompletedQuests.
+    /// Triggered at every session start, in order.
+    std::vector<const Common::QuestAsset*> preStartedQuests;
+    /// Triggered and completed at session start once the ending was seen.
+    std::vector<const Common::QuestAsset*> postGameCompletedQuests;
     // TODO(arena): the arena setup.
     /// Switched on when a session is built on the easy difficulty.
     std::vector<EffectAsset*> easyModeEffects;

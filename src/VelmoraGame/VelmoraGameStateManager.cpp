@@ -28,7 +28,8 @@ void VelmoraGameStateManager::OnAwake() {
 void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty) {
     if (config->isRoguelikeVar)
         config->isRoguelikeVar->ForceValueTo(isRoguelike);
-    // TODO(quests): QuestRunner. TODO(arena): ArenaProgress from the arena setup.
+    questRunner_ = std::make_unique<Common::QuestRunner>();
+    // TODO(arena): ArenaProgress from the arena setup.
     inventory_ = std::make_unique<Common::InventorySet>(config->inventory);
     effectRunner_ = std::make_unique<EffectRunner>();
     teaWardrobe_ =
@@ -46,7 +47,7 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
                                                          *effectRunner_, config->trinkets);
     upgrades_ =
         std::make_unique<PlayerUpgrades>(inventory_->GetInventory(VelmoraInventoryIds::Upgrades), config->upgrades);
-    // TODO(dialogue): the dialogue-keys updater on this manager.
+    dialogueKeysUpdater_ = std::make_unique<VelmoraDialogueKeysUpdater>(*this);
     ApplyDifficulty(difficulty);
 }
 
@@ -71,10 +72,20 @@ void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficult
 
 void VelmoraGameStateManager::Start() {
     upgrades_->OnStart();
-    // TODO(dialogue): the keys updater's BeginTracking.
-    // TODO(quests): trigger the pre-started quests; once the ending was seen (HasSeenEnding) complete the
-    // post-game quests.
+    dialogueKeysUpdater_->BeginTracking();
+    StartConfiguredQuests();
     persistenceRunner_->OnGameplaySessionStarted();
+}
+
+void VelmoraGameStateManager::StartConfiguredQuests() {
+    for (const Common::QuestAsset* quest : config->preStartedQuests)
+        questRunner_->OnQuestTriggered(*quest);
+    if (!persistenceRunner_->HasSeenEnding())
+        return;
+    for (const Common::QuestAsset* quest : config->postGameCompletedQuests) {
+        questRunner_->OnQuestTriggered(*quest);
+        questRunner_->SkipQuestToComplete(*quest);
+    }
 }
 
 void VelmoraGameStateManager::PerformPersistenceSave() {

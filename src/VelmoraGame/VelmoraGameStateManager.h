@@ -3,6 +3,7 @@
 #include "Basics/ConfigurableSingleton.h"
 #include "VelmoraGame/GameStateConfigs.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
+#include "VelmoraGame/LevelScripting/VelmoraDialogueKeysUpdater.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
 #include "VelmoraGame/Status/PlayerUpgrades.h"
@@ -28,6 +29,7 @@ public:
     VelmoraGameStateManager();
     ~VelmoraGameStateManager() override;
 
+    Common::QuestRunner& Quests() const { return *questRunner_; }
     VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
     Common::InventorySet& Inventories() const { return *inventory_; }
     TeaWardrobe& Teas() const { return *teaWardrobe_; }
@@ -57,9 +59,11 @@ private:
     void Start() override;
     void InitializeStates(bool isRoguelike, VelmoraDifficultySetting difficulty);
     void ApplyDifficulty(VelmoraDifficultySetting difficulty);
+    void StartConfiguredQuests();
 
     VelmoraGameMode activeGameMode_ = VelmoraGameMode::Regular;
     VelmoraDifficultySetting activeDifficulty_ = VelmoraDifficultySetting::Regular;
+    std::unique_ptr<Common::QuestRunner> questRunner_;
     std::unique_ptr<Common::InventorySet> inventory_;
     std::unique_ptr<EffectRunner> effectRunner_;
     std::unique_ptr<TeaWardrobe> teaWardrobe_;
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
     std::unique_ptr<TrinketWardrobe> trinketWardrobe_;
     std::unique_ptr<PlayerUpgrades> upgrades_;
+    std::unique_ptr<VelmoraDialogueKeysUpdater> dialogueKeysUpdater_;
 };
 
 } // namespace Velmora::Game

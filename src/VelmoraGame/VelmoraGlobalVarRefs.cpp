@@ -1,6 +1,7 @@
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
 
 namespace Velmora {
 
@@ -11,6 +12,7 @@ using Game::VelmoraGlobalVarsRefsAsset;
 VELMORA_TYPE(VelmoraGlobalVarsRefsAsset, Asset) {
     type.Field("refs", &VelmoraGlobalVarsRefsAsset::refs);
     type.Field("lockedGateMessage", &VelmoraGlobalVarsRefsAsset::lockedGateMessage);
+    type.Field("BannaiPreset", &VelmoraGlobalVarsRefsAsset::BannaiPreset);
 }
 
 VELMORA_TYPE(VelmoraGlobalVarRefs, MonoSingletonBase) {}

@@ -7,10 +7,13 @@
 
 namespace Velmora::Game {
 
+class PlayerOverridePreset;
+
 class VelmoraGlobalVarsRefsAsset : public Asset {
 public:
     Common::GenericDictionary<std::string, Common::BlackboardVariable*> refs;
-    // TODO(player): BannaiPreset, the override preset of the second playable character.
+    /// The override preset of the second playable character.
+    const PlayerOverridePreset* BannaiPreset = nullptr;
     /// The entry of "GameStrings" shown at a locked gate.
     std::string lockedGateMessage;
 };
@@ -40,6 +43,7 @@ public:
         return *typed;
     }
     const std::string& lockedGateMessage() const { return config->lockedGateMessage; }
+    const PlayerOverridePreset* BannaiPreset() const { return config->BannaiPreset; }
 
 private:
     VELMORA_DESCRIBED;

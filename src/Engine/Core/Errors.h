@@ -17,6 +17,7 @@ public:
 // clang-format off
 struct ArgumentError : Error { using Error::Error; };
 struct ContentError : Error { using Error::Error; };
+struct DuplicateKeyError : Error { using Error::Error; };
 struct InvalidCastError : Error { using Error::Error; };
 struct InvalidOperationError : Error { using Error::Error; };
 struct MissingKeyError : Error { using Error::Error; };

@@ -27,6 +27,20 @@ VELMORA_TYPE(DialogueProject, Asset) {
     type.Field("scripts", &DialogueProject::scripts);
 }
 
+// Registrations of the libraries' commands.
+
+namespace {
+std::vector<DialogueActionsRegistration>& Registrations() {
+    static std::vector<DialogueActionsRegistration> registrations;
+    return registrations;
+}
+} // namespace
+
+bool AddDialogueActionsRegistration(DialogueActionsRegistration registration) {
+    Registrations().push_back(registration);
+    return true;
+}
+
 // Lines.
 
 std::string DialogueLine::CharacterName() const {
@@ -116,6 +130,8 @@ void DialogueRunner::Awake() {
     if (!variableStorage)
         variableStorage = GetObject().AddComponent<InMemoryVariableStorage>();
     AddBuiltIns();
+    for (const DialogueActionsRegistration registration : Registrations())
+        registration(*this);
     SetInitialVariables(false);
 }
 
@@ -355,11 +371,17 @@ void DialogueRunner::RunLine(const Dialogue::Instruction& instruction) {
     pending_.assign(lineViews_.size(), true);
     waiting_ = Waiting::Line;
     const int ticket = ++ticket_;
-    for (std::size_t i = 0; i < lineViews_.size(); ++i)
-        if (lineViews_[i] && ticket == ticket_)
-            Guarded(this, [&] {
-                lineViews_[i]->RunLine(line_, {this, [this, ticket, i] { OnLineFinished(ticket, i); }});
-            });
+    for (std::size_t i = 0; i < lineViews_.size(); ++i) {
+        if (!lineViews_[i] || ticket != ticket_)
+            continue;
+        // A view that cannot show the line is done with it, so that the dialogue goes on.
+        try {
+            lineViews_[i]->RunLine(line_, {this, [this, ticket, i] { OnLineFinished(ticket, i); }});
+        } catch (const std::exception& error) {
+            ReportError(instruction.line, error.what());
+            OnLineFinished(ticket, i);
+        }
+    }
 }
 
 bool DialogueRunner::AllViewsDone(int ticket, std::size_t view, Waiting stage) {
@@ -460,11 +482,17 @@ void DialogueRunner::RunCommand(const Dialogue::Instruction& instruction) {
     if (!routine)
         return;
     waiting_ = Waiting::Command;
-    StartRoutine(AwaitCommand(std::move(routine), ++ticket_));
+    StartRoutine(AwaitCommand(std::move(routine), ++ticket_, instruction.line, words[0]));
 }
 
-Routine DialogueRunner::AwaitCommand(Routine command, int ticket) {
-    co_await std::move(command);
+Routine DialogueRunner::AwaitCommand(Routine command, int ticket, int line, std::string name) {
+    // A command that fails after its first step is reported like one that fails at once, and the script goes on.
+    try {
+        co_await std::move(command);
+    } catch (const std::exception& error) {
+        if (ticket == ticket_)
+            ReportError(line, fmt::format("{}: {}", name, error.what()));
+    }
     if (ticket == ticket_ && waiting_ == Waiting::Command) {
         waiting_ = Waiting::Nothing;
         Resume();

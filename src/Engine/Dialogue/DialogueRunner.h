@@ -11,6 +11,20 @@
 namespace Velmora {
 
 class DialogueProject;
+class DialogueRunner;
+
+/// How a library gives every runner its commands and functions: each runner applies every registration when it
+/// wakes, after its built-ins, in the order the libraries handed them over.
+///
+///     VELMORA_DIALOGUE_ACTIONS(RegisterActions) { runner.AddCommandHandler("close_box", &CloseBox); }
+using DialogueActionsRegistration = void (*)(DialogueRunner& runner);
+/// Called once per library, when it loads; returns true so that it can initialise a constant.
+bool AddDialogueActionsRegistration(DialogueActionsRegistration registration);
+
+#define VELMORA_DIALOGUE_ACTIONS(Name)                                                                                 \
+    static void Name(::Velmora::DialogueRunner& runner);                                                               \
+    [[maybe_unused]] static const bool Name##Added = ::Velmora::AddDialogueActionsRegistration(&Name);                 \
+    static void Name([[maybe_unused]] ::Velmora::DialogueRunner& runner)
 
 /// One line as a view shows it.
 struct DialogueLine {
@@ -122,7 +136,7 @@ private:
     void AddBuiltIns();
     void AddCommand(std::string name, std::size_t parameters, std::size_t defaults, Command command);
     Routine FirstStep();
-    Routine AwaitCommand(Routine command, int ticket);
+    Routine AwaitCommand(Routine command, int ticket, int line, std::string name);
 
     void Resume();
     void Execute();

@@ -27,4 +27,13 @@ constexpr bool IsAndroid() {
     return IsMobile();
 }
 
+/// A build made for developers, with its checks and debug aids; release builds are optimised without them.
+constexpr bool IsDevelopmentBuild() {
+#if defined(NDEBUG)
+    return false;
+#else
+    return true;
+#endif
+}
+
 } // namespace Velmora::Platform

@@ -39,6 +39,8 @@ protected:
     virtual void OnStart() {}
     /// Before the source is let go.
     virtual void OnDestroyed() {}
+    /// Counts as fired, so that a one-shot trigger fires no more.
+    void MarkFired() { fired = true; }
 
 private:
     VELMORA_DESCRIBED;

@@ -1,5 +1,7 @@
 #include "VelmoraGame/Audio/DialogueSoundEmitter.h"
 
+#include "Common/Dialogue/DialogueBox.h"
+#include "Common/Dialogue/DialogueCharacter.h"
 #include "Common/UI/UIFollowers.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Content/Type.h"
@@ -8,12 +10,20 @@ namespace Velmora::Game {
 
 void DialogueSoundEmitter::Awake() {
     letterIntervalTimer_ = Common::Stopwatch::CreateWithInfiniteElapsed();
-    // TODO(dialogue-box): follow the DialogueBox in the parents through ActiveCharacterChanged.
+    box_ = GetObject().GetComponentInParent<Common::DialogueBox>();
+    if (box_)
+        box_->ActiveCharacterChanged.Subscribe(this, &DialogueSoundEmitter::RefreshCharacter);
     RefreshCharacter();
 }
 
+void DialogueSoundEmitter::OnDestroy() {
+    if (box_)
+        box_->ActiveCharacterChanged.UnsubscribeAll(this);
+}
+
 void DialogueSoundEmitter::RefreshCharacter() {
-    // TODO(dialogue-box): take the active character's voice event, or none without an active character.
+    const Ref<Common::DialogueCharacter> speaker = box_ ? box_->ActiveCharacter() : Ref<Common::DialogueCharacter>();
+    LetterEventOverride = speaker ? speaker->voiceEventId : std::string();
 }
 
 const std::string& DialogueSoundEmitter::LetterEvent() const {

@@ -7,8 +7,9 @@
 #include <string>
 
 namespace Velmora::Common {
+class DialogueBox;
 class UIFollowObject;
-}
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
@@ -39,9 +40,12 @@ private:
     VELMORA_DESCRIBED;
 
     void Awake() override;
+    void OnDestroy() override;
     void PlayEvent(const std::string& eventPath) const;
     void PlayLetter();
 
+    /// The box among its parents, whose speaker it voices.
+    Ref<Common::DialogueBox> box_;
     Common::Stopwatch letterIntervalTimer_;
     int letterIndex_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "VelmoraGame/MapProgress/FastTravelInfoGraph.h"
 
+#include "Common/Quests/QuestAsset.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 
@@ -36,6 +37,8 @@ VELMORA_TYPE(FastTravelSceneInfoNode, GraphNode) {
     type.Field("startUnlocked", &FastTravelSceneInfoNode::startUnlocked);
 }
 
-VELMORA_TYPE(FastTravelInfoGraph, NodeGraph) {}
+VELMORA_TYPE(FastTravelInfoGraph, NodeGraph) {
+    type.Field("fastTravelQuest", &FastTravelInfoGraph::fastTravelQuest);
+}
 
 } // namespace Velmora

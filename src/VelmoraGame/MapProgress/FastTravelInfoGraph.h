@@ -5,6 +5,10 @@
 #include <memory>
 #include <vector>
 
+namespace Velmora::Common {
+class QuestAsset;
+}
+
 namespace Velmora::Game {
 
 class FastTravelSceneInfo;
@@ -25,7 +29,8 @@ public:
 /// The world's fast-travel stations.
 class FastTravelInfoGraph : public NodeGraph {
 public:
-    // TODO(quests): `fastTravelQuest`, the quest after which birds arrive at locked stations.
+    /// Until it is complete no bird arrives at a locked station.
+    const Common::QuestAsset* fastTravelQuest = nullptr;
 
     /// The station nodes, in the graph's order.
     std::vector<FastTravelSceneInfoNode*> AllInfoNodes() const;

@@ -2,10 +2,12 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Debugging/HvxDebugging.h"
+#include "Common/Quests/QuestRunner.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Localization/Localization.h"
 #include "VelmoraGame/MapProgress/FastTravelInfoGraph.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <algorithm>
 
@@ -70,6 +72,12 @@ void VelmoraMapProgressFastTravel::Initialize() {
         }
     }
     RefreshFastTravelsVar();
+}
+
+bool VelmoraMapProgressFastTravel::FastTravelQuestComplete() const {
+    const FastTravelInfoGraph* graph = owner_.GetSetup().fastTravelInfoGraph;
+    return graph && graph->fastTravelQuest &&
+           VelmoraGameStateManager::Instance()->Quests().IsQuestComplete(*graph->fastTravelQuest);
 }
 
 std::string VelmoraMapProgressFastTravel::ActiveSceneId() const {

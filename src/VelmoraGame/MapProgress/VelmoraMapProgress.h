@@ -50,7 +50,8 @@ public:
     std::string ActiveSceneId() const;
     /// More than one station is unlocked, so there is somewhere to go.
     bool HasTarget() const { return enabledScenes_.size() > 1; }
-    // TODO(quests): FastTravelQuestComplete, from the session's quest runner.
+    /// The station graph's fast-travel quest is complete in the session's quest runner; false without one.
+    bool FastTravelQuestComplete() const;
 
     bool IsSceneUnlocked(std::string_view sceneId) const;
     bool IsActiveSceneUnlocked() const { return IsSceneUnlocked(ActiveSceneId()); }

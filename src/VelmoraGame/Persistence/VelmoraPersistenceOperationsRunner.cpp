@@ -2,6 +2,7 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
@@ -76,7 +77,7 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     const Ref<PersistenceManager> persistence = Persistence();
     const Ref<VelmoraGameStateManager> gameState = GameState();
     persistence->WriteSaveDataByType(GenerateSceneData());
-    // TODO(dialogue): block 2, the dialogue variables.
+    persistence->WriteSaveDataByType(Common::DialogueManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(Common::BlackboardManager::Instance()->GetSaveData());
     persistence->WriteSaveDataByType(gameState->Inventories().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Economy().GetSaveData());
@@ -84,7 +85,7 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     persistence->WriteSaveDataByType(gameState->Teas().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Specials().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Trinkets().GetSaveData());
-    // TODO(quests): block 10, the quests.
+    persistence->WriteSaveDataByType(gameState->Quests().GetSaveData());
     persistence->WriteSaveDataByType(gameState->MapProgress().GetSaveData());
     // TODO(arena): block 12, the arena progress.
     // TODO(roguelike): block 13, the roguelike run, when the session is a roguelike one.
@@ -106,7 +107,7 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     const Ref<PersistenceManager> persistence = Persistence();
     const Ref<VelmoraGameStateManager> gameState = GameState();
     ApplySceneData(persistence->ReadSaveData<VelmoraSaveSceneData>());
-    // TODO(dialogue): block 2, cleared and replaced.
+    Common::DialogueManager::Instance()->LoadSaveData(persistence->ReadSaveData<Common::DialogueSaveData>());
     Common::BlackboardManager::Instance()->LoadSaveData(
         persistence->ReadSaveData<Common::BlackboardManager::SaveData>());
     const Common::InventoryItemRefs& items = Table(refs_.inventoryItemRefs, "inventoryItemRefs");
@@ -119,7 +120,8 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
                                    Table(refs_.teaItemRefs, "teaItemRefs"));
     gameState->Specials().LoadSaveData(persistence->ReadSaveData<SpecialsWardrobe::SaveData>(), items);
     gameState->Trinkets().LoadSaveData(persistence->ReadSaveData<TrinketWardrobe::SaveData>(), items);
-    // TODO(quests): block 10, the quests.
+    gameState->Quests().LoadSaveData(persistence->ReadSaveData<Common::QuestRunner::SaveData>(),
+                                     Table(refs_.questAssets, "questAssets"));
     gameState->MapProgress().LoadSaveData(persistence->ReadSaveData<VelmoraMapProgress::SaveData>());
     // TODO(roguelike): block 13 in roguelike sessions.
     if (!persistence->HasSaveData(ArenaRecordKey))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Blackboards/BlackboardManager.h"
+#include "Common/Quests/QuestRunner.h"
 #include "VelmoraGame/Persistence/SaveRecordKey.h"
 #include "VelmoraGame/Persistence/VelmoraSaveSceneData.h"
 #include "VelmoraGame/Persistence/VelmoraSaveSlotInfo.h"
@@ -8,6 +9,7 @@
 namespace Velmora::Common {
 class CurrencyRefs;
 class InventoryItemRefs;
+class QuestAssetRefs;
 } // namespace Velmora::Common
 
 namespace Velmora::Game {
@@ -18,6 +20,9 @@ class TeaItemRefs;
 template <>
 inline constexpr std::string_view SaveRecordKey<Common::BlackboardManager::SaveData> =
     "Harrowdeck.Blackboards.BlackboardManager+SaveData";
+template <>
+inline constexpr std::string_view SaveRecordKey<Common::QuestRunner::SaveData> =
+    "Harrowdeck.Common.Quests.QuestRunner+SaveData";
 
 /// Turns the play session into one slot file and back. A slot file holds one record per session object, always in
 /// this order, each under its record's key:
@@ -35,7 +40,7 @@ public:
         const TeaItemRefs* teaItemRefs = nullptr;
         const PlayerActionSetRefs* playerActionSetRefs = nullptr;
         const Common::CurrencyRefs* currencies = nullptr;
-        // TODO(quests): the quest table.
+        const Common::QuestAssetRefs* questAssets = nullptr;
     };
 
     explicit VelmoraPersistenceOperationsRunner(References refs) : refs_(refs) {}

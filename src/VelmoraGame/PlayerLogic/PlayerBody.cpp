@@ -1,9 +1,11 @@
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 
 #include "Common/Buffs/BuffHolder.h"
+#include "Common/Dialogue/DialogueCharacter.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
 #include "Common/Movement/WindArea.h"
+#include "Common/ObjectInspection/ObjectInspector.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
@@ -76,6 +78,7 @@ VELMORA_TYPE(PlayerBodyTriggers) {
 }
 
 VELMORA_TYPE(PlayerBody, MonoBehaviour) {
+    type.Field("inspect", &PlayerBody::inspect);
     type.Field("enemyChecker", &PlayerBody::enemyChecker);
     type.Field("health", &PlayerBody::health);
     type.Field("stamina", &PlayerBody::stamina);
@@ -90,6 +93,8 @@ VELMORA_TYPE(PlayerBody, MonoBehaviour) {
     type.Field("baseRotationPivot", &PlayerBody::baseRotationPivot);
     type.Field("throwSpot", &PlayerBody::throwSpot);
     type.Field("animator", &PlayerBody::animator);
+    type.Field("dialogueAnimator", &PlayerBody::dialogueAnimator);
+    type.Field("dialogueCharacter", &PlayerBody::dialogueCharacter);
     type.Field("idTrigger", &PlayerBody::idTrigger);
     type.Field("dashParticles", &PlayerBody::dashParticles);
     type.Field("triggers", &PlayerBody::triggers);

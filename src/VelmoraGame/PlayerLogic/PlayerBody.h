@@ -17,7 +17,10 @@ class Rigidbody2D;
 namespace Velmora::Common {
 class BuffHolder;
 class HierarchyRotationPivot;
+class DialogueAnimationControllerAnimator;
+class DialogueCharacter;
 class IdTriggerContext;
+class ObjectInspector;
 class StatsHolder;
 class WindAreaChecker;
 } // namespace Velmora::Common
@@ -57,7 +60,8 @@ public:
         Event<> EncounterOver;
     };
 
-    // TODO(inspection): inspect, the inspection probe, once it exists.
+    /// The inspection probe.
+    Ref<Common::ObjectInspector> inspect;
     /// The enemies in reach of aim assist.
     Ref<EnemyChecker> enemyChecker;
     Ref<Health> health;
@@ -75,7 +79,9 @@ public:
     Ref<Common::HierarchyRotationPivot> baseRotationPivot;
     Ref<SceneObject> throwSpot;
     Ref<Animator> animator;
-    // TODO(dialogue): dialogueAnimator and dialogueCharacter, whose id is the player's dialogue id.
+    Ref<Common::DialogueAnimationControllerAnimator> dialogueAnimator;
+    /// Its id is the player's dialogue id: "Kirsa", or the override preset's.
+    Ref<Common::DialogueCharacter> dialogueCharacter;
     Ref<Common::IdTriggerContext> idTrigger;
     std::vector<Ref<ParticleSystem>> dashParticles;
     Triggers triggers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Dialogue/IDialogueMover.h"
 #include "Common/Interactables/InteractionUtils.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "VelmoraGame/Combat/Hitboxes/CombatRoles.h"
@@ -31,7 +32,8 @@ class ScenePortal;
 class PlayerCharacter final : public Common::SceneComponent,
                               public IComboInputReceiver,
                               public Common::IPinger,
-                              public ICountererUnit {
+                              public ICountererUnit,
+                              public Common::IDialogueMover {
 public:
     const PlayerConfigs* configs = nullptr;
     /// The bundle of components; the one on this object when content gives none.
@@ -84,21 +86,25 @@ public:
     /// An enemy took an endurance hit from one of the player's attack volumes.
     void OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context);
     // TODO(encounters): the active encounter, once encounters exist.
-    // TODO(dialogue): IsMoving and the dialogue mover's interface, once dialogue scripts move characters.
 
     /// Pings the checks it touches.
     void FireHitboxPing();
     /// Moves it at once; without applyZ the depth stays.
-    void WarpTo(Vec3 position, bool applyZ);
+    void WarpTo(Vec3 position, bool applyZ) override;
     void LookAtDirection(Vec2 direction);
+    void LookAtDirection(Vec3 direction) override { LookAtDirection(Vec2(direction)); }
     /// Walks to `target` in a scripted move, invulnerable, and calls back with whether it got there; a later move
     /// or anything else that ends the walk calls back with false.
     void MoveTo(Vec2 target, Callback<bool> callback, std::optional<float> speed = {}, bool flip = false,
                 std::string animation = {});
+    void MoveTo(Vec3 target, Callback<bool> callback, std::optional<float> speed = {}, bool flip = false,
+                std::string animation = {}) override {
+        MoveTo(Vec2(target), std::move(callback), speed, flip, std::move(animation));
+    }
     /// The player walks out of the scene and fires the portal's event tags on its body.
     void OnTouchedScenePortal(const ScenePortal& portal);
     /// A scripted move is under way.
-    bool IsMoving() const;
+    bool IsMoving() const override;
     /// The floor index that the stairs walker holds.
     void SetFloor(int floor);
     int Floor() const;

@@ -6,6 +6,8 @@
 
 #include "Common/Blackboards/BlackboardManager.h"
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Dialogue/DialogueCharacter.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/TimeManipulation/TimeManipulationController.h"
@@ -64,7 +66,10 @@ void PlayerController::Init() {
             upgrades->ActionsUnlockStatus().ActionsChanged.Subscribe(&player_, [this] { RebuildActionsController(); });
     if (body_.chargeRunner)
         body_.chargeRunner->Initialize(configs_.chargeSettings, body_.inputRunner.Get(), this);
-    // TODO(dialogue): lock the player while a locking chat runs.
+    if (const Ref<Common::DialogueManager> dialogue = Common::DialogueManager::Instance()) {
+        dialogue->ChatStarted.Subscribe(&player_, [this] { OnChatStarted(); });
+        dialogue->ChatFinished.Subscribe(&player_, [this] { OnChatFinished(); });
+    }
     if (const Ref<Common::MonoSceneManager> scenes = Common::MonoSceneManager::Instance())
         scenes->WillExitSceneByPortal.Subscribe(&player_, [this] { OnExitSceneByPortal(); });
     shoveTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
@@ -116,6 +121,21 @@ void PlayerController::OnExitSceneByPortal() {
         store->SetValue(VelmoraBlackboardIds::PlayerStatus, GenerateStatus(), Common::BlackboardScope::Ephemeral);
 }
 
+void PlayerController::OnChatStarted() {
+    if (chatLocked_ || !Common::DialogueManager::Instance()->PlayerLocked())
+        return;
+    chatLocked_ = true;
+    AddExternalDisableControlCondition();
+}
+
+void PlayerController::OnChatFinished() {
+    if (!chatLocked_)
+        return;
+    chatLocked_ = false;
+    RemoveExternalDisableControlCondition();
+    StartInputDisable(InputDisableTime);
+}
+
 void PlayerController::OnDeadByHealth() {
     if (const auto state = ControlState())
         state->OnDead();
@@ -127,6 +147,11 @@ void PlayerController::OnTookDamage() {
 }
 
 void PlayerController::Cleanup() {
+    if (Common::DialogueManager::HasInstance()) {
+        const Ref<Common::DialogueManager> dialogue = Common::DialogueManager::Instance();
+        dialogue->ChatStarted.UnsubscribeAll(&player_);
+        dialogue->ChatFinished.UnsubscribeAll(&player_);
+    }
     if (overridePreset_ && overridePreset_->flag && overridePreset_->flag->scope != Common::BlackboardScope::Scene)
         overridePreset_->flag->Lower();
     if (statsRefresher_)
@@ -371,7 +396,8 @@ void PlayerController::ApplyOverridePreset(const PlayerOverridePreset* preset) {
     if (overridePreset_ && overridePreset_->flag)
         overridePreset_->flag->Lower();
     overridePreset_ = preset;
-    // TODO(dialogue): the body's dialogue character takes the preset's id, or "Kirsa" without one.
+    if (body_.dialogueCharacter)
+        body_.dialogueCharacter->SetId(preset ? preset->characterId : std::string(DefaultCharacterId));
     if (preset) {
         if (body_.animator)
             body_.animator->controller = preset->animationController;

@@ -161,6 +161,8 @@ public:
                                   std::string sfxOverride, std::string extraTextLine);
     /// Stores health and energy for the next scene's player, unless the body keeps no status across portals.
     void OnExitSceneByPortal();
+    void OnChatStarted();
+    void OnChatFinished();
     std::shared_ptr<PlayerStatus> GenerateStatus() const;
     /// Reports the player's death: Died now; DeathShown once the death has been shown.
     void Die() { FireDeathEvent(); }
@@ -180,6 +182,8 @@ private:
     InputAction* move_ = nullptr;
     const PlayerOverridePreset* overridePreset_ = nullptr;
     bool hasControl_ = false;
+    /// The condition that a player-locking chat added.
+    bool chatLocked_ = false;
     RilletTools::Timer missTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
     RilletTools::Timer shoveTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
     RilletTools::Timer inputDisableTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();

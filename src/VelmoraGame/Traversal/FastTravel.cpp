@@ -23,10 +23,6 @@ VelmoraMapProgressFastTravel& FastTravelOf(const Ref<VelmoraGameStateManager>& s
     return session->MapProgress().fastTravel();
 }
 
-bool FastTravelQuestComplete() {
-    // TODO(quests): VelmoraMapProgressFastTravel's FastTravelQuestComplete, from the session's quest runner.
-    return false;
-}
 } // namespace
 
 void FastTravelBirdStation::Start() {
@@ -50,7 +46,7 @@ void FastTravelBirdStation::OnDisable() {
 
 void FastTravelBirdStation::SetUpAnimations() {
     const bool unlocked = session && FastTravelOf(session).IsActiveSceneUnlocked();
-    animateArrive = FastTravelQuestComplete() && !unlocked && !alwaysStay;
+    animateArrive = session && FastTravelOf(session).FastTravelQuestComplete() && !unlocked && !alwaysStay;
     Play(alwaysStay ? IdleState : unlocked ? EmptyUnlockedState : EmptyState);
 }
 

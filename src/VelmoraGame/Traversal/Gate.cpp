@@ -2,13 +2,19 @@
 
 #include "Common/Blackboards/BlackboardManager.h"
 #include "Common/Debugging/HvxDebugging.h"
+#include "Common/Dialogue/DialogueCharacter.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/Ids/AssetWithGUID.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Tweens/Tweens.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/VelmoraGlobalVarRefs.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora::Game {
@@ -17,6 +23,9 @@ using Common::BlackboardManager;
 using Common::BlackboardScope;
 
 namespace {
+
+/// The table of the locked-gate line.
+constexpr std::string_view GameStringsTable = "GameStrings";
 
 constexpr float OpenShake = 0.05f;
 constexpr int ShakeVibrato = 10;
@@ -51,7 +60,9 @@ void Gate::Start() {
     locks = GetObject().GetComponentsInChildren<GateLock>(Inactive::Include);
     guidObject = RequireId(*this);
     blackboardManager = BlackboardManager::Instance();
-    // TODO(dialogue): the player's mouth, from the current player's dialogue character.
+    if (const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>())
+        if (const Ref<Common::DialogueCharacter> character = player->body->dialogueCharacter)
+            playerMouth = character->Mouth();
     state = ReadState(*blackboardManager, *guidObject);
     if (state->isOpen || startOpen)
         Open(true);
@@ -163,8 +174,11 @@ Routine Gate::TryLocks(Callback<> finished) {
 void Gate::OnLocked(Callback<> finished) {
     finished();
     inspectTimer.Restart();
-    // TODO(dialogue): DialogueManager::ShowFlavour at the player's mouth with the localised lockedGateMessage of
-    // VelmoraGlobalVarRefs, for inspectTime seconds, shown at once.
+    if (playerMouth)
+        Common::DialogueManager::Instance()->ShowFlavour(
+            playerMouth,
+            Localization::Get(GameStringsTable, VelmoraGlobalVarRefs::Instance()->Config()->lockedGateMessage),
+            inspectTime, true);
 }
 
 void GateLock::Start() {

@@ -72,6 +72,8 @@ private:
     Ref<Common::GuidObject> guidObject;
     Ref<Common::BlackboardManager> blackboardManager;
     std::vector<Ref<GateLock>> locks;
+    /// Where the locked-gate line is said: the mouth of the scene player's dialogue character.
+    Ref<SceneObject> playerMouth;
     RilletTools::Timer inspectTimer = RilletTools::Timer::CreateWithInfiniteElapsed();
     /// Whether the doors stand apart, which the saved state may run ahead of until start.
     bool doorsApart = false;

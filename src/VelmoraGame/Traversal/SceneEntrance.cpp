@@ -1,5 +1,7 @@
 #include "VelmoraGame/Traversal/SceneEntrance.h"
 
+#include "Common/Dialogue/DialogueCharacter.h"
+
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Rendering/PaletteSystem.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
@@ -110,9 +112,19 @@ Routine SceneEntrance::WalkIn(Ref<PlayerCharacter> player) {
 Routine SceneEntrance::PlayStillAnimation(Ref<PlayerCharacter> player) {
     // The animation plays where the entrance stands, so the player is placed first.
     Place(*player);
-    // TODO(dialogue-character): play arriveAnimationOverride once on the player's dialogue character, hold its last
-    // frame until it ends, then return the character to idle after the stay.
+    // Without an animation of its own the arrival is only the stay.
+    const Ref<Common::DialogueCharacter> character = player->body && !arriveAnimationOverride.empty()
+                                                         ? player->body->dialogueCharacter
+                                                         : Ref<Common::DialogueCharacter>();
+    if (character) {
+        bool ended = false;
+        character->Animate(arriveAnimationOverride, false, true, {this, [&ended] { ended = true; }});
+        Until over([&ended, &character] { return ended || !character; });
+        co_await over;
+    }
     co_await Seconds(stayTime);
+    if (character)
+        character->ResetToIdle();
 }
 
 void SceneEntrance::CaluclateArriveDirection() {

@@ -1,13 +1,18 @@
 #include "VelmoraGame/UI/VelmoraPauseFocusTargetProvider.h"
 
+#include "Common/Quests/QuestRunner.h"
 #include "Engine/Content/Type.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
 
 Ref<SceneObject> VelmoraPauseFocusTargetProvider::GetFocusSelection() {
-    // TODO(quests): with the session's quest runner, answer assistButton while the assist quest is active and its
-    // AssistStepId step is active, else rogueTutorialButton while the roguelike tutorial step is active. Until quests
-    // run, no tutorial step can be active, so the focus target always makes its own choice.
+    const Common::QuestRunner& quests = VelmoraGameStateManager::Instance()->Quests();
+    if (assistQuest && quests.IsQuestActive(*assistQuest))
+        if (const Common::QuestStepNode* step = assistQuest->GetNode(AssistStepId); step && quests.IsQuestStepActive(*step))
+            return assistButton;
+    if (rogueStepNode && quests.IsQuestStepActive(*rogueStepNode))
+        return rogueTutorialButton;
     return {};
 }
 
@@ -17,7 +22,9 @@ namespace Velmora {
 using Game::VelmoraPauseFocusTargetProvider;
 
 VELMORA_TYPE(VelmoraPauseFocusTargetProvider, MonoBehaviour) {
+    type.Field("assistQuest", &VelmoraPauseFocusTargetProvider::assistQuest);
     type.Field("assistButton", &VelmoraPauseFocusTargetProvider::assistButton);
+    type.Field("rogueStepNode", &VelmoraPauseFocusTargetProvider::rogueStepNode);
     type.Field("rogueTutorialButton", &VelmoraPauseFocusTargetProvider::rogueTutorialButton);
 }
 } // namespace Velmora

@@ -2,6 +2,11 @@
 
 #include "Common/UI/Focus/FocusTarget.h"
 
+namespace Velmora::Common {
+class QuestAsset;
+class QuestStepNode;
+} // namespace Velmora::Common
+
 namespace Velmora::Game {
 
 /// Steers the pause menu's first selection to the button that a running tutorial step points at: the assist options
@@ -11,7 +16,9 @@ class VelmoraPauseFocusTargetProvider : public MonoBehaviour, public Common::IFo
 public:
     static constexpr std::string_view AssistStepId = "pause_popup";
 
+    const Common::QuestAsset* assistQuest = nullptr;
     Ref<SceneObject> assistButton;
+    const Common::QuestStepNode* rogueStepNode = nullptr;
     Ref<SceneObject> rogueTutorialButton;
 
     Ref<SceneObject> GetFocusSelection() override;

@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
@@ -78,6 +79,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
     session->PerformPersistenceSave();
 
     EXPECT_EQ(SlotKeys(), (std::vector<std::string>{"Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData",
+                                                    "Harrowdeck.Common.Dialogue.DialogueSaveData",
                                                     std::string(BlackboardKey),
                                                     "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
                                                     "Harrowdeck.VelmoraGame.Shops.VelmoraEconomy+SaveData",
@@ -85,6 +87,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
                                                     "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
                                                     "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
                                                     std::string(Game::SaveRecordKey<Game::TrinketWardrobe::SaveData>),
+                                                    "Harrowdeck.Common.Quests.QuestRunner+SaveData",
                                                     "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
     const Json file = Json::Parse(SlotFile());
     EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData"),
@@ -160,6 +163,27 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, ALoadBringsTheSessionBackAndStart
 
     session->PerformPersistenceSave();
     EXPECT_NEAR(persistence->GetSaveSlotInfo(1).playedTime, saved, 2 * FrameSeconds);
+}
+
+TEST_F(VelmoraPersistenceOperationsRunnerTest, DialogueVariablesComeBackWithTheSaveAndReplaceThoseSetSince) {
+    {
+        StartSession(VelmoraGameMode::Regular, 1)->PerformPersistenceSave();
+        const Ref<Common::DialogueManager> dialogue = Common::DialogueManager::Instance();
+        dialogue->SetBoolVariable("$took_tea", true);
+        VelmoraGameStateManager::Instance()->PerformPersistenceSave();
+        dialogue->SetBoolVariable("$after_save", true);
+    }
+    Restart();
+    const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+    persistence->SetGameMode(VelmoraGameMode::Regular);
+    persistence->SetActiveSaveSlotIndex(1);
+    const Ref<Common::DialogueManager> dialogue = Common::DialogueManager::Instance();
+    dialogue->SetBoolVariable("$after_save", true);
+    VelmoraGameStateManager::Instance()->PerformLoad();
+    const Common::DialogueSaveData loaded = dialogue->GetSaveData();
+    EXPECT_TRUE(loaded.bools.Contains("$took_tea"));
+    EXPECT_FALSE(loaded.bools.Contains("$after_save"));
+    EXPECT_TRUE(loaded.strings.Contains("$color_highlight"));
 }
 
 TEST_F(VelmoraPersistenceOperationsRunnerTest, WhatThePlayerCarriesComesBackWithTheSave) {

@@ -1,6 +1,7 @@
 #include "VelmoraGame/PlayerLogic/States/PlayerControlStateMachine.h"
 
 #include "Common/IdTriggers/IdTriggerContext.h"
+#include "Common/ObjectInspection/ObjectInspector.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "RilletTools/Common/Wait.h"
@@ -60,9 +61,11 @@ void NoControlStateBase::End() {
 
 void InspectingState::Begin() {
     NoControlStateBase::Begin();
-    // TODO(inspect): ask the body's object inspector to inspect, with ResetState as its completion. Until the body
-    // has one there is nothing to look at, and the inspection is over at once.
-    ResetState();
+    const Ref<Common::ObjectInspector>& inspector = Body().inspect;
+    if (inspector && inspector->CanInspect())
+        inspector->Inspect({this, &InspectingState::ResetState});
+    else
+        ResetState();
 }
 
 void ShowingItemState::Begin() {

@@ -2,6 +2,7 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
+#include "Common/ObjectInspection/ObjectInspector.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
@@ -53,9 +54,9 @@ void PlayerActionsPort::FireTrigger(std::string_view id) {
         triggers->FireTrigger(id);
 }
 
-// TODO(inspection): the body's inspector.
 bool PlayerActionsPort::CanInspect() const {
-    return false;
+    const Ref<Common::ObjectInspector>& inspector = controller_.Body().inspect;
+    return inspector && inspector->CanInspect();
 }
 
 float PlayerActionsPort::AimAssistMaxDistance() const {

@@ -1,0 +1,181 @@
+#include "VelmoraGame/Dialogue/Commands/VelmoraDialogueCommands.h"
+#include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Dialogue/DialogueTestSupport.h"
+#include "Common/IdTriggers/IdTriggerContext.h"
+#include "Common/SceneStructure/MonoSceneManager.h"
+#include "Engine/Input/Input.h"
+#include "Generated/VelmoraInput.h"
+#include "VelmoraGame/Input/VelmoraInputManager.h"
+#include "VelmoraGame/Traversal/Gate.h"
+#include "VelmoraGame/UI/FadeOutOverlay.h"
+#include "VelmoraGame/VelmoraGlobalVarRefs.h"
+
+namespace Velmora::Game {
+namespace {
+
+using Common::DialogueTest;
+
+constexpr const char* Script = R"(
+declare $fast_travel_accepted = true
+=== Fades
+<<fade_out 0.2>>
+<<fade_in_instant>>
+<<fade_out_instant>>
+<<fade_in 0.2>>
+<<fade_wait>>
+Faded.
+=== FreeFades
+<<fade_out_free 0.2>>
+<<fade_in_free 0.2>>
+Free.
+=== Rain
+<<set_rain true>>
+<<set_rain false>>
+<<set_rain true>>
+Rain.
+=== Coins
+<<show_varodi>>
+<<show_varodi>>
+<<hide_varodi>>
+Coins.
+=== Gates
+<<open_gate Sign>>
+<<close_gate Sign>>
+After the gates.
+=== Warp
+<<ninja_warp Ninja Far "">>
+Warped.
+=== FreeWarp
+<<ninja_warp_free Ninja Far smoke-puff>>
+Warping.
+=== Picture
+<<show-interstitial old-map>>
+Pictured.
+=== Input
+<<wait_for_input>>
+Pressed.
+=== Leave
+<<trigger_scene_change meadow west_gate>>
+Leaving.
+)";
+
+class VelmoraDialogueCommandsTest : public DialogueTest {
+public:
+    VelmoraDialogueCommandsTest() : DialogueTest(Script) {}
+
+    FadeOutOverlay& Overlay() const { return *FadeOutOverlay::Instance(); }
+    /// Runs a node whose commands end before its one line, and ends that line.
+    void RunThrough(const std::string& node) {
+        Manager()->StartChat(node);
+        for (int i = 0; i < 300 && Box().CurrentState() != Common::DialogueBox::State::Typing &&
+                        Box().CurrentState() != Common::DialogueBox::State::Typed;
+             ++i)
+            Step();
+    }
+};
+
+TEST_F(VelmoraDialogueCommandsTest, FadesWaitForEachOtherAndTheInstantOnesCloseTheBox) {
+    RunThrough("Fades");
+    EXPECT_FALSE(Overlay().IsShown());
+    EXPECT_FALSE(Overlay().IsInTransition());
+    EXPECT_TRUE(Manager()->IsDialogueRunning());
+    EXPECT_EQ(Shown(), "Faded.");
+    FinishChat();
+
+    Manager()->StartChat("FreeFades");
+    Step(3);
+    // The free fades do not wait: the fade-in came while the fade-out was still running.
+    EXPECT_TRUE(Overlay().IsInTransition());
+    FinishChat();
+}
+
+TEST_F(VelmoraDialogueCommandsTest, RainSwitchesTheRainToggleObject) {
+    const Ref<Common::DialogueObject> rain = AddObject(VelmoraDialogueCommands::RainToggleId);
+    RunThrough("Rain");
+    EXPECT_TRUE(rain->GetObject().ActiveSelf());
+    FinishChat();
+}
+
+TEST_F(VelmoraDialogueCommandsTest, TheCoinFlagCountsItsRaisesAndLowers) {
+    RunThrough("Coins");
+    const auto& flag = VelmoraGlobalVarRefs::Instance()->GetVar<Common::FlagVariable>(VelmoraGlobalVarRefs::ShowVarodi);
+    EXPECT_EQ(flag.Value(), 1);
+    FinishChat();
+}
+
+TEST_F(VelmoraDialogueCommandsTest, AGateCommandOnAnObjectWithoutAGateLogsAndGoesOn) {
+    AddObject("Sign");
+    ExpectError("Dialogue Object 'Sign' is not a gate");
+    RunThrough("Gates");
+    EXPECT_EQ(Shown(), "After the gates.");
+    FinishChat();
+}
+
+TEST_F(VelmoraDialogueCommandsTest, ANinjaWarpHoldsTheSmokeBombThenWarpsAndAnnouncesTheArrival) {
+    const Ref<Common::DialogueCharacter> ninja =
+        Spawn<Common::DialogueCharacter>(R"({"name": "Ninja", "components": {"TestMover": {}, "TestAnimator": {},
+            "IdTriggerContext": {}, "DialogueCharacter": {"id": "Ninja"}}})");
+    AddObject("Far", Vec3(6, 2, 1));
+    std::vector<std::string> fired;
+    const Ref<Common::IdTriggerContext> triggers = ninja->GetComponent<Common::IdTriggerContext>();
+    for (const char* id : {"warp-in", "smoke-puff"})
+        triggers->Register(id, Common::IdTriggerContext::Action{owner, [&fired, id] { fired.push_back(id); }});
+    Manager()->StartChat("Warp");
+    Step(3);
+    auto& animator = Get<Common::TestAnimator>(ninja);
+    ASSERT_EQ(animator.played, std::vector<std::string>{"smokebomb"});
+    animator.EndOldest();
+    Advance(0.1);
+    EXPECT_EQ(ninja->Position(), Vec3(6, 2, 0));
+    EXPECT_EQ(animator.Last(), "idle (loop)");
+    EXPECT_EQ(fired, std::vector<std::string>{"warp-in"});
+    FinishChat();
+
+    // The free form goes on at once; its trigger answers the smoke bomb's event while the warp runs.
+    fired.clear();
+    animator.pending.clear();
+    RunThrough("FreeWarp");
+    EXPECT_EQ(Shown(), "Warping.");
+    triggers->FireTrigger(VelmoraDialogueCommands::SmokeBombTrigger);
+    animator.EndOldest();
+    Advance(0.1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"smoke-puff", "warp-in"}));
+    triggers->FireTrigger(VelmoraDialogueCommands::SmokeBombTrigger);
+    EXPECT_EQ(fired.size(), 2u) << "the relay is gone after the warp";
+    FinishChat();
+}
+
+TEST_F(VelmoraDialogueCommandsTest, AStoryPictureIsSkippedWhileTheRoguelikeIsDisabled) {
+    VelmoraGlobalVarRefs::Instance()
+        ->GetVar<Common::BoolVariable>(VelmoraGlobalVarRefs::RoguelikeDisabled)
+        .SetValue(true);
+    RunThrough("Picture");
+    EXPECT_EQ(Shown(), "Pictured.");
+    FinishChat();
+}
+
+TEST_F(VelmoraDialogueCommandsTest, WaitingForInputHoldsTheScriptUntilSubmitOrCancel) {
+    // The command relies on the UI map being on, as it is in menus and dialogue.
+    VelmoraInputManager::Instance()->Input().UI().Cancel().Enable();
+    Manager()->StartChat("Input");
+    Step(10);
+    EXPECT_NE(Box().CurrentState(), Common::DialogueBox::State::Typing);
+    Input::Key("escape", true);
+    Step();
+    Input::Key("escape", false);
+    Step(4);
+    EXPECT_EQ(Shown(), "Pressed.");
+    FinishChat();
+}
+
+TEST_F(VelmoraDialogueCommandsTest, ASceneChangeFadesFirstAndLeavesOnlyWhenTheChatEnds) {
+    RunThrough("Leave");
+    EXPECT_TRUE(Overlay().IsShown());
+    EXPECT_EQ(Common::MonoSceneManager::Instance()->PortalEntrance, "west_gate");
+    EXPECT_FALSE(Common::MonoSceneManager::Instance()->IsLoading());
+    FinishChat();
+    EXPECT_TRUE(Common::MonoSceneManager::Instance()->IsLoading() || Logged("meadow") > 0);
+}
+
+} // namespace
+} // namespace Velmora::Game
