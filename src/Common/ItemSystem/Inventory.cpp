@@ -24,10 +24,11 @@ void Inventory::RegisterKnown(const InventoryItemBase& item) {
         items_[&item] = 0;
 }
 
+// The hooks may add to this very inventory (a bundle does), which can move the entries: no reference to a count is
+// held across them.
 void Inventory::Add(const InventoryItemBase& item, int amount) {
     const bool first = !items_.Contains(&item);
-    int& count = items_[&item];
-    count += amount;
+    const int count = items_[&item] += amount;
     item.OnAcquired(amount);
     const InventoryEventArgs change{.wasFirstPickup = first, .delta = amount, .finalBalance = count, .item = &item};
     ItemPickedUp.Invoke(change);
@@ -35,8 +36,7 @@ void Inventory::Add(const InventoryItemBase& item, int amount) {
 }
 
 void Inventory::Spend(const InventoryItemBase& item, int amount) {
-    int& count = items_.At(&item);
-    count -= amount;
+    const int count = items_.At(&item) -= amount;
     item.OnSpent(amount);
     const InventoryEventArgs change{.delta = -amount, .finalBalance = count, .item = &item};
     ItemSpent.Invoke(change);

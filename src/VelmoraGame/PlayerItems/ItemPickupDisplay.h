@@ -34,6 +34,7 @@ public:
 private:
     VELMORA_DESCRIBED;
 
+    void OnAwake() override {}
     void Start() override;
     void TryNextAnimation();
     void OnAnimationFinished();

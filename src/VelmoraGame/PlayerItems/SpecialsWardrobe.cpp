@@ -16,6 +16,9 @@ namespace Velmora::Game {
 SpecialsWardrobe::SpecialsWardrobe(const Setup& setup, Common::Inventory& inventory)
     : setup_(setup), inventory_(inventory), selection_(nullptr, {this, &SpecialsWardrobe::OnSelectionChanged}) {
     inventory_.ItemPickedUp.Subscribe(this, &SpecialsWardrobe::OnItemPickedUp);
+    // The variable is an asset and outlives the session: a new session must not find the last one's special in it.
+    if (setup_.selectedSpecialVar)
+        setup_.selectedSpecialVar->SetValue(nullptr);
 }
 
 SpecialsWardrobe::~SpecialsWardrobe() {

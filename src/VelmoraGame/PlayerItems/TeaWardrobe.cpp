@@ -108,6 +108,15 @@ TeaWardrobe::Slot& TeaWardrobe::At(int index) const {
     return *slots_[static_cast<std::size_t>(index)];
 }
 
+std::vector<const TeaItem*> TeaWardrobe::UnlockedHerbs() const {
+    std::vector<const TeaItem*> teas;
+    for (const Common::InventoryItemBase* item : herbsInventory_.AllItems())
+        if (const auto* herb = dynamic_cast<const TeaHerbItem*>(item); herb && herb->teaType)
+            teas.push_back(herb->teaType);
+    std::ranges::stable_sort(teas, {}, &TeaItem::orderIndex);
+    return teas;
+}
+
 int TeaWardrobe::GetHerbCount(const TeaItem& tea) const {
     return tea.herbItem ? herbsInventory_.GetItemCount(*tea.herbItem) : -1;
 }

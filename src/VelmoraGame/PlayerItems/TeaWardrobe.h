@@ -69,6 +69,8 @@ public:
     int ActiveSlotIndex() const { return activeSlotIndex_; }
     int UnlockedSlotsAmount() const { return static_cast<int>(slots_.size()); }
     bool RemoveOnEmptyEnabled() const { return removeOnEmptyEnabled_; }
+    /// The teas whose herb is known or held, by the teas' order (ties in inventory order).
+    std::vector<const TeaItem*> UnlockedHerbs() const;
     /// The herbs held of the tea, -1 when never collected.
     int GetHerbCount(const TeaItem& tea) const;
 

@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 namespace Velmora::Game {
 
 void ItemToggleBase::Start() {
+    session_ = VelmoraGameStateManager::Instance();
     inventories_ = WatchedInventories();
     Check();
     if (checkOnStartOnly)
@@ -23,7 +25,7 @@ void ItemToggleBase::Start() {
 }
 
 void ItemToggleBase::OnDestroy() {
-    if (checkOnStartOnly)
+    if (checkOnStartOnly || !session_)
         return;
     for (Common::Inventory* inventory : inventories_) {
         inventory->ItemPickedUp.Unsubscribe(this, &ItemToggleBase::OnInventoryChanged);

@@ -14,6 +14,7 @@ struct InventoryEventArgs;
 namespace Velmora::Game {
 
 class KeyItem;
+class VelmoraGameStateManager;
 
 /// How a toggle tests each listed item: ever collected, or held at least `requirement` times.
 enum class ItemToggleMode { CollectOnce = 0, HasAtLeast = 1 };
@@ -68,6 +69,8 @@ private:
 
     std::optional<bool> isOn_;
     std::vector<Common::Inventory*> inventories_;
+    /// The session that owns those inventories; once it is gone there is nothing left to unsubscribe from.
+    Ref<VelmoraGameStateManager> session_;
 };
 
 /// A toggle over any items, each counted in its own inventory.

@@ -111,25 +111,24 @@ void PlayerStatsRefresher::Cleanup() {
 }
 
 // While a preset is applied its counts hold; else the collected upgrades do.
-int PlayerStatsRefresher::HealthIncreases() const {
+int PlayerStatsRefresher::Increases(int PlayerOverridePreset::*presetCount,
+                                    int (PlayerUpgrades::*upgradesCount)() const) const {
     if (const PlayerOverridePreset* preset = player_.OverridePreset())
-        return preset->healthIncreases;
+        return preset->*presetCount;
     const PlayerUpgrades* upgrades = PlayerUpgrades::Instance();
-    return upgrades ? upgrades->HealthIncreases() : 0;
+    return upgrades ? (upgrades->*upgradesCount)() : 0;
+}
+
+int PlayerStatsRefresher::HealthIncreases() const {
+    return Increases(&PlayerOverridePreset::healthIncreases, &PlayerUpgrades::HealthIncreases);
 }
 
 int PlayerStatsRefresher::ManaIncreases() const {
-    if (const PlayerOverridePreset* preset = player_.OverridePreset())
-        return preset->manaIncreases;
-    const PlayerUpgrades* upgrades = PlayerUpgrades::Instance();
-    return upgrades ? upgrades->ManaIncreases() : 0;
+    return Increases(&PlayerOverridePreset::manaIncreases, &PlayerUpgrades::ManaIncreases);
 }
 
 int PlayerStatsRefresher::StaminaIncreases() const {
-    if (const PlayerOverridePreset* preset = player_.OverridePreset())
-        return preset->staminaIncreases;
-    const PlayerUpgrades* upgrades = PlayerUpgrades::Instance();
-    return upgrades ? upgrades->StaminaIncreases() : 0;
+    return Increases(&PlayerOverridePreset::staminaIncreases, &PlayerUpgrades::StaminaIncreases);
 }
 
 void PlayerStatsRefresher::SetModifier(const char* id, float value) {

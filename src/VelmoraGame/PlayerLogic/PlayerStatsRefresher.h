@@ -10,6 +10,8 @@ namespace Velmora::Game {
 class PlayerBody;
 class PlayerConfigs;
 class PlayerController;
+class PlayerOverridePreset;
+class PlayerUpgrades;
 
 /// Creates the player's stats and keeps the meter maxima in step with the upgrades in force, the applied override
 /// preset and the global base health.
@@ -40,6 +42,7 @@ public:
 private:
     /// Story mode refills a raised meter; roguelike mode adds only the raise.
     static bool RefillsOnRaise();
+    int Increases(int PlayerOverridePreset::*presetCount, int (PlayerUpgrades::*upgradesCount)() const) const;
     void SetModifier(const char* id, float value);
 
     PlayerController& player_;

@@ -69,6 +69,16 @@ TEST_F(SpecialsWardrobeTest, TheSelectionWrapsAroundBothEndsAndFollowsUnequippin
     EXPECT_EQ(announced, (std::vector<std::string>{"Dash", "Burst", "Dash", "Burst", "Dash", "none"}));
 }
 
+TEST_F(SpecialsWardrobeTest, ANewSessionsWardrobeDoesNotInheritTheLastSelection) {
+    {
+        SpecialsWardrobe last = Wardrobe();
+        last.EquipSpecial(dash);
+        ASSERT_EQ(selected->Value(), &dashAction);
+    }
+    const SpecialsWardrobe next = Wardrobe();
+    EXPECT_EQ(selected->Value(), nullptr) << "the special input must not reach a special this session lacks";
+}
+
 TEST_F(SpecialsWardrobeTest, SelectingASpecialThatIsNotEquippedChangesNothing) {
     SpecialsWardrobe wardrobe = Wardrobe();
     wardrobe.EquipSpecial(dash);

@@ -98,5 +98,22 @@ TEST_F(TeaWardrobeTest, RemovingASlotActivatesTheOneBefore) {
     EXPECT_EQ(wardrobe.ActiveSlot(), nullptr);
 }
 
+TEST_F(TeaWardrobeTest, KnownHerbsListTheirTeasInTheTeasOrder) {
+    UndrunkTea ember, moss;
+    TeaHerbItem emberHerb, mossHerb;
+    ember.orderIndex = 2;
+    moss.orderIndex = 1;
+    mint.orderIndex = 2;
+    emberHerb.teaType = &ember;
+    mossHerb.teaType = &moss;
+    TeaWardrobe wardrobe = Wardrobe(0);
+    herbs.Add(emberHerb, 1);
+    herbs.RegisterKnown(mintHerb);
+    herbs.Add(mossHerb, 2);
+    EXPECT_EQ(wardrobe.UnlockedHerbs(), (std::vector<const TeaItem*>{&moss, &ember, &mint}))
+        << "by order, then as found; known herbs count";
+    EXPECT_EQ(wardrobe.GetHerbCount(mint), 0);
+}
+
 } // namespace
 } // namespace Velmora

@@ -1,20 +1,20 @@
 #include "VelmoraGame/UI/Notifications/NotificationManager.h"
 
+#include "Common/ItemSystem/Inventory.h"
+#include "Common/ItemSystem/InventoryItemBase.h"
+#include "Common/Localization/LocalizedString.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "Common/TimeManipulation/TimeManipulationController.h"
 #include "Common/UI/CanvasIds.h"
 #include "Common/UI/GlobalCanvasManager.h"
 #include "Common/UI/UIFollowers.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Text/Typewriter.h"
 #include "Engine/UI/Canvas.h"
 #include "RilletTools/Common/Wait.h"
-#include "Common/ItemSystem/Inventory.h"
-#include "Common/ItemSystem/InventoryItemBase.h"
-#include "Common/Localization/LocalizedString.h"
-#include "Engine/Core/Errors.h"
 #include "VelmoraGame/PlayerItems/ItemPickupDisplay.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -34,8 +34,17 @@ void NotificationManager::OnAwake() {
     pickupDisplay = Common::GetSceneComponent<ItemPickupDisplay>();
 }
 
+// The manager may wake before the scene's player and display have registered, so a missing one is looked up again.
+void NotificationManager::FindSceneParts() {
+    if (!player)
+        player = Common::GetSceneComponent<PlayerCharacter>();
+    if (!pickupDisplay)
+        pickupDisplay = Common::GetSceneComponent<ItemPickupDisplay>();
+}
+
 void NotificationManager::RunItemNotification(const Common::InventoryItemBase& item, Callback<> callback,
                                               bool forceFullAnimation, Sprite* spriteOverride) {
+    FindSceneParts();
     if (forceFullAnimation)
         return RunFullAnimation(item, std::move(callback), spriteOverride);
     switch (item.collectMode()) {
@@ -60,8 +69,8 @@ void NotificationManager::RunItemNotification(const Common::InventoryItemBase& i
 
 void NotificationManager::RunFullAnimation(const Common::InventoryItemBase& item, Callback<> callback,
                                            Sprite* spriteOverride) {
-    const std::string name = Common::LocalizedString{ItemInfoTable, item.localizationId + "_displayName"}
-                                 .GetLocalizedString();
+    const std::string name =
+        Common::LocalizedString{ItemInfoTable, item.localizationId + "_displayName"}.GetLocalizedString();
     const std::string extra =
         item.extraCollectMessage.empty()
             ? std::string()
@@ -76,6 +85,7 @@ void NotificationManager::RunFullAnimation(const Common::InventoryItemBase& item
 }
 
 void NotificationManager::RunPickupNotification(const Common::InventoryItemBase& item, Callback<> callback) {
+    FindSceneParts();
     if (pickupDisplay)
         pickupDisplay->ShowItem(item);
     callback();

@@ -73,6 +73,7 @@ private:
     void OnAwake() override;
     void Show(TextNotification notification);
     void OnDismissed();
+    void FindSceneParts();
     void RunFullAnimation(const Common::InventoryItemBase& item, Callback<> callback, Sprite* spriteOverride);
 
     std::deque<TextNotification> next;

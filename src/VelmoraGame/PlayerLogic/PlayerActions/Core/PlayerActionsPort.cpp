@@ -12,8 +12,8 @@
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerConfigs.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
-#include "VelmoraGame/VelmoraGlobalGameParameters.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/VelmoraGlobalGameParameters.h"
 
 #include <algorithm>
 
@@ -106,42 +106,39 @@ Common::IStat* PlayerActionsPort::StaminaCostModifier() {
     return VelmoraGlobalGameParameters::StaminaCostModCache();
 }
 
+namespace {
+
 // A player outside a play session (a test ground) carries no gourds and no specials.
+VelmoraGameStateManager* Session() {
+    return VelmoraGameStateManager::HasInstance() ? VelmoraGameStateManager::Instance().Get() : nullptr;
+}
+
+} // namespace
+
 bool PlayerActionsPort::CanUseItem() const {
-    if (!VelmoraGameStateManager::HasInstance())
-        return false;
-    const ITeaSlot* slot = VelmoraGameStateManager::Instance()->Teas().ActiveSlot();
+    const VelmoraGameStateManager* session = Session();
+    const ITeaSlot* slot = session ? session->Teas().ActiveSlot() : nullptr;
     return slot && slot->CanUseOn(controller_);
 }
 
 void PlayerActionsPort::SwitchSpecial(bool up) {
-    if (!VelmoraGameStateManager::HasInstance())
-        return;
-    SpecialsWardrobe& specials = VelmoraGameStateManager::Instance()->Specials();
-    if (up)
-        specials.SelectNext();
-    else
-        specials.SelectPrevious();
+    if (VelmoraGameStateManager* session = Session())
+        up ? session->Specials().SelectNext() : session->Specials().SelectPrevious();
 }
 
 void PlayerActionsPort::SwitchTea(bool up) {
-    if (!VelmoraGameStateManager::HasInstance())
-        return;
-    TeaWardrobe& teas = VelmoraGameStateManager::Instance()->Teas();
-    if (up)
-        teas.SetToNextSlot();
-    else
-        teas.SetToPreviousSlot();
+    if (VelmoraGameStateManager* session = Session())
+        up ? session->Teas().SetToNextSlot() : session->Teas().SetToPreviousSlot();
 }
 
 int PlayerActionsPort::UnlockedTeaSlots() const {
-    return VelmoraGameStateManager::HasInstance() ? VelmoraGameStateManager::Instance()->Teas().UnlockedSlotsAmount()
-                                                  : 0;
+    const VelmoraGameStateManager* session = Session();
+    return session ? session->Teas().UnlockedSlotsAmount() : 0;
 }
 
 void PlayerActionsPort::SelectTeaSlot(int slot) {
-    if (VelmoraGameStateManager::HasInstance())
-        VelmoraGameStateManager::Instance()->Teas().SetSlot(slot);
+    if (VelmoraGameStateManager* session = Session())
+        session->Teas().SetSlot(slot);
 }
 
 bool PlayerActionsPort::IsActionAllowed(const PlayerActionNodeBase& node, const ActionContext& context) const {
