@@ -27,7 +27,6 @@ public:
     void OnGameLoaded(int amount) const override;
 
 private:
-    void ActivateEffect() const;
     VELMORA_DESCRIBED;
 
     void ActivateEffect() const;
