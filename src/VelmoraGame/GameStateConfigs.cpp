@@ -50,6 +50,7 @@ VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("tea", &GameStateConfigs::tea);
     type.Field("specials", &GameStateConfigs::specials);
     type.Field("mapProgress", &GameStateConfigs::mapProgress);
+    type.Field("arenaSetup", &GameStateConfigs::arenaSetup);
     type.Field("trinkets", &GameStateConfigs::trinkets);
     type.Field("upgrades", &GameStateConfigs::upgrades);
     type.Field("isRoguelikeVar", &GameStateConfigs::isRoguelikeVar);

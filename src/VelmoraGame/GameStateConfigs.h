@@ -2,6 +2,7 @@
 
 #include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Asset.h"
+#include "VelmoraGame/Arena/ArenaProgress.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/Persistence/VelmoraPersistenceOperationsRunner.h"
 #include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
@@ -58,7 +59,7 @@ public:
     std::vector<const Common::QuestAsset*> preStartedQuests;
     /// Triggered and completed at session start once the ending was seen.
     std::vector<const Common::QuestAsset*> postGameCompletedQuests;
-    // TODO(arena): the arena setup.
+    ArenaProgress::Setup arenaSetup;
     /// Switched on when a session is built on the easy difficulty.
     std::vector<EffectAsset*> easyModeEffects;
 };

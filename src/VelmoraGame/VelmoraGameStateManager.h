@@ -32,6 +32,7 @@ public:
 
     Common::QuestRunner& Quests() const { return *questRunner_; }
     VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
+    ArenaProgress& Arena() const { return *arenaProgress_; }
     Common::InventorySet& Inventories() const { return *inventory_; }
     TeaWardrobe& Teas() const { return *teaWardrobe_; }
     SpecialsWardrobe& Specials() const { return *specialsWardrobe_; }
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<VelmoraPersistenceOperationsRunner> persistenceRunner_;
     std::unique_ptr<VelmoraEconomy> economy_;
     std::unique_ptr<VelmoraMapProgress> mapProgress_;
+    std::unique_ptr<ArenaProgress> arenaProgress_;
     std::unique_ptr<TrinketWardrobe> trinketWardrobe_;
     std::unique_ptr<PlayerUpgrades> upgrades_;
     std::unique_ptr<VelmoraDialogueKeysUpdater> dialogueKeysUpdater_;

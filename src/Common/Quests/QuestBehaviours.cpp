@@ -1,6 +1,7 @@
 #include "Common/Quests/QuestBehaviours.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Common/Quests/QuestWaitRunner.h"
 #include "Engine/Content/Contexts.h"
@@ -118,6 +119,35 @@ void OnConditionNextStepBehaviour::Check(LoadContext& context) const {
         context.Report("condition: " + mistake);
 }
 
+// Dialogue -------------------------------------------------------------------------------------------------------
+
+void OnFinishDialogueNodeNextStepInstance::OnStepBegin() {
+    Log::Info("Listening for Node {}", Node().dialogueNodeID);
+    DialogueManager::Instance()->DialogueNodeCompleted.Subscribe(this, &OnFinishDialogueNodeNextStepInstance::OnNodeCompleted);
+}
+
+void OnFinishDialogueNodeNextStepInstance::OnStepComplete() {
+    if (DialogueManager::HasInstance())
+        DialogueManager::Instance()->DialogueNodeCompleted.Unsubscribe(
+            this, &OnFinishDialogueNodeNextStepInstance::OnNodeCompleted);
+}
+
+void OnFinishDialogueNodeNextStepInstance::OnNodeCompleted(std::string node) {
+    if (node != Node().dialogueNodeID)
+        return;
+    Log::Info("Triggered advance by Node {}", node);
+    if (Node().skipTo.empty()) {
+        ReportFinishCondition();
+        return;
+    }
+    const std::shared_ptr<QuestStepInstance> step = Step();
+    const std::shared_ptr<QuestInstance> quest = step ? step->Quest() : nullptr;
+    if (!quest)
+        return;
+    if (const QuestStepInstance* target = quest->GetStepById(Node().skipTo))
+        quest->SkipTo(quest->GetStepIndex(*target));
+}
+
 // Trigger --------------------------------------------------------------------------------------------------------
 
 void OnTriggerNextStepInstance::OnStepBegin() {
@@ -141,6 +171,7 @@ using Common::AutoAdvanceBehaviourNode;
 using Common::ControlFlagBehaviourNode;
 using Common::DelayBehaviourNode;
 using Common::ManualNextStepTrigger;
+using Common::OnFinishDialogueNodeNextStepBehaviour;
 using Common::OnConditionNextStepBehaviour;
 using Common::OnTriggerNextStepBehaviour;
 using Common::QuestStepBehaviourNode;
@@ -169,6 +200,11 @@ VELMORA_TYPE(ManualNextStepTrigger, QuestStepBehaviourNode) {
 
 VELMORA_TYPE(OnConditionNextStepBehaviour, QuestStepBehaviourNode) {
     type.Field("condition", &OnConditionNextStepBehaviour::condition);
+}
+
+VELMORA_TYPE(OnFinishDialogueNodeNextStepBehaviour, QuestStepBehaviourNode) {
+    type.Field("dialogueNodeID", &OnFinishDialogueNodeNextStepBehaviour::dialogueNodeID);
+    type.Field("skipTo", &OnFinishDialogueNodeNextStepBehaviour::skipTo);
 }
 
 VELMORA_TYPE(OnTriggerNextStepBehaviour, QuestStepBehaviourNode) {

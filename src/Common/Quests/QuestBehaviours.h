@@ -118,6 +118,26 @@ private:
     VELMORA_DESCRIBED;
 };
 
+class OnFinishDialogueNodeNextStepBehaviour;
+class OnFinishDialogueNodeNextStepInstance
+    : public QuestStepBehaviourInstanceOf<OnFinishDialogueNodeNextStepBehaviour> {
+    void OnStepBegin() override;
+    void OnStepComplete() override;
+    void OnNodeCompleted(std::string node);
+};
+
+/// Finishes its step when the dialogue node `dialogueNodeID` completes, or skips the quest to the step `skipTo`.
+class OnFinishDialogueNodeNextStepBehaviour
+    : public QuestStepBehaviourNodeOf<OnFinishDialogueNodeNextStepBehaviour, OnFinishDialogueNodeNextStepInstance> {
+public:
+    std::string dialogueNodeID;
+    /// A step id of the quest, or empty to finish this step; an id that names no step skips nothing.
+    std::string skipTo;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
 class OnTriggerNextStepBehaviour;
 class OnTriggerNextStepInstance : public QuestStepBehaviourInstanceOf<OnTriggerNextStepBehaviour> {
     void OnStepBegin() override;

@@ -18,10 +18,14 @@ namespace Velmora::Game {
 /// clamped to [0, max] on every change, but setting a new maximum leaves the current value alone.
 class Health : public MonoBehaviour {
 public:
-    Event<Ref<Health>> Died;
+    /// The two kinds of listener list that a meter raises.
+    using HealthMessageHandler = Event<Ref<Health>>;
+    using HealthChangeHandler = Event<Ref<Health>, int>;
+
+    HealthMessageHandler Died;
     /// (health, new value minus old value), after every change of the current value.
-    Event<Ref<Health>, int> Changed;
-    Event<Ref<Health>> MaxChanged;
+    HealthChangeHandler Changed;
+    HealthMessageHandler MaxChanged;
     Event<> OnDead, OnCriticalHealth, OnTookDamage, OnTookDamageNonlethal, OnHealed;
     Event<bool> InvulnerableChanged, TimedInvulnerableChanged;
 

@@ -40,6 +40,12 @@ void EffectAsset::OnPlayerInstanceRefresh(PlayerCharacter* player) {
         ApplyToPlayer(player);
 }
 
+void EffectAsset::ResetRuntimeState() {
+    for (const auto& node : Nodes())
+        if (auto* effect = dynamic_cast<EffectNode*>(node.get()))
+            effect->ResetRuntimeState();
+}
+
 void EffectAsset::ApplyToWorld() {
     for (EffectNode* node : baseNode_->TrinketEffects())
         node->ApplyToWorld();

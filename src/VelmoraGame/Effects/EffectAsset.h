@@ -35,6 +35,8 @@ public:
     virtual void RemoveFromWorld() = 0;
     virtual void ApplyToPlayer(PlayerCharacter* player) = 0;
     virtual void RemoveFromPlayer(PlayerCharacter* player) = 0;
+    /// Forgets what the node keeps between calls, as at load, for a new session.
+    virtual void ResetRuntimeState() {}
 
 private:
     VELMORA_DESCRIBED;
@@ -70,6 +72,8 @@ public:
     void RemoveFromWorld();
     void ApplyToPlayer(PlayerCharacter* player);
     void RemoveFromPlayer(PlayerCharacter* player);
+    /// Every effect node of the graph forgets its run-time state.
+    void ResetRuntimeState();
 
 private:
     VELMORA_DESCRIBED;

@@ -79,7 +79,7 @@ void ModifyStat::RemoveFromPlayer(PlayerCharacter* player) {
         BodyOf(*player).stats->RemoveModifier(id, this);
 }
 
-void RaiseFlagVar::Init() {
+void RaiseFlagVar::ResetRuntimeState() {
     currentPlayer_ = {};
     appliedToCurrent_ = 0;
     outstandingRaises_ = 0;
@@ -152,7 +152,8 @@ void ResultEffectNodeBase::RemoveResults(PlayerCharacter* player) {
     resultsApplied_ = false;
 }
 
-void TriggerBasedEffect::Init() {
+void TriggerBasedEffect::ResetRuntimeState() {
+    ResultEffectNodeBase::ResetRuntimeState();
     player = {};
     sequenceIndex = -1;
 }

@@ -110,9 +110,11 @@ public:
     void ApplyToPlayer(PlayerCharacter* player) override;
     void RemoveFromPlayer(PlayerCharacter* player) override;
 
+    void ResetRuntimeState() override;
+
 private:
     VELMORA_DESCRIBED;
-    void Init() override;
+    void Init() override { ResetRuntimeState(); }
 
     Ref<PlayerCharacter> currentPlayer_;
     int appliedToCurrent_ = 0;
@@ -143,6 +145,8 @@ class ResultEffectNodeBase : public EffectNode {
 public:
     OutputPort result{EffectConnection::Effect};
 
+    void ResetRuntimeState() override { resultsApplied_ = false; }
+
 protected:
     void ApplyResults(PlayerCharacter* player);
     void RemoveResults(PlayerCharacter* player);
@@ -168,10 +172,11 @@ public:
     void RemoveFromWorld() override {}
     void ApplyToPlayer(PlayerCharacter* player) override;
     void RemoveFromPlayer(PlayerCharacter* player) override;
+    void ResetRuntimeState() override;
 
 private:
     VELMORA_DESCRIBED;
-    void Init() override;
+    void Init() override { ResetRuntimeState(); }
     void OnActivate();
     void OnSequence(const std::string& id);
     void OnCancel();

@@ -11,6 +11,11 @@ EffectRunner::EffectRunner() {
     Common::MonoSceneManager::Instance()->SceneStarted.Subscribe(this, &EffectRunner::OnSceneStarted);
 }
 
+EffectRunner::~EffectRunner() {
+    for (const auto& [effect, count] : effects_)
+        effect->ResetRuntimeState();
+}
+
 void EffectRunner::Activate(EffectAsset& effect) {
     effects_[&effect] += 1;
     effect.OnActivated();

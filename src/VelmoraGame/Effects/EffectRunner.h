@@ -23,6 +23,9 @@ class EffectAsset;
 class EffectRunner : public Object {
 public:
     EffectRunner();
+    /// The graphs are shared by every session: what their nodes keep of this one goes with it.
+    ~EffectRunner() override;
+    EffectRunner(const EffectRunner&) = delete;
 
     void Activate(EffectAsset& effect);
     /// Throws MissingKeyError for an effect that was never activated; the count is not floored.

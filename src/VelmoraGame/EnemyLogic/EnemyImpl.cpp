@@ -57,6 +57,10 @@ Enemy& EnemyImpl::Facade() const {
     return *facade_;
 }
 
+Ref<ICounterableUnit> EnemyImpl::CounterableImpl() const {
+    return Ref<ICounterableUnit>(facade_);
+}
+
 EnemyBody& EnemyImpl::Body() const {
     return *body_;
 }
@@ -227,9 +231,8 @@ bool EnemyImpl::IsTargetAlive() const {
 
 bool EnemyImpl::IsTargetValid() const {
     const ICountererUnit* target = target_.Get();
-    // TODO(encounters): the target's active encounter must be this enemy's; until encounters exist the player is in
-    // none, which matches only an enemy outside encounters.
-    return target && target->IsUnitAlive() && target->IsUnitEnabled() && !Encounter;
+    // Both without an encounter counts as the same fight.
+    return target && target->IsUnitAlive() && target->IsUnitEnabled() && target->ActiveEncounter() == Encounter;
 }
 
 bool EnemyImpl::HasPlayerInRange() const {

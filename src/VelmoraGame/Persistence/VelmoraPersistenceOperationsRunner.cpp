@@ -23,8 +23,6 @@
 namespace Velmora::Game {
 namespace {
 
-/// The block that an older save may lack.
-constexpr std::string_view ArenaRecordKey = "Harrowdeck.VelmoraGame.Arena.ArenaProgress+SaveData";
 /// A roguelike slot that has won no run yet.
 constexpr std::int32_t NoRunWon = -2;
 
@@ -88,7 +86,7 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     persistence->WriteSaveDataByType(gameState->Trinkets().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Quests().GetSaveData());
     persistence->WriteSaveDataByType(gameState->MapProgress().GetSaveData());
-    // TODO(arena): block 12, the arena progress.
+    persistence->WriteSaveDataByType(gameState->Arena().GetSaveData());
     if (const RoguelikeRunner* roguelike = gameState->Roguelike())
         persistence->WriteSaveDataByType(roguelike->GetSaveData());
 }
@@ -127,9 +125,10 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     gameState->MapProgress().LoadSaveData(persistence->ReadSaveData<VelmoraMapProgress::SaveData>());
     if (RoguelikeRunner* roguelike = gameState->Roguelike())
         roguelike->LoadSaveData(persistence->ReadSaveData<RoguelikeRunner::SaveData>());
-    if (!persistence->HasSaveData(ArenaRecordKey))
+    if (!persistence->HasSaveData(ArenaProgress::SaveData::RecordKey))
         Log::Warning("Did not Find Arena Save Data in Save. Ignoring");
-    // TODO(arena): else apply block 12.
+    else
+        gameState->Arena().LoadSaveData(persistence->ReadSaveData<ArenaProgress::SaveData>());
 }
 
 void VelmoraPersistenceOperationsRunner::OnGameplaySessionStarted() {

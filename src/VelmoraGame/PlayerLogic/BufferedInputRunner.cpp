@@ -36,10 +36,7 @@ void BufferedInputRunner::Start() {
         if (!action)
             throw ArgumentError("{}: no input action \"{}\"", GetObject().Name(), name);
         action->Enable();
-        action->performed.Subscribe(this, [this](const ActionContext& context) {
-            if (player_)
-                player_->OnDirectInput(context);
-        });
+        action->performed.Subscribe(this, &BufferedInputRunner::OnDirectActionInput);
         direct_.push_back(action);
     }
 }
@@ -48,6 +45,11 @@ void BufferedInputRunner::OnDestroy() {
     // The subscriptions end with this component; nothing holds it past its life.
     actionsTable_.clear();
     direct_.clear();
+}
+
+void BufferedInputRunner::OnDirectActionInput(const ActionContext& context) {
+    if (player_)
+        player_->OnDirectInput(context);
 }
 
 void BufferedInputRunner::OnActionInput(const ActionContext& context) {

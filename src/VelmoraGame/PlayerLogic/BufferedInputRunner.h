@@ -49,6 +49,8 @@ private:
     void Update() override;
 
     void OnActionInput(const ActionContext& context);
+    /// A direct action goes to the player past the buffer and the input gate.
+    void OnDirectActionInput(const ActionContext& context);
     void Append(ComboInput input);
     ComboInput Hold(InputCommand command);
     bool InBuffer(std::uint64_t serial) const;

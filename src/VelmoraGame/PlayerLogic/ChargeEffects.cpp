@@ -109,5 +109,6 @@ VELMORA_TYPE(ChargeParticles, MonoBehaviour) {
 VELMORA_TYPE(ChargeSfx, MonoBehaviour) {
     type.Field("type", &ChargeSfx::type);
     type.Field("soundEvent", &ChargeSfx::soundEvent);
+    type.Field("paramTrigger", &ChargeSfx::paramTrigger);
 }
 } // namespace Velmora

@@ -7,6 +7,7 @@
 
 namespace Velmora {
 class AudioEventEmitter;
+class AudioGameEventHandler;
 class ParticleSystem;
 } // namespace Velmora
 
@@ -39,6 +40,8 @@ class ChargeSfx final : public MonoBehaviour {
 public:
     InputCommand type = InputCommand::Attack;
     Ref<AudioEventEmitter> soundEvent;
+    /// A parameter trigger beside the sound, for content to drive; the charge itself does not use it.
+    Ref<AudioGameEventHandler> paramTrigger;
 
 private:
     VELMORA_DESCRIBED;

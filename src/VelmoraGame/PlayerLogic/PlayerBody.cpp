@@ -8,10 +8,12 @@
 #include "Common/ObjectInspection/ObjectInspector.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Engine/UI/Graphic.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/KiAttackHitbox.h"
 #include "VelmoraGame/Combat/Stamina.h"
@@ -54,6 +56,13 @@ Ref<SceneObject> PlayerBody::GetPivot(const std::string& id) const {
 namespace Velmora {
 using Game::PlayerBody;
 using PlayerBodyTriggers = PlayerBody::Triggers;
+using CollectItemConfigs = PlayerBody::CollectItemConfigs;
+
+VELMORA_TYPE(CollectItemConfigs) {
+    type.Field("defaultSfx", &CollectItemConfigs::defaultSfx);
+    type.Field("sfxEmitter", &CollectItemConfigs::sfxEmitter);
+    type.Field("itemImage", &CollectItemConfigs::itemImage);
+}
 
 VELMORA_TYPE(PlayerBodyTriggers) {
     type.Field("WalkStep", &PlayerBodyTriggers::WalkStep);
@@ -92,6 +101,7 @@ VELMORA_TYPE(PlayerBody, MonoBehaviour) {
     type.Field("bodyFlip", &PlayerBody::bodyFlip);
     type.Field("baseRotationPivot", &PlayerBody::baseRotationPivot);
     type.Field("throwSpot", &PlayerBody::throwSpot);
+    type.Field("itemCollectRefs", &PlayerBody::itemCollectRefs);
     type.Field("animator", &PlayerBody::animator);
     type.Field("dialogueAnimator", &PlayerBody::dialogueAnimator);
     type.Field("dialogueCharacter", &PlayerBody::dialogueCharacter);

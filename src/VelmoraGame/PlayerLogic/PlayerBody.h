@@ -10,6 +10,8 @@
 
 namespace Velmora {
 class Animator;
+class AudioEventEmitter;
+class UiImage;
 class ParticleSystem;
 class Rigidbody2D;
 } // namespace Velmora
@@ -62,6 +64,15 @@ public:
 
     /// The inspection probe.
     Ref<Common::ObjectInspector> inspect;
+    /// What the show of a received item needs of the body.
+    struct CollectItemConfigs {
+        /// The sound of a show that names none of its own.
+        std::string defaultSfx;
+        Ref<AudioEventEmitter> sfxEmitter;
+        /// Shows the received item's sprite.
+        Ref<UiImage> itemImage;
+    };
+
     /// The enemies in reach of aim assist.
     Ref<EnemyChecker> enemyChecker;
     Ref<Health> health;
@@ -78,6 +89,7 @@ public:
     Ref<SceneObject> bodyFlip;
     Ref<Common::HierarchyRotationPivot> baseRotationPivot;
     Ref<SceneObject> throwSpot;
+    CollectItemConfigs itemCollectRefs;
     Ref<Animator> animator;
     Ref<Common::DialogueAnimationControllerAnimator> dialogueAnimator;
     /// Its id is the player's dialogue id: "Kirsa", or the override preset's.

@@ -112,6 +112,14 @@ bool PlayerCharacter::IsUnitEnabled() const {
     return impl_ && impl_->IsEnabled();
 }
 
+Ref<Encounter> PlayerCharacter::ActiveEncounter() const {
+    return impl_ ? impl_->ActiveEncounter() : Ref<Encounter>();
+}
+
+void PlayerCharacter::SetActiveEncounter(Ref<Encounter> encounter) {
+    Impl().SetActiveEncounter(std::move(encounter));
+}
+
 void PlayerCharacter::OnShovedBy(IShover& shover, const KnockbackPreset* knockback) {
     if (impl_)
         impl_->OnShovedBy(shover, knockback);

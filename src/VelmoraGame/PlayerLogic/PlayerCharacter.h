@@ -22,6 +22,7 @@ class StairsWalker;
 namespace Velmora::Game {
 
 class EnemyEnduranceHitEventContext;
+class Encounter;
 class PlayerBody;
 class PlayerConfigs;
 class PlayerController;
@@ -85,7 +86,8 @@ public:
     void OnHitBy(CounterableHitbox& hitbox, ICounterableUnit& hitboxOwner, bool tookDamage) override;
     /// An enemy took an endurance hit from one of the player's attack volumes.
     void OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventContext>& context);
-    // TODO(encounters): the active encounter, once encounters exist.
+    Ref<Encounter> ActiveEncounter() const override;
+    void SetActiveEncounter(Ref<Encounter> encounter);
 
     /// Pings the checks it touches.
     void FireHitboxPing();

@@ -38,6 +38,7 @@ namespace Velmora::Game {
 namespace {
 
 constexpr const char* HasControlParameter = "has_control";
+constexpr std::string_view EncounterStartTrigger = "encounter-start";
 constexpr const char* AttackAngleParameter = "attack-angle";
 
 void Force(const Common::FlagVariable* flag, bool up) {
@@ -79,6 +80,7 @@ void PlayerController::Init() {
         health->OnTookDamageNonlethal.Subscribe(&player_, [this] { OnTookDamage(); });
     }
     inputDisableTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
+    timeController_ = Common::TimeManipulationController::Instance();
     actionsPort_ = std::make_unique<PlayerActionsPort>(*this);
     RebuildActionsController();
     statsRefresher_ = std::make_unique<PlayerStatsRefresher>(*this);
@@ -184,8 +186,9 @@ void PlayerController::FixedUpdate() {
 
 bool PlayerController::AcceptsInput() const {
     const auto state = ActionState();
-    return !Common::TimeManipulationController::Instance()->IsFrozen() && inputDisableTimer_.CoutdownOver() && state &&
-           state->CanAct();
+    const bool frozen =
+        timeController_ ? timeController_->IsFrozen() : Common::TimeManipulationController::Instance()->IsFrozen();
+    return !frozen && inputDisableTimer_.CoutdownOver() && state && state->CanAct();
 }
 
 void PlayerController::TryReceiveComboInput(const ComboInput& input) {
@@ -345,6 +348,20 @@ void PlayerController::OnDeathAnimationOver() {
 
 void PlayerController::FireHitboxPing() {
     player_.FireHitboxPing();
+}
+
+void PlayerController::SetActiveEncounter(Ref<Encounter> encounter) {
+    if (encounter == activeEncounter_)
+        return;
+    EncounterChanged.Invoke(encounter);
+    if (encounter) {
+        body_.FireIdTrigger(std::string(EncounterStartTrigger));
+        body_.triggers.EnteredEncounter.Invoke();
+    } else {
+        body_.triggers.EncounterOver.Invoke();
+    }
+    activeEncounter_ = std::move(encounter);
+    Force(configs_.hasEncounterVariable, static_cast<bool>(activeEncounter_));
 }
 
 void PlayerController::OnHasControlChanged(bool value) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Callback.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
 #include "RilletTools/Common/Timer.h"
 #include "VelmoraGame/PlayerLogic/ComboInput.h"
 #include "VelmoraGame/PlayerLogic/States/PlayerActionStateMachine.h"
@@ -22,7 +23,8 @@ struct ActionContext;
 
 namespace Velmora::Common {
 class CharMovementPresetAsset;
-}
+class TimeManipulationController;
+} // namespace Velmora::Common
 
 namespace Velmora::Generated {
 class VelmoraInput;
@@ -35,6 +37,7 @@ class CounterContext;
 class EnemyEnduranceHitEventContext;
 class ICounterableUnit;
 class IShover;
+class Encounter;
 class KnockbackPreset;
 class PlayerActionsController;
 class PlayerActionsPort;
@@ -58,6 +61,8 @@ public:
     Event<> Died;
     Event<bool> HasControlChanged;
     Event<const std::shared_ptr<CounterContext>&> CounterFinished;
+    /// Raised with the new encounter while the old one is still the active one.
+    Event<Ref<Encounter>> EncounterChanged;
 
     PlayerController(PlayerCharacter& player, PlayerBody& body, const PlayerConfigs& configs,
                      Generated::VelmoraInput& input);
@@ -74,6 +79,9 @@ public:
 
     PlayerCharacter& Player() const { return player_; }
     PlayerBody& Body() const { return body_; }
+    /// The fight the player is in; encounters set it when they start and clear it when they end.
+    const Ref<Encounter>& ActiveEncounter() const { return activeEncounter_; }
+    void SetActiveEncounter(Ref<Encounter> encounter);
     const PlayerConfigs& Configs() const { return configs_; }
     const PlayerOverridePreset* OverridePreset() const { return overridePreset_; }
     bool HasControl() const { return hasControl_; }
@@ -182,6 +190,7 @@ private:
     InputAction* move_ = nullptr;
     const PlayerOverridePreset* overridePreset_ = nullptr;
     bool hasControl_ = false;
+    Ref<Encounter> activeEncounter_;
     /// The condition that a player-locking chat added.
     bool chatLocked_ = false;
     RilletTools::Timer missTimer_ = RilletTools::Timer::CreateWithInfiniteElapsed();
@@ -191,6 +200,8 @@ private:
     PlayerControlStateMachine controlStateMachine_;
     Basics::Count disableControlConditions_;
     std::unique_ptr<PlayerStatsRefresher> statsRefresher_;
+    /// Cached when the controller starts; input waits while it freezes time.
+    Ref<Common::TimeManipulationController> timeController_;
     std::unique_ptr<PlayerActionsPort> actionsPort_;
     std::unique_ptr<PlayerActionsController> actions_;
     std::optional<Subscription> actionsChangedToken_;

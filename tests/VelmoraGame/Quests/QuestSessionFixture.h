@@ -6,10 +6,23 @@
 
 namespace Velmora {
 
-/// A story session on slot 0, with its quest runner.
+/// A story session on slot 0, with its quest runner. The game's own pre-started quests are left out unless a test
+/// names some with `SetSessionQuests`.
 class QuestSessionTest : public QuestContentTest {
 protected:
-    QuestSessionTest() { StartSession(); }
+    QuestSessionTest() : gameConfigs_(*Content::ReadFile("SingletonConfigs/GameStateConfigs.json")) {
+        SetSessionQuests("[]", "[]");
+        StartSession();
+    }
+
+    /// Takes effect for the engine that reads the configuration next: call it before the session starts.
+    void SetSessionQuests(const std::string& preStarted, const std::string& postGame) {
+        std::string configs = gameConfigs_;
+        const std::string anchor = R"("preStartedQuests": ["quests/first-light"])";
+        configs.replace(configs.find(anchor), anchor.size(),
+                        fmt::format(R"("preStartedQuests": {}, "postGameCompletedQuests": {})", preStarted, postGame));
+        AddFile("SingletonConfigs/GameStateConfigs.json", configs);
+    }
 
     void StartSession() {
         const Ref<Game::PersistenceManager> persistence = Game::PersistenceManager::Instance();
@@ -24,6 +37,9 @@ protected:
     void FinishCurrentStep(const Common::QuestAsset& quest) { QuestContentTest::FinishCurrentStep(Quests(), quest); }
 
     Ref<Game::VelmoraGameStateManager> session;
+
+private:
+    std::string gameConfigs_;
 };
 
 } // namespace Velmora

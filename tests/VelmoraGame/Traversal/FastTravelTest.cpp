@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Common/Quests/QuestRunner.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Animation/AnimationClip.h"
@@ -137,6 +138,18 @@ TEST_F(FastTravelTest, TheBirdSitsByTheStationsStateAndNeverArrivesBeforeTheQues
     locked->SetEnabled(false);
     Step();
     EXPECT_EQ(state(locked), "empty");
+
+    // Once the fast-travel quest is complete, a bird flies in as the player comes to a locked station.
+    const auto* quest = Content::Load<Common::QuestAsset>("quests/first-light");
+    VelmoraGameStateManager::Instance()->Quests().SkipQuestToComplete(*quest);
+    SceneObject& player = Common::GetSceneComponent<PlayerCharacter>()->GetObject();
+    player.SetPosition(Vec2(30, 30));
+    Step(2);
+    const Ref<FastTravelBirdStation> visited = bird("{}");
+    EXPECT_EQ(state(visited), "empty");
+    player.SetPosition(visited->Position2D());
+    Step(2);
+    EXPECT_EQ(state(visited), "arrive");
 }
 
 } // namespace Velmora

@@ -11,6 +11,7 @@ namespace Velmora::Game {
 
 class CounterableHitbox;
 class CounterContext;
+class Encounter;
 class EnemyImpl;
 class KnockbackPreset;
 
@@ -59,6 +60,8 @@ public:
     virtual bool CanBeShoved() const = 0;
     /// No disable-control condition is counted.
     virtual bool IsUnitEnabled() const = 0;
+    /// The fight the unit is in, or none.
+    virtual Ref<Encounter> ActiveEncounter() const { return {}; }
     /// The scene object whose components stand for the unit, its Health among them.
     virtual SceneObject& GetSceneObject() const = 0;
     virtual void OnShovedBy(IShover& shover, const KnockbackPreset* shoveDistance) = 0;

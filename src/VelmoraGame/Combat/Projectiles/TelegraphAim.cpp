@@ -15,7 +15,7 @@ constexpr float SingleLineArc = 90;
 
 void TelegraphAim::Start(Ref<PlayerCharacter> player) {
     player_ = std::move(player);
-    timer_.Restart();
+    prepTimer_.Restart();
     locked_ = false;
 }
 
@@ -23,7 +23,7 @@ void TelegraphAim::Follow(float duration, float lockAt) {
     if (locked_)
         return;
     Refresh();
-    locked_ = timer_.ElapsedSeconds() / duration > lockAt;
+    locked_ = prepTimer_.ElapsedSeconds() / duration > lockAt;
 }
 
 void TelegraphAim::Refresh() {

@@ -36,7 +36,8 @@ public:
 
 private:
     Ref<PlayerCharacter> player_;
-    Common::Stopwatch timer_ = Common::Stopwatch::CreateStopped();
+    /// Runs from the start of the preparation.
+    Common::Stopwatch prepTimer_ = Common::Stopwatch::CreateStopped();
     Vec2 lockedPosition_{0};
     bool locked_ = false;
 };

@@ -56,11 +56,20 @@ private:
     float timerBonus_ = 0;
 };
 
-/// A response judged on a component of the enemy's target, found again whenever the target changes.
-template <class TTarget>
-class TargetedEnemyResponse : public EnemyResponseOf {
+/// The rules over a node of kind TNode, which the response reads its own settings from.
+template <class TNode>
+class EnemyResponseFor : public EnemyResponseOf {
 public:
-    using EnemyResponseOf::EnemyResponseOf;
+    EnemyResponseFor(const TNode& node, EnemyImpl& user) : EnemyResponseOf(node, user) {}
+
+    const TNode& Node() const { return static_cast<const TNode&>(EnemyResponseOf::Node()); }
+};
+
+/// A response judged on a component of the enemy's target, found again whenever the target changes.
+template <class TTarget, class TNode>
+class TargetedEnemyResponse : public EnemyResponseFor<TNode> {
+public:
+    using EnemyResponseFor<TNode>::EnemyResponseFor;
 
     bool Check() final;
 

@@ -59,9 +59,9 @@ std::shared_ptr<Root> EnemyResponseOf::BuildAction() {
     return node_->attack->GenerateBehaviourTree(*user_);
 }
 
-template <class TTarget>
-bool TargetedEnemyResponse<TTarget>::Check() {
-    const Ref<ICountererUnit>& target = User().Target();
+template <class TTarget, class TNode>
+bool TargetedEnemyResponse<TTarget, TNode>::Check() {
+    const Ref<ICountererUnit>& target = this->User().Target();
     if (!target)
         target_ = nullptr;
     else if (!target_ || &target_->GetObject() != &target->Transform())
@@ -70,12 +70,11 @@ bool TargetedEnemyResponse<TTarget>::Check() {
 }
 
 bool AttackMissedResponseAction::Check(PlayerCharacter& player) {
-    return player.TimeSinceLastMiss() < static_cast<const AttackMissedResponseNode&>(Node()).missTimer;
+    return player.TimeSinceLastMiss() < Node().missTimer;
 }
 
 bool KnockbackResponseAction::Check(PlayerCharacter& player) {
-    return static_cast<const KnockbackResponseNode&>(Node()).triggerOnShoveOnly ? player.IsShoved()
-                                                                                : player.IsKnockedBack();
+    return Node().triggerOnShoveOnly ? player.IsShoved() : player.IsKnockedBack();
 }
 
 bool NoStaminaResponseAction::Check(Stamina& stamina) {
@@ -87,7 +86,7 @@ bool RangeResponseAction::Check() {
         player_ = Common::GetSceneComponent<PlayerCharacter>();
     if (!player_)
         return false;
-    const auto& node = static_cast<const RangeResponseNode&>(Node());
+    const RangeResponseNode& node = Node();
     const Vec3 between = player_->GetObject().Position() - User().BodyObject().Position();
     const float distance = glm::length(Vec2(between));
     switch (node.distanceMode) {

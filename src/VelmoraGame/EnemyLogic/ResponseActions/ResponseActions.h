@@ -4,10 +4,17 @@
 
 namespace Velmora::Game {
 
+class AlwaysTrueResponseNode;
+class AttackMissedResponseNode;
+class KnockbackResponseNode;
+class NoStaminaResponseNode;
 class PlayerCharacter;
+class RangeResponseNode;
+class ShoveResponseNode;
 class Stamina;
+class StanceStartResponseNode;
 
-class AlwaysTrueResponseAction : public TargetedEnemyResponse<PlayerCharacter> {
+class AlwaysTrueResponseAction : public TargetedEnemyResponse<PlayerCharacter, AlwaysTrueResponseNode> {
 public:
     using TargetedEnemyResponse::TargetedEnemyResponse;
 
@@ -15,7 +22,7 @@ protected:
     bool Check(PlayerCharacter&) override { return true; }
 };
 
-class AttackMissedResponseAction : public TargetedEnemyResponse<PlayerCharacter> {
+class AttackMissedResponseAction : public TargetedEnemyResponse<PlayerCharacter, AttackMissedResponseNode> {
 public:
     using TargetedEnemyResponse::TargetedEnemyResponse;
 
@@ -23,7 +30,7 @@ protected:
     bool Check(PlayerCharacter& player) override;
 };
 
-class KnockbackResponseAction : public TargetedEnemyResponse<PlayerCharacter> {
+class KnockbackResponseAction : public TargetedEnemyResponse<PlayerCharacter, KnockbackResponseNode> {
 public:
     using TargetedEnemyResponse::TargetedEnemyResponse;
 
@@ -31,7 +38,7 @@ protected:
     bool Check(PlayerCharacter& player) override;
 };
 
-class NoStaminaResponseAction : public TargetedEnemyResponse<Stamina> {
+class NoStaminaResponseAction : public TargetedEnemyResponse<Stamina, NoStaminaResponseNode> {
 public:
     using TargetedEnemyResponse::TargetedEnemyResponse;
 
@@ -39,9 +46,9 @@ protected:
     bool Check(Stamina& stamina) override;
 };
 
-class RangeResponseAction : public EnemyResponseOf {
+class RangeResponseAction : public EnemyResponseFor<RangeResponseNode> {
 public:
-    using EnemyResponseOf::EnemyResponseOf;
+    using EnemyResponseFor::EnemyResponseFor;
     /// Throws NotImplementedError for a distance mode outside the two.
     bool Check() override;
 
@@ -49,15 +56,15 @@ private:
     Ref<PlayerCharacter> player_;
 };
 
-class ShoveResponseAction : public EnemyResponseOf {
+class ShoveResponseAction : public EnemyResponseFor<ShoveResponseNode> {
 public:
-    using EnemyResponseOf::EnemyResponseOf;
+    using EnemyResponseFor::EnemyResponseFor;
     bool Check() override;
 };
 
-class StanceStartResponseAction : public EnemyResponseOf {
+class StanceStartResponseAction : public EnemyResponseFor<StanceStartResponseNode> {
 public:
-    using EnemyResponseOf::EnemyResponseOf;
+    using EnemyResponseFor::EnemyResponseFor;
     bool Check() override { return !triggered_; }
 
 protected:

@@ -36,7 +36,7 @@ AttackBehaviourContext KiAttackState::BuildContext() {
 template <class Hook>
 void KiAttackState::CallBehaviours(Hook hook) {
     for (AttackBehaviourNode* behaviour : behaviours_)
-        (behaviour->*hook)(context_);
+        (behaviour->*hook)(behavioursContext_);
 }
 
 bool KiAttackState::IsBlockActive() const {
@@ -48,7 +48,7 @@ bool KiAttackState::CanCancel() const {
 }
 
 void KiAttackState::Begin() {
-    context_ = BuildContext();
+    behavioursContext_ = BuildContext();
     CallBehaviours(&AttackBehaviourNode::OnAttackSetup);
     if (glm::dot(direction_, direction_) < NoDirectionSquared && attack_.requireDirection)
         direction_ = Normalized(Body().LookVector());
@@ -64,7 +64,7 @@ void KiAttackState::Begin() {
     if (Body().animator)
         Body().animator->Play(attack_.animation, 0, 0.0f);
     Player().SetTorsoDirection(direction_);
-    context_ = BuildContext();
+    behavioursContext_ = BuildContext();
     CallBehaviours(&AttackBehaviourNode::OnAttackBegin);
     if (attack_.isFinisher)
         FireTrigger(PlayerTriggerIds::KiFinisherStart);
@@ -141,8 +141,8 @@ void KiAttackState::OnAttackVolumeHit(Ref<Component> hurtbox, Ref<KiAttackHitbox
     FireTrigger(attack_.hitId);
     if (attack_.stopOnHit)
         Stop();
-    context_.lastHit = hurtbox;
-    context_.lastHitHitbox = hitter;
+    behavioursContext_.lastHit = hurtbox;
+    behavioursContext_.lastHitHitbox = hitter;
     CallBehaviours(&AttackBehaviourNode::OnAttackHit);
 }
 
@@ -154,15 +154,15 @@ void KiAttackState::OnEnduranceHit(const std::shared_ptr<EnemyEnduranceHitEventC
 }
 
 void KiAttackState::OnBlocked(CounterableHitbox& hitbox, ICounterableUnit& unit) {
-    context_.blockedHitbox = Ref<CounterableHitbox>(hitbox);
-    context_.hitboxOwner = Ref<ICounterableUnit>(unit);
+    behavioursContext_.blockedHitbox = Ref<CounterableHitbox>(hitbox);
+    behavioursContext_.hitboxOwner = Ref<ICounterableUnit>(unit);
     CallBehaviours(&AttackBehaviourNode::OnHitBlocked);
 }
 
 void KiAttackState::OnProjectileSpawned(const Ref<ProjectileBase>& projectile) {
-    context_.projectile = projectile;
+    behavioursContext_.projectile = projectile;
     CallBehaviours(&AttackBehaviourNode::OnProjectileSpawned);
-    context_.projectile = {};
+    behavioursContext_.projectile = {};
 }
 
 Ref<ProjectileBase> KiAttackState::Shoot(const ProjectileBase& projectile, Vec3 origin, Vec2 direction,

@@ -92,7 +92,7 @@ private:
     bool firedKeyframe_ = false;
     AnimationCurve speedCurve_;
     std::vector<AttackBehaviourNode*> behaviours_;
-    AttackBehaviourContext context_;
+    AttackBehaviourContext behavioursContext_;
     float animationLength_ = UnknownAnimationLength;
     bool cancelDisabled_ = false;
 };

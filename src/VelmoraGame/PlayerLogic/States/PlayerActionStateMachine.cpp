@@ -10,6 +10,7 @@
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/CounterableHitbox.h"
 #include "VelmoraGame/Combat/KnockbackPreset.h"
+#include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/EnemyLogic/EnemyEnduranceHitEventContext.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsPort.h"
@@ -138,6 +139,15 @@ std::string_view PlayerActionStateBase::GetEffectsTrigger(CounterableHitbox::Eff
         return PlayerTriggerIds::TookHitFire;
     }
     throw OutOfRangeError("hitboxEffectsTag");
+}
+
+bool PlayerActionStateBase::TryAct(std::shared_ptr<PlayerActionStateBase> state, float cost) {
+    if (Stamina* stamina = Body().stamina.Get(); stamina && !stamina->TrySpend(cost)) {
+        Body().triggers.TriedDashWithNoStamina.Invoke();
+        return false;
+    }
+    ExitTo(std::move(state));
+    return true;
 }
 
 bool PlayerActionStateBase::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {

@@ -95,8 +95,16 @@ public:
     /// "took-hit-damage", then the trigger of the volume's effects tag.
     void FireHitEffects(const CounterableHitbox& hitbox) const;
     std::string TypeName() const { return DebugName(); }
+    /// Pays `cost` from the body's stamina and goes to `state`; without the stamina, tells the body's listeners and
+    /// stays. A body with no stamina meter pays nothing.
+    bool TryAct(std::shared_ptr<PlayerActionStateBase> state, float cost);
     /// Throws OutOfRangeError for a tag it does not know.
     static std::string_view GetEffectsTrigger(CounterableHitbox::EffectsTag tag);
+
+protected:
+    /// Filters of one kind, for the states that narrow what may start.
+    const std::vector<ActionType> actionTypeDash_{ActionType::Dash};
+    const std::vector<ActionType> actionTypeSystem_{ActionType::System};
 };
 
 /// The free states: the player walks or sprints and may start any action.

@@ -2,13 +2,18 @@
 
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/ObjectInspection/ObjectInspector.h"
+#include "VelmoraGame/Encounters/Encounter.h"
+#include "Common/Utils/BehaviourUtils.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/UI/Graphic.h"
 #include "RilletTools/Common/Wait.h"
 #include "VelmoraGame/PlayerLogic/BufferedInputRunner.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/Status/PlayerUpgrades.h"
+#include "VelmoraGame/UI/Notifications/NotificationManager.h"
 
 namespace Velmora::Game {
 
@@ -73,20 +78,36 @@ void ShowingItemState::Begin() {
     PlayerBody& body = Body();
     if (body.idTrigger)
         body.idTrigger->Register(KeyframeTrigger, Callback<>{this, &ShowingItemState::OnKeyframe});
-    // TODO(items): show `sprite_` at its native size on the body's item image.
+    if (const Ref<UiImage> image = body.itemCollectRefs.itemImage) {
+        image->SetSprite(const_cast<Sprite*>(sprite_));
+        image->SetNativeSize();
+    }
     if (body.animator)
         body.animator->Play(ShowAnimation);
 }
 
 void ShowingItemState::OnKeyframe() {
-    // TODO(sound): play `sfxOverride_`, else the item configs' default sound.
-    // TODO(notifications): add the pickup notification naming `name_`, then `extraMessage_` when there is one; the
-    // last one's completion concludes the show.
-    ConcludeItemShow();
+    const std::string& sound = sfxOverride_.empty() ? Body().itemCollectRefs.defaultSfx : sfxOverride_;
+    if (!sound.empty())
+        Common::SFXHelper::PlaySound(sound, Body().GetObject().Position());
+    const FormatArgument itemName[] = {name_};
+    std::string text = Localization::Get(PickupTable, PickupNotificationKey, itemName);
+    const Ref<NotificationManager> notifications = NotificationManager::Instance();
+    const auto self = SharedAs<ShowingItemState>();
+    if (extraMessage_.empty()) {
+        notifications->AddTextNotification(std::move(text), {Body(), [self] { self->ConcludeItemShow(); }});
+        return;
+    }
+    notifications->AddTextNotification(std::move(text), {Body(), [self] {
+                                                             NotificationManager::Instance()->AddTextNotification(
+                                                                 self->extraMessage_,
+                                                                 {self->Body(), [self] { self->ConcludeItemShow(); }});
+                                                         }});
 }
 
 void ShowingItemState::ConcludeItemShow() {
-    if (completed_)
+    // A show cut short has answered its caller already; the notification it left must not pose a body that moved on.
+    if (completed_ || !IsActive())
         return;
     completed_ = true;
     if (Body().animator)
@@ -161,7 +182,8 @@ void DeadState::Begin() {
         body.rb->SetBodyType(RigidbodyType2D::Static);
     }
     body.triggers.DeathAnimationStart.Invoke();
-    // TODO(encounters): tell the active encounter that the player died.
+    if (const Ref<Encounter> encounter = player.ActiveEncounter())
+        encounter->OnPlayerDead(player.Player());
 }
 
 void DeadState::End() {

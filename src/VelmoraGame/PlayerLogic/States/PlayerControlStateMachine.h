@@ -77,6 +77,9 @@ public:
     static constexpr const char* KeyframeTrigger = "item-collect-keyframe";
     static constexpr const char* ShowAnimation = "show-item";
     static constexpr const char* ShowEndAnimation = "show-item-end";
+    static constexpr const char* PickupTable = "GameStrings";
+    /// Names the item as its {0}.
+    static constexpr const char* PickupNotificationKey = "notification_itemPickup";
     /// Seconds of game time between the end pose and control coming back.
     static constexpr float HoldSeconds = 0.5f;
 

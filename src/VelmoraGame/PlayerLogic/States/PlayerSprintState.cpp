@@ -26,9 +26,12 @@ float PlayerSprintState::T() const {
     return std::clamp(TUnclamped(), 0.0f, 1.0f);
 }
 
+float PlayerSprintState::BaseCostPerSecond() const {
+    return hitTarget_ ? configs_.targetCostPerSecond : configs_.BuildUpCostPerSecond();
+}
+
 float PlayerSprintState::CurrentCostPerSecond() const {
-    const float base = hitTarget_ ? configs_.targetCostPerSecond : configs_.BuildUpCostPerSecond();
-    return multiplierStat_ ? base * multiplierStat_->Value() : base;
+    return multiplierStat_ ? BaseCostPerSecond() * multiplierStat_->Value() : BaseCostPerSecond();
 }
 
 bool PlayerSprintState::IsActionAllowed(const PlayerActionNodeBase& action, const ActionContext& context) const {
@@ -44,10 +47,9 @@ void PlayerSprintState::Begin() {
     if (body.stats && body.stats->HasStat(PlayerStatIds::SprintCostModifier))
         multiplierStat_ = &body.stats->GetStat(PlayerStatIds::SprintCostModifier);
     stopped_ = Basics::TrackedVariable<bool>(true, {this, [this](bool was, bool is) { OnStoppedChanged(was, is); }});
-    hitTarget_ =
-        Basics::TrackedVariable<bool>(false, {this, [this](bool was, bool is) { OnHitTargetChanged(was, is); }});
-    if (configs_.startingMovement && configs_.targetMovement)
-        movement_ = Common::MovementUtils::Lerp(*configs_.startingMovement, *configs_.targetMovement, 0);
+    hitTarget_ = Basics::TrackedVariable<bool>(
+        false, {this, [this](bool was, bool is) { OnHitTargetMovementChanged(was, is); }});
+    movementMixer_.SetMovements(configs_.startingMovement, configs_.targetMovement, 0);
     if (body.animator)
         body.animator->SetBool(SprintingParameter, true);
     ResetBuildup();
@@ -59,7 +61,7 @@ void PlayerSprintState::ResetBuildup() {
 }
 
 void PlayerSprintState::FixedTick() {
-    Common::MovementUtils::DoFixedUpdate(movement_, Body(), Player().DirectionInput(), GetWind());
+    movementMixer_.DoFixedUpdateMove(Body(), Player().DirectionInput(), GetWind());
     stopped_ = Common::MovingCharHelpers::GetSpeed(Body()) <= StoppedSpeed;
 }
 
@@ -83,8 +85,7 @@ void PlayerSprintState::RefreshSpeed() {
     if (Body().animator)
         Body().animator->SetFloat(FreeMoveState::MoveSpeedAnimationMultiplier,
                                   1 + (configs_.animationSpeedMultiplier - 1) * t);
-    if (configs_.startingMovement && configs_.targetMovement)
-        movement_ = Common::MovementUtils::Lerp(*configs_.startingMovement, *configs_.targetMovement, t);
+    movementMixer_.SetMovementLerp(t);
 }
 
 void PlayerSprintState::Pay() {
@@ -117,7 +118,7 @@ void PlayerSprintState::OnStoppedChanged(bool /*wasStopped*/, bool isStopped) {
         Body().idTrigger->FireTrigger(SprintStartTrigger);
 }
 
-void PlayerSprintState::OnHitTargetChanged(bool, bool) {
+void PlayerSprintState::OnHitTargetMovementChanged(bool, bool) {
     if (Body().idTrigger)
         Body().idTrigger->FireTrigger(PlayerTriggerIds::SprintMax);
     RefreshSpeed();

@@ -36,9 +36,11 @@ public:
     float T() const;
     bool HitTarget() const { return hitTarget_; }
     bool IsStopped() const { return stopped_; }
+    /// The holding rate once the target is reached, else the build-up rate.
+    float BaseCostPerSecond() const;
     float CurrentCostPerSecond() const;
     const SprintParameters& Parameters() const { return configs_; }
-    const Common::CharacterMovement& Movement() const { return movement_; }
+    const Common::CharacterMovement& Movement() const { return movementMixer_.movement; }
 
 private:
     void Begin() override;
@@ -49,9 +51,9 @@ private:
     void CheckRelease();
     void Finish();
     void OnStoppedChanged(bool wasStopped, bool isStopped);
-    void OnHitTargetChanged(bool, bool);
+    void OnHitTargetMovementChanged(bool, bool);
 
-    Common::CharacterMovement movement_;
+    Common::CharacterMovementMixer movementMixer_;
     SprintParameters configs_;
     const Common::IStat* multiplierStat_ = nullptr;
     Basics::TrackedVariable<bool> stopped_;

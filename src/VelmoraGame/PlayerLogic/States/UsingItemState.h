@@ -22,7 +22,9 @@ public:
 
     bool CanAct() const override { return true; }
     std::optional<std::vector<ActionType>> ActionTypeFilter() const override {
-        return std::vector<ActionType>{ActionType::Dash, ActionType::System};
+        std::vector<ActionType> filter = actionTypeDash_;
+        filter.insert(filter.end(), actionTypeSystem_.begin(), actionTypeSystem_.end());
+        return filter;
     }
     void Tick() override;
 

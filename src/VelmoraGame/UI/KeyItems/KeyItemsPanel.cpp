@@ -26,12 +26,8 @@ void KeyItemsPanelElement::UpdateItem(const KeyItem& item, int count) {
 
 void KeyItemsPanel::Start() {
     inventory_ = &VelmoraGameStateManager::Instance()->Inventories().GetInventory(VelmoraInventoryIds::Keys);
+    // The listener is this component's and ends with it.
     inventory_->ItemAmountChanged.Subscribe(this, &KeyItemsPanel::OnAmountChanged);
-}
-
-void KeyItemsPanel::OnDestroy() {
-    if (inventory_)
-        inventory_->ItemAmountChanged.Unsubscribe(this, &KeyItemsPanel::OnAmountChanged);
 }
 
 void KeyItemsPanel::OnAmountChanged(const Common::InventoryEventArgs& change) {

@@ -40,7 +40,6 @@ public:
 private:
     VELMORA_DESCRIBED;
     void Start() override;
-    void OnDestroy() override;
     void OnAmountChanged(const Common::InventoryEventArgs& change);
 
     OrderedMap<const KeyItem*, Ref<KeyItemsPanelElement>> elements_;

@@ -43,7 +43,10 @@ void PurchaseConfirmPopup::Refresh() {
 }
 
 void PurchaseConfirmPopup::OnChangeAmountInput(const ActionContext& context) {
-    const Vec2 value = context.value;
+    OnUpDownInput(context.value);
+}
+
+void PurchaseConfirmPopup::OnUpDownInput(Vec2 value) {
     // A mostly sideways push is for the menus beside the popup.
     if (std::abs(value.x) >= std::abs(value.y))
         return;

@@ -44,6 +44,9 @@ public:
     void Cancel();
     /// For wiring to a down input; Setup does not subscribe it.
     void OnDownInput() { TryDecrease(); }
+    /// What the change-amount input does with its value: up raises, down lowers, a mostly sideways push does
+    /// nothing.
+    void OnUpDownInput(Vec2 value);
 
     int Amount() const { return amount_; }
     bool FixedAmount() const { return fixedAmount_; }

@@ -106,6 +106,22 @@ void ShopByInstanceInspectable::OnPopupClosed() {
     std::exchange(callback_, {})();
 }
 
+void SkillTreeShrine::Fire() {
+    Inspect({});
+}
+
+void SkillTreeShrine::OnInspect(Callback<> finished) {
+    callback_ = std::move(finished);
+    const Ref<SkillTreePopup> popup = Common::PopupManager::Instance()->SpawnPopup<SkillTreePopup>();
+    if (skillTree)
+        popup->panel->skillTree = skillTree;
+    popup->Closed.Subscribe(this, &SkillTreeShrine::OnPopupClosed);
+}
+
+void SkillTreeShrine::OnPopupClosed() {
+    std::exchange(callback_, {})();
+}
+
 } // namespace Velmora::Game
 
 namespace Velmora {
@@ -136,6 +152,15 @@ VELMORA_TYPE(SkillTreePanel, MonoBehaviour) {
 
 VELMORA_TYPE(ShopPopup, Popup) {
     type.Field("panel", &ShopPopup::panel);
+}
+
+VELMORA_TYPE(SkillTreePopup, Popup) {
+    type.Field("panel", &SkillTreePopup::panel);
+}
+
+VELMORA_TYPE(SkillTreeShrine, MonoInspectableBase) {
+    type.Field("skillTree", &SkillTreeShrine::skillTree);
+    type.Method("Fire", &SkillTreeShrine::Fire);
 }
 
 VELMORA_TYPE(ShopByAssetInspectable, MonoInspectableBase) {

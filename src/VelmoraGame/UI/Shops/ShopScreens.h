@@ -69,6 +69,15 @@ private:
     VELMORA_DESCRIBED;
 };
 
+/// A popup holding the panels of one skill tree.
+class SkillTreePopup final : public Common::Popup {
+public:
+    Ref<SkillTreePanel> panel;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
 /// Opens a shop popup when the player inspects it; the inspection lasts until the popup closes.
 class ShopByAssetInspectable final : public Common::MonoInspectableBase {
 public:
@@ -90,6 +99,22 @@ class ShopByInstanceInspectable final : public Common::MonoInspectableBase {
 public:
     /// Given by the code that made the shop.
     Common::ShopInstance* Shop = nullptr;
+
+    void Fire();
+
+private:
+    VELMORA_DESCRIBED;
+    void OnInspect(Callback<> finished) override;
+    void OnPopupClosed();
+
+    Callback<> callback_;
+};
+
+/// A shrine of a skill tree: inspecting it opens the skill tree popup on its tree (or on the popup's own, when it
+/// names none), and the inspection lasts until the popup closes.
+class SkillTreeShrine final : public Common::MonoInspectableBase {
+public:
+    const Common::SkillTreeAsset* skillTree = nullptr;
 
     void Fire();
 

@@ -174,6 +174,7 @@ void WalletNotificationDisplay::Awake() {
 
 void WalletNotificationDisplay::Start() {
     wallet_ = &VelmoraEconomy::Instance().walletTable().GetWalletFor(*currency);
+    // Only gains wake it. The listener is this component's and ends with it.
     wallet_->GainedBalance.Subscribe(this, &WalletNotificationDisplay::OnGained);
     machine_.Begin(this);
     started_ = true;
@@ -192,11 +193,6 @@ void WalletNotificationDisplay::OnGained(int value) {
 void WalletNotificationDisplay::SetForceShow(bool value) {
     if (const std::shared_ptr<WalletNotificationState> state = started_ ? machine_.CurrentState() : nullptr)
         state->SetForceShow(value);
-}
-
-void WalletNotificationDisplay::OnDestroy() {
-    if (wallet_)
-        wallet_->GainedBalance.Unsubscribe(this, &WalletNotificationDisplay::OnGained);
 }
 
 } // namespace Velmora::Game

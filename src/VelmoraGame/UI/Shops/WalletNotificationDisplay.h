@@ -65,7 +65,6 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnGained(int value);
 
     Common::Wallet* wallet_ = nullptr;

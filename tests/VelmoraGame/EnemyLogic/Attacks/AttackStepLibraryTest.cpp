@@ -105,6 +105,28 @@ TEST_F(AttackStepLibraryTest, TheFirstPreparationIsFoundThroughAPresetStepThatCo
     EXPECT_EQ(nested->GetAttackPreset("none")->GetFirstPrep(), nullptr);
 }
 
+TEST_F(AttackStepLibraryTest, APresetStepCountsTheStepsItExpandsToAndRefusesToHoldItself) {
+    auto* nested = AddAsset<EnemyAttackStepLibraryGraph>("attacks/lengths", R"({"type": "EnemyAttackStepLibraryGraph",
+        "nodes": {
+            "outer": {"type": "EnemyAttackPreset", "id": "outer", "steps": "lead.attack"},
+            "lead":  {"type": "EmptyHitStepNode", "nextStep": "use.attack"},
+            "use":   {"type": "PresetActionStepNode", "library": "attacks/lengths", "id": "pair"},
+            "pair":  {"type": "EnemyAttackPreset", "id": "pair", "steps": "a.attack"},
+            "a":     {"type": "EmptyHitStepNode", "nextStep": "b.attack"},
+            "b":     {"type": "RecoverHitStepNode"},
+            "loop":  {"type": "EnemyAttackPreset", "id": "loop", "steps": "again.attack"},
+            "again": {"type": "PresetActionStepNode", "library": "attacks/lengths", "id": "loop"},
+            "lost":  {"type": "PresetActionStepNode", "library": "attacks/lengths", "id": "nowhere"}}})");
+    const auto step = [&](const char* name) -> const PresetActionStepNode& {
+        return *dynamic_cast<const PresetActionStepNode*>(nested->FindNode(name));
+    };
+    EXPECT_EQ(step("use").GetPathLengthDebug(), 2);
+    step("use").LengthCheck();
+    EXPECT_EQ(Logged("Length of preset is 2"), 1);
+    EXPECT_THROW(step("again").GetPathLengthDebug(), InvalidOperationError);
+    EXPECT_THROW(step("lost").GetPathLengthDebug(), MissingKeyError);
+}
+
 TEST(HitboxPropertyCheckTest, ComparesActionFlags) {
     struct Case {
         HitboxPropertyCheck::Comparison comparison;

@@ -49,7 +49,7 @@ TEST_F(ProjectileStepComponentsTest, ATelegraphLocksItsAimOnceAfterTheLockMoment
     EXPECT_FALSE(lock.TryLock(0.6f, false)) << "not aimed yet";
     EXPECT_TRUE(lock.TryLock(0.7f, true));
     EXPECT_FALSE(lock.TryLock(0.8f, true)) << "at most once";
-    EXPECT_TRUE(lock.locked);
+    EXPECT_TRUE(lock.gotAim);
 
     const Game::TelegraphAimLock none = Game::TelegraphAimLock::For(nullptr, 0.2f, 2);
     EXPECT_EQ(none.lockTime, Infinity) << "without a prep step it follows until it goes";

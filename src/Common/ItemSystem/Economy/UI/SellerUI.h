@@ -79,6 +79,8 @@ public:
     Event<> purchasedEvent;
     Event<> purchaseFailedEvent;
 
+    /// The element's wallet listener is its own, so it ends with the element and never reaches a wallet that the
+    /// session has dropped first.
     void Initialize(Owner& owner, const Entry& entry) {
         owner_ = Ref<Owner>(&owner);
         entry_ = &entry;
@@ -165,10 +167,6 @@ protected:
     void Awake() override {
         if (button)
             button->onClick.Subscribe(this, &ItemUIElementBase::OnClicked);
-    }
-    void OnDestroy() override {
-        if (wallet_)
-            wallet_->BalanceChanged.Unsubscribe(this, &ItemUIElementBase::Refresh);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/PrepEffectsStepComponents.h"
 
 #include "Common/Animation/CallbackAnimationPlayer.h"
+#include "Common/Blackboards/BlackboardManager.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Engine/BehaviourTrees/Blackboard.h"
 #include "Engine/Content/Type.h"
@@ -20,6 +21,9 @@ FirePrepEffectsStepComponent::Default(bool isHeavy, std::optional<bool> critical
     Parameters parameters;
     parameters.isHeavy = isHeavy;
     parameters.criticalEnabled = criticalEnabledOverride.value_or(isHeavy);
+    const Ref<Common::BlackboardManager> store = Common::BlackboardManager::InstanceIfAvailable();
+    if (store && store->HasValue(DefaultStartId, Common::BlackboardScope::System))
+        parameters.criticalStart = store->GetValue<float>(DefaultStartId, Common::BlackboardScope::System);
     return std::make_shared<FirePrepEffectsStepComponent>(parameters);
 }
 

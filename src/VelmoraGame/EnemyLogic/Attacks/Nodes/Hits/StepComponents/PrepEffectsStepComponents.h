@@ -32,6 +32,10 @@ public:
         float criticalStart = 0.8f;
     };
 
+    /// The global value that a default tell takes as its critical start. It matters only to a tell that asks for a
+    /// custom start, which the default one does not, so a game without the value keeps the record's own.
+    static constexpr const char* DefaultStartId = "default-critical-start";
+
     explicit FirePrepEffectsStepComponent(Parameters parameters) : parameters_(parameters) {}
     /// The tell of a prep step: the whole step from its start, critical when heavy unless told otherwise.
     static std::shared_ptr<FirePrepEffectsStepComponent> Default(bool isHeavy,

@@ -30,6 +30,8 @@ public:
                                                                   int startIndex) const = 0;
     /// The step linked on "nextStep", or null.
     HitActionStepNodeBase* GetNext() const;
+    /// How many steps this one stands for, for authors to check a chain.
+    virtual int GetPathLengthDebug() const { return 1; }
 
 private:
     VELMORA_DESCRIBED;

@@ -2,11 +2,14 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
 #include "VelmoraGame/EnemyLogic/Attacks/AttackStepLibrary/EnemyAttackStepLibraryGraph.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/AttackAimStepComponent.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/PrepEffectsStepComponents.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/TriggerStepComponents.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Parameters/Dash/DashUtils.h"
+
+#include <algorithm>
 
 namespace Velmora::Game {
 namespace {
@@ -48,13 +51,31 @@ const EnemyAttackPreset* PresetActionStepNode::GetAttackPreset() const {
     return library ? library->GetAttackPreset(id) : nullptr;
 }
 
-std::vector<std::shared_ptr<Node>> PresetActionStepNode::BuildStepTreeNodes(const GraphNode& parent, EnemyImpl& user,
-                                                                            const ExtraStepBehaviours& extraBehaviours,
-                                                                            int startIndex) const {
+const EnemyAttackPreset& PresetActionStepNode::RequirePreset() const {
     const EnemyAttackPreset* preset = GetAttackPreset();
     if (!preset)
         throw MissingKeyError("{}: no attack preset \"{}\"{}", Name(), id, library ? "" : " without a library");
-    return preset->BuildStepTreeNodes(parent, user, extraBehaviours, startIndex);
+    return *preset;
+}
+
+std::vector<std::shared_ptr<Node>> PresetActionStepNode::BuildStepTreeNodes(const GraphNode& parent, EnemyImpl& user,
+                                                                            const ExtraStepBehaviours& extraBehaviours,
+                                                                            int startIndex) const {
+    return RequirePreset().BuildStepTreeNodes(parent, user, extraBehaviours, startIndex);
+}
+
+int PresetActionStepNode::GetPathLengthDebug() const {
+    const std::vector<HitActionStepNodeBase*> path = RequirePreset().GetStepsPath();
+    if (std::ranges::find(path, this) != path.end())
+        throw InvalidOperationError("Infinite Loop in Attack Preset");
+    int length = 0;
+    for (const HitActionStepNodeBase* step : path)
+        length += step->GetPathLengthDebug();
+    return length;
+}
+
+void PresetActionStepNode::LengthCheck() const {
+    Log::Info("Length of preset is {}", RequirePreset().GetStepsPath().size());
 }
 
 std::vector<std::string> PresetActionStepNode::GetIds() const {

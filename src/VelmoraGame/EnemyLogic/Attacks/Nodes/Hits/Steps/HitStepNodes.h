@@ -73,6 +73,14 @@ public:
                                                           int startIndex) const override;
     /// The library's preset ids, for the editor's picker.
     std::vector<std::string> GetIds() const override;
+    /// The steps of the preset, counting a nested preset's own. Throws InvalidOperationError when the preset's chain
+    /// holds this very node, which would expand without end, and MissingKeyError when the preset is not found.
+    int GetPathLengthDebug() const override;
+    /// Logs how many steps the preset's chain holds.
+    void LengthCheck() const;
+
+private:
+    const EnemyAttackPreset& RequirePreset() const;
 };
 
 } // namespace Velmora::Game

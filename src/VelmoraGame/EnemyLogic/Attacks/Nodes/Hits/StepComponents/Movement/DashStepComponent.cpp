@@ -6,6 +6,7 @@
 #include "VelmoraGame/EnemyLogic/Attacks/AttackBlackboardKeys.h"
 #include "VelmoraGame/EnemyLogic/Attacks/BTNodes/Hits/HitActionStepBTNode.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Parameters/Dash/DashUtils.h"
+#include "VelmoraGame/EnemyLogic/EnemyIds.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void DashStepComponentBase::OnFired() {
     DashUtils::PerformDashFromParameters(User(), Parameters(), toTarget_, {this, &DashStepComponentBase::OnDashOver},
                                          backwards);
     if (fireDashIdTrigger_)
-        Triggers().FireTrigger(backwards ? "dash-back" : "dash-fwd");
+        Triggers().FireTrigger(backwards ? EnemyTriggerIds::DashBackward : EnemyTriggerIds::DashForward);
 }
 
 void DashStepComponentBase::Freeze() {

@@ -72,9 +72,9 @@ TelegraphAimLock TelegraphAimLock::For(const PrepHitStepNode* prepNode, float st
 }
 
 bool TelegraphAimLock::TryLock(float elapsed, bool hasAimed) {
-    if (locked || !(elapsed > lockTime) || !hasAimed)
+    if (gotAim || !(elapsed > lockTime) || !hasAimed)
         return false;
-    locked = true;
+    gotAim = true;
     return true;
 }
 
@@ -126,7 +126,7 @@ void ShowProjectilePrepStepComponent::OnUpdate() {
         return;
     if (aim_.TryLock(Step().ElapsedSeconds(), HasAimed(User())))
         aimDir_ = User().Blackboard->Get<Vec2>(AttackKeys::AttackDirection);
-    instance_->SetDirection(aim_.locked ? aimDir_ : Vec2(Step().CalculateInstantTargets(true).first));
+    instance_->SetDirection(aim_.gotAim ? aimDir_ : Vec2(Step().CalculateInstantTargets(true).first));
 }
 
 void ShowProjectilePrepStepComponent::Finish() {
@@ -174,7 +174,7 @@ void ShowCurvedProjectilePrepStepComponent::Update() {
         return;
     if (aim_.TryLock(Step().ElapsedSeconds(), HasAimed(User())))
         aimTarget_ = User().Blackboard->Get<Vec3>(AttackKeys::AttackPosition);
-    instance_->targetPos = aim_.locked ? aimTarget_ : Step().CalculateInstantTargets(true).second;
+    instance_->targetPos = aim_.gotAim ? aimTarget_ : Step().CalculateInstantTargets(true).second;
 }
 
 void ShowCurvedProjectilePrepStepComponent::ClearIndicator() {
@@ -212,7 +212,7 @@ void ShowAOEStepComponent::OnUpdate() {
 }
 
 void ShowAOEStepComponent::Place() {
-    const Vec3 spot = aim_.locked ? aimPos_ : InstantPosition();
+    const Vec3 spot = aim_.gotAim ? aimPos_ : InstantPosition();
     instance_->SetPosition(spot + PivotOffset() + node_->parameters.manualOffset);
 }
 

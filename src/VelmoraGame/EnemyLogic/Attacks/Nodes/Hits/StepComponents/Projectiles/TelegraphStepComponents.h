@@ -27,7 +27,8 @@ class TelegraphAimLock {
 public:
     /// Seconds into the step; infinite without a lock.
     float lockTime = Infinity;
-    bool locked = false;
+    /// The telegraph holds the aim it took.
+    bool gotAim = false;
 
     /// From the step's start, `start` being the telegraph's own moment as a fraction of the step.
     static TelegraphAimLock For(const PrepHitStepNode* prepNode, float start, float stepDuration);

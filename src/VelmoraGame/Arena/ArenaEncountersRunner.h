@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Common/SceneStructure/MonoScene.h"
+#include "Engine/Core/Event.h"
+
+#include <utility>
+#include <vector>
+
+namespace Velmora::Game {
+
+class ArenaProgress;
+class Encounter;
+class IngameScene;
+class PlayerCharacter;
+class TeaItem;
+class TeaWardrobe;
+
+/// The arena side of an arena scene: it starts the scene's encounter, records a win or a loss, gives back the teas
+/// used in the fight, and sends the player back to the last checkpoint without loss. A loss offers the checkpoint
+/// menu first, whose retry starts the fight again.
+class ArenaEncountersRunner final : public Common::SceneComponent {
+public:
+    Event<> started;
+    Event<> finishedWave1;
+    Event<> finishedWave2;
+    Event<> finished;
+
+    bool DebugModeOn() const { return debugModeOn_; }
+    bool EncounterFinished() const { return encounterFinished_; }
+    /// The scene is being left for a retry: leaving it then cancels nothing.
+    void OnRetryTriggered() { retryTriggered_ = true; }
+
+private:
+    VELMORA_DESCRIBED;
+
+    void OnAwake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    Routine StartFirstEncounter();
+    void OnWin(Ref<Encounter> encounter);
+    void OnCombatStarted(Ref<Encounter> encounter) { started.Invoke(); }
+    void OnWaveFinished(int index);
+    void OnEndingStarted(Ref<Encounter> encounter) { finished.Invoke(); }
+    void OnDeathShown();
+    void OnLossFadedOut();
+    void OnCheckpointPopupClosed();
+    void RestoreTeas() const;
+
+    ArenaProgress* arenaProgress_ = nullptr;
+    bool debugModeOn_ = false;
+    bool encounterFinished_ = false;
+    std::vector<Ref<Encounter>> encounters_;
+    Ref<IngameScene> scene_;
+    Ref<PlayerCharacter> player_;
+    std::vector<std::pair<const TeaItem*, int>> preBattleTeaStates_;
+    TeaWardrobe* teaWardrobe_ = nullptr;
+    bool retryTriggered_ = false;
+    bool playerDied_ = false;
+};
+
+} // namespace Velmora::Game
