@@ -12,6 +12,7 @@
 #include "RilletTools/Common/Wait.h"
 #include "RilletTools/Interactables/MonoTrigger.h"
 #include "VelmoraGame/Combat/CombatManager.h"
+#include "VelmoraGame/Encounters/Encounter.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/Roguelike/RoguelikeRoomFlow.h"
@@ -33,9 +34,12 @@ void IngameScene::OnInitialize() {
     // Started on its own, without the title: a session of the scene's own kind.
     persistence->SetGameMode(isRoguelike ? VelmoraGameMode::Roguelike : VelmoraGameMode::Regular);
     Common::SessionManager::Instance()->StartSession();
-    if (isRoguelike && Scenes::FindFirst<RoguelikeRoomFlow>(Inactive::Include))
-        // TODO(encounters): skip 1 when the room flow's encounter object is active.
-        RoguelikeRunner::Instance()->SetupForRoomFromEditor(0);
+    if (!isRoguelike)
+        return;
+    if (const Ref<RoguelikeRoomFlow> flow = Scenes::FindFirst<RoguelikeRoomFlow>(Inactive::Include)) {
+        const bool activeEncounter = flow->encounter && flow->encounter->GetObject().IsActive();
+        RoguelikeRunner::Instance()->SetupForRoomFromEditor(activeEncounter ? 1 : 0);
+    }
 }
 
 void IngameScene::OnEarlyStart() {

@@ -1,3 +1,4 @@
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 #include "VelmoraGame/Credits/VelmoraCreditsExitTrigger.h"
 
 #include "Common/SceneStructure/MonoSceneManager.h"
@@ -23,7 +24,7 @@ void VelmoraCreditsExitTrigger::DoTransition() {
         VelmoraGameStateManager::HasInstance() && VelmoraGameStateManager::Instance()->IsRoguelike() &&
         Common::SessionManager::Instance()->HasActiveSession();
     if (roguelikeSession) {
-        // TODO(roguelike): RoguelikeRunner::Instance()->OnVictory().
+        RoguelikeRunner::Instance()->OnVictory();
     } else {
         Common::MonoSceneManager::Instance()->SpawnAt(titleScene);
     }

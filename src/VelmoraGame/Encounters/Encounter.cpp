@@ -19,6 +19,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "VelmoraGame/Encounters/EncounterPresetAssetBase.h"
+#include "VelmoraGame/Roguelike/TableEncounterPreset.h"
 #include "VelmoraGame/Encounters/EncounterWaveCommand.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
@@ -83,8 +84,7 @@ void Encounter::Start() {
 void Encounter::SetupWithPreset(const EncounterPresetAssetBase& preset, const RoguelikeEnemyTable& enemyTable) {
     presetOverride_ = &preset;
     presetEnemyTable_ = &enemyTable;
-    // TODO(roguelike): the enemy table's name after " and enemy set ".
-    Log::Info("Setting up Encounter with preset {} and enemy set ", preset.Name());
+    Log::Info("Setting up Encounter with preset {} and enemy set {}", preset.Name(), enemyTable.Name());
     BuildWaveCommands();
 }
 

@@ -11,7 +11,10 @@
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/UI/Shops/ShopScreens.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/UI/Notifications/NotificationManager.h"
 #include "VelmoraGame/VelmoraUtils.h"
+
+#include <algorithm>
 
 namespace Velmora::Game {
 
@@ -42,6 +45,39 @@ const InventoryItemBase* ItemDropAsset::DropItem() const {
     if (pools.empty() || !pools.front())
         return nullptr;
     return pools.front()->GetRandomOrNone();
+}
+
+namespace {
+std::shared_ptr<const Common::IDisplayableItem> Unowned(const InventoryItemBase& item) {
+    return {std::shared_ptr<void>(), &item};
+}
+} // namespace
+
+ItemRewardChoiceOption::ItemRewardChoiceOption(const InventoryItemBase& asset)
+    : asset_(&asset), localizedItem_(Common::LocalizedDisplayableItem::GenerateFromDefaultTable(Unowned(asset))) {}
+
+Sprite* ItemRewardChoiceOption::Icon() const {
+    return asset_->sprite;
+}
+
+void ItemRewardChoiceOption::Apply(Common::CallbackContext& context, Callback<> done) {
+    (void)context;
+    VelmoraUtils::Pickup(*asset_, 1);
+    NotificationManager::Instance()->RunPickupNotification(*asset_);
+    done();
+}
+
+ChoiceOptions ItemRewardChoiceBuilder::BuildOptions(Common::CallbackContext& context) {
+    (void)context;
+    if (!conditions ||
+        !std::ranges::all_of(*conditions, [](const auto& check) { return check && check->Perform(); }))
+        return {};
+    if (!pool)
+        throw MissingObjectError("The reward choice has no item pool");
+    ChoiceOptions options;
+    for (const InventoryItemBase* item : pool->GetRandom(amount))
+        options.push_back(std::make_shared<ItemRewardChoiceOption>(*item));
+    return options;
 }
 
 void HealPlayerRewardCallbackTrigger::Fire(Common::CallbackContext& context, Callback<> callback) {
@@ -121,6 +157,12 @@ VELMORA_TYPE(ItemDropPoolSetAsset, Asset) {
 
 VELMORA_TYPE(ItemDropAsset, Asset) {
     Common::RngPackAsset<const ItemPoolAsset*, ItemDropPoolSetAsset>::DescribeFields(type);
+}
+
+VELMORA_TYPE(ItemRewardChoiceBuilder) {
+    type.Field("amount", &ItemRewardChoiceBuilder::amount);
+    type.Field("pool", &ItemRewardChoiceBuilder::pool);
+    type.Field("conditions", &ItemRewardChoiceBuilder::conditions);
 }
 
 VELMORA_TYPE(HealPlayerRewardCallbackTrigger, Common::ContextCallbackTrigger) {

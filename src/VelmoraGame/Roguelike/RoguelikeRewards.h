@@ -6,7 +6,9 @@
 #include "Common/ItemSystem/Economy/Shop/ShopPresets.h"
 #include "Common/ObjectInspection/ContextCallbackTrigger.h"
 #include "Common/RandomDrops/RngPackAsset.h"
+#include "Common/UI/Items/LocalizedDisplayableItem.h"
 #include "Common/Utils/PoolAsset.h"
+#include "VelmoraGame/Encounters/ChoiceSelection.h"
 #include "Engine/Core/Component.h"
 
 #include <memory>
@@ -47,6 +49,38 @@ public:
 
 private:
     VELMORA_DESCRIBED;
+};
+
+/// One item offered in a reward choice: taking it picks the item up and shows it.
+class ItemRewardChoiceOption final : public IChoiceOption {
+public:
+    explicit ItemRewardChoiceOption(const Common::InventoryItemBase& asset);
+
+    const Common::InventoryItemBase& Asset() const { return *asset_; }
+
+    std::string Name() const override { return localizedItem_.Name(); }
+    std::vector<std::string> Description() const override { return localizedItem_.Description(); }
+    std::string LocalizationId() const override { return localizedItem_.LocalizationId(); }
+    Sprite* Icon() const override;
+    bool IsSelectable() const override { return true; }
+    Common::DataValue GetData(std::string_view id) const override { return localizedItem_.GetData(id); }
+    /// Calls back at once, without waiting for the pickup display.
+    void Apply(Common::CallbackContext& context, Callback<> done) override;
+
+private:
+    const Common::InventoryItemBase* asset_;
+    Common::LocalizedDisplayableItem localizedItem_;
+};
+
+/// Offers `amount` different items of a pool while its conditions hold.
+class ItemRewardChoiceBuilder final : public Object, public IChoiceBuilder {
+public:
+    int amount = 1;
+    const ItemPoolAsset* pool = nullptr;
+    std::optional<std::vector<std::shared_ptr<Common::IConditionCheck>>> conditions =
+        std::vector<std::shared_ptr<Common::IConditionCheck>>{};
+
+    ChoiceOptions BuildOptions(Common::CallbackContext& context) override;
 };
 
 /// Heals the player who takes it by `amount`, up to their maximum.

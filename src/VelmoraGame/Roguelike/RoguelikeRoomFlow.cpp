@@ -12,6 +12,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Tweens/Tweens.h"
 #include "VelmoraGame/Content/PlayerSteppedTrigger.h"
+#include "VelmoraGame/Encounters/Encounter.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/Roguelike/RoguelikeProgressionStatus.h"
 #include "VelmoraGame/Traversal/ScenePortal.h"
@@ -54,8 +55,8 @@ void StartChatIfAny(const std::string& node, Callback<> callback) {
 
 } // namespace
 
-RoguelikeCombatIntro::RoguelikeCombatIntro(RoguelikeCombatIntroSetup setup, Object& owner)
-    : setup_(std::move(setup)), owner_(owner) {
+RoguelikeCombatIntro::RoguelikeCombatIntro(RoguelikeCombatIntroSetup setup, Ref<Encounter> encounter, Object& owner)
+    : setup_(std::move(setup)), encounter_(std::move(encounter)), owner_(owner) {
     activePreset_ = setup_.preset.FindActivePreset();
     if (setup_.combatStarterTrigger)
         setup_.combatStarterTrigger->OnEntered.Subscribe(owner_, [this] { Run(); });
@@ -74,7 +75,8 @@ void RoguelikeCombatIntro::Run() {
 }
 
 void RoguelikeCombatIntro::StartEncounter() {
-    // TODO(encounters): encounter.TryRun().
+    if (encounter_)
+        encounter_->TryRun();
 }
 
 RoguelikeRewardSequence::RoguelikeRewardSequence(RoguelikeRewardSequenceSetup setup,
@@ -121,11 +123,12 @@ void RoguelikeRoomFlow::Start() {
     Common::HvxDebugging::Log("Starting Room Flow", this, "Room Flow", ColorUtils::PastelPurple);
     if (chestReward_)
         DisablePortals();
-    intro_ = std::make_unique<RoguelikeCombatIntro>(introSetup, *this);
+    intro_ = std::make_unique<RoguelikeCombatIntro>(introSetup, encounter, *this);
     reward_ =
         std::make_unique<RoguelikeRewardSequence>(rewardSetup, chestReward_, IsFinalBossPrelude,
                                                   Callback<>(this, &RoguelikeRoomFlow::OnRewardFlowFinished), *this);
-    // TODO(encounters): the encounter's EndingComplete shows the reward (ShowReward).
+    if (encounter)
+        encounter->EndingComplete.Subscribe(this, [this](const Ref<Encounter>&) { ShowReward(); });
     if (rewardShowTrigger) {
         rewardShowTrigger->GetObject().SetActive(SpawnChest);
         rewardShowTrigger->allowMultipleTriggers = false;
@@ -357,6 +360,7 @@ VELMORA_TYPE(RoguelikeRewardSequenceSetup) {
 
 VELMORA_TYPE(RoguelikeRoomFlow, Common::SceneComponent) {
     type.Field("rewardShowTrigger", &RoguelikeRoomFlow::rewardShowTrigger);
+    type.Field("encounter", &RoguelikeRoomFlow::encounter);
     type.Field("introSetup", &RoguelikeRoomFlow::introSetup);
     type.Field("rewardSetup", &RoguelikeRoomFlow::rewardSetup);
     type.Field("advanceAfterRewardInteraction", &RoguelikeRoomFlow::advanceAfterRewardInteraction);

@@ -23,6 +23,7 @@ class GenericInteractionInspectable;
 
 namespace Velmora::Game {
 
+class Encounter;
 class PlayerSteppedTrigger;
 class RoguelikePortal;
 class ScenePortal;
@@ -41,7 +42,7 @@ struct RoguelikeCombatIntroSetup {
 /// Stepping on the starter spot plays the intro once and then starts the fight.
 class RoguelikeCombatIntro {
 public:
-    RoguelikeCombatIntro(RoguelikeCombatIntroSetup setup, Object& owner);
+    RoguelikeCombatIntro(RoguelikeCombatIntroSetup setup, Ref<Encounter> encounter, Object& owner);
 
     void Run();
     bool HasRun() const { return hasRun_; }
@@ -50,6 +51,7 @@ private:
     void StartEncounter();
 
     RoguelikeCombatIntroSetup setup_;
+    Ref<Encounter> encounter_;
     Object& owner_;
     const RoguelikeCombatIntroSetup::Preset* activePreset_ = nullptr;
     bool hasRun_ = false;
@@ -93,7 +95,8 @@ private:
 class RoguelikeRoomFlow : public Common::SceneComponent {
 public:
     Ref<PlayerSteppedTrigger> rewardShowTrigger;
-    // TODO(encounters): `encounter`, the room's fight; its EndingComplete shows the reward.
+    /// The room's fight; its end shows the reward.
+    Ref<Encounter> encounter;
     RoguelikeCombatIntroSetup introSetup;
     RoguelikeRewardSequenceSetup rewardSetup;
     bool advanceAfterRewardInteraction = false;

@@ -17,7 +17,7 @@ namespace Velmora::Game {
 
 RoguelikeRunner::RoguelikeRunner(VelmoraGameStateManager& gameState, const RoguelikeRunnerSettings& configs)
     : gameState_(gameState), configs_(configs), progression_(configs.roomProgressionSettings),
-      challenges_(configs.challenges) {}
+      challenges_(configs.challenges), tutorial_(configs.tutorialSettings) {}
 
 RoguelikeRunner* RoguelikeRunner::Instance() {
     if (PersistenceManager::Instance()->ActiveGameMode() != VelmoraGameMode::Roguelike)
@@ -38,7 +38,10 @@ void RoguelikeRunner::StartRun() {
 }
 
 void RoguelikeRunner::OnPlayerDead() {
-    // TODO(encounters): while the tutorial runner says the tutorial is active, its Respawn() and nothing else.
+    if (tutorial_.IsTutorialActive()) {
+        tutorial_.Respawn();
+        return;
+    }
     ShowResult(false, {&gameState_, [](RoguelikeResultShownArgs args) { Instance()->OnResultShown(args); }});
 }
 
@@ -121,6 +124,7 @@ VELMORA_TYPE(RoguelikeRunnerSettings::StartingState) {}
 
 VELMORA_TYPE(RoguelikeRunnerSettings, Asset) {
     type.Field("HubScene", &RoguelikeRunnerSettings::HubScene);
+    type.Field("tutorialSettings", &RoguelikeRunnerSettings::tutorialSettings);
     type.Field("roomProgressionSettings", &RoguelikeRunnerSettings::roomProgressionSettings);
     type.Field("startingState", &RoguelikeRunnerSettings::startingState);
     type.Field("defaultEnemyTable", &RoguelikeRunnerSettings::defaultEnemyTable);

@@ -4,6 +4,7 @@
 #include "Engine/Core/Callback.h"
 #include "VelmoraGame/Roguelike/RoguelikeChallenges.h"
 #include "VelmoraGame/Roguelike/RoguelikeProgressionStatus.h"
+#include "VelmoraGame/Roguelike/Tutorial/RoguelikeTutorialRunner.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ public:
     struct StartingState {};
 
     std::string HubScene;
-    // TODO(encounters): `tutorialSettings`, the tutorial runner's settings.
+    RoguelikeTutorialRunner::Settings tutorialSettings;
     RoguelikeProgressionStatus::Configs roomProgressionSettings;
     StartingState startingState;
     const RoguelikeEnemyTable* defaultEnemyTable = nullptr;
@@ -69,6 +70,7 @@ public:
     const std::optional<RoguelikeResult>& LastResult() const { return lastResult_; }
     RoguelikeProgressionStatus& ProgressionStatus() { return progression_; }
     RoguelikeChallengesStatus& ChallengesStatus() { return challenges_; }
+    RoguelikeTutorialRunner& TutorialRunner() { return tutorial_; }
     const RoguelikeEnemyTable* CurrentEnemyTable() const { return configs_.defaultEnemyTable; }
     const RoguelikeRunnerSettings& Configs() const { return configs_; }
 
@@ -106,7 +108,7 @@ private:
     std::optional<RoguelikeResult> lastResult_;
     RoguelikeProgressionStatus progression_;
     RoguelikeChallengesStatus challenges_;
-    // TODO(encounters): the tutorial runner, made from the settings' tutorialSettings.
+    RoguelikeTutorialRunner tutorial_;
 };
 
 /// Fades to black one frame after `when`, then starts a run: the last steps of every run starter.

@@ -9,6 +9,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Sprite.h"
 #include "VelmoraGame/Audio/MusicEventEmitter.h"
+#include "VelmoraGame/Encounters/ChoiceSelection.h"
+#include "VelmoraGame/Encounters/Encounter.h"
+#include "VelmoraGame/Encounters/EncounterHooks.h"
 #include "VelmoraGame/Roguelike/RoguelikeRewards.h"
 #include "VelmoraGame/Roguelike/RoguelikeRoomFlow.h"
 #include "VelmoraGame/Roguelike/TableEncounterPreset.h"
@@ -59,9 +62,19 @@ RoguelikeRoomFlow& RoomFlow(IngameScene& scene) {
 }
 } // namespace
 
+namespace {
+Game::Encounter& RoomEncounter(IngameScene& scene) {
+    const Ref<Game::Encounter> encounter = CombatRefs(scene).Encounter;
+    if (!encounter)
+        throw MissingObjectError("The room's combat references have no encounter");
+    return *encounter;
+}
+} // namespace
+
 void EncounterSetupRoomMod::SetupRoom(IngameScene& scene) {
-    (void)CombatRefs(scene);
-    // TODO(encounters): the combat references' Encounter.SetupWithPreset(encounterPreset, enemySet).
+    if (!encounterPreset || !enemySet)
+        throw MissingObjectError("The encounter modifier has no preset or no enemy table");
+    RoomEncounter(scene).SetupWithPreset(*encounterPreset, *enemySet);
 }
 
 void EncounterMusicSetupRoomMod::SetupRoom(IngameScene& scene) {
@@ -76,9 +89,11 @@ void EncounterMusicSetupRoomMod::SetupRoom(IngameScene& scene) {
 }
 
 void EncounterLootRoomMod::SetupRoom(IngameScene& scene) {
-    (void)CombatRefs(scene);
-    // TODO(encounters): the EncounterReward on the encounter's object gets item = itemDrop->DropItem() (none when the
-    // drop has nothing left).
+    const Ref<EncounterReward> reward = RoomEncounter(scene).GetObject().GetComponent<EncounterReward>();
+    if (!reward)
+        throw MissingObjectError("The room's encounter has no reward");
+    // A drop with nothing left to give leaves the fight without loot.
+    reward->item = itemDrop ? itemDrop->DropItem() : nullptr;
 }
 
 Sprite* GiveItemReward::Icon() const {
@@ -90,9 +105,10 @@ std::string GiveItemReward::DebugName() const {
 }
 
 void GiveItemReward::SetupRoom(IngameScene& scene) {
-    (void)RoomFlow(scene);
-    // TODO(encounters): the room flow's ChestReward = ChoiceSelectionTrigger::FromOptions of one
-    // ItemRewardChoiceOption of `item`.
+    if (!item)
+        throw MissingObjectError("The item reward names no item");
+    RoomFlow(scene).SetChestReward(
+        ChoiceSelectionTrigger::FromOptions({std::make_shared<ItemRewardChoiceOption>(*item)}));
 }
 
 void ActivateShopReward::SetupRoom(IngameScene& scene) {
@@ -171,6 +187,7 @@ VELMORA_TYPE(ByIdMusicPlayer, MonoBehaviour) {
 }
 
 VELMORA_TYPE(RoguelikeCombatSceneRefs, MonoBehaviour) {
+    type.Field("Encounter", &RoguelikeCombatSceneRefs::Encounter);
     type.Field("shop", &RoguelikeCombatSceneRefs::shop);
     type.Field("CombatMusicPlayer", &RoguelikeCombatSceneRefs::CombatMusicPlayer);
 }

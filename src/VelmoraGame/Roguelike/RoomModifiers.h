@@ -17,6 +17,7 @@ class InventoryItemBase;
 
 namespace Velmora::Game {
 
+class Encounter;
 class EncounterPresetAssetBase;
 class ItemDropAsset;
 class ItemPoolAsset;
@@ -52,7 +53,7 @@ private:
 /// What a room's modifiers reach in a room scene: its encounter, its shop and its combat music.
 class RoguelikeCombatSceneRefs : public MonoBehaviour, public ISceneRefSet {
 public:
-    // TODO(encounters): `Encounter`, the room's encounter.
+    Ref<Game::Encounter> Encounter;
     Ref<RoguelikeShop> shop;
     Ref<ByIdMusicPlayer> CombatMusicPlayer;
 

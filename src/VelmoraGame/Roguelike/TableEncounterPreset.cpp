@@ -6,6 +6,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Random.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
+#include "VelmoraGame/Encounters/Encounter.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -87,11 +88,11 @@ OrderedMap<EnemyRoguelikeRole, int> TableEncounterPresetAsset::Requirements() co
     return requirements;
 }
 
-std::vector<std::shared_ptr<TableEncounterWaveInstance>>
+std::vector<std::shared_ptr<const IEncounterWave>>
 TableEncounterPresetAsset::GetWaves(const RoguelikeEnemyTable& table) const {
     Log("Fired Get Waves for Table Encounter Preset");
     const auto drawn = std::make_shared<const RoguelikeEnemyTable::DrawnEnemies>(table.BuildEnemySet(Requirements()));
-    std::vector<std::shared_ptr<TableEncounterWaveInstance>> instances;
+    std::vector<std::shared_ptr<const IEncounterWave>> instances;
     for (const WaveEntry& wave : waves) {
         std::vector<TableEncounterSpawnInstance> spawns;
         for (const SpawnEntry& spawn : wave.spawns)
@@ -99,6 +100,21 @@ TableEncounterPresetAsset::GetWaves(const RoguelikeEnemyTable& table) const {
         instances.push_back(std::make_shared<TableEncounterWaveInstance>(*this, std::move(spawns)));
     }
     return instances;
+}
+
+std::vector<const IEncounterSpawn*> TableEncounterWaveInstance::GetSpawns() const {
+    std::vector<const IEncounterSpawn*> spawns;
+    for (const TableEncounterSpawnInstance& spawn : spawns_)
+        spawns.push_back(&spawn);
+    return spawns;
+}
+
+const EncounterSpawnPoint& TableEncounterSpawnInstance::GetSpawnPoint(const Encounter& encounter) const {
+    return encounter.RandomSpawnPoint();
+}
+
+const Enemy* TableEncounterSpawnInstance::GetEnemyTemplate(const Encounter&) const {
+    return GetEnemyTemplate();
 }
 
 const Enemy* TableEncounterSpawnInstance::GetEnemyTemplate() const {
@@ -127,12 +143,11 @@ VELMORA_TYPE(RoguelikeEnemyTable, Asset) {
     type.Field("enemySets", &RoguelikeEnemyTable::enemySets);
 }
 
-VELMORA_TYPE(EncounterPresetAssetBase, Asset) {}
-
 VELMORA_TYPE(TableEncounterPresetAsset::SpawnEntry) {
     type.Field("enemyCount", &TableEncounterPresetAsset::SpawnEntry::enemyCount);
     type.Field("enemy", &TableEncounterPresetAsset::SpawnEntry::enemy);
     type.Field("variation", &TableEncounterPresetAsset::SpawnEntry::variation);
+    type.Field("delayMode", &TableEncounterPresetAsset::SpawnEntry::delayMode);
     type.Field("delay", &TableEncounterPresetAsset::SpawnEntry::delay);
 }
 

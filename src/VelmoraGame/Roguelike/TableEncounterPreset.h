@@ -5,6 +5,8 @@
 #include "Engine/Content/Asset.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/OrderedMap.h"
+#include "VelmoraGame/Encounters/EncounterPresetAssetBase.h"
+#include "VelmoraGame/Encounters/EncounterWaves.h"
 
 #include <memory>
 #include <vector>
@@ -37,13 +39,6 @@ public:
     DrawnEnemies BuildEnemySet(const OrderedMap<EnemyRoguelikeRole, int>& requirements) const;
 };
 
-/// A fight described by roles, whose enemies a table gives.
-class EncounterPresetAssetBase : public Asset {
-public:
-    class Wave;
-    virtual std::vector<std::shared_ptr<Wave>> GetWaves(const RoguelikeEnemyTable& table) const = 0;
-};
-
 /// A fight by roles and variations: variation B of a role is the second template drawn for that role in this fight,
 /// the same in every wave.
 class TableEncounterPresetAsset : public EncounterPresetAssetBase {
@@ -54,7 +49,7 @@ public:
         int enemyCount = 1;
         EnemyRoguelikeRole enemy = EnemyRoguelikeRole::Horde;
         SpawnVariation variation = SpawnVariation::A;
-        // TODO(encounters): `delayMode`, the encounter's spawn delay mode (from the previous spawn by default).
+        SpawnDelayMode delayMode = SpawnDelayMode::FromPrevious;
         float delay = 0;
 
         Color GetRoleColor() const;
@@ -68,7 +63,7 @@ public:
 
     /// How many templates each role needs: one more than the highest variation used with it, in order of first use.
     OrderedMap<EnemyRoguelikeRole, int> Requirements() const;
-    std::vector<std::shared_ptr<Wave>> GetWaves(const RoguelikeEnemyTable& table) const override;
+    std::vector<std::shared_ptr<const IEncounterWave>> GetWaves(const RoguelikeEnemyTable& table) const override;
 };
 VELMORA_ENUM(TableEncounterPresetAsset::SpawnVariation, A, B, C);
 
@@ -76,21 +71,23 @@ VELMORA_ENUM(TableEncounterPresetAsset::SpawnVariation, A, B, C);
 class EncounterPresetPool : public Common::PoolAsset<const TableEncounterPresetAsset*> {};
 
 /// One spawn of a table preset's fight, with the templates drawn for it.
-/// TODO(encounters): answers the encounter's spawn interface (spawn point, template, count, delay, speaker).
-class TableEncounterSpawnInstance {
+class TableEncounterSpawnInstance final : public IEncounterSpawn {
 public:
     TableEncounterSpawnInstance(const TableEncounterPresetAsset::SpawnEntry& definition,
                                 std::shared_ptr<const RoguelikeEnemyTable::DrawnEnemies> enemyTable)
         : definition_(definition), enemyTable_(std::move(enemyTable)) {}
 
+    /// A random spawn point of the encounter, for every enemy anew.
+    const EncounterSpawnPoint& GetSpawnPoint(const Encounter& encounter) const override;
     /// Throws OutOfRangeError when the table gave fewer templates than the variation needs.
+    const Enemy* GetEnemyTemplate(const Encounter& encounter) const override;
     const Enemy* GetEnemyTemplate() const;
-    int EnemyCount() const { return definition_.enemyCount; }
-    float Delay() const { return definition_.delay; }
+    int EnemyCount() const override { return definition_.enemyCount; }
+    float Delay() const override { return definition_.delay; }
+    SpawnDelayMode DelayMode() const override { return definition_.delayMode; }
     /// No enemy of a table spawn speaks in dialogue.
-    std::string DialogueCharId() const { return {}; }
-    /// Every enemy of the spawn gets a spawn point of its own.
-    bool UseSinglePoint() const { return false; }
+    std::string DialogueCharId() const override { return {}; }
+    bool UseSinglePoint() const override { return false; }
 
 private:
     TableEncounterPresetAsset::SpawnEntry definition_;
@@ -98,19 +95,20 @@ private:
 };
 
 /// One wave of a table preset's fight.
-/// TODO(encounters): answers the encounter's wave interface.
-class EncounterPresetAssetBase::Wave {
+class TableEncounterWaveInstance final : public IEncounterWave {
 public:
-    Wave(const TableEncounterPresetAsset& preset, std::vector<TableEncounterSpawnInstance> spawns)
+    TableEncounterWaveInstance(const TableEncounterPresetAsset& preset,
+                               std::vector<TableEncounterSpawnInstance> spawns)
         : Preset(&preset), spawns_(std::move(spawns)) {}
 
     const TableEncounterPresetAsset* Preset;
-    /// A new list each call.
-    std::vector<TableEncounterSpawnInstance> GetSpawns() const { return spawns_; }
+    /// A new list each call, over the same spawns.
+    std::vector<const IEncounterSpawn*> GetSpawns() const override;
+    const std::vector<TableEncounterSpawnInstance>& Spawns() const { return spawns_; }
+    std::string KindName() const override { return "TableEncounterWaveInstance"; }
 
 private:
     std::vector<TableEncounterSpawnInstance> spawns_;
 };
-using TableEncounterWaveInstance = EncounterPresetAssetBase::Wave;
 
 } // namespace Velmora::Game

@@ -88,7 +88,8 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
                                                     "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
                                                     std::string(Game::SaveRecordKey<Game::TrinketWardrobe::SaveData>),
                                                     "Harrowdeck.Common.Quests.QuestRunner+SaveData",
-                                                    "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData"}));
+                                                    "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData",
+                                                    "Harrowdeck.VelmoraGame.Arena.ArenaProgress+SaveData"}));
     const Json file = Json::Parse(SlotFile());
     EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData"),
               Json::Parse(R"({"savedCheckpoint": "well-checkpoint", "savedScene": "village"})"));
@@ -158,7 +159,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, ALoadBringsTheSessionBackAndStart
     EXPECT_EQ(session->MapProgress().ActiveQuestPinIds().size(), 1u);
     EXPECT_EQ(Common::MonoSceneManager::Instance()->CheckpointId(), "bridge-checkpoint");
     EXPECT_EQ(Common::MonoSceneManager::Instance()->CheckpointSceneId(), "forest");
-    EXPECT_EQ(Logged("Did not Find Arena Save Data in Save. Ignoring"), 1);
+    EXPECT_EQ(Logged("Did not Find Arena Save Data in Save. Ignoring"), 0) << "the save held the arena block";
     EXPECT_EQ(Logged("Load Performed"), 1);
 
     session->PerformPersistenceSave();

@@ -25,6 +25,9 @@ struct TableEncounterPresetTest : RoguelikeSessionTest {
         return *AddAsset<TableEncounterPresetAsset>("preset-test/preset-" + std::to_string(++made_),
                                                     R"({"type": "TableEncounterPresetAsset", "waves": )" + waves + "}");
     }
+    static const std::vector<TableEncounterSpawnInstance>& Spawns(const IEncounterWave& wave) {
+        return dynamic_cast<const TableEncounterWaveInstance&>(wave).Spawns();
+    }
     int made_ = 0;
 };
 
@@ -34,23 +37,25 @@ TEST_F(TableEncounterPresetTest, EachVariationOfARoleIsItsOwnTemplateTheSameInEv
         "Captain": [{"enemies": ["templates/enemies/fighters/chainball"]}]})");
     const TableEncounterPresetAsset& preset = Preset(R"([
         {"spawns": [{"enemy": "Basic", "variation": "A", "enemyCount": 2}, {"enemy": "Basic", "variation": "B"}]},
-        {"spawns": [{"enemy": "Captain"}, {"enemy": "Basic", "variation": "B", "delay": 1.5}]}])");
+        {"spawns": [{"enemy": "Captain"}, {"enemy": "Basic", "variation": "B", "delay": 1.5, "delayMode": "FromStart"}]}])");
     EXPECT_EQ(preset.Requirements(), (OrderedMap<Role, int>{{Role::Basic, 2}, {Role::Captain, 1}}));
 
     std::set<const Enemy*> firstPicks;
     for (int draw = 0; draw < 30; ++draw) {
         const auto waves = preset.GetWaves(table);
         ASSERT_EQ(waves.size(), 2u);
-        const auto first = waves[0]->GetSpawns();
-        const auto second = waves[1]->GetSpawns();
+        const auto& first = Spawns(*waves[0]);
+        const auto& second = Spawns(*waves[1]);
         ASSERT_EQ(first.size(), 2u);
         EXPECT_NE(first[0].GetEnemyTemplate(), first[1].GetEnemyTemplate()) << "A and B differ";
         EXPECT_EQ(first[1].GetEnemyTemplate(), second[1].GetEnemyTemplate()) << "B is B in every wave";
         EXPECT_EQ(second[0].GetEnemyTemplate(), Fighter("chainball"));
         EXPECT_EQ(first[0].EnemyCount(), 2);
         EXPECT_EQ(second[1].Delay(), 1.5f);
+        EXPECT_EQ(second[1].DelayMode(), SpawnDelayMode::FromStart);
         EXPECT_FALSE(first[0].UseSinglePoint());
-        EXPECT_EQ(waves[0]->GetSpawns()[0].GetEnemyTemplate(), first[0].GetEnemyTemplate()) << "asked again alike";
+        EXPECT_EQ(waves[0]->GetSpawns(), waves[0]->GetSpawns()) << "asked again, the same spawns";
+        EXPECT_EQ(waves[0]->GetSpawns().size(), 2u);
         firstPicks.insert(first[0].GetEnemyTemplate());
     }
     EXPECT_EQ(firstPicks, (std::set<const Enemy*>{Fighter("swordsman"), Fighter("thrower")})) << "drawn anew";
@@ -73,7 +78,7 @@ TEST_F(TableEncounterPresetTest, SetsCountOnlyWhileTheirConditionsHold) {
 
     const TableEncounterPresetAsset& needsTwoBosses = Preset(R"([{"spawns": [{"enemy": "Boss", "variation": "B"}]}])");
     const auto waves = needsTwoBosses.GetWaves(table);
-    EXPECT_THROW(waves.at(0)->GetSpawns().at(0).GetEnemyTemplate(), OutOfRangeError);
+    EXPECT_THROW(Spawns(*waves.at(0)).at(0).GetEnemyTemplate(), OutOfRangeError);
     EXPECT_THROW(Preset(R"([{"spawns": [{"enemy": "Duel"}]}])").GetWaves(table), MissingKeyError);
 }
 
