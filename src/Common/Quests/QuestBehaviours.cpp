@@ -123,7 +123,8 @@ void OnConditionNextStepBehaviour::Check(LoadContext& context) const {
 
 void OnFinishDialogueNodeNextStepInstance::OnStepBegin() {
     Log::Info("Listening for Node {}", Node().dialogueNodeID);
-    DialogueManager::Instance()->DialogueNodeCompleted.Subscribe(this, &OnFinishDialogueNodeNextStepInstance::OnNodeCompleted);
+    DialogueManager::Instance()->DialogueNodeCompleted.Subscribe(
+        this, &OnFinishDialogueNodeNextStepInstance::OnNodeCompleted);
 }
 
 void OnFinishDialogueNodeNextStepInstance::OnStepComplete() {
@@ -171,8 +172,8 @@ using Common::AutoAdvanceBehaviourNode;
 using Common::ControlFlagBehaviourNode;
 using Common::DelayBehaviourNode;
 using Common::ManualNextStepTrigger;
-using Common::OnFinishDialogueNodeNextStepBehaviour;
 using Common::OnConditionNextStepBehaviour;
+using Common::OnFinishDialogueNodeNextStepBehaviour;
 using Common::OnTriggerNextStepBehaviour;
 using Common::QuestStepBehaviourNode;
 

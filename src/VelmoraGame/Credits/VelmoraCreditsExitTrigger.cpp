@@ -1,5 +1,5 @@
-#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 #include "VelmoraGame/Credits/VelmoraCreditsExitTrigger.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/Session/SessionManager.h"
@@ -20,9 +20,9 @@ void VelmoraCreditsExitTrigger::OnTriggered() {
 }
 
 void VelmoraCreditsExitTrigger::DoTransition() {
-    const bool roguelikeSession =
-        VelmoraGameStateManager::HasInstance() && VelmoraGameStateManager::Instance()->IsRoguelike() &&
-        Common::SessionManager::Instance()->HasActiveSession();
+    const bool roguelikeSession = VelmoraGameStateManager::HasInstance() &&
+                                  VelmoraGameStateManager::Instance()->IsRoguelike() &&
+                                  Common::SessionManager::Instance()->HasActiveSession();
     if (roguelikeSession) {
         RoguelikeRunner::Instance()->OnVictory();
     } else {

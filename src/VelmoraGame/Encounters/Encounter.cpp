@@ -19,11 +19,11 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "VelmoraGame/Encounters/EncounterPresetAssetBase.h"
-#include "VelmoraGame/Roguelike/TableEncounterPreset.h"
 #include "VelmoraGame/Encounters/EncounterWaveCommand.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/Roguelike/TableEncounterPreset.h"
 #include "VelmoraGame/Status/PlayerUpgrades.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
@@ -59,7 +59,8 @@ void Encounter::ReadState() {
     if (!guidObject_)
         throw MissingObjectError("The encounter {} needs a GuidObject beside it for its record", GetObject().Path());
     blackboardManager_ = Common::BlackboardManager::Instance();
-    state_ = blackboardManager_->GetValueOrCreateDefault<State>(guidObject_->Id(), Common::BlackboardScope::Game, State{});
+    state_ =
+        blackboardManager_->GetValueOrCreateDefault<State>(guidObject_->Id(), Common::BlackboardScope::Game, State{});
     isRepeatFight_ = state_.wasDefeated;
 }
 
@@ -100,8 +101,8 @@ void Encounter::BuildWaveCommands() {
     }
     waveCommands_.clear();
     for (std::size_t i = 0; i < source.size(); ++i)
-        waveCommands_.push_back(MakeCommand(*source[i], static_cast<int>(i),
-                                            i == 0 ? startingEnemies_ : std::vector<Ref<Enemy>>{}));
+        waveCommands_.push_back(
+            MakeCommand(*source[i], static_cast<int>(i), i == 0 ? startingEnemies_ : std::vector<Ref<Enemy>>{}));
 }
 
 std::shared_ptr<EncounterWaveCommand> Encounter::MakeCommand(const IEncounterWave& wave, std::optional<int> index,
@@ -241,7 +242,8 @@ Routine Encounter::RunBossRule() {
         subscribe(*command);
         command->Run();
         OnRunWaveCommand(*command);
-        Until hitOrDown([&bossEnemy, &hitCounter, &bossDown] { return bossDown() || bossEnemy->HitsTaken() > hitCounter; });
+        Until hitOrDown(
+            [&bossEnemy, &hitCounter, &bossDown] { return bossDown() || bossEnemy->HitsTaken() > hitCounter; });
         co_await hitOrDown;
         ++hitCounter;
     }

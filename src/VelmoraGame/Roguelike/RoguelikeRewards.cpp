@@ -9,9 +9,9 @@
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/UI/Notifications/NotificationManager.h"
 #include "VelmoraGame/UI/Shops/ShopScreens.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
-#include "VelmoraGame/UI/Notifications/NotificationManager.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 #include <algorithm>
@@ -69,8 +69,7 @@ void ItemRewardChoiceOption::Apply(Common::CallbackContext& context, Callback<> 
 
 ChoiceOptions ItemRewardChoiceBuilder::BuildOptions(Common::CallbackContext& context) {
     (void)context;
-    if (!conditions ||
-        !std::ranges::all_of(*conditions, [](const auto& check) { return check && check->Perform(); }))
+    if (!conditions || !std::ranges::all_of(*conditions, [](const auto& check) { return check && check->Perform(); }))
         return {};
     if (!pool)
         throw MissingObjectError("The reward choice has no item pool");

@@ -8,8 +8,8 @@
 #include "Common/RandomDrops/RngPackAsset.h"
 #include "Common/UI/Items/LocalizedDisplayableItem.h"
 #include "Common/Utils/PoolAsset.h"
-#include "VelmoraGame/Encounters/ChoiceSelection.h"
 #include "Engine/Core/Component.h"
+#include "VelmoraGame/Encounters/ChoiceSelection.h"
 
 #include <memory>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Random.h"
-#include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/Encounters/Encounter.h"
+#include "VelmoraGame/EnemyLogic/Enemy.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -97,8 +97,7 @@ private:
 /// One wave of a table preset's fight.
 class TableEncounterWaveInstance final : public IEncounterWave {
 public:
-    TableEncounterWaveInstance(const TableEncounterPresetAsset& preset,
-                               std::vector<TableEncounterSpawnInstance> spawns)
+    TableEncounterWaveInstance(const TableEncounterPresetAsset& preset, std::vector<TableEncounterSpawnInstance> spawns)
         : Preset(&preset), spawns_(std::move(spawns)) {}
 
     const TableEncounterPresetAsset* Preset;

@@ -78,18 +78,18 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, AStorySaveWritesItsBlocksInOrderA
 
     session->PerformPersistenceSave();
 
-    EXPECT_EQ(SlotKeys(), (std::vector<std::string>{"Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData",
-                                                    "Harrowdeck.Common.Dialogue.DialogueSaveData",
-                                                    std::string(BlackboardKey),
-                                                    "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
-                                                    "Harrowdeck.VelmoraGame.Shops.VelmoraEconomy+SaveData",
-                                                    "Harrowdeck.VelmoraGame.Status.PlayerUpgrades+SaveData",
-                                                    "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
-                                                    "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
-                                                    std::string(Game::SaveRecordKey<Game::TrinketWardrobe::SaveData>),
-                                                    "Harrowdeck.Common.Quests.QuestRunner+SaveData",
-                                                    "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData",
-                                                    "Harrowdeck.VelmoraGame.Arena.ArenaProgress+SaveData"}));
+    EXPECT_EQ(SlotKeys(),
+              (std::vector<std::string>{"Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData",
+                                        "Harrowdeck.Common.Dialogue.DialogueSaveData", std::string(BlackboardKey),
+                                        "Harrowdeck.Common.ItemSystem.InventorySet+SaveData",
+                                        "Harrowdeck.VelmoraGame.Shops.VelmoraEconomy+SaveData",
+                                        "Harrowdeck.VelmoraGame.Status.PlayerUpgrades+SaveData",
+                                        "Harrowdeck.VelmoraGame.PlayerItems.TeaWardrobe+SaveData",
+                                        "Harrowdeck.VelmoraGame.PlayerItems.SpecialsWardrobe+SaveData",
+                                        std::string(Game::SaveRecordKey<Game::TrinketWardrobe::SaveData>),
+                                        "Harrowdeck.Common.Quests.QuestRunner+SaveData",
+                                        "Harrowdeck.VelmoraGame.VelmoraMapProgress+SaveData",
+                                        "Harrowdeck.VelmoraGame.Arena.ArenaProgress+SaveData"}));
     const Json file = Json::Parse(SlotFile());
     EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData"),
               Json::Parse(R"({"savedCheckpoint": "well-checkpoint", "savedScene": "village"})"));

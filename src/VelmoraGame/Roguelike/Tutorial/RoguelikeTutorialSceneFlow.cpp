@@ -1,5 +1,5 @@
-#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 #include "VelmoraGame/Roguelike/Tutorial/RoguelikeTutorialSceneFlow.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 
 #include "Common/Dialogue/DialogueManager.h"
 #include "Common/Quests/QuestAsset.h"
@@ -156,7 +156,8 @@ void RoguelikeTutorialHealFlow::RefreshTea() const {
 RoguelikeTutorialEndFlow::RoguelikeTutorialEndFlow(const Parameters& parameters, Common::QuestRunner& quests)
     : parameters_(parameters), quests_(&quests) {
     if (parameters_.finalTutorial)
-        quests_->RegisterRefreshListener(*parameters_.finalTutorial, Callback<>(this, &RoguelikeTutorialEndFlow::OnRefresh));
+        quests_->RegisterRefreshListener(*parameters_.finalTutorial,
+                                         Callback<>(this, &RoguelikeTutorialEndFlow::OnRefresh));
 }
 
 void RoguelikeTutorialEndFlow::Unsubscribe() {
