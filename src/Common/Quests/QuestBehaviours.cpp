@@ -123,8 +123,7 @@ void OnConditionNextStepBehaviour::Check(LoadContext& context) const {
 
 void OnFinishDialogueNodeNextStepInstance::OnStepBegin() {
     Log::Info("Listening for Node {}", Node().dialogueNodeID);
-    DialogueManager::Instance()->DialogueNodeCompleted.Subscribe(
-        this, &OnFinishDialogueNodeNextStepInstance::OnNodeCompleted);
+    DialogueManager::Instance()->DialogueNodeCompleted.Subscribe(this, &OnFinishDialogueNodeNextStepInstance::OnNodeCompleted);
 }
 
 void OnFinishDialogueNodeNextStepInstance::OnStepComplete() {
@@ -172,8 +171,8 @@ using Common::AutoAdvanceBehaviourNode;
 using Common::ControlFlagBehaviourNode;
 using Common::DelayBehaviourNode;
 using Common::ManualNextStepTrigger;
-using Common::OnConditionNextStepBehaviour;
 using Common::OnFinishDialogueNodeNextStepBehaviour;
+using Common::OnConditionNextStepBehaviour;
 using Common::OnTriggerNextStepBehaviour;
 using Common::QuestStepBehaviourNode;
 

@@ -24,8 +24,7 @@ class AutoAdvanceBehaviourInstance : public QuestStepBehaviourInstanceOf<AutoAdv
 };
 
 /// Finishes its step after a delay.
-class AutoAdvanceBehaviourNode
-    : public QuestStepBehaviourNodeOf<AutoAdvanceBehaviourNode, AutoAdvanceBehaviourInstance> {
+class AutoAdvanceBehaviourNode : public QuestStepBehaviourNodeOf<AutoAdvanceBehaviourNode, AutoAdvanceBehaviourInstance> {
 public:
     using Mode = QuestDelayMode;
     Mode mode = Mode::Time;
@@ -43,8 +42,7 @@ class ControlFlagBehaviourInstance : public QuestStepBehaviourInstanceOf<Control
 
 /// Holds a flag raised while its step is active. A step begun again from a save does not raise a flag of the saved
 /// board again: the save already holds that raise.
-class ControlFlagBehaviourNode
-    : public QuestStepBehaviourNodeOf<ControlFlagBehaviourNode, ControlFlagBehaviourInstance> {
+class ControlFlagBehaviourNode : public QuestStepBehaviourNodeOf<ControlFlagBehaviourNode, ControlFlagBehaviourInstance> {
 public:
     bool raiseAtStart = true;
     bool lowerAtEnd = true;

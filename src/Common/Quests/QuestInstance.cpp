@@ -1,9 +1,9 @@
 #include "Common/Quests/QuestInstance.h"
 
-#include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Common/Quests/Achievements.h"
 #include "Common/Quests/QuestRunner.h"
 #include "Common/Quests/QuestStepBehaviour.h"
+#include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/Core/Log.h"
 
 namespace Velmora::Common {

@@ -28,8 +28,7 @@ public:
 
     /// Makes the behaviours, listens to the node's manual advance, then begins the behaviours in order; a behaviour
     /// may finish the step at once, and those after it then do not begin.
-    void Begin(QuestInstance& quest, Callback<QuestStepInstance&> finishedCallback, bool isSkip,
-               bool isResumed = false);
+    void Begin(QuestInstance& quest, Callback<QuestStepInstance&> finishedCallback, bool isSkip, bool isResumed = false);
     /// The one way for behaviours and advances to end the step. Ignored, with a log line, unless the step is active
     /// and was not started as skipped.
     void OnFinishCondition();

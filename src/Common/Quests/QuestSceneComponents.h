@@ -26,13 +26,7 @@ private:
 /// QuestContextBase on its own object. With `invert` it switches the other way.
 class QuestToggleBase : public MonoBehaviour {
 public:
-    enum class Mode {
-        QuestActive = 0,
-        QuestComplete = 1,
-        QuestStepActive = 2,
-        QuestStepComplete = 3,
-        QuestStepRange = 4
-    };
+    enum class Mode { QuestActive = 0, QuestComplete = 1, QuestStepActive = 2, QuestStepComplete = 3, QuestStepRange = 4 };
 
     bool invert = false;
     /// Follows the quest from its wake on, rather than from its start.

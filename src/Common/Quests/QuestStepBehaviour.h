@@ -74,8 +74,7 @@ public:
 };
 
 template <class N, class I>
-std::shared_ptr<QuestStepBehaviourInstance>
-QuestStepBehaviourNodeOf<N, I>::GenerateInstance(QuestStepInstance& step) const {
+std::shared_ptr<QuestStepBehaviourInstance> QuestStepBehaviourNodeOf<N, I>::GenerateInstance(QuestStepInstance& step) const {
     auto instance = std::make_shared<I>();
     instance->node_ = static_cast<const N*>(this);
     instance->step_ = step.SharedAs<QuestStepInstance>();

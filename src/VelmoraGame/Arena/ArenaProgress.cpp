@@ -129,9 +129,8 @@ ArenaProgress::SaveData ArenaProgress::GetSaveData() const {
 void ArenaProgress::LoadSaveData(const SaveData& saveData) {
     orphanProgress_.clear();
     for (const ArenaFightProgress& saved : saveData.fightProgresses) {
-        const auto asset = std::ranges::find_if(allFightAssets_, [&saved](const ArenaFightAsset* candidate) {
-            return candidate->GUID() == saved.arenaKey;
-        });
+        const auto asset = std::ranges::find_if(
+            allFightAssets_, [&saved](const ArenaFightAsset* candidate) { return candidate->GUID() == saved.arenaKey; });
         if (asset == allFightAssets_.end()) {
             orphanProgress_.push_back(saved);
             continue;

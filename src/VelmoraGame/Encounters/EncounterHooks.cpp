@@ -82,8 +82,7 @@ void EncounterEvents::Awake() {
         encounter = EncounterInParents(*this);
     encounter->Triggered.Subscribe(this, [this](Ref<Encounter>) { TriggeredEvent.Invoke(); });
     encounter->CombatStarted.Subscribe(this, &EncounterEvents::OnCombatStarted);
-    encounter->EndingAnimationFinished.Subscribe(this,
-                                                 [this](Ref<Encounter>) { EndingAnimationFinishedEvent.Invoke(); });
+    encounter->EndingAnimationFinished.Subscribe(this, [this](Ref<Encounter>) { EndingAnimationFinishedEvent.Invoke(); });
     encounter->EndingComplete.Subscribe(this, [this](Ref<Encounter>) { EndingCompleteEvent.Invoke(); });
     encounter->HasBeenDefeated.Subscribe(this, [this](Ref<Encounter>) { CombatHasBeenDefeatedEvent.Invoke(); });
     encounter->Failed.Subscribe(this, [this](Ref<Encounter>) { CombatFailedEvent.Invoke(); });

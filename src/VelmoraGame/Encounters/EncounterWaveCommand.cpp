@@ -51,8 +51,9 @@ EncounterWaveCommand::SpawnGroup EncounterWaveCommand::PrepareSpawn(const IEncou
     for (int i = 0; i < spawn.EnemyCount(); ++i) {
         const Vec3 origin = point->transform ? point->transform->Position() : encounter_->Position();
         const Vec2 scatter = Random::InsideUnitCircle() * point->spawnRange;
-        prepared.enemies.push_back(Instantiate(
-            enemyTemplate, {.parent = prepared.group, .position = origin + Vec3(scatter, 0), .rotation = 0.0f}));
+        prepared.enemies.push_back(Instantiate(enemyTemplate, {.parent = prepared.group,
+                                                               .position = origin + Vec3(scatter, 0),
+                                                               .rotation = 0.0f}));
         if (!singlePoint)
             point = &spawn.GetSpawnPoint(*encounter_);
     }
@@ -71,8 +72,9 @@ void EncounterWaveCommand::OnRun() {
     for (std::size_t i = 0; i < spawns_.size(); ++i) {
         ++spawnsRemaining_;
         const float delay = DelayOf(*spawns_[i]);
-        RilletTools::Wait::ForSecondsThenDo(
-            delay, Callback<>(encounter_, [this, i, self = SharedAs<EncounterWaveCommand>()] { RunSpawn(i); }));
+        RilletTools::Wait::ForSecondsThenDo(delay, Callback<>(encounter_, [this, i, self = SharedAs<EncounterWaveCommand>()] {
+            RunSpawn(i);
+        }));
         prevDelay_ = delay;
     }
     // A wave with nobody in it could never be won: it ends, a frame later so that its start is announced first.
@@ -120,10 +122,8 @@ void EncounterWaveCommand::BringIntoPlay(const Ref<Enemy>& enemy, bool spawned) 
     if (spawned)
         enemy->OnSpawnedByEncounter(encounter_);
     enemy->GetObject().SetParent(encounter_->EnemiesGroup());
-    enemy->Defeated.Subscribe(
-        Callback<Ref<Enemy>>(encounter_, [this, self = SharedAs<EncounterWaveCommand>()](Ref<Enemy> defeated) {
-            OnEnemyDefeated(defeated);
-        }));
+    enemy->Defeated.Subscribe(Callback<Ref<Enemy>>(
+        encounter_, [this, self = SharedAs<EncounterWaveCommand>()](Ref<Enemy> defeated) { OnEnemyDefeated(defeated); }));
 }
 
 void EncounterWaveCommand::OnEnemyDefeated(Ref<Enemy> enemy) {

@@ -43,8 +43,9 @@ int NPCPatroller::ClosestSpot() const {
         return 0;
     const auto& spots = pattern->spots;
     const Vec3 here = Position();
-    const auto nearest = std::ranges::min_element(
-        spots, {}, [&](const Ref<PatrolSpot>& spot) { return Distance(spot->PatrolPosition(), here); });
+    const auto nearest = std::ranges::min_element(spots, {}, [&](const Ref<PatrolSpot>& spot) {
+        return Distance(spot->PatrolPosition(), here);
+    });
     // A spot listed twice is walked from its last entry.
     const auto last = std::find(spots.rbegin(), spots.rend(), *nearest);
     return static_cast<int>(std::distance(spots.begin(), last.base()) - 1);

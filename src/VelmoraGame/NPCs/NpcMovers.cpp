@@ -41,9 +41,10 @@ void BasicNPC::MoveTo(Vec3 target, Callback<bool> callback, std::optional<float>
                      dialogueCharacter_ ? dialogueCharacter_->Id() : Name());
     else
         callbackAnimationPlayer->PlayLooped(walk);
-    seeker->DoDialogueMoveTo(target, speed, flip, {this, [this, callback = std::move(callback)](bool reached) {
-                                                       OnMoveDone(reached, callback);
-                                                   }});
+    seeker->DoDialogueMoveTo(target, speed, flip,
+                             {this, [this, callback = std::move(callback)](bool reached) {
+                                  OnMoveDone(reached, callback);
+                              }});
 }
 
 void BasicNPC::OnMoveDone(bool reached, Callback<bool> callback) {
@@ -116,8 +117,8 @@ void StationaryNpc::Play(const std::string& animation, bool looped, Callback<> c
         animationPlayer->PlayOnce(animation, std::move(callback));
 }
 
-void StationaryNpc::MoveTo(Vec3 /*target*/, Callback<bool> /*callback*/, std::optional<float> /*speed*/, bool /*flip*/,
-                           std::string /*animation*/) {
+void StationaryNpc::MoveTo(Vec3 /*target*/, Callback<bool> /*callback*/, std::optional<float> /*speed*/,
+                           bool /*flip*/, std::string /*animation*/) {
     throw InvalidOperationError("{}: a stationary NPC cannot walk", GetObject().Path());
 }
 

@@ -29,8 +29,7 @@ void GiveUniqueItemsInstance::OnStepComplete() {
 
 void OnItemCollectedAdvanceInstance::OnStepBegin() {
     const Common::InventoryItemBase& item = *Node().item;
-    pickedUp_ =
-        VelmoraUtils::GetInventory(item).ItemPickedUp.Subscribe(this, &OnItemCollectedAdvanceInstance::OnPickedUp);
+    pickedUp_ = VelmoraUtils::GetInventory(item).ItemPickedUp.Subscribe(this, &OnItemCollectedAdvanceInstance::OnPickedUp);
     if (Node().fireIfAlreadyHas && VelmoraUtils::GetCount(item) >= Node().requiredCount)
         RilletTools::Wait::OneFrameThenDo({this, &OnItemCollectedAdvanceInstance::ReportFinishCondition},
                                           Common::QuestWaitRunner::Instance());
@@ -82,14 +81,14 @@ void OnPlayerIdTriggerNextStepInstance::BindTo(Ref<PlayerCharacter> player) {
     Unbind();
     player_ = player;
     if (player_ && player_->Body() && player_->Body()->idTrigger)
-        player_->Body()->idTrigger->Register(
-            Node().triggerId, Common::IdTriggerContext::Action(this, &OnPlayerIdTriggerNextStepInstance::OnTriggered));
+        player_->Body()->idTrigger->Register(Node().triggerId,
+                                             Common::IdTriggerContext::Action(this, &OnPlayerIdTriggerNextStepInstance::OnTriggered));
 }
 
 void OnPlayerIdTriggerNextStepInstance::Unbind() {
     if (player_ && player_->Body() && player_->Body()->idTrigger)
-        player_->Body()->idTrigger->Remove(
-            Node().triggerId, Common::IdTriggerContext::Action(this, &OnPlayerIdTriggerNextStepInstance::OnTriggered));
+        player_->Body()->idTrigger->Remove(Node().triggerId,
+                                           Common::IdTriggerContext::Action(this, &OnPlayerIdTriggerNextStepInstance::OnTriggered));
     player_ = {};
 }
 
@@ -127,15 +126,14 @@ std::string ShowInputTutorialMessageBehaviour::KeyFor(ControlSchemeId scheme) co
 
 void ShowInputTutorialMessageInstance::OnStepBegin() {
     Open();
-    VelmoraInputManager::Instance()->ControlSchemeChanged.Subscribe(this,
-                                                                    &ShowInputTutorialMessageInstance::ShowMessage);
+    VelmoraInputManager::Instance()->ControlSchemeChanged.Subscribe(this, &ShowInputTutorialMessageInstance::ShowMessage);
     ShowMessage();
 }
 
 void ShowInputTutorialMessageInstance::OnStepComplete() {
     if (VelmoraInputManager::HasInstance())
-        VelmoraInputManager::Instance()->ControlSchemeChanged.Unsubscribe(
-            this, &ShowInputTutorialMessageInstance::ShowMessage);
+        VelmoraInputManager::Instance()->ControlSchemeChanged.Unsubscribe(this,
+                                                                          &ShowInputTutorialMessageInstance::ShowMessage);
     Close();
 }
 

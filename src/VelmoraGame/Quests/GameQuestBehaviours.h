@@ -113,8 +113,9 @@ protected:
 };
 
 class ShowInputTutorialMessageBehaviour;
-class ShowInputTutorialMessageInstance : public Common::QuestStepBehaviourInstanceOf<ShowInputTutorialMessageBehaviour>,
-                                         private TutorialMessageInstanceBase {
+class ShowInputTutorialMessageInstance
+    : public Common::QuestStepBehaviourInstanceOf<ShowInputTutorialMessageBehaviour>,
+      private TutorialMessageInstanceBase {
     void OnStepBegin() override;
     void OnStepComplete() override;
     void ShowMessage();
@@ -181,8 +182,7 @@ class OpenInstructionPopupInstance : public Common::QuestStepBehaviourInstanceOf
 };
 
 /// Opens an instruction page built from `content`; closing it finishes the step.
-class OpenInstructionPopup
-    : public Common::QuestStepBehaviourNodeOf<OpenInstructionPopup, OpenInstructionPopupInstance> {
+class OpenInstructionPopup : public Common::QuestStepBehaviourNodeOf<OpenInstructionPopup, OpenInstructionPopupInstance> {
 public:
     std::vector<const SceneObject*> content;
 

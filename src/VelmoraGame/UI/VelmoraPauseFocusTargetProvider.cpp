@@ -9,8 +9,7 @@ namespace Velmora::Game {
 Ref<SceneObject> VelmoraPauseFocusTargetProvider::GetFocusSelection() {
     const Common::QuestRunner& quests = VelmoraGameStateManager::Instance()->Quests();
     if (assistQuest && quests.IsQuestActive(*assistQuest))
-        if (const Common::QuestStepNode* step = assistQuest->GetNode(AssistStepId);
-            step && quests.IsQuestStepActive(*step))
+        if (const Common::QuestStepNode* step = assistQuest->GetNode(AssistStepId); step && quests.IsQuestStepActive(*step))
             return assistButton;
     if (rogueStepNode && quests.IsQuestStepActive(*rogueStepNode))
         return rogueTutorialButton;

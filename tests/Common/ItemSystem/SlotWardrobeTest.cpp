@@ -70,8 +70,8 @@ struct SlotWardrobeTest : GameTest {
             "large": "items/sw-large", "middle": "items/sw-middle", "pebble": "items/sw-pebble"}})");
 
     const SlotTestCharm* Charm(const std::string& id, int cost) {
-        return AddAsset<SlotTestCharm>(
-            "items/sw-" + id, fmt::format(R"({{"type": "SlotTestCharm", "_id": "{}", "cost": {}}})", id, cost));
+        return AddAsset<SlotTestCharm>("items/sw-" + id,
+                                       fmt::format(R"({{"type": "SlotTestCharm", "_id": "{}", "cost": {}}})", id, cost));
     }
     CharmWardrobe Wardrobe(int slots = 5) {
         for (const SlotTestCharm* charm : {small, large, middle})

@@ -35,12 +35,11 @@ protected:
                 nodes += fmt::format(R"(, "{}": {})", behaviourName, behaviour);
             }
             const std::string next = index + 1 < steps.size() ? fmt::format(R"(, "next": "s{}")", index + 1) : "";
-            nodes += fmt::format(R"(, "s{0}": {{"type": "QuestStepNode", "id": "{1}"{2}, "behaviours": [{3}]}})", index,
-                                 step.id.empty() ? fmt::format("s{}", index) : step.id, next, links);
+            nodes += fmt::format(R"(, "s{0}": {{"type": "QuestStepNode", "id": "{1}"{2}, "behaviours": [{3}]}})",
+                                 index, step.id.empty() ? fmt::format("s{}", index) : step.id, next, links);
         }
         return AddAsset<Common::QuestAsset>(
-            "quests/" + name,
-            fmt::format(R"({{"type": "QuestAsset", "_guid": "guid-{}", "nodes": {{{}}}}})", name, nodes));
+            "quests/" + name, fmt::format(R"({{"type": "QuestAsset", "_guid": "guid-{}", "nodes": {{{}}}}})", name, nodes));
     }
 
     /// Finishes the running step of the quest by its id.

@@ -71,8 +71,7 @@ TEST_F(QuestStepsTest, AControlFlagIsUpExactlyWhileItsStepIsActive) {
 
 TEST_F(QuestStepsTest, AResumedStepDoesNotRaiseASavedFlagAgain) {
     const QuestAsset* quest = MakeQuest("guard", {{}, {{{"f", Flag("vars/during")}, {"g", Flag("vars/scene")}}}, {}});
-    AddAsset<QuestAssetRefs>("quests/refs",
-                             R"({"type": "QuestAssetRefs", "allItems": {"guid-guard": "quests/guard"}})");
+    AddAsset<QuestAssetRefs>("quests/refs", R"({"type": "QuestAssetRefs", "allItems": {"guid-guard": "quests/guard"}})");
     runner.OnQuestTriggered(*quest);
     FinishCurrentStep(*quest);
     ASSERT_EQ(during->Value(), 1);
@@ -159,7 +158,7 @@ TEST_F(QuestStepsTest, BehavioursAfterAnInstantFinishNeverBeginNorComplete) {
 TEST_F(QuestStepsTest, ADelayThatComesDueAfterItsStepEndedBeginsNothing) {
     const QuestAsset* quest = MakeQuest(
         "late", {{{{"d", R"({"type": "DelayBehaviourNode", "mode": "Time", "time": 1, "target": "f"}, "f": )" +
-                             Flag("vars/scene")},
+                              Flag("vars/scene")},
                    {"m", Manual}}},
                  {}});
     runner.OnQuestTriggered(*quest);

@@ -53,10 +53,8 @@ protected:
         encounter->HasBeenDefeated.Subscribe(record("HasBeenDefeated"));
         encounter->EndingComplete.Subscribe(record("EndingComplete"));
         encounter->Failed.Subscribe(record("Failed"));
-        encounter->WaveStarted.Subscribe(owner,
-                                         [this](int index) { events.push_back(fmt::format("WaveStarted {}", index)); });
-        encounter->WaveFinished.Subscribe(
-            owner, [this](int index) { events.push_back(fmt::format("WaveFinished {}", index)); });
+        encounter->WaveStarted.Subscribe(owner, [this](int index) { events.push_back(fmt::format("WaveStarted {}", index)); });
+        encounter->WaveFinished.Subscribe(owner, [this](int index) { events.push_back(fmt::format("WaveFinished {}", index)); });
     }
 
     /// Defeats every enemy in play and lets their defeats land.
@@ -68,7 +66,7 @@ protected:
 
     Encounter::State StoredState() {
         return Common::BlackboardManager::Instance()->GetValue<Encounter::State>("test-fight",
-                                                                                 Common::BlackboardScope::Game);
+                                                                                  Common::BlackboardScope::Game);
     }
 
     Ref<Encounter> encounter;

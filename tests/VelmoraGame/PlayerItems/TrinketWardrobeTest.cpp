@@ -29,8 +29,8 @@ TEST_F(TrinketWardrobeTest, AWornTrinketKeepsItsEffectOnUntilItIsTakenOff) {
     TrinketWardrobe& trinkets = session->Trinkets();
     EXPECT_EQ(trinkets.AllItems().size(), 3u) << "every trinket of the folder";
     EXPECT_EQ(trinkets.TotalSlots(), 5);
-    Common::IStat& damage = Common::GetSceneComponent<PlayerCharacter>()->Impl().Body().stats->GetStat(
-        PlayerStatIds::KiAttackDamageModifier);
+    Common::IStat& damage =
+        Common::GetSceneComponent<PlayerCharacter>()->Impl().Body().stats->GetStat(PlayerStatIds::KiAttackDamageModifier);
     const float base = damage.Value();
 
     VelmoraUtils::Pickup(fang, 1);

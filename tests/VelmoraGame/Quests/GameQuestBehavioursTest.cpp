@@ -37,8 +37,8 @@ protected:
 
 TEST_F(GameQuestBehavioursTest, ACollectedItemFinishesTheStepOnceTheCountIsReached) {
     const QuestAsset* quest = MakeQuest(
-        "bells",
-        {{{{"c", R"({"type": "OnItemCollectedAdvanceBehaviour", "item": "items/bell", "requiredCount": 3})"}}}, {}});
+        "bells", {{{{"c", R"({"type": "OnItemCollectedAdvanceBehaviour", "item": "items/bell", "requiredCount": 3})"}}},
+                  {}});
     Quests().OnQuestTriggered(*quest);
     VelmoraUtils::Pickup(*lamp, 5);
     VelmoraUtils::Pickup(*bell, 2);
@@ -51,11 +51,11 @@ TEST_F(GameQuestBehavioursTest, AnItemHeldAlreadyFinishesTheStepAFrameLaterWhenA
     VelmoraUtils::Pickup(*bell, 1);
     for (const bool fireIfAlreadyHas : {false, true}) {
         const std::string name = fmt::format("held-{}", fireIfAlreadyHas);
-        const QuestAsset* quest =
-            MakeQuest(name, {{{{"c", fmt::format(R"({{"type": "OnItemCollectedAdvanceBehaviour", "item": "items/bell",
+        const QuestAsset* quest = MakeQuest(
+            name, {{{{"c", fmt::format(R"({{"type": "OnItemCollectedAdvanceBehaviour", "item": "items/bell",
                                            "fireIfAlreadyHas": {}}})",
-                                                 fireIfAlreadyHas)}}},
-                             {}});
+                                       fireIfAlreadyHas)}}},
+                   {}});
         Quests().OnQuestTriggered(*quest);
         EXPECT_EQ(Quests().GetQuestStepIndex(*quest), 0);
         Step();
@@ -65,8 +65,8 @@ TEST_F(GameQuestBehavioursTest, AnItemHeldAlreadyFinishesTheStepAFrameLaterWhenA
 
 TEST_F(GameQuestBehavioursTest, UniqueItemsAreGivenOnlyToAPlayerWithoutThem) {
     VelmoraUtils::Pickup(*bell, 1);
-    const QuestAsset* quest = MakeQuest(
-        "gift", {{{{"g", R"({"type": "GiveUniqueItemsBehaviour", "items": ["items/bell", "items/lamp"]})"}}}});
+    const QuestAsset* quest =
+        MakeQuest("gift", {{{{"g", R"({"type": "GiveUniqueItemsBehaviour", "items": ["items/bell", "items/lamp"]})"}}}});
     Quests().OnQuestTriggered(*quest);
     EXPECT_EQ(VelmoraUtils::GetCount(*lamp), -1);
     FinishCurrentStep(*quest);
@@ -75,8 +75,8 @@ TEST_F(GameQuestBehavioursTest, UniqueItemsAreGivenOnlyToAPlayerWithoutThem) {
 }
 
 TEST_F(GameQuestBehavioursTest, APlayerTriggerFollowsThePlayerIntoTheNextScene) {
-    const QuestAsset* quest = MakeQuest(
-        "ring", {{{{"t", R"({"type": "OnPlayerIdTriggerNextStepBehaviour", "triggerId": "rang-bell"})"}}}, {}});
+    const QuestAsset* quest =
+        MakeQuest("ring", {{{{"t", R"({"type": "OnPlayerIdTriggerNextStepBehaviour", "triggerId": "rang-bell"})"}}}, {}});
     LoadPlayerScene();
     Quests().OnQuestTriggered(*quest);
     const Ref<PlayerCharacter> player = LoadPlayerScene();
@@ -94,11 +94,11 @@ TEST_F(GameQuestBehavioursTest, ATutorialMessageShowsWhileItsStepLastsAndFollows
         "dash_keys": "Press Shift", "dash_pad": "Press B", "tip": "Look around"}})");
     const Ref<VelmoraInputManager> input = VelmoraInputManager::Instance();
     input->ChangeControlScheme("Keyboard");
-    const QuestAsset* quest =
-        MakeQuest("tips", {{{{"m", R"({"type": "ShowInputTutorialMessageBehaviour", "message": "dash_{0}",
+    const QuestAsset* quest = MakeQuest(
+        "tips", {{{{"m", R"({"type": "ShowInputTutorialMessageBehaviour", "message": "dash_{0}",
                              "replacements": {"Keyboard": ["keys"], "Gamepad": ["pad"]}})"}}},
-                           {{{"t", R"({"type": "ShowTutorialMessageBehaviour", "localizationId": "tip"})"}}},
-                           {}});
+                 {{{"t", R"({"type": "ShowTutorialMessageBehaviour", "localizationId": "tip"})"}}},
+                 {}});
     Quests().OnQuestTriggered(*quest);
     Step();
     Ref<GenericInstructionPopup> popup = Scenes::FindFirst<GenericInstructionPopup>();

@@ -48,14 +48,14 @@ TEST_F(QuestSessionLifeTest, TheSessionStartsItsQuestsAndCompletesThePostGameOne
 }
 
 TEST_F(QuestSessionLifeTest, ADialogueNodeFinishesItsStepOrSkipsTheQuestAhead) {
-    const QuestAsset* quest =
-        MakeQuest("talk", {{{{"d", R"({"type": "OnFinishDialogueNodeNextStepBehaviour", "dialogueNodeID": "greet"})"}}},
-                           {{{"e", R"({"type": "OnFinishDialogueNodeNextStepBehaviour", "dialogueNodeID": "ask",
+    const QuestAsset* quest = MakeQuest(
+        "talk", {{{{"d", R"({"type": "OnFinishDialogueNodeNextStepBehaviour", "dialogueNodeID": "greet"})"}}},
+                 {{{"e", R"({"type": "OnFinishDialogueNodeNextStepBehaviour", "dialogueNodeID": "ask",
                              "skipTo": "s3"})"},
-                             {"f", R"({"type": "OnFinishDialogueNodeNextStepBehaviour", "dialogueNodeID": "lost",
+                   {"f", R"({"type": "OnFinishDialogueNodeNextStepBehaviour", "dialogueNodeID": "lost",
                              "skipTo": "nowhere"})"}}},
-                           {},
-                           {}});
+                 {},
+                 {}});
     const Event<std::string>& completed = DialogueManager::Instance()->DialogueNodeCompleted;
     Quests().OnQuestTriggered(*quest);
     EXPECT_EQ(Logged("Listening for Node greet"), 1);

@@ -55,8 +55,7 @@ void GiveInDialogueTriggerBase::RunWithCallback(Callback<> callback) {
     if (!shown)
         throw MissingObjectError("{}: there is no item to give", GetObject().Path());
     ShowReceived(spriteOverride ? spriteOverride : shown->sprite, shown->displayName,
-                 {this,
-                  [this, callback = std::move(callback)] {
+                 {this, [this, callback = std::move(callback)] {
                       Give();
                       callback();
                   }},
@@ -99,15 +98,15 @@ void GiveTeaHerbsInDialogueTrigger::Give() {
 
 void GiveTeaSlotInDialogueTrigger::RunWithCallback(Callback<> callback) {
     ShowReceived(gourdSprite, itemName, {this, [this, callback = std::move(callback)] {
-                                             TeaWardrobe& wardrobe = VelmoraGameStateManager::Instance()->Teas();
-                                             if (giveSlot)
-                                                 wardrobe.UnlockSlot(slotCapacity);
-                                             if (fillSlot && teaType) {
-                                                 wardrobe.ChangeSlotType(0, *teaType);
-                                                 wardrobe.FillSlotWithoutSpending(0, amount);
-                                             }
-                                             callback();
-                                         }});
+                     TeaWardrobe& wardrobe = VelmoraGameStateManager::Instance()->Teas();
+                     if (giveSlot)
+                         wardrobe.UnlockSlot(slotCapacity);
+                     if (fillSlot && teaType) {
+                         wardrobe.ChangeSlotType(0, *teaType);
+                         wardrobe.FillSlotWithoutSpending(0, amount);
+                     }
+                     callback();
+                 }});
 }
 
 void FakeProjectileThrowDialogueEvent::RunWithCallback(Callback<> callback) {
@@ -168,28 +167,26 @@ void InstantDashAttackDialogueEvent::RunWithCallback(Callback<> callback) {
     startEvent.Invoke();
 
     const auto animate = [this](const std::string& id) {
-        return Command::FromActionWithCallback(
-            {this, [this, id](Callback<> done) { character_->Animate(id, false, true, std::move(done)); }});
+        return Command::FromActionWithCallback({this, [this, id](Callback<> done) {
+                                                     character_->Animate(id, false, true, std::move(done));
+                                                 }});
     };
     CommandPtr preparation = Command::Empty();
     if (prepEnabled)
         preparation = Command::Parallel(
             {prepAnimation.empty() ? Command::Empty() : animate(prepAnimation),
              Command::FromActionWithCallback({this, [this](Callback<> done) { ShowIndicator(std::move(done)); }})});
-    CommandPtr hit =
-        waitForAnimation
-            ? animate(hitAnimation)
-            : Command::FromInstantAction({this, [this] { character_->Animate(hitAnimation, false, true); }});
+    CommandPtr hit = waitForAnimation ? animate(hitAnimation) : Command::FromInstantAction({this, [this] {
+        character_->Animate(hitAnimation, false, true);
+    }});
     CommandPtr strike = Command::Parallel(
-        {std::move(hit), Command::Parallel({Command::FromInstantAction({this,
-                                                                        [this] {
-                                                                            if (character_)
-                                                                                character_->WarpTo(*endPositionRef,
-                                                                                                   false);
-                                                                        }})
-                                                ->WithOneFrameDelay(),
-                                            Command::FromInstantAction({this, [this] { hitEvent.Invoke(); }})})
-                             ->WithDelay(warpDelay)});
+        {std::move(hit),
+         Command::Parallel({Command::FromInstantAction({this, [this] {
+                                if (character_)
+                                    character_->WarpTo(*endPositionRef, false);
+                            }})->WithOneFrameDelay(),
+                            Command::FromInstantAction({this, [this] { hitEvent.Invoke(); }})})
+             ->WithDelay(warpDelay)});
     Command::Sequence({std::move(preparation), std::move(strike)})
         ->Run({this, [callback = std::move(callback)](Command&) { callback(); }});
 }
@@ -205,10 +202,10 @@ void InstantDashAttackDialogueEvent::ShowIndicator(Callback<> callback) {
     indicator->SetDirection(Vec2(along.x, along.y));
     indicator->Run(indicatorParams);
     RilletTools::Wait::ForSecondsThenDo(totalPrepTime, {this, [this, callback = std::move(callback)] {
-                                                            if (indicator)
-                                                                indicator->Clear();
-                                                            callback();
-                                                        }});
+                                            if (indicator)
+                                                indicator->Clear();
+                                            callback();
+                                        }});
 }
 
 void ObjectActivationSequenceDialogueEvent::OnAwake() {

@@ -22,8 +22,7 @@ void CloseMenuOf(const Component& part) {
         menu->Close();
 }
 
-void StartFight(const Component& part, const std::shared_ptr<ArenaProgress::ArenaFight>& fight,
-                const std::string& sfx) {
+void StartFight(const Component& part, const std::shared_ptr<ArenaProgress::ArenaFight>& fight, const std::string& sfx) {
     CloseMenuOf(part);
     ArenaUtils::GoToArenaScene(fight);
     if (!sfx.empty())
@@ -73,8 +72,8 @@ Ref<SceneObject> ArenaPanel::GetFocusSelection() {
 }
 
 bool ArenaButtonAction::TryRun() {
-    Common::Popup::Spawn<Common::GenericConfirmationPopup>()->Setup(
-        message, Callback<bool>(this, &ArenaButtonAction::OnAnswered));
+    Common::Popup::Spawn<Common::GenericConfirmationPopup>()->Setup(message,
+                                                                   Callback<bool>(this, &ArenaButtonAction::OnAnswered));
     return false;
 }
 
@@ -90,8 +89,8 @@ void ArenaButtonAction::OnAnswered(bool yes) {
 }
 
 void ArenaRetryTrigger::OnTriggered() {
-    Common::Popup::Spawn<Common::GenericConfirmationPopup>()->Setup(
-        message, Callback<bool>(this, &ArenaRetryTrigger::OnAnswered));
+    Common::Popup::Spawn<Common::GenericConfirmationPopup>()->Setup(message,
+                                                                   Callback<bool>(this, &ArenaRetryTrigger::OnAnswered));
 }
 
 void ArenaRetryTrigger::OnAnswered(bool yes) {
