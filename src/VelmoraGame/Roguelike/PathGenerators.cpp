@@ -17,10 +17,6 @@ namespace Velmora::Game {
 
 using Common::HvxDebugging::Log;
 
-bool AllHold(const ConditionChecks& checks) {
-    return std::ranges::all_of(checks, [](const auto& check) { return check && check->Perform(); });
-}
-
 std::vector<PathFloor> PathGeneratorAsset::GetPath(RoguelikeProgressionStatus& context) const {
     try {
         if (!generator)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Common/Blackboards/ManualConditionCheck.h"
 #include "Common/RandomDrops/RngPackAsset.h"
 #include "Engine/Content/Asset.h"
 #include "Engine/Core/OrderedMap.h"
+#include "VelmoraGame/Roguelike/ConditionChecks.h"
 #include "VelmoraGame/Roguelike/Room.h"
 
 #include <memory>
@@ -19,10 +19,6 @@ class RoguelikeEnemyTable;
 class RoguelikeProgressionStatus;
 class RoomModBuilderAsset;
 class RoomModifierAssetBase;
-
-using ConditionChecks = std::vector<std::shared_ptr<Common::IConditionCheck>>;
-/// All hold; an empty slot fails.
-bool AllHold(const ConditionChecks& checks);
 
 /// How a run's path is built, when the run is prepared.
 class IPathGenerator {

@@ -69,7 +69,7 @@ void ItemRewardChoiceOption::Apply(Common::CallbackContext& context, Callback<> 
 
 ChoiceOptions ItemRewardChoiceBuilder::BuildOptions(Common::CallbackContext& context) {
     (void)context;
-    if (!conditions || !std::ranges::all_of(*conditions, [](const auto& check) { return check && check->Perform(); }))
+    if (conditions && !AllHold(*conditions))
         return {};
     if (!pool)
         throw MissingObjectError("The reward choice has no item pool");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Common/Blackboards/ManualConditionCheck.h"
 #include "Common/ItemSystem/Economy/Shop/ShopEntry.h"
 #include "Common/ItemSystem/Economy/Shop/ShopInstance.h"
 #include "Common/ItemSystem/Economy/Shop/ShopPresets.h"
@@ -10,6 +9,7 @@
 #include "Common/Utils/PoolAsset.h"
 #include "Engine/Core/Component.h"
 #include "VelmoraGame/Encounters/ChoiceSelection.h"
+#include "VelmoraGame/Roguelike/ConditionChecks.h"
 
 #include <memory>
 #include <vector>
@@ -77,8 +77,7 @@ class ItemRewardChoiceBuilder final : public Object, public IChoiceBuilder {
 public:
     int amount = 1;
     const ItemPoolAsset* pool = nullptr;
-    std::optional<std::vector<std::shared_ptr<Common::IConditionCheck>>> conditions =
-        std::vector<std::shared_ptr<Common::IConditionCheck>>{};
+    std::optional<ConditionChecks> conditions = ConditionChecks{};
 
     ChoiceOptions BuildOptions(Common::CallbackContext& context) override;
 };

@@ -22,10 +22,6 @@ Color Mean(Color a, Color b) {
 }
 } // namespace
 
-bool RoguelikeEnemyTable::EnemySet::Holds() const {
-    return std::ranges::all_of(conditions, [](const auto& condition) { return condition && condition->Perform(); });
-}
-
 std::vector<const Enemy*> RoguelikeEnemyTable::GetEnemies(EnemyRoguelikeRole role) const {
     std::vector<const Enemy*> enemies;
     for (const EnemySet& set : enemySets.At(role))

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Common/Blackboards/ManualConditionCheck.h"
 #include "Common/Utils/PoolAsset.h"
 #include "Engine/Content/Asset.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/OrderedMap.h"
 #include "VelmoraGame/Encounters/EncounterPresetAssetBase.h"
 #include "VelmoraGame/Encounters/EncounterWaves.h"
+#include "VelmoraGame/Roguelike/ConditionChecks.h"
 
 #include <memory>
 #include <vector>
@@ -25,9 +25,9 @@ public:
     struct EnemySet {
         std::vector<const Enemy*> enemies;
         /// All must hold; an empty slot fails.
-        std::vector<std::shared_ptr<Common::IConditionCheck>> conditions;
+        ConditionChecks conditions;
 
-        bool Holds() const;
+        bool Holds() const { return AllHold(conditions); }
     };
     using DrawnEnemies = OrderedMap<EnemyRoguelikeRole, std::vector<const Enemy*>>;
 

@@ -50,8 +50,9 @@ TEST_F(RoguelikeRunnerTest, AVictoryCountsAsNewOnlyAboveTheTiersWonBefore) {
         EXPECT_EQ(popup->resultLabelText->GetText(), run.victory ? "The Halls Are Cleared" : "You Fell");
         EXPECT_EQ(popup->floorText->GetText(), "Floor reached: 1");
         EXPECT_EQ(popup->trialText->GetObject().ActiveSelf(), run.tier >= 0);
-        if (run.tier >= 0)
+        if (run.tier >= 0) {
             EXPECT_EQ(popup->trialText->GetText(), "Trial 1");
+        }
         EXPECT_EQ(popup->disableRetryFlagEnabler->ActiveSelf(), run.victory);
         popup->GetObject().Destroy();
         Step();
