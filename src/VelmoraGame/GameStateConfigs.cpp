@@ -9,6 +9,7 @@
 #include "Common/Quests/QuestAsset.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 #include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
 #include "VelmoraGame/Status/UpgradeItem.h"
 
@@ -53,6 +54,7 @@ VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("trinkets", &GameStateConfigs::trinkets);
     type.Field("upgrades", &GameStateConfigs::upgrades);
     type.Field("isRoguelikeVar", &GameStateConfigs::isRoguelikeVar);
+    type.Field("roguelike", &GameStateConfigs::roguelike);
     type.Field("persistenceAssetRefs", &GameStateConfigs::persistenceAssetRefs);
     type.Field("easyModeEffects", &GameStateConfigs::easyModeEffects);
     type.Field("preStartedQuests", &GameStateConfigs::preStartedQuests);

@@ -15,6 +15,8 @@ class QuestAsset;
 
 namespace Velmora::Game {
 
+class RoguelikeRunnerSettings;
+
 class EconomyConfigs;
 class EffectAsset;
 class UpgradeItem;
@@ -48,7 +50,8 @@ public:
     VelmoraMapProgress::Setup mapProgress;
     TrinketsSetup trinkets;
     UpgradesSetup upgrades;
-    // TODO(roguelike): the roguelike runner's settings.
+    /// The roguelike mode's settings; only roguelike sessions read them.
+    const RoguelikeRunnerSettings* roguelike = nullptr;
     /// Up in roguelike sessions.
     Common::FlagVariable* isRoguelikeVar = nullptr;
     VelmoraPersistenceOperationsRunner::References persistenceAssetRefs;

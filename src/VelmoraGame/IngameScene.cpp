@@ -8,11 +8,16 @@
 #include "Common/UI/PopupManager.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scenes.h"
 #include "RilletTools/Common/Wait.h"
 #include "RilletTools/Interactables/MonoTrigger.h"
 #include "VelmoraGame/Combat/CombatManager.h"
+#include "VelmoraGame/Encounters/Encounter.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/Roguelike/RoguelikeRoomFlow.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
+#include "VelmoraGame/Roguelike/RoomModifiers.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
 #include "VelmoraGame/UI/Notifications/NotificationManager.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
@@ -29,11 +34,21 @@ void IngameScene::OnInitialize() {
     // Started on its own, without the title: a session of the scene's own kind.
     persistence->SetGameMode(isRoguelike ? VelmoraGameMode::Roguelike : VelmoraGameMode::Regular);
     Common::SessionManager::Instance()->StartSession();
-    // TODO(roguelike): set up the roguelike runner for a room flow in the scene, skipping an active encounter.
+    if (!isRoguelike)
+        return;
+    if (const Ref<RoguelikeRoomFlow> flow = Scenes::FindFirst<RoguelikeRoomFlow>(Inactive::Include)) {
+        const bool activeEncounter = flow->encounter && flow->encounter->GetObject().IsActive();
+        RoguelikeRunner::Instance()->SetupForRoomFromEditor(activeEncounter ? 1 : 0);
+    }
 }
 
 void IngameScene::OnEarlyStart() {
-    // TODO(roguelike): in a room scene, apply the active room's modifiers through a room-behaviours setup.
+    if (!isRoguelike)
+        return;
+    RoguelikeRunner* runner = RoguelikeRunner::Instance();
+    if (!runner)
+        throw InvalidOperationError("A roguelike room scene needs a roguelike session");
+    RoomBehavioursSetup(runner->ProgressionStatus().ActiveRoom(), *this).Run();
 }
 
 void IngameScene::Start() {
@@ -113,7 +128,7 @@ void IngameScene::OnRespawnFadedOut() {
         return;
     }
     if (PersistenceManager::Instance()->ActiveGameMode() == VelmoraGameMode::Roguelike) {
-        // TODO(roguelike): RoguelikeRunner::Instance()->OnPlayerDead(); a roguelike death never respawns here.
+        RoguelikeRunner::Instance()->OnPlayerDead();
         return;
     }
     MonoSceneManager::Instance()->Respawn();

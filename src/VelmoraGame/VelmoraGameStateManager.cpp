@@ -12,6 +12,7 @@
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerItems/VelmoraInventoryIds.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
 namespace Velmora::Game {
@@ -37,7 +38,11 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
     specialsWardrobe_ =
         std::make_unique<SpecialsWardrobe>(config->specials, inventory_->GetInventory(SpecialAttackItem::InventoryId));
     persistenceRunner_ = std::make_unique<VelmoraPersistenceOperationsRunner>(config->persistenceAssetRefs);
-    // TODO(roguelike): in roguelike mode, the roguelike runner on this manager.
+    if (isRoguelike) {
+        if (!config->roguelike)
+            throw MissingObjectError("The game state setup has no roguelike settings");
+        roguelike_ = std::make_unique<RoguelikeRunner>(*this, *config->roguelike);
+    }
     if (!config->economy)
         throw MissingObjectError("The game state setup has no economy");
     economy_ = std::make_unique<VelmoraEconomy>(*config->economy, *inventory_);

@@ -13,6 +13,7 @@
 namespace Velmora::Game {
 
 class EffectRunner;
+class RoguelikeRunner;
 class VelmoraEconomy;
 
 /// The hub of one play session. When it is first reached it reads the mode and difficulty of the active slot,
@@ -41,6 +42,8 @@ public:
     PlayerUpgrades& Upgrades() const { return *upgrades_; }
     EffectRunner& Effects() const { return *effectRunner_; }
     VelmoraEconomy& Economy() const { return *economy_; }
+    /// Null outside a roguelike session.
+    RoguelikeRunner* Roguelike() const { return roguelike_.get(); }
     VelmoraPersistenceOperationsRunner& PersistenceRunner() const { return *persistenceRunner_; }
 
     VelmoraGameMode ActiveGameMode() const { return activeGameMode_; }
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<TrinketWardrobe> trinketWardrobe_;
     std::unique_ptr<PlayerUpgrades> upgrades_;
     std::unique_ptr<VelmoraDialogueKeysUpdater> dialogueKeysUpdater_;
+    std::unique_ptr<RoguelikeRunner> roguelike_;
 };
 
 } // namespace Velmora::Game

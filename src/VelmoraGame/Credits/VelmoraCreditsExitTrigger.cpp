@@ -1,4 +1,5 @@
 #include "VelmoraGame/Credits/VelmoraCreditsExitTrigger.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/Session/SessionManager.h"
@@ -23,7 +24,7 @@ void VelmoraCreditsExitTrigger::DoTransition() {
                                   VelmoraGameStateManager::Instance()->IsRoguelike() &&
                                   Common::SessionManager::Instance()->HasActiveSession();
     if (roguelikeSession) {
-        // TODO(roguelike): RoguelikeRunner::Instance()->OnVictory().
+        RoguelikeRunner::Instance()->OnVictory();
     } else {
         Common::MonoSceneManager::Instance()->SpawnAt(titleScene);
     }

@@ -23,6 +23,7 @@
 #include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/Roguelike/TableEncounterPreset.h"
 #include "VelmoraGame/Status/PlayerUpgrades.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
@@ -84,8 +85,7 @@ void Encounter::Start() {
 void Encounter::SetupWithPreset(const EncounterPresetAssetBase& preset, const RoguelikeEnemyTable& enemyTable) {
     presetOverride_ = &preset;
     presetEnemyTable_ = &enemyTable;
-    // TODO(roguelike): the enemy table's name after " and enemy set ".
-    Log::Info("Setting up Encounter with preset {} and enemy set ", preset.Name());
+    Log::Info("Setting up Encounter with preset {} and enemy set {}", preset.Name(), enemyTable.Name());
     BuildWaveCommands();
 }
 

@@ -13,6 +13,7 @@
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 #include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
@@ -86,7 +87,8 @@ void VelmoraPersistenceOperationsRunner::WriteBlocks() const {
     persistence->WriteSaveDataByType(gameState->Quests().GetSaveData());
     persistence->WriteSaveDataByType(gameState->MapProgress().GetSaveData());
     persistence->WriteSaveDataByType(gameState->Arena().GetSaveData());
-    // TODO(roguelike): block 13, the roguelike run, when the session is a roguelike one.
+    if (const RoguelikeRunner* roguelike = gameState->Roguelike())
+        persistence->WriteSaveDataByType(roguelike->GetSaveData());
 }
 
 void VelmoraPersistenceOperationsRunner::PerformPersistenceLoad() {
@@ -121,7 +123,8 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     gameState->Quests().LoadSaveData(persistence->ReadSaveData<Common::QuestRunner::SaveData>(),
                                      Table(refs_.questAssets, "questAssets"));
     gameState->MapProgress().LoadSaveData(persistence->ReadSaveData<VelmoraMapProgress::SaveData>());
-    // TODO(roguelike): block 13 in roguelike sessions.
+    if (RoguelikeRunner* roguelike = gameState->Roguelike())
+        roguelike->LoadSaveData(persistence->ReadSaveData<RoguelikeRunner::SaveData>());
     if (!persistence->HasSaveData(ArenaProgress::SaveData::RecordKey))
         Log::Warning("Did not Find Arena Save Data in Save. Ignoring");
     else
@@ -168,8 +171,9 @@ VelmoraSaveSlotInfo VelmoraPersistenceOperationsRunner::GenerateSaveSlotInfo() c
     info.statsMana = upgrades.ManaIncreases();
     info.endingStatus = current.endingStatus;
     info.gameMode = persistence->ActiveGameMode().value_or(VelmoraGameMode::Regular);
-    // TODO(roguelike): the roguelike runner's highest defeated challenge tier.
-    info.roguelikeData.maxDefeatedChallenge = InRoguelikeMode() ? NoRunWon : 0;
+    const RoguelikeRunner* roguelike = GameState()->Roguelike();
+    info.roguelikeData.maxDefeatedChallenge =
+        InRoguelikeMode() ? (roguelike ? roguelike->GetSaveData().challenges.maxDefeatedTier : NoRunWon) : 0;
     info.difficultySetting = GameState()->ActiveDifficulty();
     return info;
 }

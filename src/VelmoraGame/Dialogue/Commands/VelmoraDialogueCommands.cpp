@@ -19,6 +19,8 @@
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/Roguelike/RoguelikeChallenges.h"
+#include "VelmoraGame/Roguelike/RoguelikeHub.h"
 #include "VelmoraGame/Traversal/FastTravel.h"
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
@@ -341,19 +343,15 @@ Routine C::WaitForInput() {
 }
 
 Routine C::SetCorruption(int value) {
-    // TODO(roguelike): the hub's corruption switcher: SetCorruption(value, true), then wait its fade time.
-    Log::Warning("There is no corruption switcher to set to {}", value);
-    co_return;
+    return RoguelikeCorruptionSwitcher::SetHubCorruption(value);
 }
 
 int C::GetRogueActiveChallengeLevel() {
-    // TODO(roguelike): the roguelike runner's challenge status, ActiveChallengeIndex.
-    return 0;
+    return SessionChallenges().ActiveChallengeIndex();
 }
 
 int C::GetRogueMaxDefeatChallengeLevel() {
-    // TODO(roguelike): the roguelike runner's challenge status, MaxDefeatedTier.
-    return 0;
+    return SessionChallenges().MaxDefeatedTier();
 }
 
 bool C::IsQuestComplete(std::string questId) {

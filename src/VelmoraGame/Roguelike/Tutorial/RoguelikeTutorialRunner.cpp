@@ -1,5 +1,9 @@
 #include "VelmoraGame/Roguelike/Tutorial/RoguelikeTutorialRunner.h"
 
+#include "Common/Quests/QuestAsset.h"
+#include "Engine/Content/Type.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
+
 #include "Common/Quests/QuestRunner.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Core/Errors.h"
@@ -57,7 +61,19 @@ void RoguelikeTutorialRunner::CancelTutorial() {
 
 void RoguelikeTutorialRunner::LeaveToHub() {
     isTutorialActive_ = false;
-    // TODO(roguelike): RoguelikeRunner::Instance()->ResetToHub().
+    if (RoguelikeRunner* runner = RoguelikeRunner::Instance())
+        runner->ResetToHub();
 }
 
 } // namespace Velmora::Game
+
+namespace Velmora {
+
+using Game::RoguelikeTutorialRunner;
+
+VELMORA_TYPE(RoguelikeTutorialRunner::Settings) {
+    type.Field("TutorialScene", &RoguelikeTutorialRunner::Settings::TutorialScene);
+    type.Field("tutorialQuests", &RoguelikeTutorialRunner::Settings::tutorialQuests);
+}
+
+} // namespace Velmora

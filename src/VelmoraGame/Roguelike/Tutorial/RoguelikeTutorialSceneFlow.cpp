@@ -1,4 +1,5 @@
 #include "VelmoraGame/Roguelike/Tutorial/RoguelikeTutorialSceneFlow.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 
 #include "Common/Dialogue/DialogueManager.h"
 #include "Common/Quests/QuestAsset.h"
@@ -36,7 +37,8 @@ Ref<Health> PlayerHealth() {
 } // namespace
 
 RoguelikeTutorialStartFlow::RoguelikeTutorialStartFlow(const Parameters& parameters, Common::QuestRunner& quests) {
-    // TODO(roguelike): RoguelikeRunner::Instance()->TutorialRunner().OnTutorialSceneStarted().
+    if (RoguelikeRunner* runner = RoguelikeRunner::Instance())
+        runner->TutorialRunner().OnTutorialSceneStarted();
     const bool fresh = std::ranges::none_of(parameters.quests, [&quests](const Common::QuestAsset* quest) {
         return quest && quests.IsQuestComplete(*quest);
     });
@@ -174,7 +176,8 @@ void RoguelikeTutorialEndFlow::OnRefresh() {
 }
 
 void RoguelikeTutorialEndFlow::OnFadedOut() {
-    // TODO(roguelike): RoguelikeRunner::Instance()->TutorialRunner().FinishTutorial().
+    if (RoguelikeRunner* runner = RoguelikeRunner::Instance())
+        runner->TutorialRunner().FinishTutorial();
 }
 
 void RoguelikeTutorialSceneFlow::Start() {

@@ -1,0 +1,116 @@
+#include "RoguelikeSessionTest.h"
+
+#include "Common/ItemSystem/Inventory.h"
+#include "Engine/Content/Content.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Text/Text.h"
+#include "VelmoraGame/Effects/EffectRunner.h"
+#include "VelmoraGame/PlayerItems/KeyItem.h"
+#include "VelmoraGame/Roguelike/RoguelikeHub.h"
+#include "VelmoraGame/Roguelike/RoguelikeResultPopup.h"
+#include "VelmoraGame/VelmoraUtils.h"
+
+namespace Velmora::Game {
+namespace {
+
+struct RoguelikeRunnerTest : RoguelikeSessionTest {
+    RoguelikeRunner& runner = StartRoguelikeSession();
+
+    /// Shows a result and returns its popup once it has been set up.
+    Ref<RoguelikeResultPopup> Show(bool victory) {
+        runner.ShowResult(victory, {&owner, [this](RoguelikeResultShownArgs args) { closes.push_back(args); }});
+        Step();
+        return Scenes::FindFirst<RoguelikeResultPopup>(Inactive::Include);
+    }
+    std::vector<RoguelikeResultShownArgs> closes;
+};
+
+TEST_F(RoguelikeRunnerTest, AVictoryCountsAsNewOnlyAboveTheTiersWonBefore) {
+    runner.SetupForRoomFromEditor(1);
+    EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), 1);
+
+    const struct {
+        bool victory;
+        int tier;
+        RoguelikeResult expected;
+        int maxDefeatedAfter;
+    } runs[] = {
+        {false, -1, {false, 1, -1, false}, -2}, {true, -1, {true, 1, -1, true}, -1},
+        {true, -1, {true, 1, -1, false}, -1},   {true, 0, {true, 1, 0, true}, 0},
+        {false, 0, {false, 1, 0, false}, 0},
+    };
+    for (const auto& run : runs) {
+        ASSERT_TRUE(Challenges().TrySetActiveChallengeIndex(run.tier));
+        const Ref<RoguelikeResultPopup> popup = Show(run.victory);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(runner.LastResult(), run.expected);
+        EXPECT_EQ(popup->Result(), run.expected);
+        EXPECT_EQ(Challenges().MaxDefeatedTier(), run.maxDefeatedAfter);
+        EXPECT_EQ(popup->RestartEnabled(), !run.victory);
+        EXPECT_EQ(popup->resultLabelText->GetText(), run.victory ? "The Halls Are Cleared" : "You Fell");
+        EXPECT_EQ(popup->floorText->GetText(), "Floor reached: 1");
+        EXPECT_EQ(popup->trialText->GetObject().ActiveSelf(), run.tier >= 0);
+        if (run.tier >= 0) {
+            EXPECT_EQ(popup->trialText->GetText(), "Trial 1");
+        }
+        EXPECT_EQ(popup->disableRetryFlagEnabler->ActiveSelf(), run.victory);
+        popup->GetObject().Destroy();
+        Step();
+    }
+    ASSERT_EQ(closes.size(), 5u);
+    EXPECT_FALSE(closes.back().RequestedRestart) << "closing it any other way never restarts";
+}
+
+TEST_F(RoguelikeRunnerTest, TheResetWipesTheRunButKeepsTheTiers) {
+    const KeyItem& key = *Content::Load<KeyItem>("items/keys/jade-key");
+    VelmoraUtils::Pickup(key, 1);
+    Challenges().LoadSaveData({.activeTier = 0, .maxDefeatedTier = 0});
+    runner.PrepareRun();
+    EffectRunner& effects = VelmoraGameStateManager::Instance()->Effects();
+    EXPECT_FALSE(effects.ActiveEffects().empty()) << "tier 1 switches its effect on";
+    runner.ProgressionStatus().MoveStateToNextRoom();
+
+    runner.PerformStateReset();
+    EXPECT_LE(VelmoraUtils::GetCount(key), 0);
+    EXPECT_TRUE(effects.ActiveEffects().empty());
+    EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), -1);
+    EXPECT_EQ(runner.ProgressionStatus().ActiveRoom(), nullptr);
+    EXPECT_EQ(Challenges().ActiveChallengeIndex(), 0);
+    EXPECT_EQ(Challenges().MaxDefeatedTier(), 0);
+}
+
+TEST_F(RoguelikeRunnerTest, TheSaveKeepsTheTiersAndTheLastResultForTheHub) {
+    Challenges().LoadSaveData({.activeTier = 2, .maxDefeatedTier = 3});
+    Show(true);
+    VelmoraGameStateManager::Instance()->PerformPersistenceSave();
+    EXPECT_EQ(PersistenceManager::Instance()->GetSaveSlotInfo(0).roguelikeData.maxDefeatedChallenge, 3);
+    Restart();
+    RoguelikeRunner& loaded = StartRoguelikeSession();
+    VelmoraGameStateManager::Instance()->PerformLoad();
+    EXPECT_EQ(loaded.ChallengesStatus().ActiveChallengeIndex(), 2);
+    EXPECT_EQ(loaded.ChallengesStatus().MaxDefeatedTier(), 3);
+    EXPECT_EQ(loaded.LastResult(), (RoguelikeResult{true, -1, 2, false}));
+    loaded.OnResultShownInHub();
+    EXPECT_FALSE(loaded.LastResult());
+}
+
+TEST_F(RoguelikeRunnerTest, AShownLayerIsOpaqueEvenAfterAFadedHide) {
+    LoadScene(R"([{"name": "Hub", "components": {"RoguelikeCorruptionSwitcher": {"fadeTime": 0.5, "entries": [
+        {"sprites": ["../Layer0"], "musicLayers": 0}, {"sprites": ["../Layer1"], "musicLayers": 1}]}}},
+        {"name": "Layer0", "components": {"SpriteRenderer": {}}}, {"name": "Layer1", "components": {"SpriteRenderer": {}}}])");
+    const Ref<RoguelikeCorruptionSwitcher> switcher = Scenes::FindFirst<RoguelikeCorruptionSwitcher>();
+    const Ref<SpriteRenderer> layer = Scenes::Find("Layer1")->GetComponent<SpriteRenderer>();
+    EXPECT_TRUE(layer->IsEnabled()) << "every layer shows when the hub starts";
+    switcher->SetCorruption(1, true);
+    Advance(1);
+    EXPECT_TRUE(layer->IsEnabled());
+    EXPECT_EQ(layer->color.a, 0) << "a faded hide keeps the layer enabled at alpha 0";
+    switcher->SetCorruption(0, false);
+    EXPECT_FALSE(Scenes::Find("Layer0")->GetComponent<SpriteRenderer>()->IsEnabled());
+    switcher->SetCorruption(2, false);
+    EXPECT_TRUE(layer->IsEnabled());
+    EXPECT_EQ(layer->color.a, 1);
+}
+
+} // namespace
+} // namespace Velmora::Game
