@@ -21,6 +21,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/Roguelike/RoguelikeChallenges.h"
 #include "VelmoraGame/Roguelike/RoguelikeHub.h"
+#include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 #include "VelmoraGame/Traversal/FastTravel.h"
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
@@ -346,12 +347,13 @@ Routine C::SetCorruption(int value) {
     return RoguelikeCorruptionSwitcher::SetHubCorruption(value);
 }
 
+// Scripts shared by the story and the runs may ask outside a run: no tier is active or won there.
 int C::GetRogueActiveChallengeLevel() {
-    return SessionChallenges().ActiveChallengeIndex();
+    return RoguelikeRunner::Instance() ? SessionChallenges().ActiveChallengeIndex() : 0;
 }
 
 int C::GetRogueMaxDefeatChallengeLevel() {
-    return SessionChallenges().MaxDefeatedTier();
+    return RoguelikeRunner::Instance() ? SessionChallenges().MaxDefeatedTier() : 0;
 }
 
 bool C::IsQuestComplete(std::string questId) {
