@@ -9,12 +9,11 @@ covers only the middle half of its cell (a quarter to three quarters across), so
 reads as empty to full.
 """
 
-import json
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pngfile import write_rgba  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cell_sheet import write_cell_sheet  # noqa: E402
 
 CELL = 12
 PALETTE = {
@@ -138,35 +137,8 @@ PIECES = {
 SLICED = {"bar-frame": [3, 3, 3, 3]}
 
 
-def write_png(path, width, height, pixels):
-    write_rgba(path, width, height, lambda x, y: pixels[y][x])
-
-
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites", "ui")
-    os.makedirs(out, exist_ok=True)
-    names = list(PIECES)
-    width, height = CELL * len(names), CELL
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
-    for index, name in enumerate(names):
-        assert len(PIECES[name]) == CELL, name
-        for y, row in enumerate(PIECES[name]):
-            assert len(row) == CELL, (name, y)
-            for x, char in enumerate(row):
-                pixels[y][index * CELL + x] = PALETTE[char]
-    write_png(os.path.join(out, "hud.png"), width, height, pixels)
-    for name, border in SLICED.items():
-        cell = PIECES[name]
-        write_png(os.path.join(out, "hud-" + name + ".png"), CELL, CELL, [[PALETTE[c] for c in row] for row in cell])
-        with open(os.path.join(out, "hud-" + name + ".json"), "w") as file:
-            file.write("// Made by art/ui/make_hud.py: sliced, so that its rim stays whole at any size.\n")
-            json.dump({"type": "Sprite", "texture": "sprites/ui/hud-" + name + ".png", "border": border}, file)
-            file.write("\n")
-    sheet = {"type": "SpriteSheet", "texture": "sprites/ui/hud.png", "cell": [CELL, CELL], "names": names}
-    with open(os.path.join(out, "hud.json"), "w") as file:
-        file.write("// Made by art/ui/make_hud.py: the HUD's health pips, energy segments and stamina frame.\n")
-        json.dump(sheet, file, indent=4)
-        file.write("\n")
+    write_cell_sheet("hud", CELL, PALETTE, PIECES, SLICED, "art/ui/make_hud.py", "the HUD's health pips, energy segments and stamina frame.")
 
 
 if __name__ == "__main__":
