@@ -3,16 +3,22 @@
 #include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Stamina.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/PlayerItems/ITeaSlot.h"
+#include "VelmoraGame/PlayerItems/TeaWardrobe.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/UI/Hud/EnergySegments.h"
 #include "VelmoraGame/UI/Hud/HealthPips.h"
+#include "VelmoraGame/UI/Hud/ItemIndicators.h"
 #include "VelmoraGame/UI/Hud/StaminaBar.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <string>
 #include <vector>
@@ -246,6 +252,36 @@ TEST_F(StaminaBarTest, AFullMeterHidesItsGroupAMomentAfterFillingAndShowsAtOnceW
     meter->ResetTo(10);
     Advance(0.8);
     EXPECT_FLOAT_EQ(group->alpha, 0);
+}
+
+TEST_F(HudMetersTest, TheGourdIndicatorFollowsTheActiveSlotAndAnnouncesOnlyLaterSwitches) {
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    TeaWardrobe& teas = VelmoraGameStateManager::Instance()->Teas();
+    while (teas.UnlockedSlotsAmount() < 2)
+        teas.CreateSlot(3);
+    teas.SetSlot(0);
+    const Ref<ConsumableIndicator> indicator = Spawn<ConsumableIndicator>(R"({"name": "Gourd", "components": {
+        "RectTransform": {}, "ConsumableIndicator": {"img": "Icon:UiImage", "text": "Amount:Text"}},
+        "children": [{"name": "Icon", "components": {"UiImage": {}}}, {"name": "Amount", "components": {"Text": {}}}]})",
+                                                                          hud);
+    int switched = 0;
+    indicator->SwitchedEvent.Subscribe(owner, [&] { ++switched; });
+    Step();
+    const Text& amount = *indicator->GetObject().Find("Amount")->GetComponent<Text>();
+    EXPECT_EQ(amount.GetText(), std::to_string(teas.ActiveSlot()->Amount()));
+    EXPECT_EQ(switched, 0) << "the first display is no switch";
+    EXPECT_EQ(indicator->img->IsEnabled(), teas.ActiveSlot()->Icon() != nullptr);
+
+    teas.SetSlot(1);
+    EXPECT_EQ(switched, 1);
+    teas.FillSlotWithoutSpending(1, 2);
+    EXPECT_EQ(amount.GetText(), std::to_string(teas.ActiveSlot()->Amount()));
+
+    indicator->GetObject().Destroy();
+    Step();
+    teas.SetSlot(0);
+    teas.FillSlotWithoutSpending(1, 1);
+    EXPECT_EQ(switched, 1) << "a destroyed indicator hears nothing";
 }
 
 } // namespace
