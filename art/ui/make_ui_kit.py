@@ -7,12 +7,11 @@ Every piece is a cell of eight pixels square, drawn as rows of characters of PAL
 highlight are sliced by a border of three pixels, so they stretch to any size.
 """
 
-import json
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pngfile import write_rgba  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cell_sheet import write_cell_sheet  # noqa: E402
 
 CELL = 8
 PALETTE = {
@@ -118,34 +117,8 @@ PIECES = {
 SLICED = {"tab": [3, 3, 3, 3], "highlight": [2, 2, 2, 2]}
 
 
-def write_png(path, width, height, pixels):
-    write_rgba(path, width, height, lambda x, y: pixels[y][x])
-
-
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites", "ui")
-    os.makedirs(out, exist_ok=True)
-    names = list(PIECES)
-    width, height = CELL * len(names), CELL
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
-    for index, name in enumerate(names):
-        for y, row in enumerate(PIECES[name]):
-            assert len(row) == CELL, (name, y)
-            for x, char in enumerate(row):
-                pixels[y][index * CELL + x] = PALETTE[char]
-    write_png(os.path.join(out, "kit.png"), width, height, pixels)
-    for name, border in SLICED.items():
-        cell = PIECES[name]
-        write_png(os.path.join(out, "kit-" + name + ".png"), CELL, CELL, [[PALETTE[c] for c in row] for row in cell])
-        with open(os.path.join(out, "kit-" + name + ".json"), "w") as file:
-            file.write("// Made by art/ui/make_ui_kit.py: sliced, so that its rim stays whole at any size.\n")
-            json.dump({"type": "Sprite", "texture": "sprites/ui/kit-" + name + ".png", "border": border}, file)
-            file.write("\n")
-    sheet = {"type": "SpriteSheet", "texture": "sprites/ui/kit.png", "cell": [CELL, CELL], "names": names}
-    with open(os.path.join(out, "kit.json"), "w") as file:
-        file.write("// Made by art/ui/make_ui_kit.py: bar segments, page marks and menu pieces.\n")
-        json.dump(sheet, file, indent=4)
-        file.write("\n")
+    write_cell_sheet("kit", CELL, PALETTE, PIECES, SLICED, "art/ui/make_ui_kit.py", "bar segments, page marks and menu pieces.")
 
 
 if __name__ == "__main__":
