@@ -6,9 +6,11 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Platform/SystemServices.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/Status/PlayerUpgrades.h"
 
 namespace Velmora::Game {
 
@@ -79,11 +81,41 @@ void DebugTrigger::OnPerformed(const Velmora::ActionContext& /*context*/) {
         effect.Invoke();
 }
 
+void PlayerActionUnlockCheck::Start() {
+    playerUpgrades_ = PlayerUpgrades::Instance();
+    if (!playerUpgrades_)
+        return;
+    playerUpgrades_->ActionsUnlockStatus().ActionsChanged.Subscribe(this, &PlayerActionUnlockCheck::Refresh);
+    Refresh();
+}
+
+void PlayerActionUnlockCheck::OnDestroy() {
+    // The session, and with it the upgrades, may have ended before the scene.
+    if (playerUpgrades_ && PlayerUpgrades::Instance() == playerUpgrades_)
+        playerUpgrades_->ActionsUnlockStatus().ActionsChanged.UnsubscribeAll(this);
+}
+
+void PlayerActionUnlockCheck::Refresh() {
+    if (!playerUpgrades_)
+        return;
+    SetValue(requiredAction && playerUpgrades_->ActionsUnlockStatus().IsUnlocked(*requiredAction));
+}
+
+void PlayerActionUnlockCheck::SetValue(bool value) {
+    for (const Ref<SceneObject>& object : objectToggles)
+        if (object)
+            object->SetActive(value);
+    for (const Ref<SceneObject>& object : objectTogglesInverted)
+        if (object)
+            object->SetActive(!value);
+}
+
 } // namespace Velmora::Game
 
 namespace Velmora {
 using Game::DebugTrigger;
 using Game::DialogueActiveTrigger;
+using Game::PlayerActionUnlockCheck;
 using Game::PlayerHasControlTrigger;
 using Game::PlayerTriggerContextProxy;
 
@@ -100,6 +132,13 @@ VELMORA_TYPE(DialogueActiveTrigger, MonoBehaviour) {
     type.Field("DialogueFinished", &DialogueActiveTrigger::DialogueFinished);
     type.Field("OnChange", &DialogueActiveTrigger::OnChange);
     type.Field("mustLockPlayer", &DialogueActiveTrigger::mustLockPlayer);
+}
+
+VELMORA_TYPE(PlayerActionUnlockCheck, MonoBehaviour) {
+    type.Field("requiredAction", &PlayerActionUnlockCheck::requiredAction);
+    type.Field("objectToggles", &PlayerActionUnlockCheck::objectToggles);
+    type.Field("objectTogglesInverted", &PlayerActionUnlockCheck::objectTogglesInverted);
+    type.Method("Refresh", &PlayerActionUnlockCheck::Refresh);
 }
 
 VELMORA_TYPE(DebugTrigger, MonoBehaviour) {

@@ -2,6 +2,9 @@
 
 #include "Common/Interactables/InteractionUtils.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+
+#include <vector>
 
 namespace Velmora {
 struct ActionContext;
@@ -15,7 +18,9 @@ class IdTriggerContext;
 
 namespace Velmora::Game {
 
+class PlayerActionSetGraph;
 class PlayerCharacter;
+class PlayerUpgrades;
 
 /// Stands for the id-trigger context of the scene's player, so that id triggers on a scene object answer to the
 /// player's triggers.
@@ -80,7 +85,24 @@ private:
     void OnPerformed(const Velmora::ActionContext& context);
 };
 
-// TODO(items): PlayerActionUnlockCheck, which shows its objects while the player upgrades' unlocked action sets hold
-// its required one, and follows ActionsChanged.
+/// Shows `objectToggles` (and hides `objectTogglesInverted`) exactly while the session's player upgrades hold
+/// `requiredAction` among their unlocked action sets, following every change of them.
+class PlayerActionUnlockCheck : public MonoBehaviour {
+public:
+    const PlayerActionSetGraph* requiredAction = nullptr;
+    std::vector<Ref<SceneObject>> objectToggles;
+    std::vector<Ref<SceneObject>> objectTogglesInverted;
+
+    void Refresh();
+    void SetValue(bool value);
+
+private:
+    VELMORA_DESCRIBED;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    PlayerUpgrades* playerUpgrades_ = nullptr;
+};
 
 } // namespace Velmora::Game

@@ -22,6 +22,9 @@
 namespace Velmora::Game {
 
 void ConsumableIndicator::Start() {
+    // A scene played without a session has no gourds to show.
+    if (!VelmoraGameStateManager::HasInstance())
+        return;
     inventory_ = VelmoraGameStateManager::Instance()->Teas();
     inventory_->ActiveSlotChanged.Subscribe(this, &ConsumableIndicator::SetSlotTo);
     if (ITeaSlot* active = inventory_->ActiveSlot())
