@@ -6,6 +6,7 @@
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Effects/EffectRunner.h"
+#include "VelmoraGame/LevelScripting/LevelTriggers.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionsController.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
@@ -99,6 +100,21 @@ TEST_F(PlayerUpgradesTest, TheSessionPlayerGrowsWithItsUpgradesAndActsWithItsUnl
     session->Upgrades().ActionsUnlockStatus().UnlockAction(moveset);
     EXPECT_EQ(std::ranges::count(graphs(), &burst), 1);
     EXPECT_EQ(std::ranges::count(graphs(), &moveset), 1) << "a starting set is not added twice";
+}
+
+TEST_F(PlayerUpgradesTest, AnUnlockCheckShowsItsObjectsOnlyWhileTheActionIsUnlocked) {
+    const Ref<VelmoraGameStateManager> session = StartSession();
+    LoadPlayerScene(R"({"name": "Check", "components": {"PlayerActionUnlockCheck": {
+            "requiredAction": "player/actions/specials/ember-burst", "objectToggles": ["../Shown"],
+            "objectTogglesInverted": ["../Hidden"]}}},
+        {"name": "Shown"}, {"name": "Hidden"},)");
+    Step();
+    const auto active = [](std::string_view name) { return Scenes::Find(name)->IsActive(); };
+    EXPECT_FALSE(active("Shown"));
+    EXPECT_TRUE(active("Hidden"));
+    session->Upgrades().ActionsUnlockStatus().UnlockAction(burst);
+    EXPECT_TRUE(active("Shown")) << "follows the unlock at once";
+    EXPECT_FALSE(active("Hidden"));
 }
 
 TEST_F(PlayerUpgradesTest, TriggersAndGraphNodesUnlockAndAskForActionSets) {
