@@ -110,7 +110,7 @@ void EncounterWaveCommand::RunSpawn(std::size_t spawnIndex) {
         body.fleeParameters.fleeEnabled = !speaks;
         if (speaks && body.dialogueCharacter)
             body.dialogueCharacter->SetId(dialogueId);
-        Log::Info("Enemy Spawned. Alive Enemies: {}", aliveEnemies_.size());
+        Log::Info("Enemy Spawned. Alive Enemies: {}", AliveEnemyCount());
     }
 }
 
@@ -133,8 +133,8 @@ void EncounterWaveCommand::OnEnemyDefeated(Ref<Enemy> enemy) {
     aliveEnemies_.erase(found);
     if (encounter_ && enemy)
         encounter_->OnEnemyDefeated(*enemy);
-    Log::Info("Enemy Dead. Alive Enemies: {}, Remaining Spawns {}", aliveEnemies_.size(), spawnsRemaining_);
-    if (aliveEnemies_.empty() && spawnsRemaining_ == 0 && !HasFinished())
+    Log::Info("Enemy Dead. Alive Enemies: {}, Remaining Spawns {}", AliveEnemyCount(), spawnsRemaining_);
+    if (AliveEnemyCount() == 0 && spawnsRemaining_ == 0 && !HasFinished())
         Finish();
 }
 
