@@ -157,4 +157,29 @@ TEST_F(EncounterTest, ADeathInTheFightFailsItAndKeepsTheRecordUnwon) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "EndingComplete"), 0);
 }
 
+TEST_F(EncounterTest, AWaveWaitsForItsPendingSpawnsAndADisbandEndsItWithoutThem) {
+    for (const bool disband : {false, true}) {
+        SCOPED_TRACE(disband);
+        LoadFight(R"("waves": [{"spawns": [{"enemyCount": 2}, {"delayMode": "FromStart", "delay": 3}]}])");
+        Step();
+        encounter->TryRun();
+        Step(3);
+        const std::shared_ptr<EncounterWaveCommand> wave = encounter->WaveCommands().front();
+        EXPECT_EQ(wave->AliveEnemyCount(), 2);
+        DefeatCurrentEnemies();
+        EXPECT_EQ(wave->AliveEnemyCount(), 0);
+        EXPECT_FALSE(wave->HasFinished()) << "a spawn is still to come";
+        if (disband)
+            wave->Disband();
+        Advance(3.5);
+        EXPECT_EQ(wave->AliveEnemyCount(), disband ? 0 : 1);
+        EXPECT_EQ(wave->HasFinished(), disband);
+        EXPECT_EQ(wave->SpawnGroups()[1].group->ActiveSelf(), !disband) << "a disbanded wave spawns no more";
+        if (!disband) {
+            DefeatCurrentEnemies();
+            EXPECT_TRUE(wave->HasFinished());
+        }
+    }
+}
+
 } // namespace Velmora::Game
