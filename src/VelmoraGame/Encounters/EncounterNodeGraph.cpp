@@ -7,6 +7,7 @@ namespace Velmora {
 using Game::MultiSpawnNode;
 using Game::NodeCombatAsset;
 using Game::SpawnNode;
+using Game::SpawnNodeBase;
 using Game::SpawnTest;
 using Game::StartNode;
 using Game::WaveNode;
@@ -23,11 +24,14 @@ VELMORA_TYPE(WaveNode, GraphNode) {
     type.Field("spawns", &WaveNode::spawns);
 }
 
-VELMORA_TYPE(SpawnNode, GraphNode) {
-    type.Field("previous", &SpawnNode::previous);
-    type.Field("next", &SpawnNode::next);
-    type.Field("delay", &SpawnNode::delay);
-    type.Field("spawnPoint", &SpawnNode::spawnPoint);
+VELMORA_TYPE(SpawnNodeBase, GraphNode) {
+    type.Field("previous", &SpawnNodeBase::previous);
+    type.Field("next", &SpawnNodeBase::next);
+    type.Field("delay", &SpawnNodeBase::delay);
+    type.Field("spawnPoint", &SpawnNodeBase::spawnPoint);
+}
+
+VELMORA_TYPE(SpawnNode, SpawnNodeBase) {
     type.Field("spawnTest", &SpawnNode::spawnTest);
 }
 
@@ -36,11 +40,7 @@ VELMORA_TYPE(SpawnTest) {
     type.Field("spawnedUnit", &SpawnTest::spawnedUnit);
 }
 
-VELMORA_TYPE(MultiSpawnNode, GraphNode) {
-    type.Field("previous", &MultiSpawnNode::previous);
-    type.Field("next", &MultiSpawnNode::next);
-    type.Field("delay", &MultiSpawnNode::delay);
-    type.Field("spawnPoint", &MultiSpawnNode::spawnPoint);
+VELMORA_TYPE(MultiSpawnNode, SpawnNodeBase) {
     type.Field("spawnTest", &MultiSpawnNode::spawnTest);
 }
 

@@ -49,12 +49,20 @@ private:
     VELMORA_DESCRIBED;
 };
 
-class SpawnNode final : public GraphNode {
+/// What every spawn of the chain has: its links, when and where.
+class SpawnNodeBase : public GraphNode {
 public:
     InputPort previous{SpawnConnection};
     OutputPort next{SpawnConnection};
     float delay = 0;
     SpawnPointId spawnPoint = SpawnPointId::Spawn01;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
+class SpawnNode final : public SpawnNodeBase {
+public:
     EnemyTypeId spawnTest = EnemyTypeId::Swordsman;
 
 private:
@@ -66,12 +74,8 @@ struct SpawnTest {
     EnemyTypeId spawnedUnit = EnemyTypeId::Swordsman;
 };
 
-class MultiSpawnNode final : public GraphNode {
+class MultiSpawnNode final : public SpawnNodeBase {
 public:
-    InputPort previous{SpawnConnection};
-    OutputPort next{SpawnConnection};
-    float delay = 0;
-    SpawnPointId spawnPoint = SpawnPointId::Spawn01;
     std::vector<SpawnTest> spawnTest;
 
 private:
