@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
+#include "VelmoraGame/PlayerItems/VelmoraInventoryIds.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/UI/Notifications/NotificationManager.h"
 #include "VelmoraGame/UI/Shops/ShopScreens.h"
@@ -106,24 +107,56 @@ std::optional<Common::ShopEntry> RoguelikeShopSlot::BuildEntry(const Common::Sho
     return entry;
 }
 
-RoguelikeShopStock::RoguelikeShopStock(std::vector<Common::ShopEntry> entries, Sprite* icon,
-                                       const Common::ShopUIElement* element)
-    : pack_(std::move(entries)), preset_(icon, element, {&pack_}) {
-    const Ref<VelmoraGameStateManager> session = VelmoraGameStateManager::Instance();
-    instance_ =
-        std::make_unique<Common::ShopInstance>(session->Inventories(), preset_, session->Economy().walletTable());
+RoguelikeShopPreset::RoguelikeShopPreset(Sprite* icon, const Common::ShopUIElement* element,
+                                         std::vector<std::unique_ptr<Common::ManualShopStockPack>> packs)
+    : ManualShopPreset(icon, element, View(packs)), packs_(std::move(packs)) {}
+
+std::vector<const Common::IShopStockPack*>
+RoguelikeShopPreset::View(const std::vector<std::unique_ptr<Common::ManualShopStockPack>>& packs) {
+    std::vector<const Common::IShopStockPack*> view;
+    for (const auto& pack : packs)
+        view.push_back(pack.get());
+    return view;
 }
 
-std::vector<Common::ShopEntry> RoguelikeShopAsset::BuildStockEntries() const {
+RoguelikeShopStock::RoguelikeShopStock(std::unique_ptr<RoguelikeShopPreset> preset) : preset_(std::move(preset)) {
+    const Ref<VelmoraGameStateManager> session = VelmoraGameStateManager::Instance();
+    instance_ =
+        std::make_unique<Common::ShopInstance>(session->Inventories(), *preset_, session->Economy().walletTable());
+}
+
+std::vector<Common::ShopEntry> RoguelikeShopStock::Entries() const {
+    std::vector<Common::ShopEntry> entries;
+    for (const Common::IShopStockPack* pack : preset_->StockPacks())
+        entries.insert(entries.end(), pack->Entries().begin(), pack->Entries().end());
+    return entries;
+}
+
+std::vector<std::unique_ptr<Common::ManualShopStockPack>> RoguelikeShopAsset::BuildStockPacks() const {
     std::vector<Common::ShopEntry> entries;
     for (const RoguelikeShopSlot& slot : GenerateRewards())
         if (std::optional<Common::ShopEntry> entry = slot.BuildEntry(defaultCurrency))
             entries.push_back(std::move(*entry));
-    return entries;
+    std::vector<std::unique_ptr<Common::ManualShopStockPack>> packs;
+    packs.push_back(std::make_unique<Common::ManualShopStockPack>(std::move(entries)));
+    return packs;
+}
+
+std::unique_ptr<RoguelikeShopPreset> RoguelikeShopAsset::BuildShopPreset() const {
+    return std::make_unique<RoguelikeShopPreset>(icon, UIElementOverride, BuildStockPacks());
 }
 
 std::shared_ptr<RoguelikeShopStock> RoguelikeShopAsset::BuildShopInstance() const {
-    return std::make_shared<RoguelikeShopStock>(BuildStockEntries(), icon, UIElementOverride);
+    return std::make_shared<RoguelikeShopStock>(BuildShopPreset());
+}
+
+Common::GenericItemsElsGroup::Items RoguelikeUpgradeUIElsSpawner::GetDefaultItems() {
+    Items items;
+    Common::Inventory& skills =
+        VelmoraGameStateManager::Instance()->Inventories().GetInventory(VelmoraInventoryIds::Skills);
+    for (const InventoryItemBase* skill : skills.AllItems())
+        items.push_back(Common::Unowned(*skill));
+    return items;
 }
 
 void RoguelikeShop::Setup(std::shared_ptr<RoguelikeShopStock> stock) {
@@ -192,6 +225,8 @@ VELMORA_TYPE(RoguelikeShopAsset, Asset) {
     type.Field("icon", &RoguelikeShopAsset::icon);
     type.Field("defaultCurrency", &RoguelikeShopAsset::defaultCurrency);
 }
+
+VELMORA_TYPE(RoguelikeUpgradeUIElsSpawner, Common::GenericItemsElsGroup) {}
 
 VELMORA_TYPE(RoguelikeShop, MonoBehaviour) {
     type.Field("inspectable", &RoguelikeShop::inspectable);

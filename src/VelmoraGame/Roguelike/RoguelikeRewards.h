@@ -5,6 +5,7 @@
 #include "Common/ItemSystem/Economy/Shop/ShopPresets.h"
 #include "Common/ObjectInspection/ContextCallbackTrigger.h"
 #include "Common/RandomDrops/RngPackAsset.h"
+#include "Common/UI/Items/GenericItemsElsGroup.h"
 #include "Common/UI/Items/LocalizedDisplayableItem.h"
 #include "Common/Utils/PoolAsset.h"
 #include "Engine/Core/Component.h"
@@ -124,17 +125,31 @@ private:
     VELMORA_DESCRIBED;
 };
 
-/// A shop made for one room: the stock, the preset over it and the shop instance over that, kept together.
-class RoguelikeShopStock {
+/// A shop preset built in code that keeps the stock packs it offers.
+class RoguelikeShopPreset final : public Common::ManualShopPreset {
 public:
-    RoguelikeShopStock(std::vector<Common::ShopEntry> entries, Sprite* icon, const Common::ShopUIElement* element);
-
-    Common::ShopInstance& Instance() const { return *instance_; }
-    std::span<const Common::ShopEntry> Entries() const { return pack_.Entries(); }
+    RoguelikeShopPreset(Sprite* icon, const Common::ShopUIElement* element,
+                        std::vector<std::unique_ptr<Common::ManualShopStockPack>> packs);
 
 private:
-    Common::ManualShopStockPack pack_;
-    Common::ManualShopPreset preset_;
+    static std::vector<const Common::IShopStockPack*>
+    View(const std::vector<std::unique_ptr<Common::ManualShopStockPack>>& packs);
+
+    std::vector<std::unique_ptr<Common::ManualShopStockPack>> packs_;
+};
+
+/// A shop made for one room: the preset and the shop instance over it, kept together.
+class RoguelikeShopStock {
+public:
+    explicit RoguelikeShopStock(std::unique_ptr<RoguelikeShopPreset> preset);
+
+    Common::ShopInstance& Instance() const { return *instance_; }
+    const RoguelikeShopPreset& Preset() const { return *preset_; }
+    /// Every entry of every pack, in order.
+    std::vector<Common::ShopEntry> Entries() const;
+
+private:
+    std::unique_ptr<RoguelikeShopPreset> preset_;
     std::unique_ptr<Common::ShopInstance> instance_;
 };
 
@@ -147,8 +162,9 @@ public:
 
     /// Over the session's inventories and wallets.
     std::shared_ptr<RoguelikeShopStock> BuildShopInstance() const;
-    /// One entry per slot record rolled, in slot order; slots with nothing to sell are left out.
-    std::vector<Common::ShopEntry> BuildStockEntries() const;
+    std::unique_ptr<RoguelikeShopPreset> BuildShopPreset() const;
+    /// One pack with an entry per slot record rolled, in slot order; slots with nothing to sell are left out.
+    std::vector<std::unique_ptr<Common::ManualShopStockPack>> BuildStockPacks() const;
 
 private:
     VELMORA_DESCRIBED;
@@ -168,6 +184,15 @@ private:
 
     std::shared_ptr<RoguelikeShopStock> stock_;
     bool wasSetup_ = false;
+};
+
+/// The skills gathered so far, known or held, in the order the run got them; the run's loadout popup lists them.
+class RoguelikeUpgradeUIElsSpawner final : public Common::GenericItemsElsGroup {
+protected:
+    Items GetDefaultItems() override;
+
+private:
+    VELMORA_DESCRIBED;
 };
 
 } // namespace Velmora::Game

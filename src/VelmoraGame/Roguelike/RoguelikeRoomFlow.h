@@ -4,6 +4,7 @@
 #include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/OrderedMap.h"
+#include "VelmoraGame/Roguelike/IRoguelikeChestBuilder.h"
 #include "VelmoraGame/Roguelike/RoguelikeChallenges.h"
 #include "VelmoraGame/Roguelike/Room.h"
 
@@ -92,7 +93,7 @@ private:
 
 /// The flow of every roguelike room: the intro on the starter spot, the fight, the reward giver, the portals of
 /// the next floor. The room's modifiers set it up before it starts.
-class RoguelikeRoomFlow : public Common::SceneComponent {
+class RoguelikeRoomFlow : public Common::SceneComponent, public IRoguelikeChestBuilder {
 public:
     Ref<PlayerSteppedTrigger> rewardShowTrigger;
     /// The room's fight; its end shows the reward.
@@ -104,8 +105,10 @@ public:
     bool SpawnChest = false;
     bool IsFinalBossPrelude = false;
 
-    const std::shared_ptr<Common::ContextCallbackTrigger>& ChestReward() const { return chestReward_; }
-    void SetChestReward(std::shared_ptr<Common::ContextCallbackTrigger> reward) { chestReward_ = std::move(reward); }
+    const std::shared_ptr<Common::ContextCallbackTrigger>& ChestReward() const override { return chestReward_; }
+    void SetChestReward(std::shared_ptr<Common::ContextCallbackTrigger> reward) override {
+        chestReward_ = std::move(reward);
+    }
 
     RoguelikeCombatIntro* Intro() const { return intro_.get(); }
     RoguelikeRewardSequence* Reward() const { return reward_.get(); }

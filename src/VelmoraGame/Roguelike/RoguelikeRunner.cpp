@@ -120,7 +120,7 @@ namespace Velmora {
 
 using namespace Game;
 
-VELMORA_TYPE(RoguelikeRunnerSettings::StartingState) {}
+VELMORA_TYPE(RoguelikeStartingState) {}
 
 VELMORA_TYPE(RoguelikeRunnerSettings, Asset) {
     type.Field("HubScene", &RoguelikeRunnerSettings::HubScene);

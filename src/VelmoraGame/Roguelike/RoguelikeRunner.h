@@ -14,16 +14,16 @@ namespace Velmora::Game {
 class RoguelikeEnemyTable;
 class VelmoraGameStateManager;
 
+/// What a new roguelike session starts with; a record without fields that nothing reads yet.
+struct RoguelikeStartingState {};
+
 /// The mode's settings, named by the game-state configuration.
 class RoguelikeRunnerSettings : public Asset {
 public:
-    /// A record that nothing reads yet.
-    struct StartingState {};
-
     std::string HubScene;
     RoguelikeTutorialRunner::Settings tutorialSettings;
     RoguelikeProgressionStatus::Configs roomProgressionSettings;
-    StartingState startingState;
+    RoguelikeStartingState startingState;
     const RoguelikeEnemyTable* defaultEnemyTable = nullptr;
     RoguelikeChallengesConfig challenges;
 };

@@ -60,6 +60,13 @@ RoguelikeRoomFlow& RoomFlow(IngameScene& scene) {
         throw MissingObjectError("The room scene has no room flow");
     return *flow;
 }
+
+IRoguelikeChestBuilder& ChestBuilder(IngameScene& scene) {
+    const Ref<IRoguelikeChestBuilder> builder = scene.GetSceneComponent<IRoguelikeChestBuilder>();
+    if (!builder)
+        throw MissingObjectError("The room scene has no chest builder");
+    return *builder;
+}
 } // namespace
 
 namespace {
@@ -107,17 +114,21 @@ std::string GiveItemReward::DebugName() const {
 void GiveItemReward::SetupRoom(IngameScene& scene) {
     if (!item)
         throw MissingObjectError("The item reward names no item");
-    RoomFlow(scene).SetChestReward(
+    ChestBuilder(scene).SetChestReward(
         ChoiceSelectionTrigger::FromOptions({std::make_shared<ItemRewardChoiceOption>(*item)}));
+}
+
+std::shared_ptr<RoguelikeShopStock> ActivateShopReward::BuildPreset() const {
+    if (!shopAsset)
+        throw MissingObjectError("The shop modifier has no shop asset");
+    return shopAsset->BuildShopInstance();
 }
 
 void ActivateShopReward::SetupRoom(IngameScene& scene) {
     const Ref<RoguelikeShop> shop = CombatRefs(scene).shop;
     if (!shop)
         throw MissingObjectError("The room's combat references have no shop");
-    if (!shopAsset)
-        throw MissingObjectError("The shop modifier has no shop asset");
-    shop->Setup(shopAsset->BuildShopInstance());
+    shop->Setup(BuildPreset());
 }
 
 void BossPreludeRoomMod::SetupRoom(IngameScene& scene) {
@@ -155,6 +166,16 @@ std::vector<std::shared_ptr<IRoomModifier>> PreDroppedRewardBuilderAsset::Genera
     for (const Common::InventoryItemBase* item : pool->GetRandom(amount))
         modifiers.push_back(std::make_shared<GiveItemReward>(item));
     return modifiers;
+}
+
+void AddRoomModifierBehaviour::Fire(IngameScene& scene) {
+    if (!modifier)
+        throw MissingObjectError("The room modifier behaviour has no modifier");
+    modifier->SetupRoom(scene);
+}
+
+void RoguelikeBlackboardSetupBehaviour::Init(Common::BlackboardComponent& target) {
+    target.Set(EncounterKey, encounter ? Ref<SceneObject>(&encounter->GetObject()) : Ref<SceneObject>());
 }
 
 void RoomBehavioursSetup::Run() {
@@ -225,6 +246,16 @@ VELMORA_TYPE(ChestBuilderRoomModAsset, RoomModifierAssetBase) {
 }
 
 VELMORA_TYPE(RoomModBuilderAsset, Asset) {}
+
+VELMORA_TYPE(ModularSceneTrigger) {}
+
+VELMORA_TYPE(AddRoomModifierBehaviour, ModularSceneTrigger) {
+    type.Field("modifier", &AddRoomModifierBehaviour::modifier);
+}
+
+VELMORA_TYPE(RoguelikeBlackboardSetupBehaviour, Common::BlackboardComponent::Behaviour) {
+    type.Field("encounter", &RoguelikeBlackboardSetupBehaviour::encounter);
+}
 
 VELMORA_TYPE(FixedAssetRoomModBuilderAsset, RoomModBuilderAsset) {
     type.Field("asset", &FixedAssetRoomModBuilderAsset::asset);

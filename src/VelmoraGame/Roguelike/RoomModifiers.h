@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Blackboards/BlackboardComponent.h"
+#include "Common/Utils/Actions.h"
 #include "Engine/Content/Asset.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/OrderedMap.h"
@@ -25,6 +27,7 @@ class MusicEventEmitter;
 class RoguelikeEnemyTable;
 class RoguelikeShop;
 class RoguelikeShopAsset;
+class RoguelikeShopStock;
 
 /// Plays the music of a room by id ("Regular", "Challenge", "Boss"), or any event given directly.
 class ByIdMusicPlayer : public MonoBehaviour {
@@ -116,6 +119,8 @@ class ActivateShopReward : public Object, public IRoomModifier {
 public:
     const RoguelikeShopAsset* shopAsset = nullptr;
 
+    /// A new shop of the asset, like the one the room gets.
+    std::shared_ptr<RoguelikeShopStock> BuildPreset() const;
     void SetupRoom(IngameScene& scene) override;
 };
 
@@ -176,6 +181,32 @@ public:
 
 /// A modifier asset held beside generated ones; the content store keeps it alive.
 std::shared_ptr<IRoomModifier> Unowned(IRoomModifier& modifier);
+
+/// An action that content attaches to an in-game scene.
+class ModularSceneTrigger : public Object, public Common::IContextTrigger<IngameScene&> {};
+
+/// Sets the scene up as a room with this modifier would be.
+class AddRoomModifierBehaviour : public ModularSceneTrigger {
+public:
+    AddRoomModifierBehaviour() = default;
+    explicit AddRoomModifierBehaviour(std::shared_ptr<IRoomModifier> roomModifier)
+        : modifier(std::move(roomModifier)) {}
+
+    std::shared_ptr<IRoomModifier> modifier;
+
+    void Fire(IngameScene& scene) override;
+};
+
+/// Puts the room's encounter on a local board under "encounter", for the graphs and triggers that read it there.
+/// The board holds scene objects: it is the encounter's object.
+class RoguelikeBlackboardSetupBehaviour : public Common::BlackboardComponent::Behaviour {
+public:
+    static constexpr std::string_view EncounterKey = "encounter";
+
+    Ref<Game::Encounter> encounter;
+
+    void Init(Common::BlackboardComponent& target) override;
+};
 
 /// Applies the entered room's modifiers to its scene before the scene's components start.
 class RoomBehavioursSetup {

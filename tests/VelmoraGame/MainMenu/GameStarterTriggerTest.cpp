@@ -157,7 +157,7 @@ TEST_F(GameStarterTriggerTest, NoDifficultyQuestionWhenRoguelikeIsSwitchedOffOrI
         PassTheFade(*this);
         EXPECT_EQ(persistence->GetActiveSaveSlotIndex(), 2);
         Advance(1);
-        EXPECT_EQ(Scenes::CurrentName(), roguelikeMode ? "hub" : "meadow");
+        EXPECT_EQ(Scenes::CurrentName(), roguelikeMode ? "roguelike-hub" : "meadow");
         Restart();
     }
 }

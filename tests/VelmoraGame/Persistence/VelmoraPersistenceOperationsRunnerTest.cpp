@@ -114,7 +114,7 @@ TEST_F(VelmoraPersistenceOperationsRunnerTest, ARoguelikeSaveRespawnsInTheRoguel
     session->PerformPersistenceSave();
     const Json file = Json::Parse(SlotFile("save_data_rogue_03"));
     EXPECT_EQ(file.At("Harrowdeck.VelmoraGame.Persistence.VelmoraSaveSceneData"),
-              Json::Parse(R"({"savedCheckpoint": null, "savedScene": "hub"})"));
+              Json::Parse(R"({"savedCheckpoint": null, "savedScene": "roguelike-hub"})"));
     EXPECT_EQ(PersistenceManager::Instance()->GetSaveSlotInfo(3).roguelikeData.maxDefeatedChallenge, -2);
 }
 

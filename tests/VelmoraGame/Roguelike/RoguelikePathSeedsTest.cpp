@@ -43,7 +43,7 @@ struct RoguelikePathSeedsTest : RoguelikeSessionTest {
             if (!gift->item)
                 return "a gift of nothing";
         for (const ActivateShopReward* shop : Mods<ActivateShopReward>(room))
-            if (shop->shopAsset->BuildStockEntries().empty())
+            if (shop->shopAsset->BuildStockPacks().front()->Entries().empty())
                 return "a shop with nothing to sell";
         if (!chest && gifts.empty())
             return "a room whose reward giver has nothing to give, so its portals never open";
