@@ -29,12 +29,9 @@
 namespace Velmora::Game {
 namespace {
 
-/// The training halls as content builds them, entered from a roguelike session through the tutorial runner. The
-/// hub they hand back to is a bare scene here.
+/// The training grounds as content builds them, entered from a roguelike session through the tutorial runner.
 struct RoguelikeTutorialTest : RoguelikeSessionTest {
-    RoguelikeTutorialTest() {
-        AddFile("scenes/hub.json", R"({"objects": [{"name": "Scene Root", "components": {"MonoScene": {}}}]})");
-    }
+    static constexpr const char* Hub = "roguelike-hub";
 
     RoguelikeRunner& runner = StartRoguelikeSession();
 
@@ -156,39 +153,40 @@ TEST_F(RoguelikeTutorialTest, EachWonFightAdvancesItsQuestSavesAtItsLampAndIsNot
     EXPECT_FALSE(Quests().IsQuestActive(Quest("counter"))) << "the unfinished fight is retried from its start";
 }
 
-TEST_F(RoguelikeTutorialTest, TheSpringHurtsOnlyAFullPlayerAndOnlyAHealOpensItsGates) {
-    const struct {
-        int startingHealth;
-        int afterChat;
-    } cases[] = {{5, 4}, {3, 3}};
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.startingHealth);
-        EnterTutorial();
-        const Ref<SceneObject> gates = Scenes::Find("Spring Gates");
-        EXPECT_FALSE(gates->ActiveSelf());
-        PlayerHealth()->ResetTo(test.startingHealth);
-        PutPlayerAt({68.5f, 0, 0});
-        EXPECT_TRUE(gates->ActiveSelf()) << "stepping in closes the gates";
-        EXPECT_FALSE(Scenes::Find("Spring Step")->ActiveSelf());
-        ReadChatThrough();
-        EXPECT_EQ(PlayerHealth()->Current(), test.afterChat);
-        EXPECT_TRUE(Quests().IsQuestStepActive("tutorial-heal", "drink"));
+/// The player's health on stepping into the spring court, and after its chat.
+struct SpringCase {
+    int startingHealth;
+    int afterChat;
+};
 
-        // Damage is a change of health too, but it teaches nothing.
-        PlayerHealth()->TakeDamage(1);
-        Step();
-        EXPECT_TRUE(Quests().IsQuestStepActive("tutorial-heal", "drink"));
-        EXPECT_TRUE(gates->ActiveSelf());
+struct RoguelikeTutorialSpringTest : RoguelikeTutorialTest, testing::WithParamInterface<SpringCase> {};
 
-        PlayerHealth()->Heal(1);
-        Step();
-        EXPECT_TRUE(Quests().IsQuestComplete(Quest("heal")));
-        EXPECT_FALSE(gates->ActiveSelf());
-        EXPECT_EQ(CheckpointId(), "tutorial-spring");
-        runner.TutorialRunner().CancelTutorial();
-        WaitForScene("hub");
-    }
+TEST_P(RoguelikeTutorialSpringTest, TheSpringHurtsOnlyAFullPlayerAndOnlyAHealOpensItsGates) {
+    EnterTutorial();
+    const Ref<SceneObject> gates = Scenes::Find("Spring Gates");
+    EXPECT_FALSE(gates->ActiveSelf());
+    PlayerHealth()->ResetTo(GetParam().startingHealth);
+    PutPlayerAt({68.5f, 0, 0});
+    EXPECT_TRUE(gates->ActiveSelf()) << "stepping in closes the gates";
+    EXPECT_FALSE(Scenes::Find("Spring Step")->ActiveSelf());
+    ReadChatThrough();
+    EXPECT_EQ(PlayerHealth()->Current(), GetParam().afterChat);
+    EXPECT_TRUE(Quests().IsQuestStepActive("tutorial-heal", "drink"));
+
+    // Damage is a change of health too, but it teaches nothing.
+    PlayerHealth()->TakeDamage(1);
+    Step();
+    EXPECT_TRUE(Quests().IsQuestStepActive("tutorial-heal", "drink"));
+    EXPECT_TRUE(gates->ActiveSelf());
+
+    PlayerHealth()->Heal(1);
+    Step();
+    EXPECT_TRUE(Quests().IsQuestComplete(Quest("heal")));
+    EXPECT_FALSE(gates->ActiveSelf());
+    EXPECT_EQ(CheckpointId(), "tutorial-spring");
 }
+
+INSTANTIATE_TEST_SUITE_P(FullOrHurt, RoguelikeTutorialSpringTest, testing::Values(SpringCase{5, 4}, SpringCase{3, 3}));
 
 TEST_F(RoguelikeTutorialTest, RefreshingTheTeaFillsAPartlyFilledGourdElsePicksUpAGourd) {
     EnterTutorial();
@@ -230,7 +228,7 @@ TEST_F(RoguelikeTutorialTest, CompletingTheFinalQuestFadesOutForgetsTheFightsAnd
     PutPlayerAt({96, 0, 0});
     EXPECT_TRUE(Quests().IsQuestComplete(Quest("final")));
     EXPECT_FALSE(Player()->HasControl()) << "the player waits out the fade";
-    WaitForScene("hub");
+    WaitForScene(Hub);
     EXPECT_FALSE(runner.TutorialRunner().IsTutorialActive());
     const auto record = Common::BlackboardManager::Instance()->GetValue<Encounter::State>(
         "tutorial-attack-fight", Common::BlackboardScope::Game);
