@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the marks of the roguelike tutorial: python3 art/tutorial/make_tutorial_marks.py
 
-"counter-pin", 12 x 12 pixels: a pale ring with four ticks, shown on the spot of an enemy that a dash can counter
-right now. "home-sigil", 32 x 16 pixels: a ring of gold light laid on the floor, seen at an angle, where the tutorial
+"counter-pin", 11 x 13 pixels: a pale pointer over a small ring, its tip on the spot of an enemy that a dash can
+counter right now. "home-sigil", 32 x 16 pixels: a ring of gold light laid on the floor, seen at an angle, where the tutorial
 ends. Both have a dark outline so that they read against stone and grass.
 
 Writes content/sprites/tutorial/counter-pin.png, home-sigil.png and their .json.
@@ -28,18 +28,19 @@ PALETTE = {
 }
 
 COUNTER_PIN = """
-.....kk.....
-.....wk.....
-...kkkkkk...
-..kcc..cck..
-.kc......ck.
-kwk......kwk
-kwk......kwk
-.kc......ck.
-..kcc..cck..
-...kkkkkk...
-.....wk.....
-.....kk.....
+..kkkkkkk..
+.kccccccck.
+kcwwcccwwck
+kcwwwcwwwck
+.kcwwwwwck.
+..kcwwwck..
+...kcwck...
+....kwk....
+.....k.....
+...........
+...kkkkk...
+..kcccccck.
+...kkkkk...
 """
 
 HOME_SIGIL = """
@@ -78,7 +79,7 @@ def write_sprite(name, lines, pivot, note):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    write_sprite("counter-pin", lines_of(COUNTER_PIN, 12, 12), [0.5, 0.5], "where a dash counters now.")
+    write_sprite("counter-pin", lines_of(COUNTER_PIN, 11, 13), [0.5, 0.1], "where a dash counters now.")
     write_sprite("home-sigil", lines_of(HOME_SIGIL, 32, 16), [0.5, 0.5], "the floor light where the tutorial ends.")
 
 
