@@ -96,7 +96,6 @@ TEST_F(GameStarterTriggerTest, NewGameTakesTheSlotPastTheTable) {
 }
 
 TEST_F(GameStarterTriggerTest, TheRoguelikeStartLoadsTheActiveSlotWhenItHasASaveElseStartsAFreshRun) {
-    const std::string freshRun = "There is no scene \"hub\"";
     const std::string load = "There is no save file";
     for (const bool saved : {false, true}) {
         SCOPED_TRACE(saved);
@@ -107,17 +106,18 @@ TEST_F(GameStarterTriggerTest, TheRoguelikeStartLoadsTheActiveSlotWhenItHasASave
         persistence->FixSlotArraySize(VelmoraGameMode::Roguelike, 1);
         persistence->WriteSaveSlotInfo(info, 0);
         persistence->SetActiveSaveSlotIndex(0);
-        // Neither the hub nor the claimed file exists here: the error shows which way the start went.
-        ExpectError(saved ? load : freshRun);
-        if (saved)
+        // The claimed file does not exist here: its error shows that the start went to load it.
+        if (saved) {
+            ExpectError(load);
             ExpectError(std::string(VelmoraGameStateManager::LoadErrorText));
+        }
         const int loadsBefore = Logged(load);
-        const int runsBefore = Logged(freshRun);
 
         Starter(*this, "Roguelike")->Fire();
         PassTheFade(*this);
         EXPECT_EQ(Logged(load) > loadsBefore, saved);
-        EXPECT_EQ(Logged(freshRun) > runsBefore, !saved);
+        Step(2);
+        EXPECT_EQ(Scenes::CurrentName() == "roguelike-hub", !saved) << "a fresh run starts in the hub";
         Restart();
     }
 }

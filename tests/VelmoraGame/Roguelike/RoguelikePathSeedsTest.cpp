@@ -100,7 +100,7 @@ TEST_F(RoguelikePathSeedsTest, EveryPathAtEveryTierLeadsToTheEndingThroughRoomsT
                 << "tier " << tier << ", seed " << seed;
         }
     }
-    EXPECT_EQ(lengths, (std::set<std::size_t>{9, 10, 11})) << "the third and the sixth trial add a floor each";
+    EXPECT_EQ(lengths, (std::set<std::size_t>{7, 8, 9, 10})) << "the third, fourth and sixth trials add a floor each";
 }
 
 } // namespace

@@ -49,6 +49,9 @@ TEST_F(RoguelikeRewardsTest, AProtectedPoolOffersOnlyWhatThePlayerLacksAndThenNo
 TEST_F(RoguelikeRewardsTest, TheShopSellsEachSlotOnceInTheShopsCurrencyUnlessTheSlotHasItsOwn) {
     const RoguelikeShopAsset& shop = *Content::Load<RoguelikeShopAsset>("roguelike/shop");
     const std::shared_ptr<RoguelikeShopStock> stock = shop.BuildShopInstance();
+    ASSERT_EQ(stock->Preset().StockPacks().size(), 1u) << "one pack holds every slot rolled";
+    EXPECT_EQ(stock->Preset().Icon(), shop.icon);
+    EXPECT_EQ(stock->Preset().UIElOverride(), shop.UIElementOverride);
     ASSERT_EQ(stock->Entries().size(), 4u);
     for (const Common::ShopEntry& entry : stock->Entries()) {
         EXPECT_NE(entry.item, nullptr);
