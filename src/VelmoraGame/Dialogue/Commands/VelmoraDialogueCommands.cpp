@@ -25,6 +25,7 @@
 #include "VelmoraGame/Traversal/FastTravel.h"
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
+#include "VelmoraGame/UI/StoryPictures/StoryPicturePopup.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
@@ -121,8 +122,9 @@ Routine C::ShowInterstitial(std::string id) {
         VelmoraGlobalVarRefs::Instance()->GetVar<Common::BoolVariable>(VelmoraGlobalVarRefs::RoguelikeDisabled);
     if (roguelikeDisabled.Value())
         co_return;
-    // TODO(pictures): spawn the story picture popup, Show(id), and wait until it has closed.
-    Log::Warning("There is no story picture popup to show \"{}\"", id);
+    const Ref<StoryPicturePopup> popup = Common::Popup::Spawn<StoryPicturePopup>(true);
+    popup->Show(id);
+    co_await Common::Popup::WaitUntilClosed(popup);
 }
 
 Routine C::NinjaWarp(std::string character, std::string endPosition, std::string warpTrigger) {

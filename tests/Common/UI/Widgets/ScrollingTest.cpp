@@ -36,6 +36,7 @@ protected:
 
 TEST_F(ScrollingTest, ACentererBringsAnItemToTheMiddleAtOnceOrOverFrames) {
     const Ref<ScrollCenterer> centerer = view->GetObject().AddComponent<ScrollCenterer>();
+    centerer->mode = ScrollCenterer::ScrollMode::Smooth;
     centerer->CenterOnItem(*entry, true);
     EXPECT_NEAR(entry->WorldRect().Center().y, view->WorldRect().Center().y, 0.01f);
 
