@@ -59,8 +59,11 @@ namespace Display {
 void SetFullScreen(bool fullScreen);
 bool IsFullScreen();
 void ToggleFullScreen();
-/// The window's drawable size, or the low-resolution size when there is no window.
+/// The window's drawable size, or the windowless size when there is no window.
 Vec2Int Size();
+/// What Size gives while there is no window, the low-resolution size until set; for runs without a display that
+/// stand for a screen.
+void SetWindowlessSize(Vec2Int size);
 
 } // namespace Display
 } // namespace Velmora
