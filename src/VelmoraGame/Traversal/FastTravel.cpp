@@ -125,8 +125,7 @@ Routine FastTravelSelectionPopup::CloseAfterChoice() {
     for (const Ref<FastTravelSelectionEl>& entry : entries)
         if (entry && entry->bttn)
             entry->bttn->interactable = false;
-    const std::string here = FastTravelOf(VelmoraGameStateManager::Instance()).ActiveSceneId();
-    if (const Ref<MapBellPinSpot> bell = BellOf(here)) {
+    if (const Ref<MapBellPinSpot> bell = BellOf(Scenes::CurrentName())) {
         mapPanel->CenterOn(bell->Id(), false);
         bell->DoSelectAnimation();
     }

@@ -74,7 +74,7 @@ Leaving.
 <<fast_travel_popup_open>>
 <<open_shop stall>>
 <<SetCorruption 2>>
-if quest_complete("errand") or quest_active("errand") or quest_step_active("errand", "s0") or quest_step_complete("errand", "s0") or fast_travel_has_target() or rogue_challenge_level() > 0 or rogue_max_defeated_challenge_level() > 0
+if quest_complete("errand") or quest_active("errand") or quest_step_active("errand", "s0") or quest_step_complete("errand", "s0") or not fast_travel_has_target() or rogue_challenge_level() > 0 or rogue_max_defeated_challenge_level() > 0
     Wrong.
 Checked.
 === Title
@@ -206,8 +206,12 @@ TEST_F(VelmoraDialogueCommandsTest, ASceneChangeFadesFirstAndLeavesOnlyWhenTheCh
 
 TEST_F(VelmoraDialogueCommandsTest, TheOtherCommandsAndFunctionsRunFromAScriptAndAClosedStationChoiceIsNoChoice) {
     PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    // The map beside the stations has no spot for the test's scene.
+    ExpectError("Tried to create a pin at spot");
+    ExpectError("The key \"" + Scenes::CurrentName() + "\" is missing");
     Manager()->StartChat("Instants");
-    // The fast-travel choice opens; closing it without a station is an answer of its own.
+    // Two stations start unlocked, so there is somewhere to fly. The fast-travel choice opens; closing it without a
+    // station is an answer of its own.
     const Ref<FastTravelSelectionPopup> popup = [&] {
         for (int frame = 0; frame < 60; ++frame) {
             if (const Ref<FastTravelSelectionPopup> open =

@@ -7,6 +7,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
+#include "VelmoraGame/UI/GenericInfoPopup.h"
 #include "VelmoraGame/UI/Map/MapPanel.h"
 
 namespace Velmora::Game {
@@ -26,6 +27,9 @@ void MapNode::Awake() {
             manualSelection_->NodeChanged.Subscribe(this, &MapNode::OnManualSelectionChanged);
         for (const Ref<Common::SelectionEffect>& effect : selectionEffects_)
             effect->mode = Common::SelectionEffect::Mode::Manual;
+        // The list beside a displayed map keeps the arrows: they never wander onto its nodes.
+        if (const Ref<Selectable> selectable = GetComponent<Selectable>())
+            selectable->navigation.mode = Navigation::Mode::None;
     }
     initialized_ = true;
 }
@@ -53,7 +57,7 @@ void MapNode::Init() {
 }
 
 void MapNode::Select() {
-    if (!panel_ || panel_->mode != MapPanel::Mode::Navigate)
+    if (!IsNavigated())
         return;
     if (const Ref<Selectable> selectable = GetComponent<Selectable>())
         selectable->Select();
@@ -69,8 +73,12 @@ Vec2 MapNode::SelectionPosition() const {
     return selectionPosOverride ? selectionPosOverride->Position2D() : GetObject().Position2D();
 }
 
+bool MapNode::IsNavigated() const {
+    return panel_ && panel_->mode == MapPanel::Mode::Navigate;
+}
+
 void MapNode::OnSelect() {
-    enableFlag_.SetValue(IsDescribable());
+    enableFlag_.SetValue(IsNavigated() && IsDescribable());
 }
 
 void MapNode::OnDeselect() {
@@ -87,9 +95,10 @@ void MapNode::OnEnableFlagChanged(bool /*previous*/, bool next) {
 }
 
 void MapNode::OnButtonClick() {
-    if (!IsDescribable())
+    if (!IsNavigated() || !IsDescribable())
         return;
-    // TODO(info-popup): spawn the generic info popup with the location's name and its description.
+    Common::Popup::Spawn<GenericInfoPopup>()->Setup(locationName.GetLocalizedString(),
+                                                    description.GetLocalizedString());
 }
 
 void MapNode::OnManualSelectionChanged() {

@@ -65,6 +65,7 @@ private:
     void OnManualSelectionChanged();
     void OnEnableFlagChanged(bool previous, bool next);
     bool IsDescribable() const { return isDiscovered_ && !disableDescription; }
+    bool IsNavigated() const;
 
     Basics::TrackedVariable<bool> enableFlag_;
     Ref<UiImage> img_;

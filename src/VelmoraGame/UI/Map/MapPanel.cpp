@@ -15,7 +15,13 @@
 namespace Velmora::Game {
 
 void MapPanel::Start() {
+    // Pins stand where the spots are, so the spots must be laid out first.
+    if (const Ref<RectTransform> rect = GetComponent<RectTransform>())
+        RectTransform::RebuildNow(*rect);
     Initialize();
+    // Outside a play session there is no progress to show: every area stays undiscovered and nothing is pinned.
+    if (!mapProgress_)
+        return;
     SpawnPlayerPin();
     SelectActiveSceneNode();
     SpawnQuestPins();
@@ -25,8 +31,8 @@ void MapPanel::Start() {
 }
 
 void MapPanel::Initialize() {
-    if (const Ref<VelmoraGameStateManager> session = VelmoraGameStateManager::Instance())
-        mapProgress_ = &session->MapProgress();
+    if (VelmoraGameStateManager::HasInstance())
+        mapProgress_ = &VelmoraGameStateManager::Instance()->MapProgress();
     for (const Ref<MapNode>& node : mapNodes_)
         if (node)
             node->Init();
@@ -41,7 +47,7 @@ void MapPanel::OnDestroy() {
 }
 
 void MapPanel::OnFocused(const Common::FocusChangeContextImpl& context) {
-    if (context.GoingDown())
+    if (context.GoingDown() && mapProgress_)
         SelectActiveSceneNode();
     else if (focusTarget_)
         focusTarget_->ReselectLatestTarget();

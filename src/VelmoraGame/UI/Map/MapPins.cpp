@@ -16,8 +16,7 @@ namespace Velmora::Game {
 namespace {
 
 VelmoraMapProgress* SessionMapProgress() {
-    const Ref<VelmoraGameStateManager> session = VelmoraGameStateManager::Instance();
-    return session ? &session->MapProgress() : nullptr;
+    return VelmoraGameStateManager::HasInstance() ? &VelmoraGameStateManager::Instance()->MapProgress() : nullptr;
 }
 
 } // namespace
