@@ -49,6 +49,9 @@ Ref<SceneObject> MapPinBoard::SpawnPin(std::string_view spotID, std::string_view
     }
     const Ref<SceneObject> parent = content ? Ref<SceneObject>(content->GetObject()) : Ref<SceneObject>(GetObject());
     const Ref<SceneObject> pin = Instantiate(style, {.parent = parent});
+    // Laid out once first, so that the layout takes the move below as a move of its anchored position.
+    if (const Ref<RectTransform> rect = pin->GetComponent<RectTransform>())
+        RectTransform::RebuildNow(*rect);
     pin->SetPosition((*spot)->PinPosition());
     allPins_.push_back(pin);
     return pin;
