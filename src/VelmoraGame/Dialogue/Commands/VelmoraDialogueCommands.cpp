@@ -290,20 +290,19 @@ void C::FastTravelPerformUnlock() {
 
 Routine C::FastTravelOpenPopup() {
     const Ref<FastTravelSelectionPopup> popup = Common::Popup::Spawn<FastTravelSelectionPopup>(true);
-    auto chosen = std::make_shared<std::string>();
-    Mark closed;
-    popup->Closed.Subscribe(Callback<>(&Dialogue(), [popup, chosen, flag = closed.set] {
-        if (popup && popup->ChosenScene())
-            *chosen = popup->ChosenScene()->SceneId();
-        *flag = true;
-    }));
-    co_await WaitFor(closed);
-    const bool accepted = !chosen->empty();
+    // The choice is read while the popup lives: by the time its Closed event is raised it tests as gone.
+    std::string chosen;
+    while (popup) {
+        if (const FastTravelSceneInfo* info = popup->ChosenScene())
+            chosen = info->SceneId();
+        co_await NextFrame();
+    }
+    const bool accepted = !chosen.empty();
     Dialogue().SetBoolVariable(FastTravelAcceptedVariable, accepted);
     if (!accepted)
         co_return;
     Common::MonoSceneManager::Instance()->PortalEntrance = FastTravelEntrance;
-    OnChatFinished([scene = *chosen] { Common::MonoSceneManager::Instance()->ExitToByPortal(scene); });
+    OnChatFinished([scene = chosen] { Common::MonoSceneManager::Instance()->ExitToByPortal(scene); });
 }
 
 Routine C::ChangeScene(std::string targetScene, std::string targetEntrance) {

@@ -82,6 +82,12 @@ void MapPanel::CenterOn(std::string_view spotId, bool instant) {
         centerer->CenterOnItem(*rect, instant);
 }
 
+Ref<SceneObject> MapPanel::GetFocusSelection() {
+    if (!mapProgress_ || mode != Mode::Navigate || !pinBoard || !pinBoard->HasSpot(Scenes::CurrentName()))
+        return {};
+    return Ref<SceneObject>(GetNodeForScene(Scenes::CurrentName())->GetObject());
+}
+
 Ref<MapNode> MapPanel::GetNodeForScene(std::string_view sceneId) const {
     if (!pinBoard)
         throw MissingObjectError("{} has no pin board", LogName());

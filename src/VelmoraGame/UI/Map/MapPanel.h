@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Localization/LocalizedString.h"
+#include "Common/UI/Focus/FocusTarget.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 
@@ -11,10 +12,6 @@ namespace Velmora {
 class RectTransform;
 class ScrollRect;
 class Text;
-namespace Common {
-class FocusTarget;
-struct FocusChangeContextImpl;
-} // namespace Common
 } // namespace Velmora
 
 namespace Velmora::Game {
@@ -27,7 +24,7 @@ class VelmoraMapProgress;
 /// The world map: a node per area inside a scroll view, with a pin board over them. It is rebuilt from the session's
 /// map progress each time it is created. In `Navigate` the player moves the UI selection over the nodes; in
 /// `Display` the selection is set by code through the `MapPanelManualSelection` on the panel's object.
-class MapPanel : public MonoBehaviour {
+class MapPanel : public MonoBehaviour, public Common::IFocusTargetProvider {
 public:
     enum class Mode { Display = 0, Navigate = 1 };
 
@@ -55,6 +52,8 @@ public:
     void CenterOn(std::string_view spotId, bool instant);
     /// Centres on the active scene's node and selects it.
     void SelectActiveSceneNode();
+    /// Its focus target selects the active scene's node when it gains the focus.
+    Ref<SceneObject> GetFocusSelection() override;
 
 private:
     VELMORA_DESCRIBED;
