@@ -31,7 +31,7 @@ shot title-screen
 allow "missing sound"
 restart
 monkey 30
-window 720 324
+window 2400 1080
 )");
     const struct {
         Kind kind;
@@ -55,7 +55,7 @@ window 720 324
         {Kind::Shot, 14, "title-screen"},
         {Kind::Restart, 16},
         {Kind::Monkey, 17, "", 30},
-        {Kind::Window, 18, "", 0, {720, 324}},
+        {Kind::Window, 18, "", 0, {2400, 1080}},
     };
     ASSERT_EQ(script.steps.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
