@@ -14,9 +14,11 @@ void CountererContact::Enter(Collider2D& other) {
         unit_ = unit;
 }
 
-void CountererContact::Exit(Collider2D& other) {
-    if (unit_ && Common::InteractionUtils::GetComponentOrOwner<ICountererUnit>(other) == unit_)
-        unit_ = {};
+bool CountererContact::Exit(Collider2D& other) {
+    if (!unit_ || Common::InteractionUtils::GetComponentOrOwner<ICountererUnit>(other) != unit_)
+        return false;
+    unit_ = {};
+    return true;
 }
 
 bool CountererContact::HasCounteringUnit() const {

@@ -21,8 +21,8 @@ class CountererContact {
 public:
     /// The unit of the other collider's object, remembered when it has one.
     void Enter(Collider2D& other);
-    /// Forgets the unit when `other` belongs to it.
-    void Exit(Collider2D& other);
+    /// Forgets the unit when `other` belongs to it; whether it did.
+    bool Exit(Collider2D& other);
     /// A remembered unit whose counter is active.
     bool HasCounteringUnit() const;
     bool HasUnit() const { return static_cast<bool>(unit_); }
