@@ -45,7 +45,8 @@ void ItemDropTrigger::OnTriggered() {
 }
 
 void ItemDropTrigger::TryDrop() {
-    if (dropRate > Random::Value())
+    // A draw below 1, so that a rate of 1 always drops.
+    if (dropRate > Random::Source().NextDouble())
         SpawnDroppable();
 }
 
