@@ -31,7 +31,7 @@ private:
 };
 VELMORA_ENUM(ActivationToggle::Mode, Self, Children, Override);
 
-/// Enables components while on, and `invertedComponents` while off. Content calls it "Game::ComponentToggle", apart
+/// Enables components while on, and `invertedComponents` while off. Content calls it "Game.ComponentToggle", apart
 /// from the plain toggle action of the same name.
 class ComponentToggle final : public RilletTools::MonoToggle {
 public:
