@@ -113,6 +113,8 @@ void HoverInspectMessage::OnTriggered(const Ref<PlayerCharacter>&) {
     std::string text = Localization::Get(GameStringsTable, localizationId);
     if (applyDialogueVariables)
         text = dialogue->ApplyVariablesToText(text);
+    // A player entering with a second collider renews the bubble rather than stacking another.
+    dialogue->HideInspect(Mouth());
     dialogue->ShowInspect(Mouth(), text, showInstantly, isChatBox);
 }
 
