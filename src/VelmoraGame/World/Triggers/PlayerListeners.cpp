@@ -14,6 +14,7 @@
 #include "VelmoraGame/PlayerItems/TeaWardrobe.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/World/Foliage/Foliage.h"
 
 namespace Velmora::Game {
 
@@ -85,6 +86,12 @@ void DashDetector::CheckDash() {
         return;
     dashedTimer_.StartCountdown(ReportInterval);
     OnDashDetected.Invoke();
+}
+
+void TeaBreakTutorialCheck::Start() {
+    targets_ = GetObject().GetComponentsInChildren<Foliage>(Inactive::Skip);
+    for (const Ref<Foliage>& foliage : targets_)
+        foliage->lootedEvent.Subscribe(this, [this] { result.Invoke(); });
 }
 
 void FinalBattleTeaRestore::Start() {
@@ -186,6 +193,7 @@ using Game::ListenToPlayerTrigger;
 using Game::OnConditionHidePlayer;
 using Game::PlayerCharacter;
 using Game::RespawnIngameScene;
+using Game::TeaBreakTutorialCheck;
 
 VELMORA_TYPE(OnConditionHidePlayer, ConditionListenerBase) {
     type.Field("player", &OnConditionHidePlayer::player);
@@ -199,6 +207,10 @@ VELMORA_TYPE(FireOnPlayerHealed, MonoBehaviour) {
 
 VELMORA_TYPE(DashDetector, MonoBehaviour) {
     type.Field("OnDashDetected", &DashDetector::OnDashDetected);
+}
+
+VELMORA_TYPE(TeaBreakTutorialCheck, MonoBehaviour) {
+    type.Field("result", &TeaBreakTutorialCheck::result);
 }
 
 VELMORA_TYPE(FinalBattleTeaRestore, MonoBehaviour) {

@@ -19,6 +19,7 @@
 
 namespace Velmora::Game {
 
+class Foliage;
 class PlayerCharacter;
 
 /// Hides the player (no control, a looped hiding animation) while its condition is up.
@@ -70,6 +71,20 @@ private:
 
     CountererContact unit_;
     RilletTools::Timer dashedTimer_;
+};
+
+/// Raises `result` when any foliage of its object or its active children is looted: the tutorial's sign that the
+/// player found the herbs for a tea.
+class TeaBreakTutorialCheck final : public MonoBehaviour {
+public:
+    Event<> result;
+
+private:
+    VELMORA_DESCRIBED;
+
+    void Start() override;
+
+    std::vector<Ref<Foliage>> targets_;
 };
 
 /// Keeps the teas of the final battle: records the gourd slots as they are (`Register`) or puts the recorded ones

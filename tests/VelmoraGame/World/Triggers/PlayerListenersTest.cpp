@@ -9,6 +9,7 @@
 #include "VelmoraGame/Combat/Hitboxes/CombatProbes.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
+#include "VelmoraGame/World/Foliage/Foliage.h"
 #include "VelmoraGame/World/Triggers/PlayerListeners.h"
 
 #include <fmt/format.h>
@@ -140,6 +141,21 @@ TEST_F(PlayerListenerTest, ARespawnThatAsksFirstWaitsForTheConfirmation) {
         EXPECT_EQ(triggered, confirm ? 1 : 0);
     }
     EXPECT_FALSE(Player()->HasControl()) << "the fade-out has begun";
+}
+
+TEST_F(PlayerListenerTest, TheTeaBreakCheckHearsTheFirstLootOfEachActivePlant) {
+    const Ref<TeaBreakTutorialCheck> check = Spawn<TeaBreakTutorialCheck>(R"({"name": "Herbs", "components": {
+        "TeaBreakTutorialCheck": {}, "Foliage": {}},
+        "children": [{"name": "Bush", "components": {"Foliage": {}}},
+                     {"name": "Hidden", "active": false, "components": {"Foliage": {}}}]})");
+    int results = 0;
+    check->result.Subscribe(owner, [&] { ++results; });
+    Step();
+    for (const Ref<Foliage>& plant : check->GetObject().GetComponentsInChildren<Foliage>(Inactive::Include)) {
+        plant->TryDrop();
+        plant->TryDrop();
+    }
+    EXPECT_EQ(results, 2) << "its own plant and the active child, each once";
 }
 
 } // namespace
