@@ -62,13 +62,25 @@ const Common::InventoryItemBase* ItemDropTrigger::DropItem() const {
     throw OutOfRangeError("drop mode {} is out of range", static_cast<int>(mode));
 }
 
+bool ItemDropTrigger::ModeNamesAnItem() const {
+    switch (mode) {
+    case DropMode::JustTemplate:
+        return false;
+    case DropMode::SingleItem:
+        return singleItemDrop != nullptr;
+    case DropMode::DropTable:
+        return itemDropTable && !itemDropTable->IsEmpty();
+    }
+    throw OutOfRangeError("drop mode {} is out of range", static_cast<int>(mode));
+}
+
 bool ItemDropTrigger::CheckInvalidDrop() const {
     const Ref<ItemPickup> pickup = loot ? loot->GetComponent<ItemPickup>() : Ref<ItemPickup>();
     if (!pickup)
         return false;
-    const Common::InventoryItemBase* item = DropItem();
-    if (pickup->inventoryItem || item)
-        return disableIfOwned && mode == DropMode::SingleItem && item && VelmoraUtils::GetCount(*item) > 0;
+    if (pickup->inventoryItem || ModeNamesAnItem())
+        return disableIfOwned && mode == DropMode::SingleItem && singleItemDrop &&
+               VelmoraUtils::GetCount(*singleItemDrop) > 0;
     Log::Warning("Item Drop Trigger Has no Item to drop and will be ignored");
     return true;
 }

@@ -23,6 +23,7 @@ public:
 
     /// A weighted random item of the table; throws InvalidOperationError for an empty table.
     const Common::InventoryItemBase* GetDrop() const;
+    bool IsEmpty() const { return dropRandomizer_.Entries().empty(); }
 
 private:
     VELMORA_DESCRIBED;
@@ -73,8 +74,11 @@ protected:
 private:
     VELMORA_DESCRIBED;
 
-    /// True when nothing may drop; warns when neither the template nor the mode names an item.
+    /// True when nothing may drop; warns when neither the template nor the mode names an item. It draws nothing, so
+    /// that a trigger waking leaves the run's random numbers alone.
     bool CheckInvalidDrop() const;
+    bool ModeNamesAnItem() const;
+    /// A fresh draw in DropTable mode.
     const Common::InventoryItemBase* DropItem() const;
     float ThrowDirection() const;
     void Throw(SceneObject& drop);

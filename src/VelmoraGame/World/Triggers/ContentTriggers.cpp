@@ -46,6 +46,7 @@ void CameraCutTrigger::OnTriggered() {
         Log::Warning("{}: no camera brain on the main camera", GetObject().Path());
     target->GetObject().SetActive(true);
     target->priority += priorityBump;
+    overridePending_ = true;
     StartRoutine(ClearBlendOverride());
 }
 
@@ -53,6 +54,12 @@ Routine CameraCutTrigger::ClearBlendOverride() {
     for (int frame = 0; frame < CutFrames; ++frame)
         co_await EndOfFrame();
     CameraBrain::ClearBlendOverride();
+    overridePending_ = false;
+}
+
+void CameraCutTrigger::OnDestroyed() {
+    if (overridePending_)
+        CameraBrain::ClearBlendOverride();
 }
 
 void ConsumeItemTrigger::OnTriggered() {

@@ -29,10 +29,14 @@ public:
 
 protected:
     void OnTriggered() override;
+    /// A cut whose trigger goes before its frames are over ends there, so that no later blend is cut.
+    void OnDestroyed() override;
 
 private:
     VELMORA_DESCRIBED;
     Routine ClearBlendOverride();
+
+    bool overridePending_ = false;
 };
 
 /// Spends items of the player's: with `safe`, no more than the player holds.

@@ -1,5 +1,6 @@
 #include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
+#include "Engine/Core/Random.h"
 #include "Engine/Physics/Collider2D.h"
 #include "VelmoraGame/Encounters/Encounter.h"
 #include "VelmoraGame/PlayerItems/ItemPickup.h"
@@ -92,6 +93,9 @@ TEST_F(ItemDropTest, ATableDropGivesItsPickupAWeightedItem) {
         "table": [["{}", 0], ["{}", 1]]}})",
                                                  Mint, Ember));
     const auto* table = Content::Load<ItemDropTableAsset>("drops/test-herbs");
+    RandomSource untouched = Random::Source();
+    Dropper(R"(, "mode": "DropTable", "itemDropTable": "drops/test-herbs")");
+    EXPECT_EQ(Random::Value(), untouched.Value()) << "waking draws nothing";
     for (int draw = 0; draw < 10; ++draw)
         EXPECT_EQ(table->GetDrop(), &Item<TeaHerbItem>(Ember));
     Dropper(R"(, "mode": "DropTable", "itemDropTable": "drops/test-herbs")")->Fire();

@@ -1,6 +1,8 @@
 #include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
 #include "Common/ItemSystem/Inventory.h"
+#include "Engine/Cameras/CameraBrain.h"
+#include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
@@ -126,6 +128,25 @@ TEST_F(ContentTriggerTest, TheClubJumpsByItsAngleAndTurnsBackToRest) {
     EXPECT_GT(club->GetObject().LocalRotation(), 35);
     Advance(1.1);
     EXPECT_NEAR(club->GetObject().LocalRotation(), 10, 1e-3);
+}
+
+TEST_F(ContentTriggerTest, ACameraCutShowsItsCameraAtOnceAndLaterChangesBlendAgain) {
+    const Ref<CameraBrain> brain = Spawn<CameraBrain>(R"({"name": "Main Camera", "tag": "MainCamera",
+        "position": [0, 0, -10], "components": {"CameraBrain": {"defaultBlend": {"style": "Linear", "time": 1}}}})");
+    const Ref<VirtualCamera> wide =
+        Spawn<VirtualCamera>(R"({"name": "Wide", "components": {"VirtualCamera": {"priority": 10}}})");
+    Spawn(
+        R"({"name": "Close", "position": [10, 4], "active": false, "components": {"VirtualCamera": {"priority": 5}}})");
+    Step();
+    Trigger<CameraCutTrigger>(R"({"target": "/Close:VirtualCamera", "priorityBump": 10})")->Fire();
+    Step(2);
+    EXPECT_EQ(brain->GetObject().Position2D(), Vec2(10, 4)) << "a cut";
+    Step(3);
+    wide->priority = 30;
+    Step();
+    Advance(0.5);
+    EXPECT_GT(brain->GetObject().Position2D().x, 1) << "blending back";
+    EXPECT_LT(brain->GetObject().Position2D().x, 9);
 }
 
 TEST_F(ContentTriggerTest, FillingTheTeaIsAnError) {
