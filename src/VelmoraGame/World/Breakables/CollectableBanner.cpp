@@ -1,28 +1,18 @@
 #include "VelmoraGame/World/Breakables/CollectableBanner.h"
 
-#include "Common/Blackboards/BlackboardManager.h"
-#include "Common/Ids/AssetWithGUID.h"
 #include "Common/ItemSystem/InventoryItemBase.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Physics/Collider2D.h"
 #include "VelmoraGame/VelmoraUtils.h"
+#include "VelmoraGame/World/Breakables/SavedPropState.h"
 
 namespace Velmora::Game {
-
-std::string CollectableBanner::StateId() const {
-    const Ref<Common::GuidObject> guid = GetComponent<Common::GuidObject>();
-    if (!guid)
-        throw InvalidOperationError("{}: a collectable banner needs a GuidObject beside it", GetObject().Path());
-    return guid->Id();
-}
 
 void CollectableBanner::Start() {
     if (!collectItem)
         throw MissingObjectError("{}: a collectable banner needs its collectItem", GetObject().Path());
-    const auto stored = Common::BlackboardManager::Instance()->GetValueOrCreateDefault(
-        StateId(), Common::BlackboardScope::Game, std::make_shared<State>());
-    state_ = stored ? *stored : State{};
+    state_ = SavedPropState::Load<State>(*this);
     if (state_.collected)
         SetToCollectedEvent.Invoke();
 }
@@ -51,8 +41,7 @@ void CollectableBanner::TryCollect() {
     CollectedEvent.Invoke();
     SetToCollectedEvent.Invoke();
     state_.collected = true;
-    Common::BlackboardManager::Instance()->SetValue(StateId(), std::make_shared<State>(state_),
-                                                    Common::BlackboardScope::Game);
+    SavedPropState::Store(*this, state_);
 }
 
 void CollectableBanner::OnBumped() {

@@ -41,7 +41,6 @@ private:
     void Update() override;
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
-    std::string StateId() const;
 
     CountererContact unit_;
     State state_;

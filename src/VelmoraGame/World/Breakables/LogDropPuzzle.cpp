@@ -1,7 +1,5 @@
 #include "VelmoraGame/World/Breakables/LogDropPuzzle.h"
 
-#include "Common/Blackboards/BlackboardManager.h"
-#include "Common/Ids/AssetWithGUID.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Cameras/VirtualCamera.h"
@@ -12,6 +10,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/World/Breakables/Breakable.h"
+#include "VelmoraGame/World/Breakables/SavedPropState.h"
 
 namespace Velmora::Game {
 
@@ -27,17 +26,8 @@ void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
 
 } // namespace
 
-std::string LogDropPuzzle::StateId() const {
-    const Ref<Common::GuidObject> guid = GetComponent<Common::GuidObject>();
-    if (!guid)
-        throw InvalidOperationError("{}: a log puzzle needs a GuidObject beside it", GetObject().Path());
-    return guid->Id();
-}
-
 void LogDropPuzzle::Start() {
-    const auto stored = Common::BlackboardManager::Instance()->GetValueOrCreateDefault(
-        StateId(), Common::BlackboardScope::Game, std::make_shared<State>());
-    state_ = stored ? *stored : State{};
+    state_ = SavedPropState::Load<State>(*this);
     if (!log)
         throw MissingObjectError("{}: a log puzzle needs its log", GetObject().Path());
     log->BrokenEvent.Subscribe(this, &LogDropPuzzle::OnLogBroken);
@@ -53,8 +43,7 @@ void LogDropPuzzle::SetBroken(bool value) {
 
 void LogDropPuzzle::OnLogBroken() {
     state_.broken = true;
-    Common::BlackboardManager::Instance()->SetValue(StateId(), std::make_shared<State>(state_),
-                                                    Common::BlackboardScope::Game);
+    SavedPropState::Store(*this, state_);
     StartRoutine(BreakRoutine());
 }
 

@@ -49,7 +49,6 @@ private:
     void Start() override;
     void OnLogBroken();
     Routine BreakRoutine();
-    std::string StateId() const;
 
     State state_;
 };
