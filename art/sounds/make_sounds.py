@@ -129,6 +129,12 @@ RECIPES = {
     "hit": lambda: mix(noise(0.1, 0.4, seed=8, smooth=0.3), tone(120, 0.1, square, 0.25, slide=-600)),
     "counter": lambda: mix(tone(1320, 0.25, triangle, 0.35), tone(1980, 0.25, triangle, 0.2)),
     "pickup": lambda: tone(1046, 0.05, square, 0.2) + tone(1568, 0.1, square, 0.2),
+    "break-pot": lambda: mix(noise(0.16, 0.4, seed=14, smooth=0.1, release=0.12), tone(900, 0.08, triangle, 0.2, slide=-3000)),
+    "break-wood": lambda: mix(noise(0.2, 0.35, seed=15, smooth=0.45, release=0.15), tone(110, 0.12, square, 0.2, slide=-200)),
+    "break-rock": lambda: mix(noise(0.3, 0.45, seed=16, smooth=0.6, release=0.25), tone(70, 0.25, triangle, 0.4, slide=-60)),
+    "bump": lambda: mix(noise(0.05, 0.2, seed=17, smooth=0.7, release=0.04), tone(90, 0.06, triangle, 0.3)),
+    "cloth-flap": lambda: noise(0.18, 0.25, seed=18, smooth=0.85, attack=0.03, release=0.12),
+    "splash": lambda: mix(noise(0.45, 0.35, seed=19, smooth=0.8, attack=0.01, release=0.35), tone(500, 0.15, triangle, 0.15, slide=-1500)),
     "ambience-forest": lambda: noise(4.0, 0.12, seed=9, smooth=0.97, attack=0.01, release=0.01),
     "ambience-rain": lambda: noise(4.0, 0.14, seed=10, smooth=0.7, attack=0.01, release=0.01),
 }

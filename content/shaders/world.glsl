@@ -12,21 +12,50 @@
 // beyond the list), dithered by a 4x4 ordered pattern, and counted against the four ascending thresholds
 // "_presetsThreshold"[4s..4s+3] to give a band from 0 (dark) to 4 (bright). "_presetsIndex"[5s + band] is then added to
 // a shade's index (negative darkens); accents glow and are never shaded. "_Color" is added on top, for flashes.
+//
+// Wind: the sway weight of texture coordinates 2 moves a vertex sideways (and a little up and down) with a wave that
+// crosses the world at "_windScroll" pixels a second, "_windFreq" times a second, as strong as "_windStrengthVec"
+// pixels, plus a finer ripple of "_noiseStrength" pixels whose wavelength in pixels is "_noiseFreq"; all of it is scaled
+// by "_windStrengthScalar" and "_totalStrength". Without wind values (all 0) nothing sways.
 #ifdef VERTEX
 in vec2 a_Position;
 in vec2 a_Uv;
 in vec4 a_Color;
 in vec2 a_Uv2;
 uniform mat4 u_ViewProjection;
+uniform float u_Time;
+uniform vec4 _windScroll;
+uniform vec4 _windFreq;
+uniform vec4 _windStrengthVec;
+uniform float _windStrengthScalar;
+uniform vec4 _noiseFreq;
+uniform float _noiseStrength;
+uniform float _totalStrength;
 out vec2 v_Uv;
 out vec4 v_Color;
 flat out int v_Setup;
+
+const float PixelsPerUnit = 16.0;
+const float Tau = 6.2831853;
+// Up and down sways less than sideways: plants bend more than they stretch.
+const float LiftShare = 0.25;
+
+vec2 Sway(vec2 position, float weight) {
+    vec2 pixels = position * PixelsPerUnit;
+    vec2 scroll = max(abs(_windScroll.xy), vec2(1.0));
+    vec2 phase = Tau * _windFreq.xy * (u_Time - pixels.xx / scroll);
+    vec2 wave = _windStrengthVec.xy * vec2(sin(phase.x), LiftShare * sin(phase.y));
+    vec2 ripple = Tau * pixels / max(abs(_noiseFreq.xy), vec2(1.0));
+    float noise = _noiseStrength * sin(ripple.x + u_Time * Tau * _windFreq.x) * cos(ripple.y);
+    return weight * _windStrengthScalar * _totalStrength * (wave + vec2(noise, 0.0)) / PixelsPerUnit;
+}
 
 void main() {
     v_Uv = a_Uv;
     v_Color = a_Color;
     v_Setup = int(floor(a_Uv2.x + 0.5));
-    gl_Position = u_ViewProjection * vec4(a_Position, 0.0, 1.0);
+    vec2 position = a_Position + Sway(a_Position, a_Uv2.y);
+    gl_Position = u_ViewProjection * vec4(position, 0.0, 1.0);
 }
 #endif
 

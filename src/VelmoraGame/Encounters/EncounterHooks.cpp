@@ -12,6 +12,9 @@
 #include "VelmoraGame/Traversal/Checkpoint.h"
 #include "VelmoraGame/UI/Notifications/NotificationManager.h"
 #include "VelmoraGame/VelmoraUtils.h"
+#include "VelmoraGame/World/Breakables/ItemDrops.h"
+
+#include <algorithm>
 
 namespace Velmora::Game {
 
@@ -35,14 +38,20 @@ void EncounterReward::Awake() {
 }
 
 void EncounterReward::Start() {
-    // TODO(drops): the item drop triggers, once breakables and drops exist.
-    if (!item)
+    const bool anyDrop = std::any_of(itemDrops.begin(), itemDrops.end(), [](const auto& drop) { return bool(drop); });
+    if (!item && !anyDrop)
         Log::Warning("No Encounter Reward for Encounter {}", GetObject().Path());
 }
 
 void EncounterReward::OnEndingAnimationFinished(Ref<Encounter> encounter) {
     if (encounter->IsRepeatFight() && !enabledOnRepeatFights)
         return;
+    for (const Ref<ItemDropTrigger>& drop : itemDrops) {
+        if (!drop)
+            continue;
+        drop->DropPositionOverride = DropPosition();
+        drop->Fire();
+    }
     if (!item)
         return;
     const Common::InventoryItemBase* given = item;
@@ -260,6 +269,7 @@ VELMORA_TYPE(EncounterReward, MonoBehaviour) {
     type.Field("dropPosition", &EncounterReward::dropPosition);
     type.Field("useDropPositionOffset", &EncounterReward::useDropPositionOffset);
     type.Field("dropPositionOffset", &EncounterReward::dropPositionOffset);
+    type.Field("itemDrops", &EncounterReward::itemDrops);
     type.Field("item", &EncounterReward::item);
 }
 

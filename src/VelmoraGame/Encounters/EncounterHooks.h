@@ -22,14 +22,16 @@ namespace Velmora::Game {
 
 class Checkpoint;
 class Encounter;
+class ItemDropTrigger;
 class Enemy;
 class PlayerCharacter;
 
 enum class EncounterRewardDropMode { LastEnemyPosition = 0, PlayerPosition = 1, SpecificPosition = 2 };
 VELMORA_ENUM(EncounterRewardDropMode, LastEnemyPosition, PlayerPosition, SpecificPosition);
 
-/// Gives its item when the encounter on its object has shown its ending: shown by the notification manager, then
-/// picked up. A fight that had been won before rewards only with `enabledOnRepeatFights`.
+/// Gives its rewards when the encounter on its object has shown its ending: each of its drop triggers drops where the
+/// drop mode says, then its item is shown by the notification manager and picked up. A fight that had been won
+/// before rewards only with `enabledOnRepeatFights`.
 class EncounterReward final : public MonoBehaviour {
 public:
     bool enabledOnRepeatFights = false;
@@ -40,6 +42,7 @@ public:
     bool useDropPositionOffset = false;
     Vec3 dropPositionOffset{};
     const Common::InventoryItemBase* item = nullptr;
+    std::vector<Ref<ItemDropTrigger>> itemDrops;
 
     /// Where a drop of this reward lands; errors are logged and land at the reward's own position.
     Vec3 DropPosition() const;

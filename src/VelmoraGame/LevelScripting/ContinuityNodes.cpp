@@ -14,6 +14,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/World/Breakables/Breakable.h"
 
 namespace Velmora::Game {
 
@@ -45,6 +46,12 @@ void DoorToggleAction::Fire() {
     for (const Ref<DoorToggle>& door : doors)
         if (door)
             door->SetState(mode);
+}
+
+void ObjectToBrokenNode::Fire() {
+    for (const Ref<Breakable>& breakable : breakableObjects)
+        if (breakable)
+            breakable->SetToBroken();
 }
 
 void ExtraAmbienceToggleAction::Fire() {
@@ -116,6 +123,7 @@ using Game::CharacterPresetSwitchAction;
 using Game::DoorToggleAction;
 using Game::ExtraAmbienceToggleAction;
 using Game::MusicToggleAction;
+using Game::ObjectToBrokenNode;
 using Game::OpenGateAction;
 using Game::PlayerPresetOverrideNode;
 using Game::RainToggleAction;
@@ -131,6 +139,10 @@ VELMORA_TYPE(CharacterPresetSwitchAction, ContinuityActionNode) {
     type.Field("talkEventId", &CharacterPresetSwitchAction::talkEventId);
     type.Field("overrideName", &CharacterPresetSwitchAction::overrideName);
     type.Field("name", &CharacterPresetSwitchAction::name);
+}
+
+VELMORA_TYPE(ObjectToBrokenNode, ContinuityActionNode) {
+    type.Field("breakableObjects", &ObjectToBrokenNode::breakableObjects);
 }
 
 VELMORA_TYPE(DoorToggleAction, ContinuityActionNode) {

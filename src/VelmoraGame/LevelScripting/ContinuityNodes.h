@@ -127,6 +127,16 @@ private:
     VELMORA_DESCRIBED;
 };
 
-// TODO(breakables): ObjectToBrokenNode, which shows breakable props broken.
+class Breakable;
+
+/// Shows breakable props broken, without their break.
+class ObjectToBrokenNode : public Common::ContinuityActionNode {
+public:
+    std::vector<Ref<Breakable>> breakableObjects;
+
+private:
+    VELMORA_DESCRIBED;
+    void Fire() override;
+};
 
 } // namespace Velmora::Game
