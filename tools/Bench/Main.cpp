@@ -206,8 +206,9 @@ std::map<std::string, double> RunChild(std::vector<std::string> arguments) {
 }
 
 /// A child: launches the game to its first drawn frame, then plays the crowded fight for a while, so that its peak
-/// memory is the game's at work.
-int LaunchGame(const Lengths& lengths) {
+/// memory is the game's at work. A short while is enough: the fight holds all it needs once it has begun.
+int LaunchGame() {
+    const Lengths& lengths = Quick;
     const Stopwatch sinceStart;
     {
         GameRun game;
@@ -227,12 +228,11 @@ int LaunchBareWindow() {
     return 0;
 }
 
-void MeasureLaunches(const Lengths& lengths, bool quick) {
+void MeasureLaunches(const Lengths& lengths) {
     Samples game, bare, gameMemory, bareMemory;
-    const std::string lengthFlag = quick ? "--quick" : "--full";
     for (int repeat = 0; repeat < lengths.repeats; ++repeat) {
-        const auto launched = RunChild({std::string(ChildFlag), std::string(LaunchChild), lengthFlag});
-        const auto window = RunChild({std::string(ChildFlag), std::string(WindowChild), lengthFlag});
+        const auto launched = RunChild({std::string(ChildFlag), std::string(LaunchChild)});
+        const auto window = RunChild({std::string(ChildFlag), std::string(WindowChild)});
         game.Add(launched.at("launch_ms"));
         gameMemory.Add(launched.at("peak_mb"));
         bare.Add(window.at("launch_ms"));
@@ -244,7 +244,7 @@ void MeasureLaunches(const Lengths& lengths, bool quick) {
     Print("memory_over_floor_mb", gameMemory.Median() - bareMemory.Median());
 }
 
-int Measure(const Lengths& lengths, bool quick) {
+int Measure(const Lengths& lengths) {
     GameRun game;
     const FightFigures fight = MeasureFight(game, CrowdedFight, lengths, true);
     Print("fight_update_ms", fight.updateMedian);
@@ -269,7 +269,7 @@ int Measure(const Lengths& lengths, bool quick) {
 
     Print("quiet_frame_allocations", QuietFrameAllocations(game, lengths));
     Print("scene_change_ms", SceneChange(game, lengths));
-    MeasureLaunches(lengths, quick);
+    MeasureLaunches(lengths);
     return 0;
 }
 
@@ -299,8 +299,6 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--quick")
             quick = true;
-        else if (arguments[i] == "--full")
-            quick = false;
         else if (arguments[i] == "--fight-only")
             fightOnly = true;
         else if (arguments[i] == ChildFlag && i + 1 < arguments.size())
@@ -311,12 +309,12 @@ int main(int argc, char** argv) {
     const Lengths& lengths = quick ? Quick : Full;
     try {
         if (child == LaunchChild)
-            return LaunchGame(lengths);
+            return LaunchGame();
         if (child == WindowChild)
             return LaunchBareWindow();
         if (!child.empty())
             return Usage(fmt::format("no child \"{}\"", child));
-        return fightOnly ? MeasureFightOnly(lengths) : Measure(lengths, quick);
+        return fightOnly ? MeasureFightOnly(lengths) : Measure(lengths);
     } catch (const std::exception& error) {
         fmt::print(stderr, "velmora-bench: {}\n", error.what());
         return 1;
