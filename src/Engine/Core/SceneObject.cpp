@@ -213,6 +213,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.object_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (active_ && !dying_) {
         std::vector<Ref<Component>> woken{Ref<Component>(added)};
         World::WakeAndEnable(woken);

@@ -88,6 +88,8 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component);
     /// In the order they were added. Use ForEachComponent to call into them.
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Changes whenever a component is added or removed, for services that keep what they learnt of the list.
+    std::uint32_t ComponentsVersion() const { return componentsVersion_; }
 
     // Lookups match base classes and interfaces, and start with this object, whether or not it is active.
     template <class T>
@@ -192,6 +194,7 @@ private:
     bool dying_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
     std::vector<std::unique_ptr<SceneObject>> children_;
 };
 

@@ -291,6 +291,7 @@ void World::DestroyBatch(std::vector<Ref<SceneObject>>& objects, std::vector<Ref
             std::find_if(list.begin(), list.end(), [&](const auto& each) { return each.get() == component; });
         deadComponents_.push_back(std::move(*found));
         list.erase(found);
+        ++component->object_->componentsVersion_;
     }
 }
 

@@ -83,6 +83,28 @@ void ContactRecord::End(const Collider2D& collider) {
             Tell(touch, Notice::Exit);
 }
 
+const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObject& object) {
+    // Casting every component of both objects of every pair at every step would cost more than the rest of the
+    // step together, so each object's receivers are found once and again only when its components change.
+    const Handle identity = object.Identity();
+    const std::uint64_t key = (std::uint64_t{identity.index} << 32) | identity.generation;
+    if (const auto found = objectReceivers_.find(key);
+        found != objectReceivers_.end() && found->second.version == object.ComponentsVersion())
+        return found->second;
+    // Objects come and go; the record forgets them all now and then rather than track each one's end.
+    if (objectReceivers_.size() >= MaxRememberedObjects)
+        objectReceivers_.clear();
+    ObjectReceivers& known = objectReceivers_[key];
+    known = {object.ComponentsVersion(), {}, {}};
+    object.ForEachComponent<Component>([&](Component& component) {
+        if (dynamic_cast<ITriggerReceiver2D*>(&component))
+            known.trigger.emplace_back(component);
+        if (dynamic_cast<ICollisionReceiver2D*>(&component))
+            known.collision.emplace_back(component);
+    });
+    return known;
+}
+
 bool ContactRecord::AreTouching(const Collider2D& a, const Collider2D& b) const {
     return &a != &b && std::any_of(touches_.begin(), touches_.end(),
                                    [&](const Touch& touch) { return touch.Involves(a) && touch.Involves(b); });
@@ -104,11 +126,9 @@ void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& t
     std::vector<Ref<Component>>& list = receivers_[depth_];
     list.clear();
     const auto gather = [&](const SceneObject& object) {
-        object.ForEachComponent<Component>([&](Component& component) {
-            if (component.IsAlive() && (touch.trigger ? dynamic_cast<ITriggerReceiver2D*>(&component) != nullptr
-                                                      : dynamic_cast<ICollisionReceiver2D*>(&component) != nullptr))
-                list.emplace_back(component);
-        });
+        const ObjectReceivers& known = ReceiversOf(object);
+        for (const Ref<Component>& receiver : touch.trigger ? known.trigger : known.collision)
+            list.push_back(receiver);
     };
     gather(self.GetObject());
     if (self.rider_ && &self.rider_->GetObject() != &self.GetObject())

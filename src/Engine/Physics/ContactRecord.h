@@ -5,12 +5,14 @@
 
 #include <deque>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace Velmora {
 
 class Collider2D;
 class Component;
+class SceneObject;
 
 /// The pairs of colliders in touch after the last step, and the telling of what began, went on and ended.
 /// A pair is kept by the two colliders' identities and the times each entered the world, so that a collider
@@ -48,6 +50,14 @@ private:
         bool Involves(const Collider2D& collider) const { return a == &collider || b == &collider; }
     };
 
+    /// An object's components that hear of its touches, as they were at a version of its component list.
+    struct ObjectReceivers {
+        std::uint32_t version = 0;
+        std::vector<Ref<Component>> trigger, collision;
+    };
+    static constexpr std::size_t MaxRememberedObjects = 4096;
+
+    const ObjectReceivers& ReceiversOf(const SceneObject& object);
     Touch* Current(const Touch& touch);
     void Tell(const Touch& touch, Notice notice);
     void TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
@@ -60,6 +70,7 @@ private:
     /// Receivers gathered per nested telling, so that telling allocates only when it goes deeper than before.
     std::deque<std::vector<Ref<Component>>> receivers_;
     std::size_t depth_ = 0;
+    std::unordered_map<std::uint64_t, ObjectReceivers> objectReceivers_;
 };
 
 } // namespace Velmora

@@ -172,6 +172,23 @@ TEST_F(ContactsTest, ReceiversOnTheObjectAndItsBodyHearEvenWhenDisabledOncePerCo
     EXPECT_EQ(volume->Count("enter Feet") + volume->Count("enter Hurtbox"), 2);
 }
 
+TEST_F(ContactsTest, ReceiversAddedOrRemovedDuringAContactHearItFromTheNextStep) {
+    const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+    const Ref<SceneObject> ball = Spawn(R"({"name": "Ball", "components": {"CircleCollider2D": {"radius": 0.5}}})");
+    Step();
+    EXPECT_EQ(area->Take(), "enter Ball");
+    const Ref<ContactLog> late = ball->AddComponent<ContactLog>();
+    Step();
+    EXPECT_EQ(late->Take(), "stay Area");
+    area->Take();
+    late->DestroyComponent();
+    const Ref<ContactLog> second = area->GetObject().AddComponent<ContactLog>();
+    Step(2);
+    EXPECT_FALSE(late);
+    EXPECT_EQ(second->Take(), "stay Ball, stay Ball");
+    EXPECT_EQ(area->Take(), "stay Ball, stay Ball");
+}
+
 TEST_F(ContactsTest, HandlersMayDestroyAndDisableWhatTheyTouch) {
     const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
     const Ref<ContactLog> first = Box("First", {0, 0}, Body::None, false);
