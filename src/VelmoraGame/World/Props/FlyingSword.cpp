@@ -2,8 +2,8 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Tweens/Tweens.h"
+#include "VelmoraGame/World/AmbientRandom.h"
 
 namespace Velmora::Game {
 namespace {
@@ -23,11 +23,11 @@ void FlyingSword::StartAnimation() {
     if (groundPivot)
         groundPivotStart_ = groundPivot->LocalPosition();
 
-    const float r1 = Random::Range(-DISTANCE_FALL_Y_RANDOM, DISTANCE_FALL_Y_RANDOM);
-    const float r2 = Random::Range(-DISTANCE_FALL_Y_RANDOM, DISTANCE_FALL_Y_RANDOM);
-    const float dt = Random::Range(-TIME_FALL_RANDOM, TIME_FALL_RANDOM);
-    const int side = Random::Range(0, 2);
-    const float rx = Random::Range(-DISTANCE_FALL_X_RANDOM, DISTANCE_FALL_X_RANDOM);
+    const float r1 = AmbientRandom::Source().Range(-DISTANCE_FALL_Y_RANDOM, DISTANCE_FALL_Y_RANDOM);
+    const float r2 = AmbientRandom::Source().Range(-DISTANCE_FALL_Y_RANDOM, DISTANCE_FALL_Y_RANDOM);
+    const float dt = AmbientRandom::Source().Range(-TIME_FALL_RANDOM, TIME_FALL_RANDOM);
+    const int side = AmbientRandom::Source().Range(0, 2);
+    const float rx = AmbientRandom::Source().Range(-DISTANCE_FALL_X_RANDOM, DISTANCE_FALL_X_RANDOM);
     const float half = TIME_FALL + dt;
 
     const float rise = height + r1;

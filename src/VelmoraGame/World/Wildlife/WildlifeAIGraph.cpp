@@ -3,10 +3,10 @@
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Tweens/Tweens.h"
 #include "RilletTools/Common/Wait.h"
+#include "VelmoraGame/World/AmbientRandom.h"
 
 namespace Velmora::Game {
 namespace {
@@ -92,7 +92,8 @@ private:
         Vec3 target;
         switch (TypedNode().mode) {
         case Mode::Anywhere:
-            target = CurrentPosition() + Vec3(Random::InsideUnitCircle() * Movement().roamBaseDistance, 0);
+            target =
+                CurrentPosition() + Vec3(AmbientRandom::Source().InsideUnitCircle() * Movement().roamBaseDistance, 0);
             break;
         case Mode::CloseToStart:
             target = GetNextRoamDestiny();
