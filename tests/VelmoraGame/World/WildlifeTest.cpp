@@ -1,6 +1,7 @@
 #include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Support/GameTest.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
@@ -193,6 +194,19 @@ TEST_F(WildlifeTest, AShortFlightWarnsAndStillFadesOutByItsEnd) {
         Advance(0.6);
         EXPECT_FALSE(animal);
     }
+}
+
+TEST_F(WildlifeTest, AnimalsLeaveTheEnginesChanceAlone) {
+    const WildlifeAIGraph* graph = Graph(R"("idleActionIntervalMin": 0.1, "idleActionIntervalMax": 0.3,
+        "defaultMovement": {"speed": 20}, "idleActions": ["roam.action", "peck.action"])",
+                                         R"("roam": {"type": "RoamMovementNode"},
+                                            "peck": {"type": "AnimateActionNode", "id": "peck"})");
+    const RandomSource before = Random::Source();
+    for (int i = 0; i < 4; ++i)
+        Spawn(graph, Vec2(static_cast<float>(i) * 5, 20));
+    Advance(3);
+    RandomSource untouched = before;
+    EXPECT_EQ(Random::Source().NextBits(), untouched.NextBits());
 }
 
 TEST(WildlifeFadeTest, TheFadeEndsWithTheFlight) {

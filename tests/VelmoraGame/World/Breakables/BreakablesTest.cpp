@@ -7,6 +7,7 @@
 #include "Engine/Physics/Collider2D.h"
 #include "VelmoraGame/Combat/Hitboxes/CombatProbes.h"
 #include "VelmoraGame/Combat/Hitboxes/KiAttackHitbox.h"
+#include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/VelmoraUtils.h"
@@ -202,6 +203,15 @@ public:
 
 VELMORA_TYPE(ProbeHitterEffect, CustomHitterEffect) {}
 
+// Records how it was launched.
+class ProbeBoulder : public ProjectileBase {
+public:
+    std::optional<std::pair<Vec2, Vec2>> shot;
+    void Shoot(Vec2 targetPos, Vec2 dir) override { shot = {targetPos, dir}; }
+};
+
+VELMORA_TYPE(ProbeBoulder, ProjectileBase) {}
+
 namespace {
 
 TEST_F(HittableTest, ACustomHittableReactsOnlyToHittersThatShareOneOfItsTags) {
@@ -228,6 +238,26 @@ TEST_F(HittableTest, ACustomHittableReactsOnlyToHittersThatShareOneOfItsTags) {
         slam->Destroy();
         Step();
     }
+}
+
+TEST_F(HittableTest, ASlamThrowsTheBoulderAwayFromTheTorsoOfTheEnemyThatStruck) {
+    AddFile("templates/test-boulder.json", R"({"name": "Thrown Boulder", "components": {"ProbeBoulder": {}}})");
+    Spawn(R"({"name": "Boulder", "position": [3, 1], "components": {
+        "CustomHittable": {"tags": "BoulderThrower"}, "ThrowBoulderHitterEffect": {"projectile": "templates/test-boulder"},
+        "BoxCollider2D": {"isTrigger": true, "size": [1, 1]}}})");
+    const Ref<SceneObject> brute =
+        Spawn(R"({"name": "Brute", "components": {"EnemyBody": {"pivots": {"torso": "Torso"}}},
+        "children": [{"name": "Torso", "position": [0, 1]},
+                     {"name": "Slam", "position": [100, 0], "components": {"CustomHitter": {"tags": 4},
+                      "Rigidbody2D": {"bodyType": "Kinematic"}, "BoxCollider2D": {"isTrigger": true, "size": [0.5, 0.5]}}}]})");
+    brute->Find("Slam")->SetPosition(Vec2(3, 1));
+    Step(2);
+    const std::vector<Ref<ProbeBoulder>> thrown = Scenes::FindAll<ProbeBoulder>();
+    ASSERT_EQ(thrown.size(), 1u);
+    EXPECT_EQ(thrown.front()->Position2D(), Vec2(3, 1));
+    ASSERT_TRUE(thrown.front()->shot);
+    EXPECT_EQ(thrown.front()->shot->first, Vec2(6, 1));
+    EXPECT_EQ(thrown.front()->shot->second, Vec2(3, 0));
 }
 
 using BannerTest = ItemSessionTest;

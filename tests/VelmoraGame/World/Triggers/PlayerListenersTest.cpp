@@ -7,6 +7,8 @@
 #include "Engine/Text/Text.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/CombatProbes.h"
+#include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/PlayerItems/TeaWardrobe.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/World/Foliage/Foliage.h"
@@ -141,6 +143,23 @@ TEST_F(PlayerListenerTest, ARespawnThatAsksFirstWaitsForTheConfirmation) {
         EXPECT_EQ(triggered, confirm ? 1 : 0);
     }
     EXPECT_FALSE(Player()->HasControl()) << "the fade-out has begun";
+}
+
+TEST_F(PlayerListenerTest, TheFinalBattleGivesBackTheTeasThatWereHeldWhenItBegan) {
+    const Ref<VelmoraGameStateManager> session = StartSession();
+    TeaWardrobe& teas = session->Teas();
+    if (teas.UnlockedSlotsAmount() == 0)
+        teas.UnlockSlot(3);
+    teas.ChangeSlotType(0, Item<TeaItem>("items/teas/mint"));
+    teas.FillSlotWithoutSpending(0, 2);
+    const std::vector<TeaWardrobe::SlotState> before = teas.GetSlotStates();
+    LoadPlayerScene(R"({"name": "Before The Fight", "components": {"FinalBattleTeaRestore": {}}},)");
+    Step();
+    teas.OverrideSlotsState({{&Item<TeaItem>("items/teas/ember"), 0}});
+    ASSERT_NE(teas.GetSlotStates(), before);
+    Spawn(R"({"name": "After The Fight", "components": {"FinalBattleTeaRestore": {"mode": "Restore"}}})");
+    Step();
+    EXPECT_EQ(teas.GetSlotStates(), before);
 }
 
 TEST_F(PlayerListenerTest, TheTeaBreakCheckHearsTheFirstLootOfEachActivePlant) {
