@@ -204,6 +204,19 @@ SPOUT = """
 """
 
 
+# A swordsman's blade, 16 x 8, knocked flying by a perfect disarm: a pale edge over a grey flat, a gold guard.
+BLADE = """
+................
+.E..............
+.EE00000000000..
+EE0566666666660.
+.EE0444444440...
+.E..00000000....
+................
+................
+"""
+
+
 def sheet(*frames):
     grids = [rows(frame) for frame in frames]
     return ["".join(grid[y] for grid in grids) for y in range(len(grids[0]))]
@@ -221,6 +234,7 @@ def main():
         "returned-shot": rows(RETURNED_SHOT),
         "dart": rows(DART),
         "spout": rows(SPOUT),
+        "blade": rows(BLADE),
     }
     for name, lines in pictures.items():
         write_png(os.path.join(out, name + ".png"), lines)
