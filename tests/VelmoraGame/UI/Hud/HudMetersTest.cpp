@@ -2,6 +2,8 @@
 
 #include "Common/Blackboards/BlackboardManager.h"
 #include "Common/SceneStructure/MonoScene.h"
+#include "Common/StatVariables/StatModifier.h"
+#include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/SceneObject.h"
@@ -285,6 +287,18 @@ TEST_F(HudMetersTest, TheGourdIndicatorFollowsTheActiveSlotAndAnnouncesOnlyLater
     teas.SetSlot(0);
     teas.FillSlotWithoutSpending(1, 1);
     EXPECT_EQ(switched, 1) << "a destroyed indicator hears nothing";
+}
+
+TEST_F(HudMetersTest, APlayerStatLabelReadsTheBodyOfTheScenesPlayerFromAnywhere) {
+    Common::StatsHolder& stats = *player->Body()->stats;
+    stats.CreateStat("hud-test-luck", 3);
+    const Ref<Text> label = Spawn<Text>(R"({"name": "Luck", "components": {"RectTransform": {}, "Text": {},
+        "PlayerStatLabel": {"statId": "hud-test-luck", "text": ":Text"}}})",
+                                        hud);
+    Step();
+    EXPECT_EQ(label->GetText(), "3");
+    stats.AddModifier("hud-test-luck", "charm", Common::StatModifier::Additive(2));
+    EXPECT_EQ(label->GetText(), "5");
 }
 
 TEST_F(HudMetersTest, TheSpecialIndicatorFollowsTheSelectionOnTheBlackboard) {
