@@ -111,6 +111,9 @@ void DialogueBox::OnTextDisappeared() {
 }
 
 void DialogueBox::RunOptions(const std::vector<DialogueOption>& options, Callback<int> onOptionSelected) {
+    // The line before the options has been dismissed: an open box would stand empty over them. The next line opens
+    // it again, over its speaker or over the last one.
+    Hide(false);
     const Ref<DialogueOptionsPopup> popup = Popup::Spawn<DialogueOptionsPopup>(true);
     popup->RunOptions(options, {this, [onOptionSelected](int index) { onOptionSelected(index); }});
 }
