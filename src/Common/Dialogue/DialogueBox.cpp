@@ -277,9 +277,9 @@ Routine DialogueBox::RunResize(std::string text) {
     StartTyping(text);
 }
 
+// Not the close tween: an instant hide of a closed box completes only that one.
 Routine DialogueBox::PlayShowTween() {
-    openCloseTween = BuildShowTween();
-    const std::shared_ptr<Tween> showing = openCloseTween;
+    const std::shared_ptr<Tween> showing = BuildShowTween();
     co_await Tweens::Finished(showing);
 }
 
