@@ -56,6 +56,12 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
     ApplyDifficulty(difficulty);
 }
 
+VelmoraEconomy& VelmoraGameStateManager::Economy() const {
+    if (!economy_)
+        throw InvalidOperationError("The session has no economy: its states were never built");
+    return *economy_;
+}
+
 VelmoraGameStateManager::VelmoraGameStateManager() = default;
 VelmoraGameStateManager::~VelmoraGameStateManager() = default;
 
@@ -76,6 +82,9 @@ void VelmoraGameStateManager::ApplyDifficulty(VelmoraDifficultySetting difficult
 }
 
 void VelmoraGameStateManager::Start() {
+    // A wake that failed (and was logged) built nothing to start.
+    if (!dialogueKeysUpdater_)
+        return;
     upgrades_->OnStart();
     dialogueKeysUpdater_->BeginTracking();
     StartConfiguredQuests();

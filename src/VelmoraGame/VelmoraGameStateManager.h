@@ -41,7 +41,8 @@ public:
     TrinketWardrobe& Trinkets() const { return *trinketWardrobe_; }
     PlayerUpgrades& Upgrades() const { return *upgrades_; }
     EffectRunner& Effects() const { return *effectRunner_; }
-    VelmoraEconomy& Economy() const { return *economy_; }
+    /// Throws InvalidOperationError when the session's states could not be built (no game mode was chosen).
+    VelmoraEconomy& Economy() const;
     /// Null outside a roguelike session.
     RoguelikeRunner* Roguelike() const { return roguelike_.get(); }
     VelmoraPersistenceOperationsRunner& PersistenceRunner() const { return *persistenceRunner_; }

@@ -8,10 +8,11 @@
 namespace Velmora::Common {
 
 namespace {
+/// A playing graph whose queue behaviour drives its one mixer; `queue` is that behaviour.
 PlayableGraph BuildQueue(const std::string& name, MonoBehaviour& owner, const std::vector<AnimationClip*>& clips,
-                         Callback<> onNewClip) {
+                         Callback<> onNewClip, std::shared_ptr<PlayQueuePlayable>& queue) {
     PlayableGraph graph(name, &owner);
-    auto queue = std::make_shared<PlayQueuePlayable>();
+    queue = std::make_shared<PlayQueuePlayable>();
     queue->Initialize(clips, graph, std::move(onNewClip));
     graph.AddBehaviour(queue);
     graph.SetOutput(owner.GetObject(), *queue->Mixer());
@@ -47,18 +48,20 @@ void PlayQueuePlayable::PrepareFrame(const PlayableFrame& frame) {
 }
 
 void AnimationQueuePlayable::Start() {
-    playableGraph_ = BuildQueue("Callback Animator - " + Name(), *this, clips, {this, [] { Log::Info("New Clip!"); }});
+    playableGraph_ =
+        BuildQueue("Callback Animator - " + Name(), *this, clips, {this, [] { Log::Info("New Clip!"); }}, playQueue);
 }
 
 void AnimationDynamicQueuePlayable::StartPlaying(const std::vector<AnimationClip*>& queue, Callback<> onNewClip) {
     playableGraph_.Destroy();
-    playableGraph_ = BuildQueue("Callback Animator - " + Name(), *this, queue, std::move(onNewClip));
+    playableGraph_ = BuildQueue("Callback Animator - " + Name(), *this, queue, std::move(onNewClip), playQueue);
     initialized_ = true;
 }
 
 void AnimationDynamicQueuePlayable::Stop() {
     initialized_ = false;
     playableGraph_.Destroy();
+    playQueue.reset();
 }
 
 void AnimationDynamicQueuePlayable::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "Engine/Animation/PlayableGraph.h"
 #include "Engine/Core/Component.h"
 
+#include <memory>
 #include <vector>
 
 namespace Velmora::Common {
@@ -26,6 +27,8 @@ private:
 class AnimationQueuePlayable : public MonoBehaviour {
 public:
     std::vector<AnimationClip*> clips;
+    /// The behaviour that cycles them, once started.
+    std::shared_ptr<PlayQueuePlayable> playQueue;
 
 private:
     void Start() override;
@@ -43,6 +46,8 @@ public:
 
     /// For previews only; StartPlaying gives the clips that play.
     std::vector<AnimationClip*> clips;
+    /// The behaviour that cycles the queue while it plays.
+    std::shared_ptr<PlayQueuePlayable> playQueue;
 
 private:
     void OnDestroy() override;

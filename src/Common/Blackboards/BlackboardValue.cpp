@@ -35,7 +35,7 @@ Json BlackboardValue::ToSaved() const {
             using Held = std::decay_t<decltype(held)>;
             if constexpr (std::is_same_v<Held, std::monostate>)
                 return nullptr;
-            else if constexpr (std::is_same_v<Held, Ref<SceneObject>>)
+            else if constexpr (std::is_same_v<Held, Ref<SceneObject>> || std::is_same_v<Held, Object*>)
                 throw InvalidOperationError("A save cannot hold the {}", KindName());
             else if constexpr (std::is_same_v<Held, BlackboardRecord>)
                 return held.type->write(held.data.get());
@@ -61,6 +61,8 @@ std::string BlackboardValue::ToString() const {
                 return ShortTypeName(held.type->id);
             else if constexpr (std::is_same_v<Held, Json>)
                 return held.Dump();
+            else if constexpr (std::is_same_v<Held, Object*>)
+                return held->LogName();
             else
                 return fmt::format("{}", held);
         },
@@ -89,6 +91,8 @@ std::string BlackboardValue::KindName() const {
         return "saved number";
     case Kind::SavedObject:
         return "saved object";
+    case Kind::Content:
+        return "content " + std::get<Object*>(value_)->TypeName();
     }
     return "unknown";
 }

@@ -10,9 +10,18 @@
 #include <type_traits>
 #include <variant>
 
+namespace Velmora {
+class Asset;
+class GraphNode;
+} // namespace Velmora
+
 namespace Velmora::Common {
 
 class BlackboardValue;
+
+/// What the content store owns until exit, so that a board may hold it by pointer: assets and graph nodes.
+template <class T>
+concept BlackboardContentType = std::is_base_of_v<Asset, T> || std::is_base_of_v<GraphNode, T>;
 
 namespace Detail {
 template <class T>
@@ -46,15 +55,16 @@ struct BlackboardRecord {
     bool operator==(const BlackboardRecord& other) const { return data == other.data; }
 };
 
-/// One entry of a board: none, a bool, a 32-bit int (enumerations too), a float, a string, a scene object or a
-/// record. A value that comes back from a save first holds the form the file gave it (a 64-bit int, a double or a
-/// plain JSON object) and is repaired to the kind a typed read asks for (`Repair`).
+/// One entry of a board: none, a bool, a 32-bit int (enumerations too), a float, a string, a scene object, a
+/// record or a piece of content (an asset or a graph node, such as the equipped special's action node). A value that
+/// comes back from a save first holds the form the file gave it (a 64-bit int, a double or a plain JSON object) and is
+/// repaired to the kind a typed read asks for (`Repair`).
 ///
 /// Reads are strict: an int is no float, and a value of the wrong kind throws InvalidCastError. None reads as an
 /// empty Ref, a null shared_ptr or an empty optional.
 class BlackboardValue {
 public:
-    enum class Kind { None, Bool, Int, Float, String, Object, Record, SavedInteger, SavedFloat, SavedObject };
+    enum class Kind { None, Bool, Int, Float, String, Object, Record, SavedInteger, SavedFloat, SavedObject, Content };
 
     BlackboardValue() = default;
     BlackboardValue(std::nullptr_t) {}
@@ -68,9 +78,16 @@ public:
     BlackboardValue(double value) : value_(static_cast<float>(value)) {}
     BlackboardValue(std::string value) : value_(std::move(value)) {}
     BlackboardValue(const char* value) : value_(std::string(value)) {}
+    /// Content by pointer; null is none.
+    template <BlackboardContentType T>
+    BlackboardValue(T* content) {
+        if (content)
+            value_ = static_cast<Object*>(const_cast<std::remove_const_t<T>*>(content));
+    }
     /// Any other pointer would silently become a bool.
     template <class T>
-    BlackboardValue(T*) = delete;
+    requires(!BlackboardContentType<T>) BlackboardValue(T*)
+    = delete;
     /// An absent reference is none; a destroyed one stays an object that tests false.
     BlackboardValue(Ref<SceneObject> value) {
         if (!value.IsAbsent())
@@ -132,6 +149,14 @@ public:
                 return Get<Ref<SceneObject>>();
             else
                 return Get<Ref<SceneObject>>().template As<typename Detail::IsRef<T>::element_type>();
+        } else if constexpr (std::is_pointer_v<T>) {
+            static_assert(BlackboardContentType<std::remove_pointer_t<T>>, "a board holds pointers to content only");
+            if (IsNone())
+                return nullptr;
+            auto* content = dynamic_cast<T>(Get<Object*>());
+            if (!content)
+                ThrowCast(typeid(std::remove_pointer_t<T>));
+            return content;
         } else if constexpr (BlackboardRecordType<T>) {
             const std::shared_ptr<T> record = As<std::shared_ptr<T>>();
             if (!record)
@@ -171,7 +196,7 @@ private:
     [[noreturn]] void ThrowCast(const std::type_info& wanted) const;
 
     std::variant<std::monostate, bool, std::int32_t, float, std::string, Ref<SceneObject>, BlackboardRecord,
-                 std::int64_t, double, Json>
+                 std::int64_t, double, Json, Object*>
         value_;
 };
 

@@ -1,4 +1,5 @@
-// Registers the common library's dialogue commands and functions with every dialogue runner, in this order.
+#include "Common/Dialogue/ActionRegistration.h"
+
 #include "Common/Dialogue/DialogueManager.h"
 #include "Engine/Dialogue/DialogueRunner.h"
 
@@ -6,9 +7,14 @@ namespace Velmora::Common {
 
 namespace {
 using D = DialogueManager;
+[[maybe_unused]] const bool Registered = ActionRegistration::AddRegisterFunction();
 } // namespace
 
-VELMORA_DIALOGUE_ACTIONS(RegisterActions) {
+bool ActionRegistration::AddRegisterFunction() {
+    return AddDialogueActionsRegistration(&ActionRegistration::RegisterActions);
+}
+
+void ActionRegistration::RegisterActions(DialogueRunner& runner) {
     runner.AddCommandHandler("character", &D::SetCharacter);
     runner.AddCommandHandler("close_box_instant", &D::CloseDialogBoxInstant);
     runner.AddCommandHandler("close_box", &D::CloseDialogBox);

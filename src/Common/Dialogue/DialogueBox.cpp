@@ -111,6 +111,9 @@ void DialogueBox::OnTextDisappeared() {
 }
 
 void DialogueBox::RunOptions(const std::vector<DialogueOption>& options, Callback<int> onOptionSelected) {
+    // The line before the options has been dismissed: an open box would stand empty over them. The next line opens
+    // it again, over its speaker or over the last one.
+    Hide(false);
     const Ref<DialogueOptionsPopup> popup = Popup::Spawn<DialogueOptionsPopup>(true);
     popup->RunOptions(options, {this, [onOptionSelected](int index) { onOptionSelected(index); }});
 }
@@ -274,33 +277,41 @@ Routine DialogueBox::RunResize(std::string text) {
     StartTyping(text);
 }
 
+// Not the close tween: an instant hide of a closed box completes only that one.
 Routine DialogueBox::PlayShowTween() {
+    const std::shared_ptr<Tween> showing = BuildShowTween();
+    co_await Tweens::Finished(showing);
+}
+
+std::shared_ptr<Tween> DialogueBox::BuildShowTween() {
     const Vec2 measured = MeasureInnerBox();
     const Vec2 end(std::max(minTextWidth, measured.x), measured.y);
     const Vec2 start(scaleInWidth, scaleInHeight);
-    onShowDialogueBox.Invoke();
-    const Vec3 scale = GetObject().LocalScale();
-    GetObject().SetLocalScale(Vec3(1, 1, scale.z));
-    if (follow)
-        follow->Refresh(false);
-    innerBoxRect->SetSizeDelta(start);
-    RefreshAnchors();
+    const std::shared_ptr<TweenSequence> sequence = Tweens::NewSequence(this);
+    sequence->AppendCallback({this, [this] { onShowDialogueBox.Invoke(); }});
+    sequence->AppendCallback({this, [this, start] {
+                                  const Vec3 scale = GetObject().LocalScale();
+                                  GetObject().SetLocalScale(Vec3(1, 1, scale.z));
+                                  if (follow)
+                                      follow->Refresh(false);
+                                  innerBoxRect->SetSizeDelta(start);
+                                  RefreshAnchors();
+                                  if (mask)
+                                      mask->fillAmount = 0;
+                              }});
     if (mask) {
-        mask->fillAmount = 0;
         const Ref<UiImage> image = mask;
-        const std::shared_ptr<Tween> reveal = Tweens::To<float>(
+        sequence->Append(Tweens::To<float>(
             *mask, [image] { return image->fillAmount; },
             [image](const float& amount) {
                 image->fillAmount = amount;
                 image->MarkLayoutDirty();
             },
-            1.0f, maskInTime);
-        co_await Tweens::Finished(reveal);
+            1.0f, maskInTime));
     }
-    const float duration = GrowShare(glm::length(end - start), scaleInRefSize) * scaleInTime;
-    const std::shared_ptr<Tween> grow = SizeTween(end, duration);
-    co_await Tweens::Finished(grow);
-    innerBoxRect->SetSizeDelta(end);
+    sequence->Append(SizeTween(end, GrowShare(glm::length(end - start), scaleInRefSize) * scaleInTime));
+    sequence->AppendCallback({this, [this, end] { innerBoxRect->SetSizeDelta(end); }});
+    return sequence;
 }
 
 std::shared_ptr<Tween> DialogueBox::SizeTween(Vec2 end, float duration) {
@@ -359,11 +370,17 @@ void DialogueBox::Hide(bool instant) {
     state = State::Closed;
     autoTime.reset();
     inputLocked = false;
-    SetLabelShown(false);
-    onHideDialogueBox.Invoke();
-    openCloseTween = Tweens::Scale(GetObject(), Vec3(0, 0, GetObject().LocalScale().z), shrinkTime);
+    openCloseTween = BuildCloseSequence();
     if (instant)
         openCloseTween->Complete();
+}
+
+std::shared_ptr<Tween> DialogueBox::BuildCloseSequence() {
+    const std::shared_ptr<TweenSequence> sequence = Tweens::NewSequence(this);
+    sequence->AppendCallback({this, [this] { SetLabelShown(false); }});
+    sequence->AppendCallback({this, [this] { onHideDialogueBox.Invoke(); }});
+    sequence->Append(Tweens::Scale(GetObject(), Vec3(0, 0, GetObject().LocalScale().z), shrinkTime));
+    return sequence;
 }
 
 // The label, the look and the typewriters.

@@ -131,6 +131,10 @@ private:
     Routine SwitchBoxToCharacter(Ref<DialogueCharacter> target, std::string text);
     Routine RunResize(std::string text);
     Routine PlayShowTween();
+    /// The box opening over the measured text: it takes its side, the mask reveals it, the inner box grows.
+    std::shared_ptr<Tween> BuildShowTween();
+    /// The name label goes, the box says it hides, then shrinks to nothing.
+    std::shared_ptr<Tween> BuildCloseSequence();
     void RefreshAnchors();
     float GetAnchorPoint() const;
     void UpdateCharLabel();

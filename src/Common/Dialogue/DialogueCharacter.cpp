@@ -15,7 +15,7 @@ namespace Velmora::Common {
 
 void DialogueCharacter::OnAwake() {
     mover_ = GetObject().GetComponent<IDialogueMover>();
-    animator_ = GetObject().GetComponent<IDialogueAnimator>();
+    charAnimator = GetObject().GetComponent<IDialogueAnimator>();
     chatInspectCache_ = GetObject().GetComponentInChildren<ChatInspectable>(Inactive::Include);
     isBusy_ = Basics::TrackedVariable<bool>(false, {this, &DialogueCharacter::OnBusyChanged});
     const std::size_t separator = id.rfind('_');
@@ -67,12 +67,12 @@ void DialogueCharacter::MoveTo(const SceneObject& target, Callback<> onComplete,
 void DialogueCharacter::Animate(const std::string& animationId, bool looped, bool stay, Callback<> onComplete) {
     isAnimating_ = true;
     const int play = ++plays_;
-    if (!animator_)
+    if (!charAnimator)
         throw MissingObjectError("{}: the character {} has no animator", GetObject().Path(), id);
-    animator_->Play(animationId, looped, {this, [this, play, looped, stay, onComplete = std::move(onComplete)] {
-                                              if (!looped)
-                                                  OnAnimationEnded(play, stay, onComplete);
-                                          }});
+    charAnimator->Play(animationId, looped, {this, [this, play, looped, stay, onComplete = std::move(onComplete)] {
+                                                 if (!looped)
+                                                     OnAnimationEnded(play, stay, onComplete);
+                                             }});
 }
 
 void DialogueCharacter::OnAnimationEnded(int play, bool stay, Callback<> onComplete) {
@@ -92,20 +92,21 @@ void DialogueCharacter::ResetToIdle() {
         return;
     isAnimating_ = false;
     ++plays_;
-    if (animator_)
-        animator_->Play(idleAnimation, true, {});
+    if (charAnimator)
+        charAnimator->Play(idleAnimation, true, {});
 }
 
 void DialogueCharacter::OnTalkingStart() {
-    if (isAnimating_ || (mover_ && mover_->IsMoving()) || talkAnimation.empty() || !animator_)
+    if (isAnimating_ || (mover_ && mover_->IsMoving()) || talkAnimation.empty() || !charAnimator)
         return;
-    animator_->Play(talkAnimation, true, {});
+    charAnimator->Play(talkAnimation, true, {});
 }
 
 void DialogueCharacter::OnTalkingFinished() {
-    if (isAnimating_ || (mover_ && mover_->IsMoving()) || talkAnimation.empty() || idleAnimation.empty() || !animator_)
+    if (isAnimating_ || (mover_ && mover_->IsMoving()) || talkAnimation.empty() || idleAnimation.empty() ||
+        !charAnimator)
         return;
-    animator_->Play(idleAnimation, true, {});
+    charAnimator->Play(idleAnimation, true, {});
 }
 
 void DialogueCharacter::OnBusyChanged(bool, bool busy) {

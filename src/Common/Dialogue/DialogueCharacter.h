@@ -59,7 +59,7 @@ public:
 
     /// The mover and the animator on its object, found when it wakes; absent without one.
     Ref<IDialogueMover> Mover() const { return mover_; }
-    Ref<IDialogueAnimator> Animator() const { return animator_; }
+    Ref<IDialogueAnimator> Animator() const { return charAnimator; }
     Ref<ChatInspectable> ChatInspectCache() const { return chatInspectCache_; }
 
     void WarpTo(const SceneObject& target, bool applyZPosition = false);
@@ -94,7 +94,7 @@ private:
     std::string nameOverride;
     std::string autoName_;
     Ref<IDialogueMover> mover_;
-    Ref<IDialogueAnimator> animator_;
+    Ref<IDialogueAnimator> charAnimator;
     Ref<ChatInspectable> chatInspectCache_;
     Basics::TrackedVariable<bool> isBusy_{false};
     bool isAnimating_ = false;

@@ -136,7 +136,9 @@ void DialogueManager::RegisterDialogueObject(DialogueObject& object, const std::
 }
 
 void DialogueManager::RemoveDialogueObject(const std::string& id) {
-    dialogueObjects.erase(id);
+    // Quietly nothing for an id that is not there: objects of an unloaded scene leave after its registry was cleared.
+    const bool removed = dialogueObjects.erase(id) > 0;
+    HvxDebugging::Assert(removed, fmt::format("Object not found with id {}", id));
 }
 
 Ref<DialogueObject> DialogueManager::GetDialogueObject(const std::string& id) const {

@@ -13,11 +13,11 @@ namespace {
 constexpr float InClipWeight = 0.5f;
 } // namespace
 
-std::shared_ptr<PlayableBehaviour> TimelineDialogueAsset::CreateBehaviour(TimelinePlayer&) const {
+std::shared_ptr<PlayableBehaviour> TimelineDialogueAsset::CreatePlayable(TimelinePlayer&) const {
     return std::make_shared<TimelineDialogueBehaviour>(pauseForInput);
 }
 
-std::shared_ptr<TrackMixer> TimelineDialogueTrack::CreateMixer(TimelinePlayer&, Object*) const {
+std::shared_ptr<TrackMixer> TimelineDialogueTrack::CreateTrackMixer(TimelinePlayer&, Object*, int) const {
     return std::make_shared<TimelineDialogueMixer>(node, locksPlayer);
 }
 

@@ -15,7 +15,7 @@ class TimelineDialogueAsset : public TimelineClipAsset {
 public:
     bool pauseForInput = false;
 
-    std::shared_ptr<PlayableBehaviour> CreateBehaviour(TimelinePlayer& player) const override;
+    std::shared_ptr<PlayableBehaviour> CreatePlayable(TimelinePlayer& player) const override;
 
 private:
     VELMORA_DESCRIBED;
@@ -36,7 +36,8 @@ public:
     std::string node;
     bool locksPlayer = true;
 
-    std::shared_ptr<TrackMixer> CreateMixer(TimelinePlayer& player, Object* binding) const override;
+    std::shared_ptr<TrackMixer> CreateTrackMixer(TimelinePlayer& player, Object* binding,
+                                                 int inputCount) const override;
     void OnLoaded() override;
 
 private:

@@ -26,6 +26,9 @@ struct InventoryEventArgs {
     const InventoryItemBase* item = nullptr;
 };
 
+/// What inventories raise on a change; one record serves both events of one change.
+using InventoryAction = Event<const InventoryEventArgs&>;
+
 /// Counts items by asset. No entry means never collected nor registered (a count of -1), 0 means known but not held;
 /// counts are never clamped, so spending more than is held leaves a negative count.
 class Inventory {
@@ -35,9 +38,9 @@ public:
         std::vector<std::pair<std::string, int>> items;
     };
 
-    Event<const InventoryEventArgs&> ItemPickedUp;
-    Event<const InventoryEventArgs&> ItemSpent;
-    Event<const InventoryEventArgs&> ItemAmountChanged;
+    InventoryAction ItemPickedUp;
+    InventoryAction ItemSpent;
+    InventoryAction ItemAmountChanged;
 
     explicit Inventory(std::string id) : id_(std::move(id)) {}
 

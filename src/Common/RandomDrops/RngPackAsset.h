@@ -75,15 +75,17 @@ public:
         float Weight() const override { return weight; }
         T Value() const override { return reward; }
     };
-    struct SlotInstance {
+    /// A slot with its options resolved against the pool.
+    struct RngPackSlotInstance {
         std::vector<SlotOption> options;
         int amount = 1;
     };
-    struct Generator {
-        std::vector<SlotInstance> slots;
+    /// The resolved slots, in the asset's slot order.
+    struct RngPackGenerator {
+        std::vector<RngPackSlotInstance> slots;
     };
 
-    Generator rewardSet;
+    RngPackGenerator rewardSet;
     const TPool* pool = nullptr;
     std::vector<RngPackSlot> slots;
 
@@ -92,7 +94,7 @@ public:
     /// One draw, in slot order. Throws OutOfRangeError for a slot without options.
     std::vector<T> GenerateRewards() const {
         std::vector<T> rewards;
-        for (const SlotInstance& slot : rewardSet.slots) {
+        for (const RngPackSlotInstance& slot : rewardSet.slots) {
             const T picked = RilletTools::RandomUtils::PickWeighted(slot.options);
             for (int i = 0; i < slot.amount; ++i)
                 rewards.push_back(picked);
@@ -128,7 +130,7 @@ private:
     void Resolve() {
         rewardSet.slots.clear();
         for (const RngPackSlot& slot : slots) {
-            SlotInstance instance{.options = {}, .amount = slot.amount};
+            RngPackSlotInstance instance{.options = {}, .amount = slot.amount};
             for (const RngPackSlotOption& option : slot.options)
                 instance.options.emplace_back(pool->rewards[option.id], option.weight);
             rewardSet.slots.push_back(std::move(instance));

@@ -6,14 +6,14 @@
 
 namespace Velmora::Common {
 
-std::shared_ptr<PlayableBehaviour> TransformAttachAsset::CreateBehaviour(TimelinePlayer& player) const {
+std::shared_ptr<PlayableBehaviour> TransformAttachAsset::CreatePlayable(TimelinePlayer& player) const {
     auto behaviour = std::make_shared<TransformAttachBehaviour>();
     behaviour->pivot = player.Resolve(pivot).As<SceneObject>();
     behaviour->snapPosition = snapPosition;
     return behaviour;
 }
 
-std::shared_ptr<TrackMixer> TransformAttachTrack::CreateMixer(TimelinePlayer&, Object*) const {
+std::shared_ptr<TrackMixer> TransformAttachTrack::CreateTrackMixer(TimelinePlayer&, Object*, int) const {
     return std::make_shared<TransformAttachMixer>();
 }
 

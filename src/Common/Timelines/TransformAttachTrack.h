@@ -13,7 +13,7 @@ public:
     std::string pivot;
     bool snapPosition = false;
 
-    std::shared_ptr<PlayableBehaviour> CreateBehaviour(TimelinePlayer& player) const override;
+    std::shared_ptr<PlayableBehaviour> CreatePlayable(TimelinePlayer& player) const override;
 
 private:
     VELMORA_DESCRIBED;
@@ -33,7 +33,8 @@ public:
 ///       "clips": [{ "start": 1, "duration": 2, "asset": { "type": "TransformAttachAsset", "pivot": "hand" } }] }
 class TransformAttachTrack : public TimelineTrack {
 public:
-    std::shared_ptr<TrackMixer> CreateMixer(TimelinePlayer& player, Object* binding) const override;
+    std::shared_ptr<TrackMixer> CreateTrackMixer(TimelinePlayer& player, Object* binding,
+                                                 int inputCount) const override;
     void Check(LoadContext& context) const override;
 
 private:

@@ -1,11 +1,14 @@
 #include "Common/Tweens/LightTweens.h"
 
+#include "Common/Utils/CameraCulling.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Tweens/Tweens.h"
+
+#include <algorithm>
 
 namespace Velmora::Common {
 namespace {
@@ -36,12 +39,20 @@ void LightOscillate::Fire() {
 }
 
 void LightOscillate::BuildDisabler() {
-    if (!GetObject().GetComponentInParent<Renderer>()) {
+    const Ref<Renderer> renderer = GetObject().GetComponentInParent<Renderer>();
+    if (!renderer) {
         Log::Warning("Did not find a renderer to attach a disabler ({})", GetObject().Path());
         return;
     }
-    // TODO(scene-helpers): add this component to the renderer's DisableWhenNotRendered, so that the light stops
-    // breathing off screen.
+    // The breathing stops while its renderer is off screen.
+    Ref<DisableWhenNotRendered> disabler = renderer->GetObject().GetComponent<DisableWhenNotRendered>();
+    if (!disabler) {
+        disabler = renderer->GetObject().AddComponent<DisableWhenNotRendered>();
+        disabler->visibilityRenderer = renderer;
+    }
+    const Ref<Component> self(this);
+    if (std::ranges::find(disabler->toggleBehaviours, self) == disabler->toggleBehaviours.end())
+        disabler->toggleBehaviours.push_back(self);
 }
 
 void LightOscillate::OnEnable() {

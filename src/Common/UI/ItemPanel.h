@@ -39,46 +39,46 @@ template <class Element, class Data>
 class ItemPanel {
 public:
     ItemPanel(const Element& elementTemplate, SceneObject& parent, ItemPanelSpawnBehaviour behaviour)
-        : parent_(&parent), template_(&elementTemplate), behaviour_(behaviour) {
-        if (behaviour_ == ItemPanelSpawnBehaviour::ClearPreSpawned) {
+        : _parent(&parent), _template(&elementTemplate), _preSpawnedChildrenBehaviour(behaviour) {
+        if (_preSpawnedChildrenBehaviour == ItemPanelSpawnBehaviour::ClearPreSpawned) {
             for (const Ref<SceneObject>& child : TransformExtensions::GetDirectChildren(parent))
                 child->Destroy();
             return;
         }
-        preSpawnedChildren_ = TransformExtensions::GetDirectChildren(parent);
+        _preSpawnedChildren = TransformExtensions::GetDirectChildren(parent);
     }
 
-    const std::vector<Ref<Element>>& Items() const { return items_; }
+    const std::vector<Ref<Element>>& Items() const { return _items; }
 
     void Refresh(const std::vector<Data>& data) {
-        if (!parent_)
+        if (!_parent)
             throw InvalidOperationError("The item panel's parent is gone");
         bool changed = false;
         std::size_t i = 0;
         for (; i < data.size(); ++i) {
-            if (i == items_.size()) {
-                const Ref<Element> spawned = Instantiate(template_, {.parent = parent_});
-                items_.push_back(spawned);
+            if (i == _items.size()) {
+                const Ref<Element> spawned = Instantiate(_template, {.parent = _parent});
+                _items.push_back(spawned);
                 spawned->OnSpawned();
                 changed = true;
             }
-            items_[i]->SetTarget(data[i]);
+            _items[i]->SetTarget(data[i]);
         }
-        while (items_.size() > i) {
-            Remove(items_.back());
-            items_.pop_back();
+        while (_items.size() > i) {
+            Remove(_items.back());
+            _items.pop_back();
             changed = true;
         }
-        if (changed && behaviour_ == ItemPanelSpawnBehaviour::BeforePreSpawned)
-            for (const Ref<SceneObject>& child : preSpawnedChildren_)
+        if (changed && _preSpawnedChildrenBehaviour == ItemPanelSpawnBehaviour::BeforePreSpawned)
+            for (const Ref<SceneObject>& child : _preSpawnedChildren)
                 if (child)
-                    child->SetSiblingIndex(static_cast<int>(parent_->Children().size()) - 1);
+                    child->SetSiblingIndex(static_cast<int>(_parent->Children().size()) - 1);
     }
 
     void Dispose() {
-        for (const Ref<Element>& element : items_)
+        for (const Ref<Element>& element : _items)
             Remove(element);
-        items_.clear();
+        _items.clear();
     }
 
 private:
@@ -89,11 +89,11 @@ private:
         element->GetObject().Destroy();
     }
 
-    Ref<SceneObject> parent_;
-    const Element* template_;
-    std::vector<Ref<Element>> items_;
-    ItemPanelSpawnBehaviour behaviour_;
-    std::vector<Ref<SceneObject>> preSpawnedChildren_;
+    Ref<SceneObject> _parent;
+    const Element* _template;
+    std::vector<Ref<Element>> _items;
+    ItemPanelSpawnBehaviour _preSpawnedChildrenBehaviour;
+    std::vector<Ref<SceneObject>> _preSpawnedChildren;
 };
 
 } // namespace Velmora::Common

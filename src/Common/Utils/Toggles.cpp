@@ -15,7 +15,7 @@ void ComponentToggle::SetOn(bool value) {
 
 void AudioFloatParameterToggle::SetOn(bool value) {
     if (emitter)
-        emitter->SetParameter(id, value ? upValue : downValue);
+        emitter->SetParameter(id, value ? upValue : downValue, ignoreSeekerSpeed);
 }
 
 void SceneObjectToggle::SetOn(bool value) {

@@ -33,7 +33,6 @@ public:
     float upValue = 0;
     float downValue = 0;
     /// Applies the value at once instead of at the parameter's seek speed.
-    /// TODO(audio): the emitter moves every parameter at once, so this is not yet passed on.
     bool ignoreSeekerSpeed = false;
 
     void SetOn(bool value) override;

@@ -143,7 +143,7 @@ private:
 
 } // namespace
 
-std::shared_ptr<PlayableBehaviour> TimelineClipAsset::CreateBehaviour(TimelinePlayer&) const {
+std::shared_ptr<PlayableBehaviour> TimelineClipAsset::CreatePlayable(TimelinePlayer&) const {
     return std::make_shared<PlayableBehaviour>();
 }
 
@@ -158,7 +158,7 @@ float TimelineClip::WeightAt(float time) const {
     return Clamp01(weight);
 }
 
-std::shared_ptr<TrackMixer> TimelineTrack::CreateMixer(TimelinePlayer&, Object*) const {
+std::shared_ptr<TrackMixer> TimelineTrack::CreateTrackMixer(TimelinePlayer&, Object*, int) const {
     return std::make_shared<TrackMixer>();
 }
 
@@ -169,7 +169,7 @@ float TimelineTrack::End() const {
     return end;
 }
 
-std::shared_ptr<TrackMixer> AnimationTrack::CreateMixer(TimelinePlayer&, Object*) const {
+std::shared_ptr<TrackMixer> AnimationTrack::CreateTrackMixer(TimelinePlayer&, Object*, int) const {
     return std::make_shared<AnimationTrackMixer>();
 }
 
@@ -181,7 +181,7 @@ void AnimationTrack::Check(LoadContext& context) const {
                 .Report("a clip of an animation track needs an AnimationTrackClip");
 }
 
-std::shared_ptr<TrackMixer> ActivationTrack::CreateMixer(TimelinePlayer&, Object*) const {
+std::shared_ptr<TrackMixer> ActivationTrack::CreateTrackMixer(TimelinePlayer&, Object*, int) const {
     return std::make_shared<ActivationTrackMixer>(postPlayback);
 }
 

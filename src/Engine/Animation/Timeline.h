@@ -30,7 +30,7 @@ class TimelinePlayer;
 class TimelineClipAsset : public Object {
 public:
     /// The behaviour that stands for this clip during one play.
-    virtual std::shared_ptr<PlayableBehaviour> CreateBehaviour(TimelinePlayer& player) const;
+    virtual std::shared_ptr<PlayableBehaviour> CreatePlayable(TimelinePlayer& player) const;
 
 private:
     VELMORA_DESCRIBED;
@@ -80,8 +80,8 @@ public:
     std::vector<TimelineClip> clips;
     bool muted = false;
 
-    /// The mixer for one play; the default one does nothing.
-    virtual std::shared_ptr<TrackMixer> CreateMixer(TimelinePlayer& player, Object* binding) const;
+    /// The mixer for one play, over `inputCount` inputs (one a clip); the default one does nothing.
+    virtual std::shared_ptr<TrackMixer> CreateTrackMixer(TimelinePlayer& player, Object* binding, int inputCount) const;
     float End() const;
 
 private:
@@ -102,7 +102,8 @@ private:
 /// when the play ends, the fields the clips wrote go back.
 class AnimationTrack : public TimelineTrack {
 public:
-    std::shared_ptr<TrackMixer> CreateMixer(TimelinePlayer& player, Object* binding) const override;
+    std::shared_ptr<TrackMixer> CreateTrackMixer(TimelinePlayer& player, Object* binding,
+                                                 int inputCount) const override;
     void Check(LoadContext& context) const override;
 
 private:
@@ -118,7 +119,8 @@ class ActivationTrack : public TimelineTrack {
 public:
     PostPlayback postPlayback = PostPlayback::Revert;
 
-    std::shared_ptr<TrackMixer> CreateMixer(TimelinePlayer& player, Object* binding) const override;
+    std::shared_ptr<TrackMixer> CreateTrackMixer(TimelinePlayer& player, Object* binding,
+                                                 int inputCount) const override;
 
 private:
     VELMORA_DESCRIBED;

@@ -180,9 +180,9 @@ void TimelinePlayer::Build() {
         if (!track || track->muted)
             continue;
         TrackPlay play{track.get(), Binding(track->name)};
-        play.mixer = track->CreateMixer(*this, play.binding.Get());
+        play.mixer = track->CreateTrackMixer(*this, play.binding.Get(), static_cast<int>(track->clips.size()));
         for (const TimelineClip& clip : track->clips)
-            play.behaviours.push_back(clip.asset ? clip.asset->CreateBehaviour(*this)
+            play.behaviours.push_back(clip.asset ? clip.asset->CreatePlayable(*this)
                                                  : std::make_shared<PlayableBehaviour>());
         play.inputs.resize(track->clips.size());
         tracks_.push_back(std::move(play));

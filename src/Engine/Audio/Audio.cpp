@@ -64,8 +64,8 @@ Result EventInstance::GetDescription(EventDescription& description) const {
     return Mixer::Get().GetDescription(*this, description);
 }
 
-Result EventInstance::SetParameter(std::string_view name, float value) const {
-    return Mixer::Get().SetParameter(*this, name, value);
+Result EventInstance::SetParameter(std::string_view name, float value, bool ignoreSeekSpeed) const {
+    return Mixer::Get().SetParameter(*this, name, value, ignoreSeekSpeed);
 }
 
 Result EventInstance::GetParameter(std::string_view name, float& value) const {

@@ -42,6 +42,8 @@ struct ParameterDescription {
     float minimum = 0;
     float maximum = 1;
     float defaultValue = 0;
+    /// How fast a set value is approached, in units per second; 0 takes it at once.
+    float seekSpeed = 0;
 };
 
 class EventDescription;
@@ -59,7 +61,8 @@ public:
     Result Release() const;
     Result GetPlaybackState(PlaybackState& state) const;
     Result GetDescription(EventDescription& description) const;
-    Result SetParameter(std::string_view name, float value) const;
+    /// The value is approached at the parameter's seek speed, or taken at once with `ignoreSeekSpeed`.
+    Result SetParameter(std::string_view name, float value, bool ignoreSeekSpeed = false) const;
     Result GetParameter(std::string_view name, float& value) const;
     Result SetVolume(float volume) const;
     /// Where a spatial event sounds from.

@@ -12,6 +12,7 @@ VELMORA_TYPE(Audio::ParameterDescription) {
     type.Field("minimum", &Audio::ParameterDescription::minimum);
     type.Field("maximum", &Audio::ParameterDescription::maximum);
     type.Field("default", &Audio::ParameterDescription::defaultValue);
+    type.Field("seekSpeed", &Audio::ParameterDescription::seekSpeed);
 }
 
 VELMORA_TYPE(AudioLayer) {

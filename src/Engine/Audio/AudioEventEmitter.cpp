@@ -121,13 +121,13 @@ bool AudioEventEmitter::IsPlaying() const {
     return state != Audio::PlaybackState::Stopped;
 }
 
-void AudioEventEmitter::SetParameter(std::string_view name, float value) {
+void AudioEventEmitter::SetParameter(std::string_view name, float value, bool ignoreSeekSpeed) {
     const auto found = std::ranges::find(parameters, name, &EmitterParameter::name);
     if (found != parameters.end())
         found->value = value;
     else
         parameters.push_back({std::string(name), value});
-    instance_.SetParameter(name, value);
+    instance_.SetParameter(name, value, ignoreSeekSpeed);
 }
 
 void AudioEventEmitter::LateUpdate() {

@@ -77,8 +77,9 @@ public:
     bool IsPlaying() const;
     /// The last instance started, which may have stopped.
     Audio::EventInstance Instance() const { return instance_; }
-    /// Changes a parameter of the playing instance and of the ones it starts later.
-    void SetParameter(std::string_view name, float value);
+    /// Changes a parameter of the playing instance (at the parameter's seek speed, unless `ignoreSeekSpeed`) and of
+    /// the ones it starts later, which begin at the value.
+    void SetParameter(std::string_view name, float value, bool ignoreSeekSpeed = false);
 
 private:
     VELMORA_DESCRIBED;

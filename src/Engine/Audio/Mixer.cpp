@@ -135,6 +135,8 @@ struct Mixer::Instance {
     float envelope = 1;
     Vec3 position;
     OrderedMap<std::string, float> parameters;
+    /// Where parameters that move at their seek speed are heading.
+    OrderedMap<std::string, float> seekTargets;
     std::vector<Voice> voices;
 };
 
@@ -310,16 +312,35 @@ Result Mixer::GetDescription(Audio::EventInstance handle, Audio::EventDescriptio
     return Result::Ok;
 }
 
-Result Mixer::SetParameter(Audio::EventInstance handle, std::string_view name, float value) {
+Result Mixer::SetParameter(Audio::EventInstance handle, std::string_view name, float value, bool ignoreSeekSpeed) {
     Instance* instance = Find(handle);
     if (!instance)
         return Result::InvalidHandle;
     for (const Audio::ParameterDescription& parameter : instance->event->parameters)
         if (parameter.name == name) {
-            instance->parameters[parameter.name] = std::clamp(value, parameter.minimum, parameter.maximum);
+            const float clamped = std::clamp(value, parameter.minimum, parameter.maximum);
+            if (ignoreSeekSpeed || parameter.seekSpeed <= 0) {
+                instance->parameters[parameter.name] = clamped;
+                instance->seekTargets.Remove(parameter.name);
+            } else {
+                instance->seekTargets[parameter.name] = clamped;
+            }
             return Result::Ok;
         }
     return Result::NotFound;
+}
+
+void Mixer::SeekParameters(Instance& instance, float delta) {
+    for (const Audio::ParameterDescription& parameter : instance.event->parameters) {
+        const float* target = instance.seekTargets.Find(parameter.name);
+        if (!target)
+            continue;
+        float& value = instance.parameters[parameter.name];
+        const float step = parameter.seekSpeed * delta;
+        value = std::abs(*target - value) <= step ? *target : value + std::copysign(step, *target - value);
+        if (value == *target)
+            instance.seekTargets.Remove(parameter.name);
+    }
 }
 
 Result Mixer::GetParameter(Audio::EventInstance handle, std::string_view name, float& value) const {
@@ -533,6 +554,7 @@ void Mixer::Update() {
 
 void Mixer::UpdateInstance(Instance& instance, float delta) {
     const AudioEvent& event = *instance.event;
+    SeekParameters(instance, delta);
     if (instance.state == PlaybackState::Starting)
         instance.state = PlaybackState::Playing;
     if (instance.state == PlaybackState::Stopping) {

@@ -49,7 +49,7 @@ public:
     Result Release(Audio::EventInstance instance);
     Result GetState(Audio::EventInstance instance, Audio::PlaybackState& state) const;
     Result GetDescription(Audio::EventInstance instance, Audio::EventDescription& description) const;
-    Result SetParameter(Audio::EventInstance instance, std::string_view name, float value);
+    Result SetParameter(Audio::EventInstance instance, std::string_view name, float value, bool ignoreSeekSpeed);
     Result GetParameter(Audio::EventInstance instance, std::string_view name, float& value) const;
     Result SetVolume(Audio::EventInstance instance, float volume);
     Result SetPosition(Audio::EventInstance instance, Vec3 position);
@@ -92,6 +92,7 @@ private:
     const Source* Find(SourceId id) const;
     float EffectiveBusVolume(std::string_view path) const;
     float ParameterValue(const Instance& instance, const std::string& name) const;
+    void SeekParameters(Instance& instance, float delta);
 
     void Update();
     void StartPending(double until);

@@ -97,4 +97,7 @@ private:
     std::shared_ptr<Listeners> listeners_;
 };
 
+/// An event with one bool, as content wires it: `"OnChange": [{"target": "../Door", "call": "Toggle.Set"}]`.
+using BoolEvent = Event<bool>;
+
 } // namespace Velmora

@@ -5,6 +5,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Log.h"
 
+#include <string_view>
+
 // Node graphs: named nodes whose ports are linked, written in content like this:
 //
 //     { "type": "CommandGraph",
@@ -81,6 +83,18 @@ private:
 class InputPort : public GraphPort {
 public:
     using GraphPort::GraphPort;
+};
+
+/// The sub-category under which a node type is listed in graph menus. A node type names its own:
+///
+///     static constexpr NodeSubcategory subcategory{"Player"};
+class NodeSubcategory {
+public:
+    constexpr explicit NodeSubcategory(std::string_view name) : name_(name) {}
+    constexpr std::string_view GetName() const { return name_; }
+
+private:
+    std::string_view name_;
 };
 
 /// Base of the nodes that the game's graphs are made of. Hold nodes as `T*`: their graph owns them.

@@ -37,7 +37,7 @@ class PlayerHasControlTrigger : public MonoBehaviour {
 public:
     Event<> HasControlEvent;
     Event<> HasNoControlEvent;
-    Event<bool> OnChange;
+    BoolEvent OnChange;
 
 private:
     VELMORA_DESCRIBED;
@@ -55,7 +55,7 @@ class DialogueActiveTrigger : public MonoBehaviour {
 public:
     Event<> DialogueStarted;
     Event<> DialogueFinished;
-    Event<bool> OnChange;
+    BoolEvent OnChange;
     bool mustLockPlayer = false;
 
 private:

@@ -9,6 +9,8 @@ class PlayerActionSetGraph;
 /// True while the action set is unlocked for the session's player.
 class ActionUnlockedNode : public Common::BooleanNode {
 public:
+    static constexpr NodeSubcategory subcategory{"Player"};
+
     const PlayerActionSetGraph* action = nullptr;
 
     bool GetValue() const override;

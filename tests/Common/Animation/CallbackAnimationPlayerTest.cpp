@@ -128,11 +128,14 @@ TEST_F(CallbackAnimationPlayerTest, AQueueCyclesItsClips) {
         R"({"name": "Banner", "components": {"AnimationQueuePlayable": {"clips": ["anims/b", "anims/a"]}}})");
     Step(2);
     EXPECT_EQ(Logged("New Clip!"), 1);
+    ASSERT_TRUE(queue->playQueue);
+    EXPECT_EQ(queue->playQueue->CurrentIndex(), 0);
     Advance(0.6);
     EXPECT_EQ(Logged("New Clip!"), 2);
+    EXPECT_EQ(queue->playQueue->CurrentIndex(), 1);
     Advance(1.0);
     EXPECT_EQ(Logged("New Clip!"), 3);
-    (void)queue;
+    EXPECT_EQ(queue->playQueue->CurrentIndex(), 0) << "round to the first again";
 }
 
 } // namespace

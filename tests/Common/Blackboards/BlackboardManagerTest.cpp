@@ -266,5 +266,20 @@ TEST_F(BlackboardManagerTest, ASceneObjectCannotBeSaved) {
     EXPECT_THROW(SaveGameBoard(), InvalidOperationError);
 }
 
+TEST_F(BlackboardManagerTest, ContentIsHeldByPointerReadByItsClassAndNeverSaved) {
+    const Ref<BlackboardManager> store = BlackboardManager::Instance();
+    const FlagVariable* flag = AddAsset<FlagVariable>("bb-test/flag", R"({"type": "FlagVariable", "_id": "bb-flag"})");
+    store->SetValue("held", flag, BlackboardScope::System);
+    store->SetValue("empty", static_cast<const FlagVariable*>(nullptr), BlackboardScope::System);
+    EXPECT_EQ(store->GetValue<const FlagVariable*>("held"), flag);
+    EXPECT_EQ(store->GetValue<const BlackboardVariable*>("held"), flag) << "read as a base";
+    EXPECT_THROW(store->GetValue<const IntegerVariable*>("held"), InvalidCastError);
+    EXPECT_EQ(store->GetValue<const FlagVariable*>("empty"), nullptr) << "null is none";
+    EXPECT_THROW(store->GetValue<int>("held"), InvalidCastError);
+
+    store->SetValue("held", flag, BlackboardScope::Game);
+    EXPECT_THROW(SaveGameBoard(), InvalidOperationError);
+}
+
 } // namespace
 } // namespace Velmora

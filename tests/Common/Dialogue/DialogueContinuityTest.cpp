@@ -198,7 +198,10 @@ TEST_F(DialogueContinuityTest, AQuestStartedByAnActionCausesExactlyOneMorePass) 
 
 TEST_F(DialogueContinuityTest, AStepWithoutItsSetupIsReportedWhenTheGraphLoads) {
     ExpectError("Initialization Error on empty in Continuity Director");
+    EXPECT_EQ(ContinuityStepNodeBase::StepColor(), Color::FromHex(ContinuityStepNodeBase::DefaultStepColor));
     Director(Start("start", "empty", 0) + R"(, "empty": {"type": "DialogueContinuityStepNode"})");
+    EXPECT_EQ(ContinuityStepNodeBase::StepColor(), Color::FromHex(ContinuityStepNodeBase::ErrorStepColor))
+        << "graph views tint the steps";
 }
 
 } // namespace

@@ -100,6 +100,7 @@ TEST_F(DialogueUtilitiesTest, OptionsSkipTheUnavailableKeepTheirIndexesAndWaitBe
     Step();
     ASSERT_EQ(Scenes::FindAll<DialogueOptionsPopup>().size(), 1u);
     EXPECT_EQ(Options()->follow->target, kirsa->Mouth()) << "over the player";
+    EXPECT_EQ(Box().CurrentState(), DialogueBox::State::Closed) << "no empty line box stands over the options";
     const std::vector<Ref<Button>> buttons = Buttons();
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[1]->GetObject().GetComponentInChildren<Text>()->GetText(), "Ember");

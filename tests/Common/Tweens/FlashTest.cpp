@@ -5,7 +5,9 @@
 #include "Common/Tweens/FlashFade.h"
 #include "Common/Tweens/LightTweens.h"
 #include "Common/Tweens/SpriteTweens.h"
+#include "Common/Utils/CameraCulling.h"
 #include "Engine/Rendering/Light2D.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 
 namespace Velmora {
@@ -166,6 +168,19 @@ TEST_F(FlashTest, ABreathingLightHoldsStillWhileDisabled) {
     EXPECT_LE(light->intensity, 2 + 1e-4f);
     breath->BuildDisabler();
     EXPECT_EQ(Logged("Did not find a renderer to attach a disabler"), 1);
+}
+
+TEST_F(FlashTest, ABreathingLightUnderARendererIsToggledWithItsVisibilityOnce) {
+    const Ref<SceneObject> lamp = Spawn(R"({"name": "Lamp", "components": {"SpriteRenderer": {}}, "children": [
+        {"name": "Glow", "components": {"Light2D": {"intensity": 1}, "LightOscillate": {}}}]})");
+    const Ref<LightOscillate> breath = lamp->Find("Glow")->GetComponent<LightOscillate>();
+    const Ref<DisableWhenNotRendered> disabler = lamp->GetComponent<DisableWhenNotRendered>();
+    ASSERT_TRUE(disabler) << "added to the renderer's object when it wakes";
+    EXPECT_EQ(disabler->visibilityRenderer, lamp->GetComponent<Renderer>());
+    breath->BuildDisabler();
+    ASSERT_EQ(disabler->toggleBehaviours.size(), 1u) << "listed once";
+    Step();
+    EXPECT_EQ(breath->IsEnabled(), lamp->GetComponent<Renderer>()->IsVisible());
 }
 
 } // namespace

@@ -23,7 +23,7 @@ public:
 
     bool holdInClips = false;
 
-    std::shared_ptr<TrackMixer> CreateMixer(TimelinePlayer&, Object*) const override {
+    std::shared_ptr<TrackMixer> CreateTrackMixer(TimelinePlayer&, Object*, int) const override {
         ++log.mixers;
         return std::make_shared<Mixer>(holdInClips);
     }

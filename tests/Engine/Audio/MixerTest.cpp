@@ -60,7 +60,8 @@ public:
                  "layers": [{"clip": "sounds/long.wav", "loop": true}]},
                 {"path": "event:/Blip", "bus": "bus:/SFX", "layers": [{"clip": "sounds/tone.wav"}]},
                 {"path": "event:/Layered", "bus": "bus:/SFX",
-                 "parameters": [{"name": "Mix", "minimum": 0, "maximum": 1}],
+                 "parameters": [{"name": "Mix", "minimum": 0, "maximum": 1},
+                                {"name": "Gust", "minimum": 0, "maximum": 4, "seekSpeed": 2}],
                  "layers": [{"clip": "sounds/long.wav", "loop": true, "parameter": "Mix",
                              "volumeByParameter": [[0, 0], [1, 1]]}]},
                 {"path": "event:/Far", "bus": "bus:/SFX", "spatial": true, "minDistance": 1, "maxDistance": 10,
@@ -155,6 +156,26 @@ TEST_F(AudioTest, ParametersAreFoundByNameAndKeptInRange) {
     EXPECT_EQ(Audio::GetGlobalParameter("Location", value), Result::Ok);
     EXPECT_EQ(value, 3);
     EXPECT_EQ(Audio::SetGlobalParameter("Nothing", 1), Result::NotFound);
+}
+
+TEST_F(AudioTest, AParameterWithASeekSpeedMovesTowardsItsValueUnlessToldToJump) {
+    const Audio::EventInstance wind = Started("event:/Layered");
+    const auto gust = [&] {
+        float value = -1;
+        EXPECT_EQ(wind.GetParameter("Gust", value), Result::Ok);
+        return value;
+    };
+    EXPECT_EQ(wind.SetParameter("Gust", 3), Result::Ok);
+    EXPECT_EQ(gust(), 0) << "nothing moves before the next frame";
+    Advance(0.5);
+    EXPECT_NEAR(gust(), 1, 0.05f) << "two a second";
+    Advance(2);
+    EXPECT_EQ(gust(), 3) << "it stops at the value";
+    wind.SetParameter("Gust", 9, true);
+    EXPECT_EQ(gust(), 4) << "at once, still in range";
+    wind.SetParameter("Gust", 0);
+    Advance(0.5);
+    EXPECT_NEAR(gust(), 3, 0.05f) << "down as well as up";
 }
 
 TEST_F(AudioTest, TheMixIsHeardOnlyWhereVolumesAllowIt) {

@@ -2,10 +2,14 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Dialogue/DialogueTestSupport.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
+#include "Common/ItemSystem/Economy/Shop/ShopPresets.h"
+#include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
 #include "Generated/VelmoraInput.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
@@ -14,6 +18,7 @@
 #include "VelmoraGame/UI/FadeOutOverlay.h"
 #include "VelmoraGame/UI/StoryPictures/StoryPicture.h"
 #include "VelmoraGame/UI/StoryPictures/StoryPicturePopup.h"
+#include "VelmoraGame/UI/Shops/ShopScreens.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
@@ -79,7 +84,6 @@ Leaving.
 <<become_bannai false>>
 <<trigger_quest_advance errand s0>>
 <<fast_travel_popup_open>>
-<<open_shop stall>>
 <<SetCorruption 2>>
 if quest_complete("errand") or quest_active("errand") or quest_step_active("errand", "s0") or quest_step_complete("errand", "s0") or not fast_travel_has_target() or rogue_challenge_level() > 0 or rogue_max_defeated_challenge_level() > 0
     Wrong.
@@ -90,6 +94,18 @@ Bye.
 === Travel
 <<fast_travel_popup_open>>
 Flying.
+=== Shop
+<<open_shop meadow-stall>>
+Come again.
+=== NoShop
+<<open_shop stall>>
+Closed today.
+=== Station
+if fast_travel_local_unlock_possible()
+    <<fast_travel_perform_unlock_local>>
+    Paid.
+else
+    Short.
 )";
 
 class VelmoraDialogueCommandsTest : public DialogueTest {
@@ -288,6 +304,65 @@ TEST_F(VelmoraDialogueCommandsTest, TheTitleCommandWaitsForTheEndOfTheChat) {
     FinishChat();
     Step(2);
     EXPECT_EQ(Logged("Starting Scene Change"), 1);
+}
+
+TEST_F(VelmoraDialogueCommandsTest, TheShopCommandHoldsTheScriptUntilItsPopupClosesAndAnUnknownShopOpensNone) {
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    Manager()->StartChat("Shop");
+    Ref<ShopPopup> popup;
+    for (int frame = 0; frame < 60 && !popup; ++frame, Step())
+        popup = Scenes::FindFirst<ShopPopup>(Inactive::Include);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->panel->shopAsset, Content::Load<Common::ShopAsset>("economy/shops/meadow-stall"));
+    Step(30);
+    EXPECT_FALSE(StepOver()) << "the line waits for the shop";
+    popup->Close();
+    for (int frame = 0; frame < 120 && !StepOver(); ++frame)
+        Step();
+    EXPECT_EQ(Shown(), "Come again.");
+    FinishChat();
+
+    ExpectError("The key \"stall\" is missing");
+    RunThrough("NoShop");
+    EXPECT_EQ(Shown(), "Closed today.") << "the script goes on";
+    EXPECT_FALSE(Scenes::FindFirst<ShopPopup>(Inactive::Include));
+    FinishChat();
+}
+
+TEST_F(VelmoraDialogueCommandsTest, AShopOutsideAPlaySessionIsAnErrorThatLeavesTheScriptRunning) {
+    // No game mode was chosen, so the session could not build its economy.
+    ExpectError("Game Mode not selected");
+    ExpectError("The session has no economy");
+    RunThrough("Shop");
+    EXPECT_EQ(Shown(), "Come again.");
+    EXPECT_FALSE(Scenes::FindFirst<ShopPopup>(Inactive::Include));
+    FinishChat();
+}
+
+TEST_F(VelmoraDialogueCommandsTest, AStationIsUnlockedOnlyWhenTheCoinsReachItsPriceAndThenCostsThem) {
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    AddFile("scenes/grove.json", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
+        "components": {"Camera": {}}}]})");
+    Scenes::Load("grove");
+    Step();
+    VelmoraMapProgressFastTravel& fastTravel = VelmoraGameStateManager::Instance()->MapProgress().fastTravel();
+    Common::Wallet& coins = VelmoraGameStateManager::Instance()->Economy().VarodiWallet();
+    const int price = fastTravel.GetSceneInfo("grove").UnlockPrice();
+    ASSERT_GT(price, 0);
+    coins.Gain(price - 1);
+
+    RunThrough("Station");
+    EXPECT_EQ(Shown(), "Short.");
+    EXPECT_FALSE(fastTravel.IsSceneUnlocked("grove"));
+    EXPECT_EQ(coins.Balance(), price - 1);
+    FinishChat();
+
+    coins.Gain(1);
+    RunThrough("Station");
+    EXPECT_EQ(Shown(), "Paid.");
+    EXPECT_TRUE(fastTravel.IsSceneUnlocked("grove"));
+    EXPECT_EQ(coins.Balance(), 0);
+    FinishChat();
 }
 
 } // namespace

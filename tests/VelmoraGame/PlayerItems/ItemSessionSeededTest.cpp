@@ -227,7 +227,7 @@ TEST_F(ItemSessionSeededTest, SaveLoadAndSaveAgainKeepEveryRecordAndUnequippingR
         EXPECT_EQ(Session().Trinkets().UsedSlots(), 0);
         EXPECT_EQ(Session().Specials().SelectedSpecial(), nullptr);
         const auto* selected = Content::Load<PlayerActionNodeVariable>("player/actions/equipped-special");
-        EXPECT_EQ(selected->Value(), selected->defaultValue);
+        EXPECT_EQ(selected->Value(), nullptr) << "nothing selected, as when the session began";
 
         // The next seed starts from an empty slot.
         Basics::MonoSingletonBase::ResetsSession();

@@ -16,8 +16,8 @@ struct SpecialsWardrobeTest : GameTest {
     Common::Inventory inventory{"specials"};
     SpecialAttackActionNode dashAction, burstAction, waveAction;
     SpecialAttackItem dash, burst, wave;
-    PlayerActionNodeVariable* selected =
-        AddAsset<PlayerActionNodeVariable>("vars/sw-selected", R"({"type": "PlayerActionNodeVariable"})");
+    PlayerActionNodeVariable* selected = AddAsset<PlayerActionNodeVariable>(
+        "vars/sw-selected", R"({"type": "PlayerActionNodeVariable", "_id": "sw-selected", "scope": "System"})");
     Common::IntegerVariable* unlocked = AddAsset<Common::IntegerVariable>(
         "vars/sw-unlocked", R"({"type": "IntegerVariable", "_id": "sw-unlocked", "scope": "Game"})");
     Common::FlagVariable* hasSpecials =

@@ -11,6 +11,7 @@
 #include "Common/Quests/QuestAsset.h"
 #include "Common/Quests/QuestRunner.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Core/SceneObject.h"
 #include "RilletTools/Interactables/MonoToggle.h"
 
@@ -55,9 +56,25 @@ Ref<DialogueCharacter> RequireCharacter(const std::string& id) {
 
 // Steps.
 
+namespace {
+EngineLocal<std::optional<Color>> stepColor;
+
+Color Tint(std::string_view hex) {
+    return *Color::FromHex(hex);
+}
+} // namespace
+
+Color ContinuityStepNodeBase::StepColor() {
+    return stepColor->value_or(Tint(DefaultStepColor));
+}
+
 void ContinuityStepNodeBase::Init() {
-    if (!VerifyNodeSetup())
+    if (!stepColor->has_value())
+        *stepColor = Tint(DefaultStepColor);
+    if (!VerifyNodeSetup()) {
         HvxDebugging::LogError("Initialization Error on " + Name() + " in Continuity Director", this);
+        *stepColor = Tint(ErrorStepColor);
+    }
     firedCleanup = false;
 }
 

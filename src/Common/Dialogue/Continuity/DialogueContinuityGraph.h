@@ -47,9 +47,17 @@ public:
     OutputPort nextNode{std::string(ContinuityStepLink)};
     OutputPort stopActions{std::string(ContinuityActionLink)};
     OutputPort continueActions{std::string(ContinuityActionLink)};
+    static constexpr std::string_view DefaultStepColor = "#5a7f63";
+    static constexpr std::string_view ErrorStepColor = "#a8423a";
+
     /// Its continue actions have run since the graph loaded.
     bool firedCleanup = false;
+    /// Graph views show it in the step tint whatever its state.
     bool colorOverride = false;
+
+    /// The tint that graph views give every step node: DefaultStepColor once a step has loaded, ErrorStepColor
+    /// from the first step that failed its set-up on.
+    static Color StepColor();
 
     virtual bool VerifyNodeSetup() const { return true; }
     virtual bool VerifyCondition(const ContinuityPath& path) const = 0;

@@ -1,5 +1,6 @@
 #include "Common/UI/Widgets/Labels.h"
 
+#include "Common/SceneStructure/MonoScene.h"
 #include "Common/StatVariables/StatVariable.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Common/UI/Widgets/ValueDisplay.h"
@@ -8,6 +9,8 @@
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
 namespace Velmora::Common {
 
@@ -38,8 +41,10 @@ void StatLabel::OnDestroy() {
 }
 
 Ref<StatsHolder> PlayerStatLabel::FindStatsHolder() {
-    // TODO(player): the stats holder of the body of the current scene's PlayerCharacter scene component.
-    return {};
+    const Ref<Game::PlayerCharacter> player = GetSceneComponent<Game::PlayerCharacter>();
+    if (!player || !player->Body())
+        return {};
+    return player->Body()->stats;
 }
 
 void GenericLabelSet::Refresh(const INamedMembers& item) {

@@ -5,9 +5,12 @@
 #include "Common/Dialogue/DialogueManager.h"
 #include "Common/Floors2D/StairsWalker.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
+#include "Common/ItemSystem/Economy/Shop/ShopPresets.h"
+#include "Common/ItemSystem/Wallet.h"
 #include "Common/Quests/QuestRunner.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
+#include "Common/UI/PopupManager.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Dialogue/DialogueRunner.h"
@@ -15,6 +18,7 @@
 #include "Generated/VelmoraInput.h"
 #include "VelmoraGame/Audio/MusicManager.h"
 #include "VelmoraGame/Audio/UniqueSoundLoopPlayer.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
@@ -26,6 +30,7 @@
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
 #include "VelmoraGame/UI/StoryPictures/StoryPicturePopup.h"
+#include "VelmoraGame/UI/Shops/ShopScreens.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
@@ -263,10 +268,13 @@ Routine C::FadeInInstant() {
 }
 
 Routine C::OpenShop(std::string id) {
-    // TODO(shops): spawn the shop popup, set it up with the preset of the economy's shop `id` when that is a shop
-    // asset, and wait until it has closed.
-    Log::Warning("There is no shop popup to open the shop \"{}\"", id);
-    co_return;
+    // The shop first: an unknown id then leaves no popup behind.
+    const Common::ShopInstance& shop = VelmoraEconomy::Instance().GetShop(id);
+    const Ref<ShopPopup> popup = Common::PopupManager::Instance()->SpawnPopup<ShopPopup>();
+    popup->Setup(dynamic_cast<const Common::ShopAsset*>(&shop.Preset()));
+    Mark closed;
+    popup->Closed.Subscribe(closed.Setter());
+    co_await WaitFor(closed);
 }
 
 void C::ShowVarodi() {
@@ -284,7 +292,7 @@ void C::TriggerStepAdvance(std::string questId, std::string questStepId) {
 void C::FastTravelPerformUnlock() {
     VelmoraMapProgressFastTravel& fastTravel = FastTravel();
     const std::string scene = fastTravel.ActiveSceneId();
-    // TODO(economy): spend fastTravel.GetSceneInfo(scene).UnlockPrice() from the coin wallet first.
+    VelmoraEconomy::Instance().VarodiWallet().Spend(fastTravel.GetSceneInfo(scene).UnlockPrice());
     fastTravel.UnlockFor(scene);
 }
 
@@ -390,8 +398,7 @@ int C::FasTravelLocalUnlockCost() {
 }
 
 bool C::FasTravelLocalUnlockPossible() {
-    // TODO(economy): whether the coin wallet can spend FasTravelLocalUnlockCost().
-    return FasTravelLocalUnlockCost() <= 0;
+    return VelmoraEconomy::Instance().VarodiWallet().CanSpend(FasTravelLocalUnlockCost());
 }
 
 // The game's words, in this order, after the common library's.

@@ -1,5 +1,6 @@
 #include "VelmoraGame/UI/Hud/ItemIndicators.h"
 
+#include "Common/Blackboards/BlackboardManager.h"
 #include "Common/Buffs/BuffHolder.h"
 #include "Common/Buffs/BuffInstance.h"
 #include "Common/SceneStructure/MonoScene.h"
@@ -10,7 +11,6 @@
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Graphic.h"
 #include "VelmoraGame/PlayerItems/ITeaSlot.h"
-#include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
 #include "VelmoraGame/PlayerItems/TeaWardrobe.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ActionNodes.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
@@ -70,20 +70,15 @@ void ConsumableIndicator::OnDestroy() {
 }
 
 void SelectedSpecialIndicator::Start() {
-    // A scene played without a session has no specials to show.
-    if (!VelmoraGameStateManager::HasInstance()) {
-        Display(nullptr);
-        fullySetup_ = true;
-        return;
-    }
-    specials_ = VelmoraGameStateManager::Instance()->Specials();
-    specials_->SelectionChanged.Subscribe(this, &SelectedSpecialIndicator::OnSelectionChanged);
+    blackboard_ = Common::BlackboardManager::Instance();
+    if (selectionVariable)
+        blackboard_->AddListener(*selectionVariable, {this, &SelectedSpecialIndicator::OnSelectionChanged});
     Display(selectionVariable ? selectionVariable->Value() : nullptr);
     fullySetup_ = true;
 }
 
-void SelectedSpecialIndicator::OnSelectionChanged(const SpecialAttackItem*) {
-    Display(selectionVariable ? selectionVariable->Value() : nullptr);
+void SelectedSpecialIndicator::OnSelectionChanged(const Common::BlackboardValue& value) {
+    Display(value.As<PlayerActionNodeBase*>());
 }
 
 void SelectedSpecialIndicator::Display(const PlayerActionNodeBase* node) {
@@ -98,8 +93,8 @@ void SelectedSpecialIndicator::Display(const PlayerActionNodeBase* node) {
 }
 
 void SelectedSpecialIndicator::OnDestroy() {
-    if (specials_)
-        specials_->SelectionChanged.Unsubscribe(this, &SelectedSpecialIndicator::OnSelectionChanged);
+    if (blackboard_ && selectionVariable)
+        blackboard_->RemoveListener(*selectionVariable, {this, &SelectedSpecialIndicator::OnSelectionChanged});
 }
 
 void PlayerBuffsUIPanel::Start() {

@@ -9,16 +9,16 @@ class UiImage;
 } // namespace Velmora
 
 namespace Velmora::Common {
+class BlackboardManager;
+class BlackboardValue;
 class BuffHolder;
-}
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
 class ITeaSlot;
 class PlayerActionNodeBase;
 class PlayerActionNodeVariable;
-class SpecialAttackItem;
-class SpecialsWardrobe;
 class TeaWardrobe;
 
 /// The active tea gourd: its tea's icon and its doses. A switch to another gourd raises `SwitchedEvent`; the first
@@ -58,12 +58,10 @@ private:
 
     void Start() override;
     void OnDestroy() override;
-    void OnSelectionChanged(const SpecialAttackItem* special);
+    void OnSelectionChanged(const Common::BlackboardValue& value);
     void Display(const PlayerActionNodeBase* node);
 
-    // TODO(specials): listen on the blackboard by the variable's id once the store holds node values; until then
-    // the wardrobe that writes the variable announces each change.
-    Ref<SpecialsWardrobe> specials_;
+    Ref<Common::BlackboardManager> blackboard_;
     bool fullySetup_ = false;
 };
 

@@ -14,6 +14,7 @@ void PurchaseConfirmPopup::Setup(const Common::IItemStockEntry& entry, Common::P
     localizedItem_ = Common::LocalizeStockItem(entry);
     wallet_ = &entry.GetWallet();
     amount_ = 1;
+    confirmed_ = false;
     // Limited shop entries and every skill-tree entry are bought one at a time.
     fixedAmount_ = entry.IsLimited();
     if (amountPanel)
@@ -86,6 +87,9 @@ void PurchaseConfirmPopup::TryDecrease() {
 }
 
 void PurchaseConfirmPopup::Confirm() {
+    // Submit over the selected Buy button confirms twice in one press; the purchase happens once.
+    if (std::exchange(confirmed_, true))
+        return;
     onConfirm.Invoke();
     Answer(true);
     Close();

@@ -59,6 +59,8 @@ private:
     void Refresh();
     void OnChangeAmountInput(const ActionContext& context);
     void OnConfirmInput(const ActionContext& context);
+
+    bool confirmed_ = false;
     void Answer(bool success);
 
     const Common::IItemStockEntry* entry_ = nullptr;

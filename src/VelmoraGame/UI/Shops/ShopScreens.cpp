@@ -24,8 +24,8 @@ void GenericShopPanel::SetShop(std::string shopId) {
     mode = Mode::ID;
 }
 
-void GenericShopPanel::SetShop(const Common::ShopAsset& asset) {
-    shopAsset = &asset;
+void GenericShopPanel::SetShop(const Common::ShopAsset* asset) {
+    shopAsset = asset;
     mode = Mode::Asset;
 }
 
@@ -68,7 +68,7 @@ void SkillTreePanel::TryPurchase(const Common::SkillTreeEntryNode& entry, Common
     AskWithPopup(purchasePopupEnabled, entry, std::move(callback));
 }
 
-void ShopPopup::Setup(const Common::ShopAsset& shopAsset) {
+void ShopPopup::Setup(const Common::ShopAsset* shopAsset) {
     panel->SetShop(shopAsset);
 }
 
@@ -83,7 +83,7 @@ void ShopByAssetInspectable::Fire() {
 void ShopByAssetInspectable::OnInspect(Callback<> finished) {
     callback_ = std::move(finished);
     const Ref<ShopPopup> popup = Common::PopupManager::Instance()->SpawnPopup<ShopPopup>();
-    popup->Setup(*shop);
+    popup->Setup(shop);
     popup->Closed.Subscribe(this, &ShopByAssetInspectable::OnPopupClosed);
 }
 

@@ -25,7 +25,7 @@ public:
 
     // Each is for before the panel starts.
     void SetShop(std::string shopId);
-    void SetShop(const Common::ShopAsset& asset);
+    void SetShop(const Common::ShopAsset* asset);
     void SetShop(Common::IShopInstance& instance);
 
     void TryPurchase(const Common::ShopEntry& entry, Common::PurchaseCallback callback) override;
@@ -62,7 +62,8 @@ class ShopPopup final : public Common::Popup {
 public:
     Ref<GenericShopPanel> panel;
 
-    void Setup(const Common::ShopAsset& shopAsset);
+    /// With no asset the panel has no shop, and says so when it opens.
+    void Setup(const Common::ShopAsset* shopAsset);
     void Setup(Common::IShopInstance& instance);
 
 private:

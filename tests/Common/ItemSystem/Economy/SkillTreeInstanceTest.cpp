@@ -1,5 +1,7 @@
 #include "Support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
 #include "Common/ItemSystem/Economy/SkillTree/SkillTreeInstance.h"
@@ -112,6 +114,16 @@ TEST_F(SkillTreeInstanceTest, TheUnlockConditionOpensTheTreeAndATreeWithoutOneIs
     EXPECT_TRUE(bare.CheckUnlocked());
     EXPECT_TRUE(bare.Cleared()) << "nothing to buy";
     EXPECT_TRUE(done->IsUp());
+}
+
+TEST_F(SkillTreeInstanceTest, AnEntryOutsideEveryTreeNamesItsItemInTheError) {
+    Tree();
+    try {
+        (void)Node("root").GetWallet();
+        FAIL() << "no tree registered the node";
+    } catch (const MissingKeyError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("#root (Skill Tree Node - root)"));
+    }
 }
 
 } // namespace

@@ -142,7 +142,8 @@ TEST_F(PlayerActionsControllerTest, AKnockbackDropsTheCombo) {
 class ActionLinksTest : public ActionGraphTest {
 protected:
     ActionLinksTest() {
-        AddFile("actions/equipped.json", R"({"type": "PlayerActionNodeVariable"})");
+        AddFile("actions/equipped.json",
+                R"({"type": "PlayerActionNodeVariable", "_id": "equipped", "scope": "System"})");
         technique_ = &Graph("technique", R"(
             "root": {"type": "PlayerActionRootNode"},
             "spin": {"type": "SimplePlayerActionNode", "inputTrigger": {"command": "Special"}, "result": "r"},

@@ -1,6 +1,10 @@
 #include "Support/GameTest.h"
 
+#include "Common/Blackboards/BlackboardManager.h"
 #include "Common/SceneStructure/MonoScene.h"
+#include "Common/StatVariables/StatModifier.h"
+#include "Common/StatVariables/StatsHolder.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Text/Text.h"
@@ -12,6 +16,7 @@
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/ITeaSlot.h"
 #include "VelmoraGame/PlayerItems/TeaWardrobe.h"
+#include "VelmoraGame/PlayerLogic/PlayerActions/Nodes/ActionNodes.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/UI/Hud/EnergySegments.h"
@@ -282,6 +287,52 @@ TEST_F(HudMetersTest, TheGourdIndicatorFollowsTheActiveSlotAndAnnouncesOnlyLater
     teas.SetSlot(0);
     teas.FillSlotWithoutSpending(1, 1);
     EXPECT_EQ(switched, 1) << "a destroyed indicator hears nothing";
+}
+
+TEST_F(HudMetersTest, APlayerStatLabelReadsTheBodyOfTheScenesPlayerFromAnywhere) {
+    Common::StatsHolder& stats = *player->Body()->stats;
+    stats.CreateStat("hud-test-luck", 3);
+    const Ref<Text> label = Spawn<Text>(R"({"name": "Luck", "components": {"RectTransform": {}, "Text": {},
+        "PlayerStatLabel": {"statId": "hud-test-luck", "text": ":Text"}}})",
+                                        hud);
+    Step();
+    EXPECT_EQ(label->GetText(), "3");
+    stats.AddModifier("hud-test-luck", "charm", Common::StatModifier::Additive(2));
+    EXPECT_EQ(label->GetText(), "5");
+}
+
+TEST_F(HudMetersTest, TheSpecialIndicatorFollowsTheSelectionOnTheBlackboard) {
+    AddFile("hud-test/specials.json", R"({"type": "PlayerActionSetGraph", "_id": "hud-test-specials", "nodes": {
+        "dash": {"type": "SpecialAttackActionNode", "sprite": "sprites/ui/kit#pip-filled"},
+        "wave": {"type": "SpecialAttackActionNode", "sprite": "sprites/ui/kit#pip-empty"}}})");
+    auto* const graph = Content::Load<PlayerActionSetGraph>("hud-test/specials");
+    auto* const dash = dynamic_cast<PlayerActionNodeBase*>(graph->FindNode("dash"));
+    auto* const wave = dynamic_cast<PlayerActionNodeBase*>(graph->FindNode("wave"));
+    const auto* const selected = AddAsset<PlayerActionNodeVariable>(
+        "hud-test/selected", R"({"type": "PlayerActionNodeVariable", "_id": "hud-test-selected", "scope": "System"})");
+    selected->SetValue(dash);
+    const Ref<SelectedSpecialIndicator> indicator = Spawn<SelectedSpecialIndicator>(R"({"name": "Special",
+        "components": {"RectTransform": {}, "UiImage": {},
+            "SelectedSpecialIndicator": {"img": ":UiImage", "selectionVariable": "hud-test/selected"}}})",
+                                                                                    hud);
+    int switched = 0;
+    indicator->SwitchedEvent.Subscribe(owner, [&] { ++switched; });
+    Step();
+    EXPECT_EQ(indicator->img->sprite, dynamic_cast<SpecialAttackActionNode*>(dash)->sprite);
+    EXPECT_EQ(switched, 0) << "the first display is no switch";
+
+    // Any writer of the entry is heard, not only the wardrobe.
+    Common::BlackboardManager::Instance()->SetValue("hud-test-selected", wave, Common::BlackboardScope::System);
+    EXPECT_EQ(indicator->img->sprite, dynamic_cast<SpecialAttackActionNode*>(wave)->sprite);
+    EXPECT_EQ(switched, 1);
+    selected->SetValue(nullptr);
+    EXPECT_FALSE(indicator->img->IsEnabled()) << "nothing equipped";
+    EXPECT_EQ(switched, 2);
+
+    indicator->GetObject().Destroy();
+    Step();
+    selected->SetValue(dash);
+    EXPECT_EQ(switched, 2) << "a destroyed indicator hears nothing";
 }
 
 } // namespace

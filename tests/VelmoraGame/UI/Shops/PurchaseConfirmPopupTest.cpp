@@ -5,8 +5,10 @@
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/Wallet.h"
 #include "Engine/Content/Content.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Selectable.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/UI/Shops/PurchaseConfirmPopup.h"
 
@@ -94,6 +96,30 @@ TEST_F(PurchaseConfirmPopupTest, ClosingWithoutConfirmingAnswersFailureOnce) {
     Step();
     EXPECT_EQ(answers.size(), 2u) << "a popup closed unanswered answers failure";
     EXPECT_FALSE(answers[1].first);
+}
+
+TEST_F(PurchaseConfirmPopupTest, TheTouchButtonsChangeTheAmountAndBuyOnceEvenWithSubmitOnTop) {
+    wallets.GetWalletFor(*coins).Gain(35);
+    const Ref<PurchaseConfirmPopup> popup = Open(1);
+    const auto press = [](const Ref<PurchaseConfirmPopup>& on, const char* path) {
+        on->GetObject().Find(path)->GetComponent<Button>()->Press();
+    };
+    int confirmed = 0;
+    popup->onConfirm.Subscribe(owner, [&] { ++confirmed; });
+    press(popup, "Panel/Amount/More");
+    press(popup, "Panel/Amount/More");
+    press(popup, "Panel/Amount/Less");
+    EXPECT_EQ(popup->Amount(), 2);
+    press(popup, "Panel/Buy");
+    popup->Confirm();
+    Step();
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, int>>{{true, 2}}));
+    EXPECT_EQ(confirmed, 1);
+
+    press(Open(1), "Panel/Back");
+    Step();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[1].first) << "back answers failure";
 }
 
 } // namespace

@@ -10,8 +10,18 @@
 
 namespace Velmora::Common {
 
+namespace {
+constexpr const char* TitlePrefix = "Skill Tree Node - ";
+} // namespace
+
 std::string SkillTreeEntryNode::DisplayName() const {
     return item->displayName;
+}
+
+std::string SkillTreeEntryNode::LogName() const {
+    if (!item)
+        return GraphNode::LogName();
+    return GraphNode::LogName() + " (" + TitlePrefix + item->displayName + ")";
 }
 
 std::string SkillTreeEntryNode::Description() const {
@@ -31,7 +41,7 @@ Sprite* SkillTreeEntryNode::IconSprite() const {
 
 Wallet& SkillTreeEntryNode::GetWallet() const {
     if (!skillTree)
-        throw MissingKeyError("Skill tree entry {} is in no tree of this session", Name());
+        throw MissingKeyError("Skill tree entry {} is in no tree of this session", LogName());
     return skillTree->GetWalletFor(*this);
 }
 

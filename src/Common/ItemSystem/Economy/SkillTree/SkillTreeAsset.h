@@ -45,6 +45,8 @@ public:
 
     std::string DisplayName() const;
     std::string Description() const;
+    /// A node with an item is known by it in logs and errors: "Skill Tree Node - " and the item's display name.
+    std::string LogName() const override;
 
     const InventoryItemBase* Item() const override { return item; }
     /// The override, else the tree's default.

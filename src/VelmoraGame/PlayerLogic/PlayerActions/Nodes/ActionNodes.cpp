@@ -110,7 +110,11 @@ VELMORA_TYPE(ReferenceNodeLink, PlayerLinkNodeBase) {
     type.Field("target", &ReferenceNodeLink::target).Required();
 }
 
-VELMORA_TYPE(PlayerActionNodeVariable, Asset) {
+VELMORA_TYPE(PlayerActionNodeVariable::Check, Common::StatusCheckBase) {
+    type.Field("target", &PlayerActionNodeVariable::Check::target);
+}
+
+VELMORA_TYPE(PlayerActionNodeVariable, Common::BlackboardVariable) {
     type.Field("defaultValue", &PlayerActionNodeVariable::defaultValue);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Blackboards/BlackboardVariable.h"
 #include "Engine/Content/Asset.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 
@@ -98,21 +99,27 @@ private:
     std::unique_ptr<IsEnabledCondition> enabled_;
 };
 
-/// Names the action node that stands for something the player equips, such as the current special.
-class PlayerActionNodeVariable : public Asset {
+/// Passes while the variable holds `target`.
+struct PlayerActionNodeVariableCheck : Common::StatusCheck<PlayerActionNodeBase*> {
+    PlayerActionNodeBase* target = nullptr;
+    bool Perform(PlayerActionNodeBase* value) const override { return value == target; }
+};
+
+/// A blackboard variable that holds an action node standing for something the player equips, such as the current
+/// special. No save can hold a node, so it belongs on a board that is never saved.
+class PlayerActionNodeVariable
+    : public Common::BlackboardVariableOf<PlayerActionNodeVariableCheck, PlayerActionNodeBase*> {
 public:
-    /// What it holds until something is stored.
+    using Check = PlayerActionNodeVariableCheck;
+    /// What a read gives before anything was stored.
     PlayerActionNodeBase* defaultValue = nullptr;
 
-    // TODO(specials): keep the value on the blackboard once the store holds node values.
-    PlayerActionNodeBase* Value() const { return stored_ ? stored_ : defaultValue; }
-    void SetValue(PlayerActionNodeBase* node) const { stored_ = node; }
-    /// The status check: the stored node is `target`.
-    bool Holds(const PlayerActionNodeBase* target) const { return Value() == target; }
+    PlayerActionNodeBase* Value() const { return TypedValue(); }
+    void SetValue(PlayerActionNodeBase* node) const { SetTypedValue(node); }
+    bool IsSaveable() const override { return false; }
 
 private:
-    VELMORA_DESCRIBED;
-    mutable PlayerActionNodeBase* stored_ = nullptr;
+    PlayerActionNodeBase* TypedDefault() const override { return defaultValue; }
 };
 
 /// Stands for the node stored in a variable.
