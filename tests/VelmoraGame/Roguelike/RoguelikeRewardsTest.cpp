@@ -88,5 +88,20 @@ TEST_F(RoguelikeRewardsTest, AHealWithoutAPlayerStillCompletesAndCallsBack) {
     EXPECT_EQ(called, 1);
 }
 
+TEST_F(RoguelikeRewardsTest, TheUpgradeListShowsTheSkillsInTheOrderTheyWereGot) {
+    const auto* swift = Content::Load<InventoryItemBase>("items/skills/swift-step");
+    const auto* second = Content::Load<InventoryItemBase>("items/skills/second-wind");
+    Hold(second);
+    Hold(swift);
+    const Ref<RoguelikeUpgradeUIElsSpawner> list =
+        Spawn<RoguelikeUpgradeUIElsSpawner>(R"({"name": "List", "components": {"RoguelikeUpgradeUIElsSpawner": {
+            "template": "ui/kit/list-entry", "clearChildrenAtStart": false}}})");
+    Step();
+    ASSERT_EQ(list->GetItems().size(), 2u);
+    EXPECT_EQ(list->GetItems()[0].get(), second);
+    EXPECT_EQ(list->GetItems()[1].get(), swift);
+    EXPECT_EQ(list->Elements().size(), 2u);
+}
+
 } // namespace
 } // namespace Velmora::Game
