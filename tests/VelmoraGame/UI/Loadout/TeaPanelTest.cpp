@@ -1,4 +1,4 @@
-#include "Support/GameTest.h"
+#include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
 #include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Content.h"
@@ -8,7 +8,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Selection.h"
-#include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerItems/TeaWardrobe.h"
 #include "VelmoraGame/UI/Tea/TeaOverridePopup.h"
@@ -21,7 +20,7 @@ namespace {
 using namespace Game;
 
 /// A story session with the real tea page on a canvas; the page is built once `Open` has stepped.
-struct TeaPanelTest : GameTest {
+struct TeaPanelTest : ItemSessionTest {
     Ref<VelmoraGameStateManager> session;
     TeaItem* ember = Content::Load<TeaItem>("items/teas/ember");
     TeaItem* mint = Content::Load<TeaItem>("items/teas/mint");
@@ -29,14 +28,7 @@ struct TeaPanelTest : GameTest {
     int successes = 0;
     int failures = 0;
 
-    TeaPanelTest() {
-        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
-        persistence->SetGameMode(VelmoraGameMode::Regular);
-        persistence->SetActiveSaveSlotIndex(0);
-        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
-        session = VelmoraGameStateManager::Instance();
-        Step();
-    }
+    TeaPanelTest() { session = StartSession(); }
     TeaWardrobe& Teas() { return session->Teas(); }
     void GiveHerbs(const TeaItem& tea, int count) {
         session->Inventories().GetInventoryFor(*tea.herbItem).Add(*tea.herbItem, count);

@@ -1,4 +1,5 @@
 #include "Support/GameTest.h"
+#include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
 #include "Common/ObjectInspection/ObjectInspector.h"
 #include "Common/UI/Tabs/TabPanel.h"
@@ -8,7 +9,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
-#include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/Traversal/Checkpoint.h"
 #include "VelmoraGame/UI/CheckpointPopup.h"
 #include "VelmoraGame/UI/GenericInfoPopup.h"
@@ -123,15 +123,8 @@ TEST_F(HudPromptsTest, ImagesTakeTheirColourByNameFromTheSetAbove) {
     EXPECT_EQ(colorOf("Glow"), Color(0, 0, 1, 1)) << "the next frame";
 }
 
-struct SessionPromptsTest : GameTest {
-    SessionPromptsTest() {
-        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
-        persistence->SetGameMode(VelmoraGameMode::Regular);
-        persistence->SetActiveSaveSlotIndex(0);
-        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
-        VelmoraGameStateManager::Instance();
-        Step();
-    }
+struct SessionPromptsTest : ItemSessionTest {
+    SessionPromptsTest() { StartSession(); }
 };
 
 TEST_F(SessionPromptsTest, ThePromptHidesDuringAnInspectionAndComesBackOnlyWhileTargeted) {
