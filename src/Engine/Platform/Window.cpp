@@ -1,5 +1,6 @@
 #include "Engine/Platform/Window.h"
 
+#include "Engine/Core/Engine.h"
 #include "Engine/Rendering/Graphics.h"
 
 #include <fmt/core.h>
@@ -117,8 +118,19 @@ void ToggleFullScreen() {
     SetFullScreen(!IsFullScreen());
 }
 
+namespace {
+struct WindowlessScreen {
+    Vec2Int size = Graphics::LowResolution;
+};
+EngineLocal<WindowlessScreen> windowless;
+} // namespace
+
 Vec2Int Size() {
-    return current ? current->DrawableSize() : Graphics::LowResolution;
+    return current ? current->DrawableSize() : windowless->size;
+}
+
+void SetWindowlessSize(Vec2Int size) {
+    windowless->size = size;
 }
 
 void SetResolution(Vec2Int size, bool fullScreen) {

@@ -44,6 +44,7 @@ VELMORA_TYPE(KeyItem, InventoryItemBase) {
     type.Field("spriteColor", &KeyItem::spriteColor);
     type.Field("dialogueId", &KeyItem::dialogueId);
     type.Field("showNotification", &KeyItem::showNotification);
+    type.Field("unique", &KeyItem::unique);
     type.Field("ownedFlag", &KeyItem::ownedFlag);
     type.Field("inventory", &KeyItem::inventory);
 }

@@ -20,6 +20,8 @@ public:
     /// The dialogue variable that mirrors whether the player holds it.
     std::string dialogueId;
     bool showNotification = false;
+    /// Held at most once, so item lists show no count for it.
+    bool unique = false;
     const Common::FlagVariable* ownedFlag = nullptr;
     InventoryCode inventory = InventoryCode::KeyItem;
 
