@@ -2,57 +2,84 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Time.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
-
-#include <cmath>
 
 namespace Velmora::Common {
 
 namespace {
 
-/// Closer than this, in normalised units, a smooth scroll ends where it aims.
-constexpr float ArrivalDistance = 0.001f;
+Vec2 CentreIn(const RectTransform& space, const RectTransform& rect) {
+    return space.WorldToLocal(rect.WorldRect().Center());
+}
 
 } // namespace
 
 void ScrollCenterer::Awake() {
-    scroll_ = GetComponent<ScrollRect>();
+    scrollRect_ = GetComponent<ScrollRect>();
+    scrollTransform_ = GetComponent<RectTransform>();
+    content_ = scrollRect_ ? scrollRect_->content : Ref<RectTransform>();
+    Reset();
+}
+
+void ScrollCenterer::Reset() {
+    if (maskTransform)
+        return;
+    if (const Ref<Mask> mask = GetComponentInChildren<Mask>(Inactive::Include))
+        maskTransform = mask->GetComponent<RectTransform>();
 }
 
 void ScrollCenterer::CenterOnItem(RectTransform& target, bool instant) {
-    if (!scroll_ || !scroll_->content || !scroll_->Viewport())
+    if (!scrollRect_ || !content_ || !scrollTransform_)
         return;
-    RectTransform::RebuildNow(*scroll_->content);
-    const Rect view = scroll_->Viewport()->WorldRect();
-    const Rect whole = scroll_->content->WorldRect();
-    const Vec2 distance = target.WorldRect().Center() - view.Center();
-    const Vec2 range = whole.Size() - view.Size();
-    Vec2 position = scroll_->NormalizedPosition();
-    const bool axes[] = {scroll_->horizontal, scroll_->vertical};
-    for (int i = 0; i < 2; ++i)
-        if (axes[i] && range[i] > 0)
-            position[i] = Clamp01(position[i] + distance[i] / range[i]);
-    if (instant) {
-        scrolling_ = false;
-        scroll_->SetNormalizedPosition(position);
-    } else {
-        goal_ = position;
+    RectTransform::RebuildNow(*content_);
+    const RectTransform& window = maskTransform ? *maskTransform : *scrollTransform_;
+    const Vec2 distance = CentreIn(*scrollTransform_, window) - CentreIn(*scrollTransform_, target);
+    const Vec2 range = content_->Size() - scrollTransform_->Size();
+    Vec2 position = scrollRect_->NormalizedPosition();
+    const bool scrolls[] = {scrollRect_->horizontal, scrollRect_->vertical};
+    for (int axis = 0; axis < 2; ++axis)
+        // Content that exactly fits has nowhere to go on that axis.
+        if (scrolls[axis] && range[axis] != 0)
+            position[axis] -= distance[axis] / range[axis];
+    if (scrollRect_->movementType != ScrollRect::Movement::Unrestricted)
+        position = glm::clamp(position, Vec2(0), Vec2(1));
+    if (instant)
+        SetToPositionInstantly(position);
+    else
+        ScrollToPosition(position);
+}
+
+void ScrollCenterer::ScrollToPosition(Vec2 position) {
+    switch (mode) {
+    case ScrollMode::Instant:
+        SetToPositionInstantly(position);
+        return;
+    case ScrollMode::Smooth:
+        targetNormalizedPosition_ = position;
         scrolling_ = true;
+        return;
     }
+    throw OutOfRangeError("There is no scroll mode {}", static_cast<int>(mode));
+}
+
+void ScrollCenterer::SetToPositionInstantly(Vec2 position) {
+    scrolling_ = false;
+    if (scrollRect_)
+        scrollRect_->SetNormalizedPosition(position);
 }
 
 void ScrollCenterer::Update() {
-    if (!scrolling_ || !scroll_)
+    if (mode != ScrollMode::Smooth || !scrolling_ || !scrollRect_)
         return;
-    const Vec2 current = scroll_->NormalizedPosition();
-    const float step = 1 - std::exp(-Time::UnscaledDelta() / smoothTime);
-    Vec2 next = current + (goal_ - current) * step;
-    if (glm::length(goal_ - next) < ArrivalDistance) {
-        next = goal_;
-        scrolling_ = false;
+    const Vec2 current = scrollRect_->NormalizedPosition();
+    if (glm::length(targetNormalizedPosition_ - current) < ArrivalDistance) {
+        SetToPositionInstantly(targetNormalizedPosition_);
+        return;
     }
-    scroll_->SetNormalizedPosition(next);
+    scrollRect_->SetNormalizedPosition(SmoothDamp(current, targetNormalizedPosition_, normalizedPosVelocity_,
+                                                  SmoothingTime, MaxSmoothingSpeed, Time::UnscaledDelta()));
 }
 
 } // namespace Velmora::Common
@@ -62,6 +89,8 @@ namespace Velmora {
 using namespace Common;
 
 VELMORA_TYPE(ScrollCenterer, MonoBehaviour) {
+    type.Field("maskTransform", &ScrollCenterer::maskTransform);
+    type.Field("mode", &ScrollCenterer::mode);
     type.Field("smoothTime", &ScrollCenterer::smoothTime);
 }
 

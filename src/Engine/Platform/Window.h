@@ -61,9 +61,6 @@ bool IsFullScreen();
 void ToggleFullScreen();
 /// The window's drawable size, or the windowless size when there is no window.
 Vec2Int Size();
-/// What Size gives while there is no window, the low-resolution size until set; for runs without a display that
-/// stand for a screen.
-void SetWindowlessSize(Vec2Int size);
 /// Gives the window this size in screen pixels and sets full screen as asked. Without a window both are only
 /// remembered, and the next window opens full screen when asked for.
 void SetResolution(Vec2Int size, bool fullScreen);
@@ -75,6 +72,9 @@ std::string ResolutionText();
 int VSyncCount();
 /// Remembers the count and asks the window to wait that many refreshes; a display that refuses keeps its pacing.
 void SetVSyncCount(int count);
+/// What Size gives while there is no window, the low-resolution size until set; for runs without a display that
+/// stand for a screen.
+void SetWindowlessSize(Vec2Int size);
 
 } // namespace Display
 } // namespace Velmora

@@ -10,6 +10,9 @@
 namespace Velmora::Game {
 
 void VelmoraCreditsExitTrigger::OnTriggered() {
+    // Disabled once it has left: a second firing would report the victory again or load the title twice.
+    if (!IsEnabled())
+        return;
     const Ref<FadeOutOverlay> overlay = FadeOutOverlay::Instance();
     if (overlay->IsShown()) {
         DoTransition();

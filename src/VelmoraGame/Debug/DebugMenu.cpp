@@ -23,7 +23,7 @@ void DebugMenuTrigger::OnDestroy() {
         popup_->Closed.UnsubscribeAll(this);
 }
 
-void DebugMenuTrigger::OnPerformed(const ActionContext& /*context*/) {
+void DebugMenuTrigger::Toggle() {
     if (!IsActiveAndEnabled())
         return;
     if (popup_)
@@ -47,6 +47,7 @@ VELMORA_TYPE(DebugMenuPopup, Common::Popup) {}
 
 VELMORA_TYPE(DebugMenuTrigger, MonoBehaviour) {
     type.Field("input", &DebugMenuTrigger::input);
+    type.Method("Toggle", &DebugMenuTrigger::Toggle);
 }
 
 } // namespace Velmora

@@ -16,11 +16,14 @@ private:
 };
 
 /// Opens the developer menu on its input action, and closes it on the next. It never opens over a paused game, so
-/// the pause menu and the checkpoint screens keep the focus they took.
+/// the pause menu and the checkpoint screens keep the focus they took. On a touch screen a button calls `Toggle`,
+/// which does what the action does.
 class DebugMenuTrigger : public MonoBehaviour {
 public:
     InputAction* input = nullptr;
 
+    /// Closes the open menu, or opens one unless the game is paused; nothing while the trigger is inactive.
+    void Toggle();
     bool Started() const { return started_; }
     Ref<DebugMenuPopup> OpenPopup() const { return popup_; }
 
@@ -29,7 +32,7 @@ private:
 
     void Start() override;
     void OnDestroy() override;
-    void OnPerformed(const ActionContext& context);
+    void OnPerformed(const ActionContext&) { Toggle(); }
     void Open();
     void OnPopupClosed() { popup_ = {}; }
 

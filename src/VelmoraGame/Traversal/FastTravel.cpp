@@ -12,6 +12,9 @@
 #include "Engine/UI/Selectable.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/UI/Map/MapNode.h"
+#include "VelmoraGame/UI/Map/MapPanel.h"
+#include "VelmoraGame/UI/Map/MapPins.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <array>
@@ -88,10 +91,27 @@ void FastTravelSelectionPopup::Awake() {
     }
 }
 
-void FastTravelSelectionPopup::OnSelectionChanged(Ref<FastTravelSelectionEl> /*previous*/,
-                                                  Ref<FastTravelSelectionEl> /*next*/) {
-    // TODO(map-screen): deselect the bell pin "FT_" + the previous entry's scene, select the new one's, and move the
-    // map panel's manual selection to the new scene's map node.
+Ref<MapBellPinSpot> FastTravelSelectionPopup::BellOf(std::string_view sceneId) const {
+    if (!mapPanel || !mapPanel->pinBoard)
+        return {};
+    const std::string id = MapBellPinSpot::IdForScene(sceneId);
+    if (!mapPanel->pinBoard->HasSpot(id))
+        return {};
+    return Ref<MapBellPinSpot>(dynamic_cast<MapBellPinSpot*>(&(*mapPanel->pinBoard)[id]));
+}
+
+void FastTravelSelectionPopup::OnSelectionChanged(Ref<FastTravelSelectionEl> previous,
+                                                  Ref<FastTravelSelectionEl> next) {
+    if (previous && previous->Item())
+        if (const Ref<MapBellPinSpot> bell = BellOf(previous->Item()->SceneId()))
+            bell->OnDeselect();
+    if (!next || !next->Item())
+        return;
+    const std::string& scene = next->Item()->SceneId();
+    if (const Ref<MapBellPinSpot> bell = BellOf(scene))
+        bell->OnSelect();
+    if (mapPanel && mapPanelSelection)
+        mapPanelSelection->Select(mapPanel->GetNodeForScene(scene));
 }
 
 void FastTravelSelectionPopup::OnSelectionConfirmed(FastTravelSceneInfo* item) {
@@ -105,7 +125,10 @@ Routine FastTravelSelectionPopup::CloseAfterChoice() {
     for (const Ref<FastTravelSelectionEl>& entry : entries)
         if (entry && entry->bttn)
             entry->bttn->interactable = false;
-    // TODO(map-screen): scroll the map smoothly to the active scene's bell pin and play its select animation.
+    if (const Ref<MapBellPinSpot> bell = BellOf(Scenes::CurrentName())) {
+        mapPanel->CenterOn(bell->Id(), false);
+        bell->DoSelectAnimation();
+    }
     co_await Seconds(CloseDelay);
     Close();
 }
@@ -188,6 +211,8 @@ VELMORA_TYPE(FastTravelToggle, MonoBehaviour) {}
 VELMORA_TYPE(FastTravelSelectionPopup, Popup) {
     type.Field("selectionElPanel", &FastTravelSelectionPopup::selectionElPanel);
     type.Field("selectionElTemplate", &FastTravelSelectionPopup::selectionElTemplate);
+    type.Field("mapPanel", &FastTravelSelectionPopup::mapPanel);
+    type.Field("mapPanelSelection", &FastTravelSelectionPopup::mapPanelSelection);
 }
 
 VELMORA_TYPE(FastTravelSelectionEl, MonoBehaviour) {

@@ -18,6 +18,9 @@ namespace Velmora::Game {
 
 class FastTravelSceneInfo;
 class FastTravelSelectionEl;
+class MapBellPinSpot;
+class MapPanel;
+class MapPanelManualSelection;
 class PlayerCharacter;
 class VelmoraGameStateManager;
 class VelmoraMapProgressFastTravel;
@@ -75,6 +78,9 @@ public:
 
     Ref<SceneObject> selectionElPanel;
     const FastTravelSelectionEl* selectionElTemplate = nullptr;
+    /// The map beside the list, in display mode, and its manual selection.
+    Ref<MapPanel> mapPanel;
+    Ref<MapPanelManualSelection> mapPanelSelection;
 
     void SetTarget(Ref<FastTravelSelectionEl> target) { targetVar.SetValue(std::move(target)); }
     Ref<FastTravelSelectionEl> ActiveTarget() const { return targetVar.Value(); }
@@ -88,6 +94,8 @@ private:
     void Awake() override;
     void OnSelectionChanged(Ref<FastTravelSelectionEl> previous, Ref<FastTravelSelectionEl> next);
     Routine CloseAfterChoice();
+    /// The bell of the scene's station on the map; none without a map or a bell.
+    Ref<MapBellPinSpot> BellOf(std::string_view sceneId) const;
 
     Basics::TrackedVariable<Ref<FastTravelSelectionEl>> targetVar;
     FastTravelSceneInfo* chosenScene = nullptr;

@@ -20,7 +20,7 @@ TEST_F(PopupTest, ASpawnMakesItsCanvasWithTheConfiguredOrder) {
     EXPECT_EQ(canvas->sortOrder, 200);
     EXPECT_EQ(GlobalCanvasManager::Instance()->GetById("system"), canvas);
     EXPECT_EQ(GlobalCanvasManager::Instance()->GetById("general"), GlobalCanvasManager::Instance()->DefaultCanvas());
-    EXPECT_EQ(Popup::canvasNames(), (std::vector<std::string>{"general", "dialogue", "system"}));
+    EXPECT_EQ(Popup::canvasNames(), (std::vector<std::string>{"general", "dialogue", "screens", "system"}));
     // An id without a config keeps the template's order.
     EXPECT_EQ(GlobalCanvasManager::Instance()->GetById("elsewhere")->sortOrder, 0);
 }

@@ -7,10 +7,14 @@
 #include "Engine/Input/Input.h"
 #include "Generated/VelmoraInput.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
+#include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/Traversal/FastTravel.h"
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
+#include "VelmoraGame/UI/StoryPictures/StoryPicture.h"
+#include "VelmoraGame/UI/StoryPictures/StoryPicturePopup.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
 namespace Velmora::Game {
@@ -54,6 +58,9 @@ Warping.
 === Picture
 <<show-interstitial old-map>>
 Pictured.
+=== ShownPicture
+<<show-interstitial ford-crossing>>
+Seen.
 === Input
 <<wait_for_input>>
 Pressed.
@@ -74,12 +81,15 @@ Leaving.
 <<fast_travel_popup_open>>
 <<open_shop stall>>
 <<SetCorruption 2>>
-if quest_complete("errand") or quest_active("errand") or quest_step_active("errand", "s0") or quest_step_complete("errand", "s0") or fast_travel_has_target() or rogue_challenge_level() > 0 or rogue_max_defeated_challenge_level() > 0
+if quest_complete("errand") or quest_active("errand") or quest_step_active("errand", "s0") or quest_step_complete("errand", "s0") or not fast_travel_has_target() or rogue_challenge_level() > 0 or rogue_max_defeated_challenge_level() > 0
     Wrong.
 Checked.
 === Title
 <<trigger_title_screen>>
 Bye.
+=== Travel
+<<fast_travel_popup_open>>
+Flying.
 )";
 
 class VelmoraDialogueCommandsTest : public DialogueTest {
@@ -181,6 +191,22 @@ TEST_F(VelmoraDialogueCommandsTest, AStoryPictureIsSkippedWhileTheRoguelikeIsDis
     FinishChat();
 }
 
+TEST_F(VelmoraDialogueCommandsTest, AStoryPictureHoldsTheScriptUntilItCloses) {
+    Manager()->StartChat("ShownPicture");
+    Step(3);
+    const Ref<StoryPicturePopup> popup = Scenes::FindFirst<StoryPicturePopup>(Inactive::Include);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->Picture());
+    EXPECT_EQ(popup->Picture()->id, "ford-crossing");
+    Advance(1);
+    EXPECT_FALSE(StepOver()) << "the next line waits";
+    popup->Close();
+    for (int frame = 0; frame < 120 && !StepOver(); ++frame)
+        Step();
+    EXPECT_EQ(Shown(), "Seen.");
+    FinishChat();
+}
+
 TEST_F(VelmoraDialogueCommandsTest, WaitingForInputHoldsTheScriptUntilSubmitOrCancel) {
     // The command relies on the UI map being on, as it is in menus and dialogue.
     VelmoraInputManager::Instance()->Input().UI().Cancel().Enable();
@@ -204,10 +230,37 @@ TEST_F(VelmoraDialogueCommandsTest, ASceneChangeFadesFirstAndLeavesOnlyWhenTheCh
     EXPECT_EQ(Logged("Starting Scene Change"), 1);
 }
 
+TEST_F(VelmoraDialogueCommandsTest, AConfirmedStationIsWhereTheChatLeavesFor) {
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    ExpectError("Tried to create a pin at spot");
+    ExpectError("The key \"" + Scenes::CurrentName() + "\" is missing");
+    Manager()->StartChat("Travel");
+    Step(3);
+    const Ref<FastTravelSelectionPopup> popup = Scenes::FindFirst<FastTravelSelectionPopup>(Inactive::Include);
+    ASSERT_TRUE(popup);
+    popup->OnSelectionConfirmed(
+        &VelmoraGameStateManager::Instance()->MapProgress().fastTravel().GetSceneInfo("village"));
+    Advance(FastTravelSelectionPopup::CloseDelay + 0.2);
+    EXPECT_FALSE(popup);
+    for (int frame = 0; frame < 120 && !StepOver(); ++frame)
+        Step();
+    EXPECT_EQ(Shown(), "Flying.");
+    EXPECT_EQ(Manager()->Runner()->GetVariable(VelmoraDialogueCommands::FastTravelAcceptedVariable),
+              DialogueValue(true));
+    EXPECT_EQ(Common::MonoSceneManager::Instance()->PortalEntrance, "fast_travel");
+    EXPECT_EQ(Logged("Starting Scene Change"), 0);
+    FinishChat();
+    EXPECT_EQ(Logged("Starting Scene Change"), 1);
+}
+
 TEST_F(VelmoraDialogueCommandsTest, TheOtherCommandsAndFunctionsRunFromAScriptAndAClosedStationChoiceIsNoChoice) {
     PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    // The map beside the stations has no spot for the test's scene.
+    ExpectError("Tried to create a pin at spot");
+    ExpectError("The key \"" + Scenes::CurrentName() + "\" is missing");
     Manager()->StartChat("Instants");
-    // The fast-travel choice opens; closing it without a station is an answer of its own.
+    // Two stations start unlocked, so there is somewhere to fly. The fast-travel choice opens; closing it without a
+    // station is an answer of its own.
     const Ref<FastTravelSelectionPopup> popup = [&] {
         for (int frame = 0; frame < 60; ++frame) {
             if (const Ref<FastTravelSelectionPopup> open =

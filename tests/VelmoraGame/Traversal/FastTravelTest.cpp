@@ -2,15 +2,21 @@
 
 #include "Common/Quests/QuestRunner.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
+#include "Common/Tweens/MotionLoops.h"
 #include "Common/UI/GenericConfirmationPopup.h"
+#include "Common/UI/ScrollCenterer.h"
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Text/Text.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/Traversal/FastTravel.h"
+#include "VelmoraGame/UI/Map/MapNode.h"
+#include "VelmoraGame/UI/Map/MapPanel.h"
+#include "VelmoraGame/UI/Map/MapPins.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora {
@@ -96,6 +102,33 @@ TEST_F(FastTravelTest, SelectingAnEntryMakesItThePopupsTarget) {
     const Ref<FastTravelSelectionEl> grove = Entry(popup, "grove");
     grove->GetComponent<FastTravelSelectionElSelectionEffects>()->SetSelected(true);
     EXPECT_EQ(popup->ActiveTarget(), grove);
+}
+
+TEST_F(FastTravelTest, TheMapFollowsTheSelectedStationAndRingsTheBellWhereThePlayerStands) {
+    Map().OnSceneVisited("village", true);
+    const Ref<FastTravelSelectionPopup> popup = Common::Popup::Spawn<FastTravelSelectionPopup>(true);
+    Step();
+    ASSERT_TRUE(popup->mapPanel);
+    const auto bell = [&](std::string_view scene) {
+        return Ref<MapBellPinSpot>(
+            &dynamic_cast<MapBellPinSpot&>((*popup->mapPanel->pinBoard)[MapBellPinSpot::IdForScene(scene)]));
+    };
+    const auto pulsing = [&](std::string_view scene) { return bell(scene)->scaleTween->IsEnabled(); };
+    popup->SetTarget(Entry(popup, "village"));
+    EXPECT_TRUE(pulsing("village"));
+    EXPECT_EQ(popup->mapPanelSelection->SelectedNode(), popup->mapPanel->GetNodeForScene("village"));
+    popup->SetTarget(Entry(popup, "meadow"));
+    EXPECT_FALSE(pulsing("village")) << "the bell of the station left behind rests";
+    EXPECT_TRUE(pulsing("meadow"));
+    EXPECT_EQ(popup->mapPanelSelection->SelectedNode(), popup->mapPanel->GetNodeForScene("meadow"));
+
+    const Ref<Common::ScrollCenterer> centerer = popup->mapPanel->scrollRect->GetComponent<Common::ScrollCenterer>();
+    centerer->mode = Common::ScrollCenterer::ScrollMode::Smooth;
+    centerer->SetToPositionInstantly({0, 0});
+    popup->OnSelectionConfirmed(Entry(popup, "village")->Item());
+    Step();
+    EXPECT_TRUE(bell("meadow")->shakeTweener->IsEnabled()) << "the bell where the player stands rings";
+    EXPECT_TRUE(centerer->IsScrolling()) << "and the map glides to it";
 }
 
 TEST_F(FastTravelTest, AToggleShowsItsObjectOnceTheScenesStationUnlocks) {

@@ -25,6 +25,7 @@
 #include "VelmoraGame/Traversal/FastTravel.h"
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
+#include "VelmoraGame/UI/StoryPictures/StoryPicturePopup.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
@@ -121,8 +122,9 @@ Routine C::ShowInterstitial(std::string id) {
         VelmoraGlobalVarRefs::Instance()->GetVar<Common::BoolVariable>(VelmoraGlobalVarRefs::RoguelikeDisabled);
     if (roguelikeDisabled.Value())
         co_return;
-    // TODO(pictures): spawn the story picture popup, Show(id), and wait until it has closed.
-    Log::Warning("There is no story picture popup to show \"{}\"", id);
+    const Ref<StoryPicturePopup> popup = Common::Popup::Spawn<StoryPicturePopup>(true);
+    popup->Show(id);
+    co_await Common::Popup::WaitUntilClosed(popup);
 }
 
 Routine C::NinjaWarp(std::string character, std::string endPosition, std::string warpTrigger) {
@@ -288,20 +290,19 @@ void C::FastTravelPerformUnlock() {
 
 Routine C::FastTravelOpenPopup() {
     const Ref<FastTravelSelectionPopup> popup = Common::Popup::Spawn<FastTravelSelectionPopup>(true);
-    auto chosen = std::make_shared<std::string>();
-    Mark closed;
-    popup->Closed.Subscribe(Callback<>(&Dialogue(), [popup, chosen, flag = closed.set] {
-        if (popup && popup->ChosenScene())
-            *chosen = popup->ChosenScene()->SceneId();
-        *flag = true;
-    }));
-    co_await WaitFor(closed);
-    const bool accepted = !chosen->empty();
+    // The choice is read while the popup lives: by the time its Closed event is raised it tests as gone.
+    std::string chosen;
+    while (popup) {
+        if (const FastTravelSceneInfo* info = popup->ChosenScene())
+            chosen = info->SceneId();
+        co_await NextFrame();
+    }
+    const bool accepted = !chosen.empty();
     Dialogue().SetBoolVariable(FastTravelAcceptedVariable, accepted);
     if (!accepted)
         co_return;
     Common::MonoSceneManager::Instance()->PortalEntrance = FastTravelEntrance;
-    OnChatFinished([scene = *chosen] { Common::MonoSceneManager::Instance()->ExitToByPortal(scene); });
+    OnChatFinished([scene = chosen] { Common::MonoSceneManager::Instance()->ExitToByPortal(scene); });
 }
 
 Routine C::ChangeScene(std::string targetScene, std::string targetEntrance) {

@@ -36,6 +36,7 @@ protected:
 
 TEST_F(ScrollingTest, ACentererBringsAnItemToTheMiddleAtOnceOrOverFrames) {
     const Ref<ScrollCenterer> centerer = view->GetObject().AddComponent<ScrollCenterer>();
+    centerer->mode = ScrollCenterer::ScrollMode::Smooth;
     centerer->CenterOnItem(*entry, true);
     EXPECT_NEAR(entry->WorldRect().Center().y, view->WorldRect().Center().y, 0.01f);
 
@@ -49,6 +50,47 @@ TEST_F(ScrollingTest, ACentererBringsAnItemToTheMiddleAtOnceOrOverFrames) {
     Step(60);
     EXPECT_FALSE(centerer->IsScrolling());
     EXPECT_NEAR(entry->WorldRect().Center().y, view->WorldRect().Center().y, 0.01f) << "also while paused";
+}
+
+TEST_F(ScrollingTest, ACentredItemStaysAndOneAtTheFarEdgeClampsUnlessMovementIsFree) {
+    const Ref<ScrollCenterer> centerer = view->GetObject().AddComponent<ScrollCenterer>();
+    centerer->CenterOnItem(*entry, true);
+    const Vec2 centred = scroll->NormalizedPosition();
+    centerer->CenterOnItem(*entry, true);
+    EXPECT_EQ(scroll->NormalizedPosition(), centred);
+
+    const Ref<RectTransform> last =
+        Element("Last", {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .size = {0, 20}}, content);
+    for (const auto movement : {ScrollRect::Movement::Clamped, ScrollRect::Movement::Unrestricted}) {
+        scroll->movementType = movement;
+        centerer->CenterOnItem(*last, true);
+        const float y = scroll->NormalizedPosition().y;
+        if (movement == ScrollRect::Movement::Clamped)
+            EXPECT_FLOAT_EQ(y, 0) << "the bottom end of the content";
+        else
+            EXPECT_LT(y, -0.05f) << "past the end, to centre it";
+    }
+}
+
+TEST_F(ScrollingTest, ContentThatExactlyFitsLeavesItsAxisAlone) {
+    scroll->horizontal = true;
+    const Ref<ScrollCenterer> centerer = view->GetObject().AddComponent<ScrollCenterer>();
+    const float before = scroll->NormalizedPosition().x;
+    centerer->CenterOnItem(*entry, true);
+    EXPECT_EQ(scroll->NormalizedPosition().x, before) << "as wide as the view: nowhere to go, and no NaN";
+    EXPECT_NEAR(entry->WorldRect().Center().y, view->WorldRect().Center().y, 0.01f);
+}
+
+TEST_F(ScrollingTest, ASmoothScrollLandsExactlyOnItsTargetAndAnUnknownModeIsRefused) {
+    const Ref<ScrollCenterer> centerer = view->GetObject().AddComponent<ScrollCenterer>();
+    centerer->mode = ScrollCenterer::ScrollMode::Smooth;
+    scroll->SetNormalizedPosition({0, 1});
+    centerer->ScrollToPosition({0, 0.25f});
+    Step(120);
+    EXPECT_FALSE(centerer->IsScrolling());
+    EXPECT_EQ(scroll->NormalizedPosition().y, 0.25f);
+    centerer->mode = static_cast<ScrollCenterer::ScrollMode>(7);
+    EXPECT_THROW(centerer->ScrollToPosition({0, 0}), OutOfRangeError);
 }
 
 TEST_F(ScrollingTest, AHiddenScrollViewGoesBackToItsStart) {

@@ -43,15 +43,15 @@ struct ContentItem : IDisplayableItem {
 
 TEST_F(UiHelpersTest, APageSetterTakesTextOrPagesAndRejectsOtherValues) {
     const Ref<Game::PageSplitText> paged = Spawn<Game::PageSplitText>(R"({"name": "Lore", "components": {
-        "Text": {}, "PageSplitText": {"text": "."}}})");
+        "Text": {}, "PageSplitText": {"targetText": "."}}})");
     PageSplitTextSetter setter;
     setter.text = paged;
     const struct {
         DataValue content;
         std::vector<std::string> pages;
     } cases[] = {
-        {DataValue("one--two"), {"one", "two"}},
-        {DataValue(std::vector<std::string>{"only--one"}), {"only", "one"}},
+        {DataValue("one\ntwo"), {"one", "two"}},
+        {DataValue(std::vector<std::string>{"only\none"}), {"only", "one"}},
         {DataValue(std::vector<std::string>{"a", "b", "c"}), {"a", "b", "c"}},
     };
     auto item = std::make_shared<ContentItem>();
