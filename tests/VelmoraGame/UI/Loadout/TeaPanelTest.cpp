@@ -92,7 +92,7 @@ TEST_F(TeaPanelTest, AnotherTeaForAGourdWithSipsAsksFirstAndOnlyYesPoursTheOldSi
     ASSERT_TRUE(question);
     EXPECT_EQ(TextOf(question->currentSlotDisplay.text), "2/3");
     EXPECT_EQ(TextOf(question->futureSlotDisplay.text), "2/3");
-    EXPECT_EQ(TextOf(question->messageDisplay), "The 2 sips of Ember Tea are poured out for 2 of Mint Tea.");
+    EXPECT_EQ(TextOf(question->messageDisplay), "Ember Tea (2 held) is poured out for Mint Tea (2).");
     question->Decline();
     Step(2);
     EXPECT_FALSE(Scenes::FindFirst<TeaOverridePopup>());
