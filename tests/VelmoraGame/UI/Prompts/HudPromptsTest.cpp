@@ -150,6 +150,23 @@ TEST_F(SessionPromptsTest, ThePromptHidesDuringAnInspectionAndComesBackOnlyWhile
     }
 }
 
+TEST_F(SessionPromptsTest, AMarkerRestsAsideUntilItsObjectIsTargeted) {
+    const Ref<CheckpointMenuInteraction> menu = Spawn<CheckpointMenuInteraction>(R"({"name": "Lantern",
+        "position": [4, 0], "components": {"CheckpointMenuInteraction": {}},
+        "children": [{"name": "Aside", "position": [0, -1]},
+                     {"name": "Marker", "position": [0, 2], "components": {"MoveWhenNotTargeted": {"positionWhenNotTargeted": "../Aside"}}}]})");
+    const Ref<Common::ObjectInspector> inspector = Make<Common::ObjectInspector>();
+    const Ref<SceneObject> marker = menu->GetObject().Find("Marker");
+    Step();
+    EXPECT_EQ(marker->Position(), Vec3(4, -1, 0)) << "put aside at once";
+    menu->OnTargetedBy(*inspector);
+    Advance(0.25);
+    EXPECT_EQ(marker->LocalPosition(), Vec3(0, 2, 0)) << "back in its place over 0.2 s";
+    menu->OnNotTargetedBy(*inspector);
+    Advance(0.25);
+    EXPECT_EQ(marker->Position(), Vec3(4, -1, 0));
+}
+
 TEST_F(SessionPromptsTest, TheCheckpointMenuShowsItselfAFrameLaterThanOtherPopups) {
     const Ref<CheckpointPopup> menu = Common::Popup::Spawn<CheckpointPopup>();
     const Ref<GenericInfoPopup> info = Common::Popup::Spawn<GenericInfoPopup>();
