@@ -15,15 +15,20 @@
 #include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/Debug/DebugActionNodes.h"
 #include "VelmoraGame/Debug/DebugRunNodes.h"
+#include "VelmoraGame/Debug/MapDebugActionsNode.h"
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/EnemyLogic/EnemyKindScene.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStunnedState.h"
+#include "VelmoraGame/MapProgress/FastTravelInfoGraph.h"
+#include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 #include "VelmoraGame/PlayerLogic/PlayerOverridePreset.h"
+#include "VelmoraGame/UI/Map/MapPanel.h"
+#include "VelmoraGame/UI/Map/MapPins.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
@@ -145,6 +150,31 @@ TEST_F(DebugPlayerNodesTest, RunShortcutsNeedARoguelikeSession) {
     EXPECT_EQ(RoguelikeSkipNode::FloorsBeforeFinalBoss(Target::FinalBoss), 0);
     EXPECT_EQ(RoguelikeSkipNode::FloorsBeforeFinalBoss(Target::Act4), 4);
     EXPECT_THROW(RoguelikeSkipNode::FloorsBeforeFinalBoss(static_cast<Target>(3)), OutOfRangeError);
+}
+
+TEST_F(DebugPlayerNodesTest, TheMapShortcutsVisitEveryAreaOfTheMapAndOpenEveryStation) {
+    VelmoraMapProgress& map = VelmoraGameStateManager::Instance()->MapProgress();
+    MapDebugActionsNode areas;
+    areas.mapPanelRef = Content::Load<MapPanel>("ui/map/map");
+    areas.Fire();
+    int spots = 0;
+    for (const Ref<MapScenePinSpot>& spot :
+         areas.mapPanelRef->GetObject().GetComponentsInChildren<MapScenePinSpot>(Inactive::Include)) {
+        EXPECT_TRUE(map.HasVisitedScene(spot->Id())) << spot->Id();
+        ++spots;
+    }
+    EXPECT_GT(spots, 3);
+    EXPECT_TRUE(map.VisitedAllAreas());
+
+    MapDebugActionsNode stations;
+    stations.action = MapDebugActionsNode::ActionType::UnlockFastTravelAreas;
+    stations.fastTravelInfoRef = Content::Load<FastTravelInfoGraph>("graphs/fast-travel");
+    stations.Fire();
+    for (const FastTravelSceneInfoNode* station : stations.fastTravelInfoRef->AllInfoNodes())
+        EXPECT_TRUE(map.fastTravel().IsSceneUnlocked(station->scene)) << station->scene;
+
+    stations.action = static_cast<MapDebugActionsNode::ActionType>(2);
+    EXPECT_THROW(stations.Fire(), OutOfRangeError);
 }
 
 using DebugEnemyNodesTest = EncounterSceneTest;
