@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the in-game HUD meters into content/sprites/ui/hud.png, with the sheet that cuts it: the health pip's frame
 (plain and dented, for every third pip), its fill, the energy segment's frame (regular and full) and fill, and the
-stamina bar's frame, which is sliced so that it stretches with the meter. Run it from anywhere:
+stamina bar's frame, which is sliced so that it stretches with the meter, the sliced gold frame of the selected
+special's slot and the small frame behind a buff's icon. Run it from anywhere:
 python3 art/ui/make_hud.py
 
 Every piece is a cell of twelve pixels square, drawn as rows of characters of PALETTE; '.' is clear. The energy fill
@@ -132,13 +133,41 @@ PIECES = {
         "kMMMMMMMMMMk",
         "kkkkkkkkkkkk",
     ],
+    "slot-frame": [
+        ".kkkkkkkkkk.",
+        "kyyyyyyyyyyk",
+        "kyokkkkkkoyk",
+        "kyk......kok",
+        "kyk......kok",
+        "kyk......kok",
+        "kyk......kok",
+        "kyk......kok",
+        "kyk......kok",
+        "kyokkkkkkook",
+        "kyoooooooook",
+        ".kkkkkkkkkk.",
+    ],
+    "buff-frame": [
+        "............",
+        ".kkkkkkkkkk.",
+        ".kMMMMMMMMk.",
+        ".kM......Mk.",
+        ".kM......Mk.",
+        ".kM......Mk.",
+        ".kM......Mk.",
+        ".kM......Mk.",
+        ".kM......Mk.",
+        ".kMMMMMMMMk.",
+        ".kkkkkkkkkk.",
+        "............",
+    ],
 }
 
-SLICED = {"bar-frame": [3, 3, 3, 3]}
+SLICED = {"bar-frame": [3, 3, 3, 3], "slot-frame": [3, 3, 3, 3]}
 
 
 def main():
-    write_cell_sheet("hud", CELL, PALETTE, PIECES, SLICED, "art/ui/make_hud.py", "the HUD's health pips, energy segments and stamina frame.")
+    write_cell_sheet("hud", CELL, PALETTE, PIECES, SLICED, "art/ui/make_hud.py", "the HUD's health pips, energy segments, stamina frame, special slot and buff frame.")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the small pieces of the menus into content/sprites/ui/kit.png, with the sheet that cuts it: bar segments
-(filled, empty, locked), page marks (regular, selected, completed), a tab header and the highlight of a list entry.
+(filled, empty, locked, projected), page marks (regular, selected, completed), a tab header, the highlight of a list
+entry, and the mark shown over something the player can inspect.
 Run it from anywhere: python3 art/ui/make_ui_kit.py
 
 Every piece is a cell of eight pixels square, drawn as rows of characters of PALETTE; '.' is clear. The tab and the
@@ -111,6 +112,26 @@ PIECES = {
         "y......y",
         "y......y",
         "yyyyyyyy",
+    ],
+    "pip-projected": [
+        "..yyyy..",
+        ".yeeeey.",
+        "yeEeeeey",
+        "yeeeeeey",
+        "yeeeeeey",
+        "yeeeeeey",
+        ".yeeeey.",
+        "..yyyy..",
+    ],
+    "inspect": [
+        ".kkkkkk.",
+        "kwwwwwwk",
+        "kwkwwkwk",
+        "kwwwwwwk",
+        ".kkwkkk.",
+        "..kwk...",
+        "...k....",
+        "........",
     ],
 }
 

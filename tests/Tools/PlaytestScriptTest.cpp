@@ -31,6 +31,7 @@ shot title-screen
 allow "missing sound"
 restart
 monkey 30
+window 2400 1080
 )");
     const struct {
         Kind kind;
@@ -54,6 +55,7 @@ monkey 30
         {Kind::Shot, 14, "title-screen"},
         {Kind::Restart, 16},
         {Kind::Monkey, 17, "", 30},
+        {Kind::Window, 18, "", 0, {2400, 1080}},
     };
     ASSERT_EQ(script.steps.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -90,6 +92,8 @@ TEST(PlaytestScriptTest, MistakesNameTheirLine) {
         {"shot ../escape", "a picture's name"},
         {"allow", "\"allow\" takes 1 argument"},
         {"restart now", "\"restart\" takes 0 arguments"},
+        {"window 320 200", "at least 640 x 360"},
+        {"window 800.5 500", "whole pixels"},
     };
     for (const auto& [text, message] : cases) {
         try {

@@ -1,9 +1,12 @@
 #include "Playtest.h"
 
+#include "Engine/Platform/Window.h"
+
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Window.h"
 #include "Engine/Text/Text.h"
 
 #include <cstdlib>
@@ -191,11 +194,17 @@ void Player::RunStep(const Step& step) {
         break;
     case Step::Kind::Shot: {
         fs::create_directories(options_.shots);
-        application_->Shot((fs::path(options_.shots) / (step.text + ".png")).string());
+        application_->Shot((fs::path(options_.shots) / (step.text + ".png")).string(),
+                           windowPictures_ ? Graphics::Picture::Window : Graphics::Picture::LowResolution);
         break;
     }
     case Step::Kind::Restart:
         Restart();
+        Frame();
+        break;
+    case Step::Kind::Window:
+        Display::SetResolution(Vec2Int(step.from), false);
+        windowPictures_ = true;
         Frame();
         break;
     case Step::Kind::Monkey:

@@ -72,6 +72,8 @@ private:
     int pad_ = 0;
     std::vector<Held> held_;
     bool fingerDown_ = false;
+    /// Since a window step, pictures show the whole window, bars included.
+    bool windowPictures_ = false;
     RandomSource random_;
 };
 

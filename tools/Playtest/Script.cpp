@@ -45,6 +45,9 @@ std::vector<Token> Tokenise(std::string_view line) {
     return tokens;
 }
 
+/// The smallest window that still shows the whole view once.
+constexpr Vec2 MinimumWindow{640, 360};
+
 float Number(const Token& token) {
     float value = 0;
     const char* end = token.text.data() + token.text.size();
@@ -114,6 +117,7 @@ const Form forms[] = {
     {"shot", Step::Kind::Shot, 1, 1},
     {"restart", Step::Kind::Restart, 0, 0},
     {"monkey", Step::Kind::Monkey, 1, 1},
+    {"window", Step::Kind::Window, 2, 2},
 };
 
 const Form* FindForm(const std::vector<Token>& tokens, std::size_t& used) {
@@ -170,6 +174,11 @@ Step ReadStep(const Form& form, const std::vector<Token>& args) {
         break;
     case Step::Kind::Shot:
         step.text = PictureName(args[0]);
+        break;
+    case Step::Kind::Window:
+        step.from = {Number(args[0]), Number(args[1])};
+        if (step.from.x < MinimumWindow.x || step.from.y < MinimumWindow.y || step.from != glm::floor(step.from))
+            throw ScriptError("a window is whole pixels, at least {} x {}", MinimumWindow.x, MinimumWindow.y);
         break;
     case Step::Kind::Restart:
         break;

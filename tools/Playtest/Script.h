@@ -30,7 +30,8 @@ struct Step {
         UntilText,
         Shot,
         Restart,
-        Monkey
+        Monkey,
+        Window
     };
 
     Kind kind = Kind::Wait;
@@ -41,7 +42,7 @@ struct Step {
     /// In the view's 640 x 360 pixels as a picture shows them: from the top left, y down.
     Vec2 from;
     Vec2 to;
-    /// Stick steps use `from` as the tilt.
+    /// Stick steps use `from` as the tilt, window steps as the size in screen pixels.
 };
 
 /// A parsed script: its steps, and the error texts that `allow` lets through anywhere in the run.

@@ -269,6 +269,11 @@ void QuestRunner::SkipQuestToComplete(const QuestAsset& quest) {
     LogQuestState(quest);
 }
 
+void QuestRunner::SkipQuestToStepIndex(const QuestAsset& quest, int index) {
+    while (!IsQuestComplete(quest) && GetQuestStepIndex(quest) < index && DebugAdvanceMadeProgress(quest)) {
+    }
+}
+
 void QuestRunner::LogQuestState(const QuestAsset& quest) const {
     const std::shared_ptr<QuestInstance>* entry = Entry(quest);
     if (IsCompleteEntry(entry)) {

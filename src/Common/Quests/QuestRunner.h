@@ -68,6 +68,8 @@ public:
     void DebugAdvanceActiveQuestStep(const QuestAsset& quest);
     void SkipQuestTo(const QuestAsset& quest, std::string_view stepId);
     void SkipQuestToComplete(const QuestAsset& quest);
+    /// Forces steps to finish while the quest runs below the step `index`; stops with a warning when one will not.
+    void SkipQuestToStepIndex(const QuestAsset& quest, int index);
     void LogQuestState(const QuestAsset& quest) const;
     void _DebugClearAchievements() {}
 

@@ -83,6 +83,8 @@ private:
     friend class EngineLocal;
     friend class World;
     friend void Log::Write(LogLevel, std::string_view);
+    friend void Log::SetEnabled(bool);
+    friend bool Log::IsEnabled();
     using Local = std::unique_ptr<void, void (*)(void*)>;
 
     static std::size_t NewLocalIndex();
@@ -103,6 +105,7 @@ private:
     bool quitting_ = false;
     std::unique_ptr<Detail::Clock> clock_;
     std::FILE* logFile_ = nullptr;
+    bool logEnabled_ = true;
     std::unique_ptr<World> world_;
 };
 

@@ -22,7 +22,18 @@ void Write(LogLevel level, std::string_view line) {
         fmt::print(stderr, "{}{}\n", Prefix(level), line);
         return;
     }
-    Engine::Current().WriteLog(level, line);
+    Engine& engine = Engine::Current();
+    if (engine.logEnabled_ || level == LogLevel::Error)
+        engine.WriteLog(level, line);
+}
+
+void SetEnabled(bool enabled) {
+    if (Engine::Exists())
+        Engine::Current().logEnabled_ = enabled;
+}
+
+bool IsEnabled() {
+    return !Engine::Exists() || Engine::Current().logEnabled_;
 }
 
 void Exception(Owner source, const std::exception& exception) {

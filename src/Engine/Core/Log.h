@@ -15,6 +15,10 @@ enum class LogLevel { Info, Warning, Error };
 namespace Log {
 
 void Write(LogLevel level, std::string_view line);
+/// A developer switch for a quieter console: while off, info and warning lines go nowhere. Error lines are always
+/// written, so that nothing fails unseen. Each run starts with the log on.
+void SetEnabled(bool enabled);
+bool IsEnabled();
 /// What stands before a line of this level on the console and in the log file: "warning: ", "error: " or nothing.
 std::string_view Prefix(LogLevel level);
 

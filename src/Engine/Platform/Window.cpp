@@ -3,9 +3,12 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Rendering/Graphics.h"
 
+#include <fmt/core.h>
+
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace Velmora {
@@ -13,6 +16,8 @@ namespace Velmora {
 namespace {
 Window* current = nullptr;
 bool wantedFullScreen = false;
+std::optional<Vec2Int> wantedResolution;
+int vSyncCount = 0;
 
 // The drivers that SDL falls back to when it finds no display. They are fine for drawing into memory but show nothing.
 constexpr std::array<std::string_view, 3> HeadlessDrivers = {"offscreen", "dummy", "evdev"};
@@ -65,6 +70,7 @@ Window::Window(const WindowSettings& settings) {
     // Late frames are better than torn ones; a display that refuses waiting is still fine.
     if (!settings.offscreen)
         waitsForDisplay_ = SDL_GL_SetSwapInterval(1) == 0;
+    vSyncCount = waitsForDisplay_ ? 1 : 0;
     current = this;
     SetFullScreen(settings.fullScreen || wantedFullScreen);
 }
@@ -125,6 +131,38 @@ Vec2Int Size() {
 
 void SetWindowlessSize(Vec2Int size) {
     windowless->size = size;
+}
+
+void SetResolution(Vec2Int size, bool fullScreen) {
+    wantedResolution = size;
+    if (current)
+        SDL_SetWindowSize(current->Handle(), size.x, size.y);
+    SetFullScreen(fullScreen);
+}
+
+Vec2Int Resolution() {
+    if (wantedResolution)
+        return *wantedResolution;
+    if (!current)
+        return WindowSettings{}.size;
+    Vec2Int size;
+    SDL_GetWindowSize(current->Handle(), &size.x, &size.y);
+    return size;
+}
+
+std::string ResolutionText() {
+    const Vec2Int size = Resolution();
+    return fmt::format("{} x {}", size.x, size.y);
+}
+
+int VSyncCount() {
+    return vSyncCount;
+}
+
+void SetVSyncCount(int count) {
+    vSyncCount = count;
+    if (current)
+        SDL_GL_SetSwapInterval(count);
 }
 
 } // namespace Display

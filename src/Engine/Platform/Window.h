@@ -61,6 +61,17 @@ bool IsFullScreen();
 void ToggleFullScreen();
 /// The window's drawable size, or the windowless size when there is no window.
 Vec2Int Size();
+/// Gives the window this size in screen pixels and sets full screen as asked. Without a window both are only
+/// remembered, and the next window opens full screen when asked for.
+void SetResolution(Vec2Int size, bool fullScreen);
+/// The size last set, else the window's size in screen pixels, else the window's default.
+Vec2Int Resolution();
+/// The resolution as logs print it: "1280 x 720".
+std::string ResolutionText();
+/// How many display refreshes each shown frame waits for: 0 while frames do not wait.
+int VSyncCount();
+/// Remembers the count and asks the window to wait that many refreshes; a display that refuses keeps its pacing.
+void SetVSyncCount(int count);
 /// What Size gives while there is no window, the low-resolution size until set; for runs without a display that
 /// stand for a screen.
 void SetWindowlessSize(Vec2Int size);

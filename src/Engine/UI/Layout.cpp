@@ -153,7 +153,9 @@ void LayoutGroup::OnDisable() {
 
 LayoutSizes LineLayoutGroup::ChildSizes(const RectTransform& child, Axis axis) const {
     if (!ControlsSize(axis)) {
-        const float size = child.Size()[Index(axis)];
+        // A child spawned since the last layout has not been given its size yet; read what it will get.
+        const Ref<RectTransform> own = GetComponent<RectTransform>();
+        const float size = child.SizeWithin(axis, own ? own->Size()[Index(axis)] : 0);
         return {size, size, ExpandsSize(axis) ? 1.0f : 0.0f};
     }
     LayoutSizes sizes = LayoutSizesOf(child, axis);

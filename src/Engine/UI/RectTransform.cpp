@@ -99,6 +99,11 @@ LayoutSystem::LayoutSystem() {
     Engine::At(Phase::Layout).Subscribe(this, &LayoutSystem::RebuildDirty);
 }
 
+float RectTransform::SizeWithin(Axis axis, float parentSize) const {
+    const int i = Index(axis);
+    return (anchorMax[i] - anchorMin[i]) * parentSize + sizeDelta[i];
+}
+
 LayoutSystem& LayoutSystem::Current() {
     return *layoutSystem;
 }

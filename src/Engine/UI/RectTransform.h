@@ -42,6 +42,9 @@ public:
     /// Around the pivot, in its own units.
     Rect LocalRect() const { return Rect::FromSize(-pivot * size_, size_); }
     Vec2 Size() const { return size_; }
+    /// The size that layout gives it on `axis` inside a parent of `parentSize`; unlike `Size`, right before its
+    /// first layout too.
+    float SizeWithin(Axis axis, float parentSize) const;
     /// The smallest world rectangle around it: screen pixels under an overlay canvas.
     Rect WorldRect() const;
     /// A point of the world in its own units around the pivot.

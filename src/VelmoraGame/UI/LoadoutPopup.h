@@ -4,15 +4,14 @@
 
 namespace Velmora::Game {
 
-/// The loadout menu of the story: the equipped items and specials.
-// TODO(loadout-menu): the menu's panels and their input.
+/// The loadout menu of the story, opened by the scene pauser's second input: its pages (specials, crests, items)
+/// are authored in the popup's template.
 class LoadoutPopup : public Common::Popup {
 private:
     VELMORA_DESCRIBED;
 };
 
-/// The loadout menu of a roguelike run.
-// TODO(loadout-menu): the run's loadout panels.
+/// The loadout menu of a roguelike run, opened the same way, with the run's pages.
 class RoguelikeLoadoutPopup : public Common::Popup {
 private:
     VELMORA_DESCRIBED;

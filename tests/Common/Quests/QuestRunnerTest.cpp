@@ -187,6 +187,20 @@ TEST_F(QuestRunnerTest, ASkipThatCannotAdvanceStopsWithAWarning) {
     EXPECT_THROW(runner.SkipQuestTo(*quest, "nowhere"), MissingKeyError);
 }
 
+TEST_F(QuestRunnerTest, SkippingToAStepIndexStopsThereAtTheEndOrWhereNothingAdvances) {
+    const QuestAsset* quest = MakeQuest("herbs", 3);
+    runner.OnQuestTriggered(*quest);
+    runner.SkipQuestToStepIndex(*quest, 2);
+    EXPECT_EQ(runner.GetQuestStepIndex(*quest), 2);
+    runner.SkipQuestToStepIndex(*quest, 9);
+    EXPECT_TRUE(runner.IsQuestComplete(*quest));
+
+    const QuestAsset* idle = MakeQuest("idle", 2);
+    runner.GetOrCreateInstance(*idle);
+    runner.SkipQuestToStepIndex(*idle, 1);
+    EXPECT_EQ(Logged("Skipping quest idle stopped at step -1: the quest does not advance"), 1);
+}
+
 TEST_F(QuestRunnerTest, TheAchievementSetsGiveOneFinalAchievement) {
     EXPECT_TRUE(runner.FinalAchievement().isFinal);
     int all = 0;

@@ -148,4 +148,17 @@ TEST_F(EngineTest, TheLogGoesToTheSinkAndToAFileBesideTheSaves) {
     EXPECT_NE(text.find("warning: the bell cracks\n"), std::string::npos);
 }
 
+TEST_F(EngineTest, ASilencedLogStillWritesErrorsAndANewRunSpeaksAgain) {
+    Log::SetEnabled(false);
+    EXPECT_FALSE(Log::IsEnabled());
+    Log::Info("quiet note");
+    Log::Warning("quiet warning");
+    ExpectError("loud fault");
+    Log::Error("loud fault");
+    EXPECT_EQ(Logged("quiet"), 0);
+    EXPECT_EQ(Logged("loud fault"), 1);
+    Restart();
+    EXPECT_TRUE(Log::IsEnabled());
+}
+
 } // namespace Velmora

@@ -92,6 +92,22 @@ TEST(ApplicationTest, FullScreenCanBeToggledAndIsRememberedForTheNextWindow) {
     }
 }
 
+TEST(ApplicationTest, AResolutionSizesTheWindowAndIsKeptWithoutOne) {
+    {
+        Application application(SteppedSettings());
+        Display::SetResolution({1920, 1080}, false);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(application.GetWindow().Handle(), &width, &height);
+        EXPECT_EQ(Vec2Int(width, height), Vec2Int(1920, 1080));
+        EXPECT_FALSE(Display::IsFullScreen());
+    }
+    Display::SetResolution({1280, 720}, true);
+    EXPECT_EQ(Display::ResolutionText(), "1280 x 720");
+    EXPECT_TRUE(Display::IsFullScreen());
+    Display::SetFullScreen(false);
+}
+
 TEST(ApplicationTest, ContentIsFoundBesideTheExecutable) {
     EXPECT_TRUE(std::filesystem::exists(Folders::Content() + "project.json"));
     EXPECT_EQ(Folders::Content().back(), '/');

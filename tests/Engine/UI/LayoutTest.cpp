@@ -116,6 +116,19 @@ TEST_F(LayoutTest, AHorizontalGroupSharesRoomByFlexibilityAndAlignsWhatIsLeft) {
     EXPECT_EQ(ScreenRect(stretchy).max.x, 100);
 }
 
+TEST_F(LayoutTest, AGroupThatLeavesSizesAloneUsesTheSizeOfAChildSpawnedSinceTheLastLayout) {
+    const Ref<RectTransform> row = Element("Row", {{0, 0}, {0, 0}, {0, 0}, {200, 20}, {}});
+    auto& group = *row->GetObject().AddComponent<HorizontalLayoutGroup>();
+    group.childControlWidth = false;
+    group.childControlHeight = false;
+    group.childForceExpandWidth = false;
+    group.spacing = 2;
+    Element("First", {{}, {}, {}, {16, 16}, {}}, row);
+    Step();
+    const Ref<RectTransform> second = Element("Second", {{}, {}, {}, {16, 16}, {}}, row);
+    EXPECT_EQ(ScreenRect(second), (Rect{{18, 4}, {34, 20}})) << "not the 100 x 100 of an element never laid out";
+}
+
 TEST_F(LayoutTest, AGridFillsRowsFromItsCorner) {
     const Ref<RectTransform> grid = Element("Grid", {{0, 1}, {0, 1}, {0, 1}, {100, 100}, {}});
     auto& layout = *grid->GetObject().AddComponent<GridLayoutGroup>();

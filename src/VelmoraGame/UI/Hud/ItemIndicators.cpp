@@ -70,6 +70,12 @@ void ConsumableIndicator::OnDestroy() {
 }
 
 void SelectedSpecialIndicator::Start() {
+    // A scene played without a session has no specials to show.
+    if (!VelmoraGameStateManager::HasInstance()) {
+        Display(nullptr);
+        fullySetup_ = true;
+        return;
+    }
     specials_ = VelmoraGameStateManager::Instance()->Specials();
     specials_->SelectionChanged.Subscribe(this, &SelectedSpecialIndicator::OnSelectionChanged);
     Display(selectionVariable ? selectionVariable->Value() : nullptr);

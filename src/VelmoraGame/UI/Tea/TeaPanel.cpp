@@ -1,34 +1,20 @@
 #include "VelmoraGame/UI/Tea/TeaPanel.h"
 
-#include "Common/UI/Selection/SelectionEffect.h"
-#include "Common/Utils/BehaviourUtils.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputAction.h"
-#include "Engine/Localization/Localization.h"
 #include "Engine/Text/Text.h"
-#include "Engine/UI/Graphic.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
-#include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerItems/TeaWardrobe.h"
-#include "VelmoraGame/UI/Tea/TeaOverridePopup.h"
+#include "VelmoraGame/UI/Loadout/MenuSession.h"
 #include "VelmoraGame/UI/Tea/TeaTexts.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <cmath>
 
 namespace Velmora::Game {
 
 namespace {
-
-Ref<TeaWardrobe> SessionTeas() {
-    // A page shown outside a play session has no gourds to fill.
-    if (!VelmoraGameStateManager::HasInstance())
-        return {};
-    return VelmoraGameStateManager::Instance()->Teas();
-}
 
 void DestroyChildren(const Ref<SceneObject>& parent) {
     if (!parent)
@@ -62,7 +48,8 @@ ITeaSlot* TeaPanel::SlotAt(int index) const {
 void TeaPanel::Start() {
     if (teaChangeInput)
         teaChangeInput->performed.Subscribe(this, &TeaPanel::OnTeaChangeInput);
-    teaInventory_ = SessionTeas();
+    if (VelmoraGameStateManager* session = MenuSession())
+        teaInventory_ = session->Teas();
     DestroyChildren(herbsPanel);
     DestroyChildren(slotsPanel);
     if (!teaInventory_)

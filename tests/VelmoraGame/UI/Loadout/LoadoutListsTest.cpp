@@ -1,4 +1,4 @@
-#include "Support/GameTest.h"
+#include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/UI/Items/GenericItemElement.h"
@@ -8,7 +8,6 @@
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Selectable.h"
-#include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
@@ -24,7 +23,7 @@ namespace {
 using namespace Game;
 
 /// A story session with the real specials and items pages.
-struct LoadoutListsTest : GameTest {
+struct LoadoutListsTest : ItemSessionTest {
     Ref<VelmoraGameStateManager> session;
     const SpecialAttackItem* burst = Content::Load<SpecialAttackItem>("items/specials/ember-burst");
     const KeyItem* jadeKey = Content::Load<KeyItem>("items/keys/jade-key");
@@ -34,11 +33,7 @@ struct LoadoutListsTest : GameTest {
     Ref<SceneObject> canvas;
 
     LoadoutListsTest() {
-        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
-        persistence->SetGameMode(VelmoraGameMode::Regular);
-        persistence->SetActiveSaveSlotIndex(0);
-        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
-        session = VelmoraGameStateManager::Instance();
+        session = StartSession();
         canvas = Spawn(R"({"name": "Menu", "components": {"Canvas": {}}})");
         Step();
     }

@@ -1,4 +1,4 @@
-#include "Support/GameTest.h"
+#include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/UI/Selection/SelectionEffect.h"
@@ -11,7 +11,6 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Selection.h"
-#include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
 #include "VelmoraGame/UI/Trinkets/TrinketPanel.h"
 #include "VelmoraGame/UI/Trinkets/TrinketUIEl.h"
@@ -23,7 +22,7 @@ namespace {
 using namespace Game;
 
 /// A story session with the real crest page; the wolf fang costs 2, the temple bell 3 and the heron feather 1.
-struct TrinketPanelTest : GameTest {
+struct TrinketPanelTest : ItemSessionTest {
     Ref<VelmoraGameStateManager> session;
     const TrinketItem* fang = Content::Load<TrinketItem>("Trinkets/wolf-fang");
     const TrinketItem* bell = Content::Load<TrinketItem>("Trinkets/temple-bell");
@@ -31,14 +30,7 @@ struct TrinketPanelTest : GameTest {
     Ref<TrinketPanel> page;
     std::vector<std::string> events;
 
-    TrinketPanelTest() {
-        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
-        persistence->SetGameMode(VelmoraGameMode::Regular);
-        persistence->SetActiveSaveSlotIndex(0);
-        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
-        session = VelmoraGameStateManager::Instance();
-        Step();
-    }
+    TrinketPanelTest() { session = StartSession(); }
     TrinketWardrobe& Wardrobe() { return session->Trinkets(); }
     void Own(const TrinketItem& trinket) { Wardrobe().ItemInventory().Add(trinket, 1); }
     void Open(bool readOnly = false) {

@@ -1,4 +1,5 @@
 #include "Support/GameTest.h"
+#include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
 #include "Common/ObjectInspection/ObjectInspector.h"
 #include "Common/UI/Tabs/TabPanel.h"
@@ -8,7 +9,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
-#include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/Traversal/Checkpoint.h"
 #include "VelmoraGame/UI/CheckpointPopup.h"
 #include "VelmoraGame/UI/GenericInfoPopup.h"
@@ -123,15 +123,8 @@ TEST_F(HudPromptsTest, ImagesTakeTheirColourByNameFromTheSetAbove) {
     EXPECT_EQ(colorOf("Glow"), Color(0, 0, 1, 1)) << "the next frame";
 }
 
-struct SessionPromptsTest : GameTest {
-    SessionPromptsTest() {
-        const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
-        persistence->SetGameMode(VelmoraGameMode::Regular);
-        persistence->SetActiveSaveSlotIndex(0);
-        persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
-        VelmoraGameStateManager::Instance();
-        Step();
-    }
+struct SessionPromptsTest : ItemSessionTest {
+    SessionPromptsTest() { StartSession(); }
 };
 
 TEST_F(SessionPromptsTest, ThePromptHidesDuringAnInspectionAndComesBackOnlyWhileTargeted) {
@@ -155,6 +148,23 @@ TEST_F(SessionPromptsTest, ThePromptHidesDuringAnInspectionAndComesBackOnlyWhile
         Step();
         EXPECT_EQ(prompt->IsActive(), stillTargeted);
     }
+}
+
+TEST_F(SessionPromptsTest, AMarkerRestsAsideUntilItsObjectIsTargeted) {
+    const Ref<CheckpointMenuInteraction> menu = Spawn<CheckpointMenuInteraction>(R"({"name": "Lantern",
+        "position": [4, 0], "components": {"CheckpointMenuInteraction": {}},
+        "children": [{"name": "Aside", "position": [0, -1]},
+                     {"name": "Marker", "position": [0, 2], "components": {"MoveWhenNotTargeted": {"positionWhenNotTargeted": "../Aside"}}}]})");
+    const Ref<Common::ObjectInspector> inspector = Make<Common::ObjectInspector>();
+    const Ref<SceneObject> marker = menu->GetObject().Find("Marker");
+    Step();
+    EXPECT_EQ(marker->Position(), Vec3(4, -1, 0)) << "put aside at once";
+    menu->OnTargetedBy(*inspector);
+    Advance(0.25);
+    EXPECT_EQ(marker->LocalPosition(), Vec3(0, 2, 0)) << "back in its place over 0.2 s";
+    menu->OnNotTargetedBy(*inspector);
+    Advance(0.25);
+    EXPECT_EQ(marker->Position(), Vec3(4, -1, 0));
 }
 
 TEST_F(SessionPromptsTest, TheCheckpointMenuShowsItselfAFrameLaterThanOtherPopups) {
