@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Draws two props of the meadow into content/sprites/world: python3 art/make_station_props.py
 
-bell-post.png    a fast-travel station: a wooden post with a crossbar and a perch, 16 x 32; the bell hangs from the
-                 crossbar as its own sprite once the station is unlocked
+bell-post.png    a fast-travel station: a wooden post with a crossbar and a perch, 16 x 32
+bell.png         the bell that hangs from the crossbar once the station is unlocked, 16 x 16
 carved-stone.png a standing stone with a carving of the old ford on its face, 16 x 24, which shows a story picture
-Both are drawn as rows of the meadow palette's colours, seen from above at an angle, with a dark outline.
+Seen from above at an angle, with a dark outline. Like all world art they hold palette indices, not colours: '0' to
+'6' are the shades from darkest to lightest, 'g' and 'b' the green and blue accents, and a texel's red channel stores
+its index in steps of 20 (shades 0 to 6, accents 7 to 11), as the world shader reads it.
 """
 
 import os
@@ -14,11 +16,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pngfile import write_lines  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "world")
-COLOURS = {
-    ".": (0, 0, 0, 0), "k": (27, 20, 32, 255), "1": (58, 41, 51, 255), "2": (94, 68, 57, 255),
-    "3": (138, 104, 71, 255), "4": (184, 147, 90, 255), "5": (220, 195, 138, 255), "6": (244, 235, 201, 255),
-    "g": (92, 154, 60, 255), "b": (79, 134, 198, 255),
-}
+INDICES = {"k": 0, "1": 1, "2": 2, "3": 3, "4": 4, "5": 5, "6": 6, "g": 8, "b": 9, "y": 11}
+
+
+def texel(char):
+    return (0, 0, 0, 0) if char == "." else (INDICES[char] * 20, 0, 0, 255)
+
+
 
 BELL_POST = [
     "................", "................", ".kkkkkkkkkkkkk..", "k4444444444443k.", "k3333333333332k.",
@@ -30,19 +34,27 @@ BELL_POST = [
     "................", "................",
 ]
 
+BELL = [
+    "................", ".......kk.......", "......k55k......", ".....k6yy5k.....", "....k6yyyy5k....",
+    "....k6yyyy5k....", "....k6yyyy4k....", "...k6yyyyyy4k...", "...k6yyyyyy4k...", "..kkkkkkkkkkkk..",
+    "......k44k......", ".......kk.......", "................", "................", "................",
+    "................",
+]
+
 CARVED_STONE = [
     "................", "......kkkk......", ".....k5554k.....", "....k655544k....", "....k655544k....",
-    "...k65bb5442k...", "...k6b55b442k...", "...k65bb5442k...", "...k655b5442k...", "...k6bbbb442k...",
-    "...k65555442k...", "...k6k5k5442k...", "...k65k5k442k...", "...k65555442k...", "...k65555442k...",
+    "...k6555k442k...", "...k655k5442k...", "...k65k55442k...", "...k6b5b5b42k...", "...k65b5b5b2k...",
+    "...k6555k442k...", "...k6b5b5b42k...", "...k65b5b5b2k...", "...k65555442k...", "...k65555442k...",
     "...k55555442k...", "...k54444322k...", "..kg44443322gk..", "..kkkkkkkkkkkk..", "...gg.g..g.gg...",
     "................", "................", "................", "................",
 ]
 
 
 def main():
-    for name, lines, pivot in (("bell-post", BELL_POST, [0.5, 0.125]), ("carved-stone", CARVED_STONE, [0.5, 0.2])):
+    props = (("bell-post", BELL_POST, [0.5, 0.125]), ("bell", BELL, [0.5, 0.5]), ("carved-stone", CARVED_STONE, [0.5, 0.2]))
+    for name, lines, pivot in props:
         assert all(len(line) == 16 for line in lines), name
-        write_lines(os.path.join(OUT, name + ".png"), lines, lambda c: COLOURS[c])
+        write_lines(os.path.join(OUT, name + ".png"), lines, texel)
         with open(os.path.join(OUT, name + ".json"), "w") as file:
             file.write("// Made by art/make_station_props.py.\n")
             file.write('{ "type": "Sprite", "texture": "sprites/world/%s.png", "pivot": [%s, %s] }\n' % (name, *pivot))

@@ -25,9 +25,10 @@ void MapPanel::Start() {
     SpawnPlayerPin();
     SelectActiveSceneNode();
     SpawnQuestPins();
+    // Drawn over the nodes and the pins.
     if (selectionIndicator)
-        selectionIndicator->GetObject().SetSiblingIndex(
-            selectionIndicator->GetObject().Parent() ? selectionIndicator->GetObject().Parent()->ChildCount() - 1 : 0);
+        if (SceneObject& indicator = selectionIndicator->GetObject(); indicator.Parent())
+            indicator.SetSiblingIndex(indicator.Parent()->ChildCount() - 1);
 }
 
 void MapPanel::Initialize() {

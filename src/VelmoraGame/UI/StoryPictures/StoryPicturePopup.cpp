@@ -101,6 +101,10 @@ void StoryPicturePopup::Update() {
 }
 
 void StoryPicturePopup::OnCloseInput(const ActionContext& /*context*/) {
+    RequestClose();
+}
+
+void StoryPicturePopup::RequestClose() {
     if (const std::shared_ptr<StoryPictureState> state = CurrentState())
         state->OnCloseInput();
 }
@@ -127,6 +131,7 @@ VELMORA_TYPE(StoryPicturePopup, Popup) {
     type.Field("panInput", &StoryPicturePopup::panInput);
     type.Field("panSpeed", &StoryPicturePopup::panSpeed);
     type.Field("library", &StoryPicturePopup::library);
+    type.Method("RequestClose", &StoryPicturePopup::RequestClose);
 }
 
 } // namespace Velmora

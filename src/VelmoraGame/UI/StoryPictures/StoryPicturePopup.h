@@ -61,6 +61,8 @@ public:
     /// For an id the library lacks it logs, closes and throws MissingKeyError, showing nothing.
     void Show(std::string_view id);
     Ref<StoryPicture> Picture() const { return picture_; }
+    /// What a close input does; a tap on the picture calls it.
+    void RequestClose();
     const std::shared_ptr<StoryPictureState>& CurrentState() const { return stateMachine_.CurrentState(); }
     void ChangeState(std::shared_ptr<StoryPictureState> state) { stateMachine_.ChangeState(std::move(state)); }
 
