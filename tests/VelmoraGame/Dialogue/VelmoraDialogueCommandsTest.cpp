@@ -16,9 +16,9 @@
 #include "VelmoraGame/Traversal/FastTravel.h"
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
+#include "VelmoraGame/UI/Shops/ShopScreens.h"
 #include "VelmoraGame/UI/StoryPictures/StoryPicture.h"
 #include "VelmoraGame/UI/StoryPictures/StoryPicturePopup.h"
-#include "VelmoraGame/UI/Shops/ShopScreens.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 
