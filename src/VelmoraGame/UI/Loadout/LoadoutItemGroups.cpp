@@ -5,15 +5,11 @@
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/UI/Loadout/MenuSession.h"
 
 namespace Velmora::Game {
 
 namespace {
-
-VelmoraGameStateManager* Session() {
-    return VelmoraGameStateManager::HasInstance() ? VelmoraGameStateManager::Instance().Get() : nullptr;
-}
 
 template <class Item>
 Common::GenericItemsElsGroup::Items Listed(const std::vector<const Item*>& items) {
@@ -27,12 +23,12 @@ Common::GenericItemsElsGroup::Items Listed(const std::vector<const Item*>& items
 } // namespace
 
 Common::GenericItemsElsGroup::Items SpecialsUIElsSpawner::GetDefaultItems() {
-    VelmoraGameStateManager* session = Session();
+    VelmoraGameStateManager* session = MenuSession();
     return session ? Listed(session->Specials().EquipedSpecials()) : Items{};
 }
 
 void SelectedSpecialsGroup::Awake() {
-    if (VelmoraGameStateManager* session = Session())
+    if (VelmoraGameStateManager* session = MenuSession())
         wardrobe_ = session->Specials();
 }
 
@@ -41,13 +37,13 @@ Common::GenericItemsElsGroup::Items SelectedSpecialsGroup::GetDefaultItems() {
 }
 
 Common::GenericItemsElsGroup::Items TrinketUIElsSpawner::GetDefaultItems() {
-    VelmoraGameStateManager* session = Session();
+    VelmoraGameStateManager* session = MenuSession();
     return session ? Listed(session->Trinkets().Equipped()) : Items{};
 }
 
 Common::GenericItemsElsGroup::Items InventoryUIElsSpawner::GetDefaultItems() {
     Items items;
-    VelmoraGameStateManager* session = Session();
+    VelmoraGameStateManager* session = MenuSession();
     if (!session)
         return items;
     for (const std::string& id : inventoryIds) {

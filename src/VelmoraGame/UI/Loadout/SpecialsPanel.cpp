@@ -5,7 +5,7 @@
 #include "Engine/UI/Selectable.h"
 #include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
 #include "VelmoraGame/UI/Loadout/LoadoutItemGroups.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/UI/Loadout/MenuSession.h"
 
 #include <algorithm>
 
@@ -20,8 +20,8 @@ Ref<Selectable> ButtonOf(const Ref<Common::GenericItemElement>& element) {
 } // namespace
 
 void SpecialsPanel::Awake() {
-    if (VelmoraGameStateManager::HasInstance())
-        wardrobe_ = VelmoraGameStateManager::Instance()->Specials();
+    if (VelmoraGameStateManager* session = MenuSession())
+        wardrobe_ = session->Specials();
 }
 
 Common::IWardrobe* SpecialsPanel::Wardrobe() {

@@ -9,8 +9,8 @@
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerItems/TeaWardrobe.h"
+#include "VelmoraGame/UI/Loadout/MenuSession.h"
 #include "VelmoraGame/UI/Tea/TeaTexts.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <algorithm>
 #include <array>
@@ -27,8 +27,8 @@ void TeaOverridePopup::SlotDisplay::Show(Sprite* iconSprite, int fill, int capac
 }
 
 void TeaOverridePopup::Show(const TeaItem& teaType, const ITeaSlot& slot, Callback<bool> callback) {
-    if (VelmoraGameStateManager::HasInstance())
-        inventory_ = VelmoraGameStateManager::Instance()->Teas();
+    if (VelmoraGameStateManager* session = MenuSession())
+        inventory_ = session->Teas();
     callback_ = std::move(callback);
 
     const int held = inventory_ ? std::max(inventory_->GetHerbCount(teaType), 0) : 0;

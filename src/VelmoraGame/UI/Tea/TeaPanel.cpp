@@ -7,21 +7,14 @@
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Selectable.h"
 #include "VelmoraGame/PlayerItems/TeaWardrobe.h"
+#include "VelmoraGame/UI/Loadout/MenuSession.h"
 #include "VelmoraGame/UI/Tea/TeaTexts.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <cmath>
 
 namespace Velmora::Game {
 
 namespace {
-
-Ref<TeaWardrobe> SessionTeas() {
-    // A page shown outside a play session has no gourds to fill.
-    if (!VelmoraGameStateManager::HasInstance())
-        return {};
-    return VelmoraGameStateManager::Instance()->Teas();
-}
 
 void DestroyChildren(const Ref<SceneObject>& parent) {
     if (!parent)
@@ -55,7 +48,8 @@ ITeaSlot* TeaPanel::SlotAt(int index) const {
 void TeaPanel::Start() {
     if (teaChangeInput)
         teaChangeInput->performed.Subscribe(this, &TeaPanel::OnTeaChangeInput);
-    teaInventory_ = SessionTeas();
+    if (VelmoraGameStateManager* session = MenuSession())
+        teaInventory_ = session->Teas();
     DestroyChildren(herbsPanel);
     DestroyChildren(slotsPanel);
     if (!teaInventory_)

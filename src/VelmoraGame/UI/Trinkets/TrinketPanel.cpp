@@ -9,8 +9,8 @@
 #include "Engine/Localization/LocalizedLabel.h"
 #include "Engine/UI/Selection.h"
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
+#include "VelmoraGame/UI/Loadout/MenuSession.h"
 #include "VelmoraGame/UI/Trinkets/TrinketUIEl.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
 
 #include <algorithm>
 
@@ -19,10 +19,8 @@ namespace Velmora::Game {
 namespace {
 
 Ref<TrinketWardrobe> SessionTrinkets() {
-    // A page shown outside a play session lists nothing.
-    if (!VelmoraGameStateManager::HasInstance())
-        return {};
-    return VelmoraGameStateManager::Instance()->Trinkets();
+    VelmoraGameStateManager* session = MenuSession();
+    return session ? Ref<TrinketWardrobe>(session->Trinkets()) : Ref<TrinketWardrobe>();
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
+#include "VelmoraGame/UI/Loadout/MenuSession.h"
 #include "VelmoraGame/UI/Trinkets/TrinketPanel.h"
-#include "VelmoraGame/VelmoraGameStateManager.h"
 
 namespace Velmora::Game {
 
@@ -20,8 +20,8 @@ const ITrinketDisplay& TrinketUIEl::DisplayedTrinket() const {
 }
 
 void TrinketUIEl::Initialize(const TrinketItem& trinket) {
-    if (VelmoraGameStateManager::HasInstance())
-        wardrobe_ = VelmoraGameStateManager::Instance()->Trinkets();
+    if (VelmoraGameStateManager* session = MenuSession())
+        wardrobe_ = session->Trinkets();
     trinket_ = &trinket;
     unlocked_ = wardrobe_ && wardrobe_->IsOwned(trinket);
     SetupVisuals();

@@ -3,11 +3,14 @@
 #include "Common/ItemSystem/Inventory.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Selection.h"
+#include "Generated/VelmoraInput.h"
+#include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerItems/TeaWardrobe.h"
 #include "VelmoraGame/UI/Tea/TeaOverridePopup.h"
@@ -108,6 +111,40 @@ TEST_F(TeaPanelTest, AnotherTeaForAGourdWithSipsAsksFirstAndOnlyYesPoursTheOldSi
     EXPECT_EQ(Teas().Slots()[0]->TeaType(), mint) << "only the first answer counts";
     EXPECT_EQ(Teas().Slots()[0]->Amount(), 2);
     EXPECT_EQ(Teas().GetHerbCount(*mint), 0);
+}
+
+TEST_F(TeaPanelTest, TheQuestionTakesSubmitOnItsPressAndCancelOnItsRelease) {
+    Pour(*ember, 2);
+    GiveHerbs(*mint, 2);
+    Open();
+    const Ref<TeaHerbUIElement> herb = Herb(*mint);
+    // As a menu does: the herb is clicked by the very press of Submit that the question then listens to.
+    InputAction& submit = VelmoraInputManager::Instance()->Input().UI().Submit();
+    bool asked = false;
+    submit.performed.Subscribe(owner, [&] {
+        if (!std::exchange(asked, true))
+            herb->button->Press();
+    });
+    const auto tap = [this](std::string_view key, bool down) {
+        Input::Key(key, down);
+        Step();
+    };
+    // Menus run with the UI map taken, as the title leaves it.
+    VelmoraInputManager::Instance()->Input().UI().Get().Enable();
+    tap("enter", true);
+    tap("enter", false);
+    ASSERT_TRUE(Scenes::FindFirst<TeaOverridePopup>()) << "the press that asked is no answer";
+    tap("escape", true);
+    EXPECT_TRUE(Scenes::FindFirst<TeaOverridePopup>()) << "Cancel answers on its release";
+    tap("escape", false);
+    Step();
+    EXPECT_FALSE(Scenes::FindFirst<TeaOverridePopup>());
+    EXPECT_EQ(Teas().Slots()[0]->TeaType(), ember);
+
+    Click(herb);
+    tap("enter", true);
+    tap("enter", false);
+    EXPECT_EQ(Teas().Slots()[0]->TeaType(), mint);
 }
 
 TEST_F(TeaPanelTest, AnEmptyGourdTakesANewTeaWithoutAskingAndNoHerbsRefuse) {
