@@ -37,7 +37,10 @@ void MapNode::Awake() {
 void MapNode::OnDestroy() {
     if (!initialized_)
         return;
-    enableFlag_.SetValue(false);
+    // Its own callbacks are dropped by now, so the flag is lowered here rather than through the tracked value.
+    if (enableFlag_.Value() && displayInfoButton)
+        displayInfoButton->Lower();
+    enableFlag_.SetValueWithoutCallback(false);
     if (manualSelection_)
         manualSelection_->NodeChanged.Unsubscribe(this, &MapNode::OnManualSelectionChanged);
     if (const Ref<Button> button = GetComponent<Button>())

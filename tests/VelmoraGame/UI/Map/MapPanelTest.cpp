@@ -206,7 +206,11 @@ TEST_F(MapPanelTest, OnlyADiscoveredAreaRaisesTheInfoPromptAndOpensItsDescriptio
     EXPECT_TRUE(infoButton->IsUp());
     NodeOf(panel, "meadow")->GetComponent<Button>()->Press();
     Step();
-    EXPECT_TRUE(Scenes::FindFirst<GenericInfoPopup>());
+    const Ref<GenericInfoPopup> info = Scenes::FindFirst<GenericInfoPopup>();
+    ASSERT_TRUE(info);
+    info->Close();
+    Step(3);
+    EXPECT_TRUE(infoButton->IsUp()) << "back on the meadow";
     panel->GetObject().Parent()->Destroy();
     Step();
     EXPECT_FALSE(infoButton->IsUp()) << "a destroyed map leaves the prompt down";
