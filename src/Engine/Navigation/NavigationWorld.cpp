@@ -86,6 +86,8 @@ struct NavigationWorldImpl {
     Owned<dtCrowd, dtFreeCrowd> crowd;
     dtQueryFilter filter;
     bool dirty = true;
+    /// Kept between measurements of a path's length, which walking agents ask for every frame.
+    std::vector<Vec2> measuredCorners;
 
     NavigationWorldImpl() { filter.setIncludeFlags(WalkablePolygon); }
 
@@ -300,7 +302,7 @@ struct NavigationWorldImpl {
     float Remaining(NavMeshAgent& agent) {
         if (!agent.hasPath_ || agent.crowdIndex_ < 0)
             return 0;
-        std::vector<Vec2> corners;
+        std::vector<Vec2>& corners = measuredCorners;
         Path(From3(CrowdAgent(agent)->npos), agent.destination_, corners);
         float length = 0;
         for (std::size_t i = 1; i < corners.size(); ++i)

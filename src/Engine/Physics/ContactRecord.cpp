@@ -97,10 +97,10 @@ const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObje
     ObjectReceivers& known = objectReceivers_[key];
     known = {object.ComponentsVersion(), {}, {}};
     object.ForEachComponent<Component>([&](Component& component) {
-        if (dynamic_cast<ITriggerReceiver2D*>(&component))
-            known.trigger.emplace_back(component);
-        if (dynamic_cast<ICollisionReceiver2D*>(&component))
-            known.collision.emplace_back(component);
+        if (auto* receiver = dynamic_cast<ITriggerReceiver2D*>(&component))
+            known.trigger.push_back({component, receiver});
+        if (auto* receiver = dynamic_cast<ICollisionReceiver2D*>(&component))
+            known.collision.push_back({component, receiver});
     });
     return known;
 }
@@ -119,50 +119,50 @@ void ContactRecord::Tell(const Touch& touch, Notice notice) {
     TellSide(*b, *a, touch, notice, -touch.normal, touch.velocityA - touch.velocityB);
 }
 
-void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
-                             Vec2 relativeVelocity) {
-    if (receivers_.size() <= depth_)
-        receivers_.emplace_back();
-    std::vector<Ref<Component>>& list = receivers_[depth_];
+template <class Interface, class Call>
+void ContactRecord::TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind,
+                             std::deque<std::vector<Receiver<Interface>>>& gathered, const Call& call) {
+    if (gathered.size() <= depth_)
+        gathered.emplace_back();
+    std::vector<Receiver<Interface>>& list = gathered[depth_];
     list.clear();
     const auto gather = [&](const SceneObject& object) {
-        const ObjectReceivers& known = ReceiversOf(object);
-        for (const Ref<Component>& receiver : touch.trigger ? known.trigger : known.collision)
-            list.push_back(receiver);
+        const std::vector<Receiver<Interface>>& known = ReceiversOf(object).*kind;
+        list.insert(list.end(), known.begin(), known.end());
     };
     gather(self.GetObject());
     if (self.rider_ && &self.rider_->GetObject() != &self.GetObject())
         gather(self.rider_->GetObject());
-
-    Collision2D collision;
-    if (!touch.trigger) {
-        collision.collider = other;
-        collision.rigidbody = other.rider_;
-        collision.ownCollider = self;
-        collision.normal = normal;
-        collision.point = touch.point;
-        collision.relativeVelocity = relativeVelocity;
-    }
     ++depth_;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        Component* component = list[k].Get();
-        if (!component)
-            continue;
-        Guarded(component, [&] {
-            if (touch.trigger) {
-                auto& receiver = dynamic_cast<ITriggerReceiver2D&>(*component);
-                notice == Notice::Enter  ? receiver.OnTriggerEnter2D(other)
-                : notice == Notice::Stay ? receiver.OnTriggerStay2D(other)
-                                         : receiver.OnTriggerExit2D(other);
-            } else {
-                auto& receiver = dynamic_cast<ICollisionReceiver2D&>(*component);
-                notice == Notice::Enter  ? receiver.OnCollisionEnter2D(collision)
-                : notice == Notice::Stay ? receiver.OnCollisionStay2D(collision)
-                                         : receiver.OnCollisionExit2D(collision);
-            }
-        });
-    }
+    // A receiver is called only while its component lives: an earlier one may have destroyed it.
+    for (std::size_t k = 0; k < list.size(); ++k)
+        if (Component* component = list[k].component.Get())
+            Guarded(component, [&] { call(*list[k].heard); });
     --depth_;
+}
+
+void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
+                             Vec2 relativeVelocity) {
+    if (touch.trigger) {
+        TellEach(self, &ObjectReceivers::trigger, triggerReceivers_, [&](ITriggerReceiver2D& receiver) {
+            notice == Notice::Enter  ? receiver.OnTriggerEnter2D(other)
+            : notice == Notice::Stay ? receiver.OnTriggerStay2D(other)
+                                     : receiver.OnTriggerExit2D(other);
+        });
+        return;
+    }
+    Collision2D collision;
+    collision.collider = other;
+    collision.rigidbody = other.rider_;
+    collision.ownCollider = self;
+    collision.normal = normal;
+    collision.point = touch.point;
+    collision.relativeVelocity = relativeVelocity;
+    TellEach(self, &ObjectReceivers::collision, collisionReceivers_, [&](ICollisionReceiver2D& receiver) {
+        notice == Notice::Enter  ? receiver.OnCollisionEnter2D(collision)
+        : notice == Notice::Stay ? receiver.OnCollisionStay2D(collision)
+                                 : receiver.OnCollisionExit2D(collision);
+    });
 }
 
 } // namespace Velmora

@@ -12,6 +12,8 @@ namespace Velmora {
 
 class Collider2D;
 class Component;
+class ICollisionReceiver2D;
+class ITriggerReceiver2D;
 class SceneObject;
 
 /// The pairs of colliders in touch after the last step, and the telling of what began, went on and ended.
@@ -50,10 +52,20 @@ private:
         bool Involves(const Collider2D& collider) const { return a == &collider || b == &collider; }
     };
 
+    /// A component that hears of touches, with the interface it hears them by, found once when it is gathered.
+    template <class Interface>
+    struct Receiver {
+        Ref<Component> component;
+        Ref<Interface> heard;
+    };
+    using TriggerReceiver = Receiver<ITriggerReceiver2D>;
+    using CollisionReceiver = Receiver<ICollisionReceiver2D>;
+
     /// An object's components that hear of its touches, as they were at a version of its component list.
     struct ObjectReceivers {
         std::uint32_t version = 0;
-        std::vector<Ref<Component>> trigger, collision;
+        std::vector<TriggerReceiver> trigger;
+        std::vector<CollisionReceiver> collision;
     };
     static constexpr std::size_t MaxRememberedObjects = 4096;
 
@@ -62,13 +74,18 @@ private:
     void Tell(const Touch& touch, Notice notice);
     void TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
                   Vec2 relativeVelocity);
+    /// Calls `call` on each receiver of `kind` on the collider's object and on the object of the body it rides.
+    template <class Interface, class Call>
+    void TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind,
+                  std::deque<std::vector<Receiver<Interface>>>& gathered, const Call& call);
 
     /// Sorted by key.
     std::vector<Touch> touches_;
     std::vector<Touch> found_;
     std::vector<std::pair<Touch, Notice>> notices_;
     /// Receivers gathered per nested telling, so that telling allocates only when it goes deeper than before.
-    std::deque<std::vector<Ref<Component>>> receivers_;
+    std::deque<std::vector<TriggerReceiver>> triggerReceivers_;
+    std::deque<std::vector<CollisionReceiver>> collisionReceivers_;
     std::size_t depth_ = 0;
     std::unordered_map<std::uint64_t, ObjectReceivers> objectReceivers_;
 };

@@ -358,26 +358,31 @@ struct PhysicsWorldImpl {
             Collider2D* trigger = ref.Get();
             if (!trigger || !trigger->isTrigger_ || !trigger->body_ || !trigger->body_->IsEnabled())
                 continue;
+            // A sense reaches over many colliders that its layer never meets: those are passed over before their
+            // shapes are tested, which costs far more.
+            const auto mayPair = [&](b2Fixture& other) {
+                const Collider2D& collider = *ColliderOf(&other);
+                // Two triggers find each other twice; the one with the lower identity keeps the pair.
+                if (collider.isTrigger_ && collider.Identity() < trigger->Identity())
+                    return false;
+                return MayMeet(*trigger, collider);
+            };
             for (b2Fixture* fixture : trigger->fixtures_)
-                FindOverlaps(*fixture, [&](b2Fixture& other) {
-                    Collider2D& collider = *ColliderOf(&other);
-                    // Two triggers find each other twice; the one with the lower identity keeps the pair.
-                    if (collider.isTrigger_ && collider.Identity() < trigger->Identity())
-                        return;
-                    if (MayMeet(*trigger, collider))
-                        Found(*trigger, collider, true, {}, trigger->GetObject().Position2D());
+                FindOverlaps(*fixture, mayPair, [&](b2Fixture& other) {
+                    Found(*trigger, *ColliderOf(&other), true, {}, trigger->GetObject().Position2D());
                 });
         }
     }
 
-    /// Calls `visit` for each fixture that overlaps this one, once per pair of pieces.
-    template <class Visit>
-    void FindOverlaps(const b2Fixture& fixture, Visit visit) {
+    /// Calls `visit` for each fixture that `mayPair` accepts and that overlaps this one, once per pair of pieces.
+    template <class MayPair, class Visit>
+    void FindOverlaps(const b2Fixture& fixture, const MayPair& mayPair, Visit visit) {
         struct Query final : b2QueryCallback {
             const b2Fixture* self;
+            const MayPair* mayPair;
             Visit* visit;
             bool ReportFixture(b2Fixture* other) override {
-                if (other->GetBody() != self->GetBody() &&
+                if (other->GetBody() != self->GetBody() && (*mayPair)(*other) &&
                     b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, self->GetBody()->GetTransform(),
                                   other->GetBody()->GetTransform()))
                     (*visit)(*other);
@@ -385,6 +390,7 @@ struct PhysicsWorldImpl {
             }
         } query;
         query.self = &fixture;
+        query.mayPair = &mayPair;
         query.visit = &visit;
         world.QueryAABB(&query, fixture.GetAABB(0));
     }

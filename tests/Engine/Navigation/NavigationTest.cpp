@@ -1,3 +1,4 @@
+#include "Support/Allocations.h"
 #include "Support/GameTest.h"
 
 #include "Engine/Navigation/NavMeshAgent.h"
@@ -118,6 +119,23 @@ TEST_F(NavigationTest, StoppedAgentsKeepTheirPathAndStoppingDistanceEndsTheWalkE
     agent->ResetPath();
     EXPECT_FALSE(agent->HasPath());
     EXPECT_TRUE(agent->PathCorners().empty());
+}
+
+TEST_F(NavigationTest, AFollowerThatArrivedAndIsToldItsGoalEachFrameAllocatesNothing) {
+    // Followers set their destination every frame; within the stopping distance that measures the path's length.
+    const Ref<NavMeshAgent> agent = Agent({-5, -3, 0}, R"({"speed": 4, "acceleration": 100, "stoppingDistance": 1})");
+    const Vec2 goal(-5.5f, -3);
+    const auto follow = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            agent->SetDestination(goal);
+            Step(1);
+        }
+    };
+    follow(10);
+    const std::size_t before = Testing::AllocationCount();
+    follow(10);
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_LE(agent->RemainingDistance(), 1);
 }
 
 TEST_F(NavigationTest, MovingSlidesAlongTheMeshAndASetVelocityCarriesOn) {
