@@ -36,9 +36,9 @@ GameTest::GameTest() : saveFolder_(NewSaveFolder()) {
 GameTest::~GameTest() {
     engine_.reset();
     for (const std::string& error : errors_) {
-        const bool expected = std::any_of(expectedErrors_.begin(), expectedErrors_.end(), [&](const std::string& text) {
-            return error.find(text) != std::string::npos;
-        });
+        const auto holds = [&](const std::string& text) { return error.find(text) != std::string::npos; };
+        const bool expected = std::any_of(expectedErrors_.begin(), expectedErrors_.end(), holds) ||
+                              std::any_of(allowedErrors_.begin(), allowedErrors_.end(), holds);
         if (!expected)
             ADD_FAILURE() << "Unexpected error line: " << error;
     }
@@ -106,6 +106,10 @@ void GameTest::Restart() {
 
 void GameTest::ExpectError(std::string text) {
     expectedErrors_.push_back(std::move(text));
+}
+
+void GameTest::AllowError(std::string text) {
+    allowedErrors_.push_back(std::move(text));
 }
 
 int GameTest::Logged(std::string_view text) const {

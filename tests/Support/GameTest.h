@@ -49,6 +49,8 @@ public:
 
     /// At least one error line with this text must come (or have come), and any number may.
     void ExpectError(std::string text);
+    /// Error lines with this text may come, or not; an empty text allows every error line.
+    void AllowError(std::string text);
     /// How many lines so far, of any level, hold this text.
     int Logged(std::string_view text) const;
     const std::vector<std::string>& LogLines() const { return lines_; }
@@ -64,6 +66,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
     std::vector<std::string> expectedErrors_;
+    std::vector<std::string> allowedErrors_;
     std::unique_ptr<Engine> engine_;
 };
 

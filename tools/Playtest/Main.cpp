@@ -1,5 +1,6 @@
-// velmora-playtest [--saves DIR] [--content DIR] [--seed N] [--shots DIR] SCRIPT
-// Plays a script of input on the real game with no display; see Script.h for the steps.
+// velmora-playtest [--saves DIR] [--content DIR] [--seed N] [--shots DIR] [--monkey SECONDS] SCRIPT
+// Plays a script of input on the real game with no display; see Script.h for the steps. --monkey plays each
+// `monkey` step for that many seconds instead of the script's.
 
 #include "Playtest.h"
 
@@ -13,7 +14,9 @@ constexpr int UsageError = 2;
 
 int Usage(std::string_view problem) {
     fmt::print(stderr, "velmora-playtest: {}\n", problem);
-    fmt::print(stderr, "usage: velmora-playtest [--saves DIR] [--content DIR] [--seed N] [--shots DIR] SCRIPT\n");
+    fmt::print(
+        stderr,
+        "usage: velmora-playtest [--saves DIR] [--content DIR] [--seed N] [--shots DIR] [--monkey SECONDS] SCRIPT\n");
     return UsageError;
 }
 
@@ -49,6 +52,13 @@ int main(int argc, char** argv) {
             const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
             if (error != std::errc() || end != seed.data() + seed.size())
                 return Usage(fmt::format("the seed \"{}\" is no whole number", seed));
+        } else if (argument == "--monkey" && hasValue) {
+            const std::string_view seconds = argv[++i];
+            float value = 0;
+            const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+            if (error != std::errc() || end != seconds.data() + seconds.size() || !(value > 0))
+                return Usage(fmt::format("the monkey's time \"{}\" is no number of seconds", seconds));
+            options.monkeySeconds = value;
         } else if (argument.starts_with("--") || !scriptPath.empty()) {
             return Usage(fmt::format("cannot read \"{}\"", argument));
         } else {

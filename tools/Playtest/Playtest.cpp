@@ -208,7 +208,7 @@ void Player::RunStep(const Step& step) {
         Frame();
         break;
     case Step::Kind::Monkey:
-        Monkey(step.seconds);
+        Monkey(options_.monkeySeconds.value_or(step.seconds));
         break;
     }
 }

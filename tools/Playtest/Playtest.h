@@ -7,6 +7,7 @@
 #include "Engine/Input/Pointers.h"
 
 #include <memory>
+#include <optional>
 
 namespace Velmora {
 class Application;
@@ -21,6 +22,8 @@ struct Options {
     std::string content;
     std::string shots = "shots";
     std::uint64_t seed = 1;
+    /// When set, how long each `monkey` step plays in place of the script's time: for long runs.
+    std::optional<float> monkeySeconds;
     /// How failures name the script: "boot.play".
     std::string scriptName = "script";
     /// Where the game's log goes, line by line.

@@ -153,10 +153,17 @@ struct PhysicsWorldImpl {
         const SceneObject& object = body.GetObject();
         b2BodyDef def;
         def.type = TypeOf(body);
-        def.position = ToB2(object.Position2D());
-        def.angle = object.Rotation() * DegreesToRadians;
-        def.linearVelocity = ToB2(body.velocity_);
-        def.angularVelocity = body.angularVelocity_ * DegreesToRadians;
+        if (IsFinite(object.Position2D(), object.Rotation())) {
+            def.position = ToB2(object.Position2D());
+            def.angle = object.Rotation() * DegreesToRadians;
+        } else {
+            Log::Error("{}: the body starts at the origin, since its object is at ({}, {}) turned {}", object.Path(),
+                       object.Position2D().x, object.Position2D().y, object.Rotation());
+        }
+        if (IsFinite(body.velocity_, body.angularVelocity_)) {
+            def.linearVelocity = ToB2(body.velocity_);
+            def.angularVelocity = body.angularVelocity_ * DegreesToRadians;
+        }
         def.allowSleep = false;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
         body.body_ = world.CreateBody(&def);

@@ -2,6 +2,8 @@
 
 #include "Engine/Content/Json.h"
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +16,16 @@ namespace Velmora::SaveFiles {
 std::optional<Json> Load(std::string_view root);
 /// Replaces the root's file at once, or holds the records until the open compound save ends.
 void Store(std::string_view root, const Json& records);
+
+/// The steps of putting files on disk, in the order a save takes them. A save of several files writes each one
+/// (Create to Close), writes its journal the same way and puts it in place (Commit: from here on the save is made
+/// and finishes even after a crash), replaces the old files (Replace) and drops the journal (Finish). SyncFolder
+/// comes after every renaming step.
+enum class Step { Create, Write, Flush, Close, Commit, Replace, SyncFolder, Finish };
+
+/// Called before each step with the file that it touches. A non-zero result fails the step with that error number,
+/// as a failing disk would. For tests that break or stop a save at each step; there is none by default.
+using StepHook = std::function<int(Step step, const std::filesystem::path& file)>;
+void SetStepHook(StepHook hook);
 
 } // namespace Velmora::SaveFiles

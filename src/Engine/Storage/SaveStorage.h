@@ -95,7 +95,9 @@ std::string PathOf(std::string_view root);
 /// with an error in the log.
 void BeginCompoundSave();
 /// Writes every held file beside its old one and only then puts them in place, so that one failed file replaces
-/// none. Throws StorageError, after dropping the held files, and InvalidOperationError without a begin.
+/// none. A journal that names them is put in place first: a crash while they are being put in place leaves the
+/// save to be finished by the next read or write, so that a launch finds all of them old or all of them new.
+/// Throws StorageError, after dropping the held files, and InvalidOperationError without a begin.
 void EndCompoundSave();
 /// Drops what the open compound saves hold, and closes them all, for a save that failed part of the way.
 void CancelCompoundSave();

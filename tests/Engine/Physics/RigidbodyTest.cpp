@@ -81,6 +81,15 @@ TEST_F(RigidbodyTest, ValuesThatAreNotFiniteAreRefusedAndLeaveTheBodyAsItWas) {
     EXPECT_NEAR(body->Position().x, Time::FixedDelta, 1e-5f);
 }
 
+TEST_F(RigidbodyTest, ABodyWhoseObjectStartsAtNoFinitePlaceStartsAtTheOriginAndSteps) {
+    // A damaged content file can put an object out of a float's range.
+    ExpectError("the body starts at the origin");
+    const Ref<Rigidbody2D> body = Spawn<Rigidbody2D>(
+        R"({"name": "Far", "position": [1e300, 0], "components": {"Rigidbody2D": {}, "CircleCollider2D": {}}})");
+    OneStep();
+    EXPECT_EQ(body->Velocity(), Vec2(0, 0));
+}
+
 TEST_F(RigidbodyTest, KinematicBodiesMoveOnlyByVelocityAndMovePosition) {
     const Ref<Rigidbody2D> body = Body(R"({"bodyType": "Kinematic"})");
     body->AddForce({100, 0});
