@@ -29,6 +29,20 @@ def write_lines(path, lines, colour_of):
     write_rgba(path, len(lines[0]), len(lines), lambda x, y: colour_of(lines[y][x]))
 
 
+# The colours every icon sheet draws with; a sheet adds its own to them.
+ICON_COLOURS = {
+    ".": (0, 0, 0, 0),
+    "k": (20, 18, 28, 255),     # outline
+    "y": (255, 214, 96, 255),   # gold
+    "o": (196, 140, 50, 255),   # gold shade
+    "w": (250, 246, 230, 255),  # glint
+    "r": (200, 70, 70, 255),    # red
+    "R": (130, 40, 50, 255),    # red shade
+    "b": (150, 100, 60, 255),   # wood
+    "B": (100, 64, 40, 255),    # wood shade
+}
+
+
 def write_icon_sheet(folder, name, icons, palette, cell, comment):
     """Icons drawn as rows of characters of `palette`, side by side in one row of `cell`-pixel squares, into
     `folder`/`name`.png, with the sheet `name`.json that cuts them by name; `comment` heads the sheet. The texture is

@@ -11,21 +11,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pngfile import write_icon_sheet  # noqa: E402
+from pngfile import ICON_COLOURS, write_icon_sheet  # noqa: E402
 
 CELL = 16
 PALETTE = {
-    ".": (0, 0, 0, 0),
-    "k": (20, 18, 28, 255),     # outline
+    **ICON_COLOURS,
     "g": (96, 196, 140, 255),   # jade
     "G": (40, 120, 90, 255),    # jade shade
-    "y": (255, 214, 96, 255),   # gold
-    "o": (196, 140, 50, 255),   # gold shade
-    "w": (250, 246, 230, 255),  # glint
-    "r": (200, 70, 70, 255),    # banner red
-    "R": (130, 40, 50, 255),    # banner shade
-    "b": (150, 100, 60, 255),   # wood
-    "B": (100, 64, 40, 255),    # wood shade
 }
 
 # A squat seated figure with a round head: the idol, shaded on its right.

@@ -7,26 +7,17 @@ Every icon is a cell of sixteen pixels square, drawn as rows of characters of PA
 outline so that it reads on the panels and on the grass alike.
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pngfile import write_rgba  # noqa: E402
+from pngfile import ICON_COLOURS, write_icon_sheet  # noqa: E402
 
 CELL = 16
 PALETTE = {
-    ".": (0, 0, 0, 0),
-    "k": (20, 18, 28, 255),     # outline
-    "y": (255, 214, 96, 255),   # gold
-    "o": (196, 140, 50, 255),   # gold shade
-    "w": (250, 246, 230, 255),  # glint
+    **ICON_COLOURS,
     "c": (120, 200, 230, 255),  # skill blue
     "C": (60, 120, 180, 255),   # skill shade
-        "b": (150, 100, 60, 255),   # wood
-    "B": (100, 64, 40, 255),    # wood shade
-    "r": (200, 70, 70, 255),    # ember
-    "R": (130, 40, 50, 255),    # ember shade
     "m": (150, 150, 165, 255),  # stone
     "M": (95, 95, 112, 255),    # stone shade
 }
@@ -170,22 +161,7 @@ ICONS = {
 
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites", "ui")
-    os.makedirs(out, exist_ok=True)
-    names = list(ICONS)
-    width, height = CELL * len(names), CELL
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
-    for index, name in enumerate(names):
-        assert len(ICONS[name]) == CELL, name
-        for y, row in enumerate(ICONS[name]):
-            assert len(row) == CELL, (name, y)
-            for x, char in enumerate(row):
-                pixels[y][index * CELL + x] = PALETTE[char]
-    write_rgba(os.path.join(out, "shop.png"), width, height, lambda x, y: pixels[y][x])
-    sheet = {"type": "SpriteSheet", "texture": "sprites/ui/shop.png", "cell": [CELL, CELL], "names": names}
-    with open(os.path.join(out, "shop.json"), "w") as file:
-        file.write("// Made by art/ui/make_shop_icons.py: currencies, wares and skills.\n")
-        json.dump(sheet, file, indent=4)
-        file.write("\n")
+    write_icon_sheet(out, "shop", ICONS, PALETTE, CELL, "Made by art/ui/make_shop_icons.py: currencies, wares and skills.")
 
 
 if __name__ == "__main__":
