@@ -83,7 +83,7 @@ def floor_litter(size=16, seed=2):
     for y in range(size):
         for x in range(size):
             n = noise(x // 2, y // 2, seed) * 0.6 + noise(x, y, seed + 1) * 0.4
-            c.put(x, y, "2" if n < 0.35 else ("3" if n < 0.85 else "4"))
+            c.put(x, y, "2" if n < 0.2 else ("3" if n < 0.9 else "4"))
     for x in range(3, 8):
         c.put(x, 12 - x // 3, "1")
     c.put(11, 4, "D")
