@@ -397,6 +397,24 @@ def weapon_rack(width=32, height=32):
     return c.lines()
 
 
+def trough(width=32, height=20):
+    """A wooden water trough on short legs, its water catching the sky."""
+    c = Canvas(width, height)
+    for y in range(3, height - 4):
+        for x in range(2, width - 2):
+            rim = y < 5 or x < 4 or x >= width - 4
+            c.put(x, y, ("4" if y < 5 else "3") if rim else ("6" if (x + 2 * y) % 9 == 0 else "C"))
+    for y in range(height - 8, height - 4):
+        for x in range(2, width - 2):
+            c.put(x, y, "2" if (x // 6) % 2 else "3")
+    for lx in (4, width - 6):
+        for y in range(height - 4, height - 2):
+            c.put(lx, y, "1")
+            c.put(lx + 1, y, "1")
+    c.outline("0")
+    return c.lines()
+
+
 def canopy(width=64, height=40, seed=13):
     """The boughs of the trees around a clearing, seen from below their edge: a mass of leaves that frames the top of
     a scene, with a ragged lower rim and the dark under it. It tiles along its width."""
@@ -458,6 +476,7 @@ PICTURES = {
     "signpost": (signpost(), [0.5, 0.06], "a wooden signpost"),
     "hay-bale": (hay_bale(), [0.5, 0.15], "a bale of straw"),
     "weapon-rack": (weapon_rack(), [0.5, 0.08], "a rack of practice weapons"),
+    "trough": (trough(), [0.5, 0.1], "a wooden water trough"),
     "canopy": (canopy(), [0, 0], "the boughs at a clearing's edge, tiling along their width"),
     "lily-pads": (lily_pads(), [0.5, 0.5], "lily pads on still water"),
 }
