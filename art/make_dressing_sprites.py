@@ -63,17 +63,20 @@ class Canvas:
         return ["".join(row) for row in self.cells]
 
 
-def lawn(size=16, seed=1):
-    """Short grass: mid shade, with lighter blades standing in pairs and darker roots between them. Tiles seamlessly."""
+def lawn(size=32, seed=1):
+    """Short grass: mid shade, with lighter blades standing here and there over a darker root. Tiles seamlessly; two
+    units across, so that its pattern does not march across a scene."""
     c = Canvas(size, size)
     for y in range(size):
         for x in range(size):
             n = noise(x, y, seed)
-            c.put(x, y, "4" if n > 0.9 else ("2" if n < 0.07 else "3"))
-    for bx, by in ((2, 3), (9, 1), (13, 9), (5, 11), (10, 14)):
-        c.put(bx, by, "4")
-        c.put(bx, (by + 1) % size, "4")
-        c.put(bx + 1, (by + 1) % size, "2")
+            c.put(x, y, "2" if n < 0.05 else "3")
+    for y in range(size):
+        for x in range(size):
+            if noise(x, y, seed + 1) > 0.93:
+                c.put(x, y, "4")
+                c.put(x, (y + 1) % size, "4")
+                c.put((x + 1) % size, (y + 1) % size, "2")
     return c.lines()
 
 
@@ -110,6 +113,23 @@ def patch(width, height, seed, centre="4", rim="3", speck="5"):
         return speck if n > 0.94 else ("3" if n < 0.04 else centre)
 
     c.ellipse(cx, cy, width / 2, height / 2, code_at)
+    return c.lines()
+
+
+def turf(width, height, seed):
+    """A patch of denser, darker turf that fades into the grass around it: dark texels thinning out towards its rim."""
+    c = Canvas(width, height)
+
+    def code_at(x, y, d):
+        wobble = 0.8 + 0.2 * noise(x // 3, y // 3, seed)
+        if d > wobble:
+            return None
+        n = noise(x, y, seed + 1)
+        if n > 0.97:
+            return "4"
+        return "2" if n < 0.75 * (1 - d / wobble) + 0.1 else None
+
+    c.ellipse(width / 2, height / 2, width / 2, height / 2, code_at)
     return c.lines()
 
 
@@ -457,6 +477,7 @@ PICTURES = {
     "forest-floor": (floor_litter(), [0, 0], "moss and leaf litter under trees, a tile"),
     "path-long": (patch(56, 28, 21), [0.5, 0.5], "a long patch of worn earth; chained, a path"),
     "path-round": (patch(36, 28, 22), [0.5, 0.5], "a round patch of worn earth"),
+    "turf-dark": (turf(48, 30, 24), [0.5, 0.5], "a patch of darker, denser turf"),
     "yard": (patch(176, 104, 23, centre="4", rim="3", speck="5"), [0.5, 0.5], "a wide floor of beaten earth"),
     "tree": (broad_tree(), [0.5, 0.06], "a broad-leaved tree"),
     "tree-b": (broad_tree(seed=31), [0.5, 0.06], "a second broad-leaved tree, its crown lit otherwise"),
