@@ -47,6 +47,17 @@ class Canvas:
                     if code is not None:
                         self.put(x, y, code)
 
+    def fill(self, x0, y0, x1, y1, code_at):
+        """Fills the texels from (x0, y0) up to but not including (x1, y1) with `code_at(x, y)`."""
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.put(x, y, code_at(x, y))
+
+    def foot_shadow(self, x0, x1, y):
+        """A dithered line of shadow on the ground where a thing stands."""
+        for x in range(x0, x1):
+            self.put(x, y, "1" if x % 2 else ".")
+
     def outline(self, code="0"):
         """Draws a dark rim around everything drawn, where it borders clear texels."""
         rim = []
@@ -364,25 +375,22 @@ def signpost(width=24, height=32):
     for x in (6, 7, 8, 13, 14, 15):
         c.put(x, 11, "1")
     c.outline("0")
-    for x in range(8, 16):
-        c.put(x, height - 2, "1" if x % 2 else ".")
+    c.foot_shadow(8, 16, height - 2)
     return c.lines()
 
 
 def hay_bale(width=24, height=20):
     """A bound bale of straw: gold-lit top, shaded side, two cords."""
     c = Canvas(width, height)
-    for y in range(4, height - 3):
-        for x in range(2, width - 2):
-            top = y < 8
-            n = noise(x, y, 12)
-            c.put(x, y, ("6" if n > 0.7 else "5") if top else ("4" if n > 0.3 else "3"))
+
+    def straw(x, y):
+        n = noise(x, y, 12)
+        return ("6" if n > 0.7 else "5") if y < 8 else ("4" if n > 0.3 else "3")
+    c.fill(2, 4, width - 2, height - 3, straw)
     for x in (8, 15):
-        for y in range(4, height - 3):
-            c.put(x, y, "2")
+        c.fill(x, 4, x + 1, height - 3, lambda x, y: "2")
     c.outline("0")
-    for x in range(3, width - 3):
-        c.put(x, height - 2, "1" if x % 2 else ".")
+    c.foot_shadow(3, width - 3, height - 2)
     return c.lines()
 
 
@@ -411,22 +419,21 @@ def weapon_rack(width=32, height=32):
             c.put(x, ry, "4")
             c.put(x, ry + 1, "2")
             c.put(x, ry + 2, "0")
-    for x in range(2, 31):
-        c.put(x, height - 3, "0")
-        c.put(x, height - 2, "1" if x % 2 else ".")
+    c.fill(2, height - 3, 31, height - 2, lambda x, y: "0")
+    c.foot_shadow(2, 31, height - 2)
     return c.lines()
 
 
 def trough(width=32, height=20):
     """A wooden water trough on short legs, its water catching the sky."""
     c = Canvas(width, height)
-    for y in range(3, height - 4):
-        for x in range(2, width - 2):
-            rim = y < 5 or x < 4 or x >= width - 4
-            c.put(x, y, ("4" if y < 5 else "3") if rim else ("6" if (x + 2 * y) % 9 == 0 else "C"))
-    for y in range(height - 8, height - 4):
-        for x in range(2, width - 2):
-            c.put(x, y, "2" if (x // 6) % 2 else "3")
+
+    def water(x, y):
+        if y < 5 or x < 4 or x >= width - 4:
+            return "4" if y < 5 else "3"
+        return "6" if (x + 2 * y) % 9 == 0 else "C"
+    c.fill(2, 3, width - 2, height - 4, water)
+    c.fill(2, height - 8, width - 2, height - 4, lambda x, y: "2" if (x // 6) % 2 else "3")
     for lx in (4, width - 6):
         for y in range(height - 4, height - 2):
             c.put(lx, y, "1")
