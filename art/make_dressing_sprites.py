@@ -12,7 +12,7 @@ import json
 import math
 import os
 
-from make_indexed_sprites import write_png
+from make_indexed_sprites import rows, write_png
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "world", "dressing")
 
@@ -279,20 +279,6 @@ def mushrooms(seed=8, size=16):
     return c.lines()
 
 
-def fern(seed=9, size=16):
-    """A fern: fronds arching out from one root."""
-    c = Canvas(size, size)
-    for angle in (-2.4, -1.9, -1.4, -1.0, -0.6):
-        for step in range(1, 8):
-            x = 8 + math.cos(angle) * step
-            y = 14 + math.sin(angle) * step * 1.2 + step * step * 0.06
-            c.put(int(x), int(y), "B")
-            if step % 2 == 0:
-                c.put(int(x) + (1 if angle > -1.5 else -1), int(y) - 1, "B")
-    c.outline("1")
-    return c.lines()
-
-
 def stump(seed=10, width=24, height=20):
     """A sawn stump with its rings, roots spreading into the ground."""
     c = Canvas(width, height)
@@ -394,34 +380,62 @@ def hay_bale(width=24, height=20):
     return c.lines()
 
 
-def weapon_rack(width=32, height=32):
-    """A rack of wooden practice swords and a staff between two uprights."""
-    blades = Canvas(width, height)
-    for i, sx in enumerate((8, 13, 18, 23)):
-        staff = i == 2
-        for y in range(3 if staff else 5, height - 6):
-            blades.put(sx, y, "5")
-            blades.put(sx + 1, y, "3")
-        if not staff:
-            for x in range(sx - 1, sx + 3):
-                blades.put(x, 20, "2")
-    blades.outline("0")
-    c = blades
-    for px in (3, 27):
-        for y in range(6, height - 3):
-            c.put(px - 1, y, "0")
-            c.put(px, y, "3")
-            c.put(px + 1, y, "2")
-            c.put(px + 2, y, "0")
-    for ry in (10, 22):
-        for x in range(2, 31):
-            c.put(x, ry - 1, "0")
-            c.put(x, ry, "4")
-            c.put(x, ry + 1, "2")
-            c.put(x, ry + 2, "0")
-    c.fill(2, height - 3, 31, height - 2, lambda x, y: "0")
-    c.foot_shadow(2, 31, height - 2)
-    return c.lines()
+# A rack of practice gear, 32 x 32: three wooden swords point down from the crossbar, a staff leans at the right,
+# and a round shield hangs at the left.
+WEAPON_RACK = """
+................................
+................................
+................................
+.......................00.......
+..0000000000000000000000500000..
+..0555555555555555555555455550..
+..0333333333333333333333433330..
+..0000000000000000000000400000..
+..02..000..000..000.....40..20..
+..02.03430.34300343.....40..20..
+..02.00000.00000000.....40..20..
+..02..050...050..050....40..20..
+.00000.050...050..050...40..20..
+0D4440.050...050..050...40..20..
+0D4E40.050...050..050...40..20..
+0D4440.050...050..050...40..20..
+0DDDD0.050...050..050...40..20..
+.00000.050...050..050...40..20..
+..02...050...050..050...40..20..
+..02...050...050..050...40..20..
+..02...050...050..050...40..20..
+..02...040...040..040...40..20..
+..02....0.....0....0....40..20..
+..02....................40..20..
+..0000000000000000000000400000..
+..0333333333333333333333333330..
+..0222222222222222222222222220..
+..0000000000000000000000000000..
+..02........................20..
+..00........................00..
+...1.1.1.1.1.1.1.1.1.1.1.1.1.1..
+................................
+"""
+
+# A fern, 16 x 16: fronds arching out of one root, their leaflets picked out.
+FERN = """
+................
+................
+.....B.....B....
+....B.B...B.B...
+...B...B.B...B..
+..B.B.B.B.B.B.B.
+..BB..BBBBB..BB.
+.B.B.B.BBB.B.B.B
+.BB.BB.BBB.BB.BB
+B..B..BB1BB..B..
+.BB..B.B1B.B..B.
+....BB.B1B.BB...
+...B..BB1BB..B..
+......B111B.....
+.......111......
+................
+"""
 
 
 def trough(width=32, height=20):
@@ -496,14 +510,14 @@ PICTURES = {
     "flowers-gold": (flowers("E", 42), [0.5, 0.05], "a clump of gold flowers"),
     "flowers-white": (flowers("6", 43), [0.5, 0.05], "a clump of pale flowers"),
     "mushrooms": (mushrooms(), [0.5, 0.1], "three toadstools"),
-    "fern": (fern(), [0.5, 0.05], "a fern"),
+    "fern": (rows(FERN), [0.5, 0.05], "a fern"),
     "stump": (stump(), [0.5, 0.15], "a sawn stump"),
     "reeds": (reeds(), [0.5, 0.05], "reeds at the water's edge"),
     "fence": (fence(), [0, 0.1], "a length of split-rail fence that tiles along its width"),
     "fence-post": (fence_post(), [0.5, 0.1], "the post at the end of a fence"),
     "signpost": (signpost(), [0.5, 0.06], "a wooden signpost"),
     "hay-bale": (hay_bale(), [0.5, 0.15], "a bale of straw"),
-    "weapon-rack": (weapon_rack(), [0.5, 0.08], "a rack of practice weapons"),
+    "weapon-rack": (rows(WEAPON_RACK), [0.5, 0.08], "a rack of practice weapons"),
     "trough": (trough(), [0.5, 0.1], "a wooden water trough"),
     "canopy": (canopy(), [0, 0], "the boughs at a clearing's edge, tiling along their width"),
     "lily-pads": (lily_pads(), [0.5, 0.5], "lily pads on still water"),
