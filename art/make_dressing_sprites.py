@@ -480,6 +480,20 @@ def canopy(width=64, height=40, seed=13):
     return c.lines()
 
 
+def sunbeam(width=48, height=112):
+    """A shaft of sun slanting down through a gap in the leaves: sparse pale texels in a band that leans to the right
+    as it falls, thinning at both ends. Drawn unlit over the scene, it reads as light without hiding what it crosses."""
+    c = Canvas(width, height)
+    for y in range(height):
+        centre = 10 + (width - 20) * y / height
+        fade = min(y, height - y) / (height / 3)
+        for x in range(width):
+            d = abs(x - centre) / 9
+            if d < 1 and (x + y) % 2 == 0 and noise(x, y, 15) < 0.45 * min(1, fade) * (1 - d * d):
+                c.put(x, y, "6")
+    return c.lines()
+
+
 def lily_pads(size=16, seed=14):
     """Two lily pads, one in flower, to float on still water."""
     c = Canvas(size, size)
@@ -520,6 +534,7 @@ PICTURES = {
     "weapon-rack": (rows(WEAPON_RACK), [0.5, 0.08], "a rack of practice weapons"),
     "trough": (trough(), [0.5, 0.1], "a wooden water trough"),
     "canopy": (canopy(), [0, 0], "the boughs at a clearing's edge, tiling along their width"),
+    "sunbeam": (sunbeam(), [0.5, 0], "a shaft of sun through the leaves"),
     "lily-pads": (lily_pads(), [0.5, 0.5], "lily pads on still water"),
 }
 
