@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the dressing of the country south and west of the meadow into content/sprites/world/country: trees, a
-cottage, fences, worn earth, flowers, pebbles, reeds, a jetty, hay, signs and crags. Run it from anywhere:
-python3 art/make_country_dressing.py
+cottage, fences, worn earth, paving, flowers, pebbles, reeds, a jetty, hay, signs, crags and cliffs. Run it from
+anywhere: python3 art/make_country_dressing.py
 
 The pictures are indexed like the rest of the world art (see make_indexed_sprites.py): '0' to '6' are shades from
 darkest to lightest, 'A' to 'E' the accents 0 to 4, '.' is transparent. Leaves are the leaf accent (B) shaded with
@@ -478,6 +478,30 @@ def cliff(width, height, seed):
     return canvas.lines()
 
 
+def paving(width, height):
+    """A round paved floor, seen at an angle: flagstones in staggered rows with dark seams, inside a kerb that is lit
+    along its far edge and shaded along its near one."""
+    canvas = Canvas(width, height)
+    for y in range(height):
+        for x in range(width):
+            nx, ny = (x + 0.5 - width / 2) / (width / 2), (y + 0.5 - height / 2) / (height / 2)
+            r = math.hypot(nx, ny)
+            if r > 1:
+                continue
+            if r > 0.88:
+                code = "5" if ny < -0.2 else "2" if ny > 0.3 else "4"
+            else:
+                row = y // 8
+                column = (x + (row % 2) * 7) // 14
+                seam = y % 8 == 0 or (x + (row % 2) * 7) % 14 == 0
+                code = "1" if seam else "4" if speckle(column, row, 12) > 0.45 else "3"
+                if not seam and speckle(x, y, 14) > 0.97:
+                    code = "5"
+            canvas.put(x, y, code)
+    canvas.outline()
+    return canvas.lines()
+
+
 # Each picture, and where it stands: the foot as a fraction of its height from the bottom ("tile" for ground that is
 # laid in tiles from its corner).
 PICTURES = {
@@ -503,6 +527,7 @@ PICTURES = {
     "crag-tall": (lambda: crag(32, 48, 2), 0.08),
     "cliff": (lambda: cliff(64, 48, 3), "tile"),
     "cliff-low": (lambda: cliff(64, 32, 4), "tile"),
+    "paving-round": (lambda: paving(112, 72), 0.5),
 }
 
 
