@@ -244,31 +244,32 @@ def fence():
     return canvas.lines()
 
 
-def earth(width, height, seed):
-    """A patch of worn earth, lighter than the grass, whose edge frays into it instead of ending in a line."""
+def earth(width, height, seed, lobes=0.1, heart=0.55):
+    """A patch of worn earth, lighter than the grass, whose edge frays into it instead of ending in a line. `lobes` is
+    how far its outline bulges out and in; inside the fraction `heart` of its reach it is worn palest."""
     canvas = Canvas(width, height)
     for y in range(height):
         for x in range(width):
             nx, ny = (x + 0.5 - width / 2) / (width / 2), (y + 0.5 - height / 2) / (height / 2)
             angle = math.atan2(ny, nx)
-            reach = 0.82 + 0.1 * math.sin(3 * angle + seed) + 0.08 * math.sin(5 * angle + 2 * seed)
+            reach = 0.82 + lobes * math.sin(3 * angle + seed) + 0.08 * math.sin(5 * angle + 2 * seed)
             r = math.hypot(nx, ny) / reach
             if r > 1 or (r > 0.8 and not dither(x, y, (1 - r) * 5)):
                 continue
             # The shaded lip is a few pixels wide at the southern edge, however large the patch.
             lip = (1 - r) * reach * height / 2 < 3
-            canvas.put(x, y, earth_code(x, y, seed, r, ny > 0.3 and lip))
+            canvas.put(x, y, earth_code(x, y, seed, r, ny > 0.3 and lip, heart))
     return canvas.lines()
 
 
-def earth_code(x, y, seed, r, shaded):
+def earth_code(x, y, seed, r, shaded, heart=0.55):
     """Trodden earth: palest where it is worn most, at the heart, with grit of a darker and a lighter shade."""
     noise = speckle(x, y, seed)
     if shaded:
         return "3"
     if noise < 0.1:
         return "3"
-    if r < 0.55:
+    if r < heart:
         return "4" if noise > 0.85 else "5"
     return "5" if noise > 0.9 else "4"
 
@@ -511,7 +512,7 @@ PICTURES = {
     "fence": (fence, 0.15),
     "earth-wide": (lambda: earth(48, 32, 1), 0.5),
     "earth-small": (lambda: earth(32, 24, 4), 0.5),
-    "earth-ring": (lambda: earth(288, 200, 7), 0.5),
+    "earth-ring": (lambda: earth(288, 200, 7, lobes=0.03, heart=0.3), 0.5),
     "earth-lane": (lambda: earth_lane(64, 56, 5), "tile"),
     "earth-road": (lambda: earth_road(48, 64, 6), "tile"),
     "turf": (turf, "tile"),
