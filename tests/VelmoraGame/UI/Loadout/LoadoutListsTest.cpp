@@ -12,10 +12,15 @@
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/PlayerItems/TeaWardrobe.h"
+#include "VelmoraGame/PlayerItems/TrinketItem.h"
+#include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
 #include "VelmoraGame/UI/Loadout/LoadoutItemGroups.h"
 #include "VelmoraGame/UI/Loadout/LoadoutItemParts.h"
 #include "VelmoraGame/UI/Loadout/SpecialsPanel.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
+
+#include <fmt/format.h>
 
 namespace Velmora {
 namespace {
@@ -79,6 +84,31 @@ TEST_F(LoadoutListsTest, TheItemsListShowsTheHeldKeysThenTheHeldMaterialsWithThe
     EXPECT_EQ(finder.TryGetData(wrapped, "amount"), Common::DataValue("12")) << "through the entry's item data";
     const_cast<KeyItem*>(jadeKey)->unique = true;
     EXPECT_FALSE(finder.TryGetData(*jadeKey, "amount")) << "a key held once shows no count";
+}
+
+TEST_F(LoadoutListsTest, WardrobeListsShowTheGourdsTheWornTrinketsAndTheEquippedSpecialsInOrder) {
+    Give(*burst, 1);
+    const auto& feather = *Content::Load<TrinketItem>("Trinkets/heron-feather");
+    const auto& fang = *Content::Load<TrinketItem>("Trinkets/wolf-fang");
+    session->Trinkets().Equip(fang);
+    session->Trinkets().Equip(feather);
+    const auto list = [&](const char* kind) {
+        return Spawn(fmt::format(R"({{"name": "{0}", "components": {{"RectTransform": {{}},
+            "{0}": {{"template": "ui/loadout/item"}}}}}})",
+                                 kind),
+                     canvas)
+            ->GetComponent<Common::GenericItemsElsGroup>();
+    };
+    const Ref<Common::GenericItemsElsGroup> gourds = list("TeaSlotsUIElsSpawner");
+    const Ref<Common::GenericItemsElsGroup> trinkets = list("TrinketUIElsSpawner");
+    const Ref<Common::GenericItemsElsGroup> specials = list("SelectedSpecialsGroup");
+    Step();
+    const std::vector<ITeaSlot*> slots = session->Teas().Slots();
+    ASSERT_EQ(gourds->GetItems().size(), slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        EXPECT_EQ(gourds->GetItems()[i].get(), slots[i]) << "slot order, " << i;
+    EXPECT_EQ(Names(*trinkets), (std::vector<std::string>{fang.Name(), feather.Name()})) << "equip order";
+    EXPECT_EQ(Names(*specials), (std::vector<std::string>{burst->Name()}));
 }
 
 TEST_F(LoadoutListsTest, AClickOnASpecialTakesItOffOrEquipsItOnlyWhereTheWardrobeAllows) {
