@@ -1,7 +1,9 @@
 #include "VelmoraGame/LevelScripting/ContinuityNodes.h"
 #include "Common/Dialogue/DialogueTestSupport.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "VelmoraGame/Audio/MusicManager.h"
+#include "VelmoraGame/Dialogue/Commands/VelmoraDialogueCommands.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/Traversal/Gate.h"
 #include "VelmoraGame/World/Breakables/Breakable.h"
@@ -90,6 +92,23 @@ TEST_F(ContinuityNodesTest, SceneActionsSwitchDoorsOpenCloseAndBreakAGateAndShow
     broken.FireAction();
     EXPECT_TRUE(crate->IsBroken());
     EXPECT_EQ(shownBroken, 1);
+}
+
+TEST_F(ContinuityNodesTest, WeatherActionsSwitchTheRainAndSetAGlobalSoundParameter) {
+    const Ref<Common::DialogueObject> rain = AddObject(VelmoraDialogueCommands::RainToggleId);
+    RainToggleAction toggle;
+    for (const bool value : {true, false}) {
+        toggle.value = value;
+        toggle.FireAction();
+        EXPECT_EQ(rain->GetObject().ActiveSelf(), value);
+    }
+    SetAudioParamAction intensity;
+    intensity.param = "RainIntensity";
+    intensity.value = 0.75f;
+    intensity.FireAction();
+    float value = -1;
+    Audio::GetGlobalParameter("RainIntensity", value);
+    EXPECT_FLOAT_EQ(value, 0.75f);
 }
 
 TEST_F(ContinuityNodesTest, StoppingMyMusicLeavesAnotherPlaying) {
