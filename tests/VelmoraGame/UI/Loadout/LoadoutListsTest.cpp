@@ -17,6 +17,7 @@
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
 #include "VelmoraGame/UI/Loadout/LoadoutItemGroups.h"
 #include "VelmoraGame/UI/Loadout/LoadoutItemParts.h"
+#include "VelmoraGame/UI/Loadout/MenuTabEl.h"
 #include "VelmoraGame/UI/Loadout/SpecialsPanel.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 
@@ -109,6 +110,21 @@ TEST_F(LoadoutListsTest, WardrobeListsShowTheGourdsTheWornTrinketsAndTheEquipped
         EXPECT_EQ(gourds->GetItems()[i].get(), slots[i]) << "slot order, " << i;
     EXPECT_EQ(Names(*trinkets), (std::vector<std::string>{fang.Name(), feather.Name()})) << "equip order";
     EXPECT_EQ(Names(*specials), (std::vector<std::string>{burst->Name()}));
+}
+
+TEST_F(LoadoutListsTest, ATabHeaderShowsItsTitleAndLightsItsEffectsWhileOpen) {
+    const Ref<MenuTabEl> tab = Spawn<MenuTabEl>(R"({"name": "Tab", "components": {"RectTransform": {},
+        "Text": {"color": "#808080"}, "TextColorWithUISelection": {"mode": "Manual", "targets": ["."], "selectedColor": "#FFFFFF"},
+        "MenuTabEl": {"title": ".:Text", "selectionEffects": [".:TextColorWithUISelection", null]}}})",
+                                                canvas);
+    Step();
+    tab->Initialize("Teas");
+    const Ref<Text> title = tab->GetComponent<Text>();
+    EXPECT_EQ(title->GetText(), "Teas");
+    tab->SetSelected(true);
+    EXPECT_EQ(title->color, Color::White()) << "a missing effect is passed over";
+    tab->SetSelected(false);
+    EXPECT_NEAR(title->color.r, 128 / 255.0f, 1e-6f);
 }
 
 TEST_F(LoadoutListsTest, AClickOnASpecialTakesItOffOrEquipsItOnlyWhereTheWardrobeAllows) {
