@@ -58,8 +58,6 @@ public:
     /// Calls back even when the value is the same.
     void SetValueForcingCallback(T value) { Store(std::move(value)); }
 
-    void SetChangeCallback(ChangeCallback callback) { changeCallback_ = std::move(callback); }
-
 private:
     void Store(T value) {
         T previous = std::exchange(value_, std::move(value));

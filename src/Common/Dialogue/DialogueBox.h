@@ -111,8 +111,6 @@ public:
     State CurrentState() const { return state; }
     Mode CurrentMode() const { return mode; }
     Ref<Typewriter> ActiveTypewriter() const { return typewriterVar; }
-    /// The inputs that advance, for the runner's advance input component.
-    const std::vector<InputAction*>& NextCommandInputs() const { return nextCommandInputs; }
 
 private:
     VELMORA_DESCRIBED;

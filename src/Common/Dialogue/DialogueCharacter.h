@@ -54,7 +54,6 @@ public:
     /// Shows the name again.
     void SetNameOverride(std::string name);
     void SetNameHidden(bool hidden) { nameHidden = hidden; }
-    const std::string& NameOverride() const { return nameOverride; }
     Ref<SceneObject> Mouth() const override;
 
     /// The mover and the animator on its object, found when it wakes; absent without one.
@@ -82,7 +81,6 @@ public:
     bool IsBusy() const { return isBusy_; }
     void SetBusy(bool value) { isBusy_ = value; }
     bool IsAnimating() const { return isAnimating_; }
-    void SetAnimating(bool animating) { isAnimating_ = animating; }
 
 private:
     VELMORA_DESCRIBED;

@@ -77,7 +77,6 @@ public:
     Event<std::string> DialogueNodeCompleted;
 
     bool PlayerLocked() const { return playerLocked_; }
-    void SetPlayerLocked(bool locked) { playerLocked_ = locked; }
     bool IsDialogueRunning() const;
 
     Ref<DialogueBox> Box() const { return dialogueBox; }

@@ -26,7 +26,6 @@ public:
     const std::string& Id() const { return id; }
     /// Registers under the new id, after leaving the old one.
     void SetId(std::string value);
-    bool IsRegistered() const { return registered; }
     /// Nothing with an empty id.
     void Register();
     void Deregister();

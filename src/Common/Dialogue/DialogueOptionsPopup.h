@@ -59,7 +59,6 @@ public:
     void OnRightSide();
     void OnForcedUnder(bool forced);
     void UpdateCentered(bool value);
-    bool IsLeftSide() const { return isLeftSide; }
 
 private:
     VELMORA_DESCRIBED;

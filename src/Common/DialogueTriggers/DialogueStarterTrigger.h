@@ -28,7 +28,6 @@ public:
 
     bool IsRunningChat() const { return runningChat_; }
     void Check(LoadContext& context) const override;
-    bool IsCompleted() const { return state_ && state_->cutsceneCompleted; }
 
 protected:
     void OnTriggered() override;

@@ -29,7 +29,6 @@ public:
 
     void OnPlayerFloorChanged(const BlackboardValue& value);
     void SetupColliders();
-    bool IsWalkable() const { return isWalkableVar_; }
 
 private:
     VELMORA_DESCRIBED;

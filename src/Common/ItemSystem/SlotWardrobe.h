@@ -35,8 +35,6 @@ public:
         : inventory_(inventory), totalSlots_(slots), allItems_(std::move(allItems)), startingSlots_(slots) {}
 
     int TotalSlots() const { return totalSlots_; }
-    /// The slot count it was built with.
-    int StartingSlots() const { return startingSlots_; }
     int UsedSlots() const { return usedSlots_; }
     int RemainingSlots() const { return totalSlots_ - usedSlots_; }
     const std::vector<const T*>& Equipped() const { return equippedItems_; }

@@ -17,7 +17,6 @@ public:
 
     /// Writes the balance as a plain whole number.
     virtual void Refresh();
-    const Wallet* ShownWallet() const { return wallet_; }
 
 protected:
     /// Null when there is none to show.

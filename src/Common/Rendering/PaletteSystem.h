@@ -50,7 +50,6 @@ public:
     static void SetLock(bool raise);
     /// Higher priority, or on equal priority the later request.
     bool IsHigherPrio(const PalettePreset& p1, const PalettePreset& p2) const;
-    const PaletteTransitioner& Transitioner() const { return *transitioner_; }
 
 private:
     VELMORA_DESCRIBED;

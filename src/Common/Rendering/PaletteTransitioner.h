@@ -37,7 +37,6 @@ public:
     /// `t` on the nearest of `steps` levels, halves to even; `t` itself without steps.
     float LockToSteps(float t) const;
 
-    int ActiveIndex() const { return activeIndex_; }
     float TValue() const { return tValue_; }
     const PaletteHandle& ActivePalette() const { return activePalette_; }
 

@@ -40,7 +40,6 @@ public:
     bool disableReflection = false;
 
     bool IgnoreAutoCalculation() const { return ignoreAutoCalculation; }
-    bool IsSpriteReady() const { return isSpriteReady_; }
     void RefreshVertexData(bool force);
     void UpdatePropertyBlock();
 

@@ -113,9 +113,7 @@ public:
     bool altPauseEnabled = true;
 
     bool MainPauseEnabled() const { return mainPauseEnabled; }
-    void SetMainPauseEnabled(bool value) { mainPauseEnabled = value; }
     bool AltPauseEnabled() const { return altPauseEnabled; }
-    void SetAltPauseEnabled(bool value) { altPauseEnabled = value; }
 
     void PauseMain() {
         if (mainPauseEnabled)

@@ -50,7 +50,6 @@ public:
     void ProcessFrame(const TrackFrame& frame) override;
     void OnPlayableDestroy() override { wasSetup_ = false; }
 
-    Ref<SceneObject> StartParent() const { return startParent_; }
     Vec3 StartPosition() const { return startPos_; }
 
 private:

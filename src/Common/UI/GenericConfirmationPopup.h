@@ -39,7 +39,6 @@ public:
     void Confirm();
     /// Answers false; the popup stays open.
     void Cancel();
-    bool HasAnswered() const { return firedCallback; }
 
 private:
     VELMORA_DESCRIBED;

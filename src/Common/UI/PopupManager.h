@@ -27,7 +27,6 @@ public:
     }
     /// Throws MissingKeyError for a type without a template.
     Ref<Popup> SpawnPopup(const std::type_info& type, bool startEnabled);
-    bool HasTemplate(const std::type_info& type) const { return globalPopups.contains(type); }
 
 private:
     VELMORA_DESCRIBED;

@@ -36,7 +36,6 @@ public:
     void Reset();
 
     bool IsScrolling() const { return scrolling_; }
-    Vec2 TargetNormalizedPosition() const { return targetNormalizedPosition_; }
 
 private:
     VELMORA_DESCRIBED;

@@ -17,7 +17,6 @@ template <class T>
 class RefDependentBehaviour : public MonoBehaviour {
 public:
     const Ref<T>& Reference() const { return ref_; }
-    void SetReference(Ref<T> reference) { ref_ = reference; }
     /// A reference was ever provided.
     bool Initialized() const { return !ref_.IsAbsent(); }
 

@@ -22,7 +22,6 @@ public:
     bool CoutdownOver() const { return ElapsedSeconds() > 0; }
     bool Stopped() const { return !started_; }
     bool Active() const { return started_; }
-    bool UsesUnscaledTime() const { return useUnscaledTime_; }
 
     void Restart();
     void StartCountdown(float duration);

@@ -23,7 +23,6 @@ public:
     /// Runs OnTriggered when repeatable or not yet fired.
     void Fire();
     bool IsColliderTag() const { return AutoTriggerBy == Target::ColliderTag; }
-    bool HasFired() const { return fired; }
 
     bool repeatable = true;
     bool fireOnStart = false;

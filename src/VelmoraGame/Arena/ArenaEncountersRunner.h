@@ -25,8 +25,6 @@ public:
     Event<> finishedWave2;
     Event<> finished;
 
-    bool DebugModeOn() const { return debugModeOn_; }
-    bool EncounterFinished() const { return encounterFinished_; }
     /// The scene is being left for a retry: leaving it then cancels nothing.
     void OnRetryTriggered() { retryTriggered_ = true; }
 

@@ -57,7 +57,6 @@ public:
 
     Audio::EventInstance Music() const { return music_; }
     Audio::EventInstance Snapshot() const { return musicActiveSnapshotEvent_; }
-    bool HasMusicId(const std::string& id) const { return eventDictionary_.Contains(id); }
 
 private:
     VELMORA_DESCRIBED;

@@ -58,7 +58,6 @@ public:
     static VelmoraEconomy& Instance();
 
     Common::ShopInstance& SkillShop() const { return *skillShop_; }
-    void SetSkillShop(std::unique_ptr<Common::ShopInstance> shop) { skillShop_ = std::move(shop); }
     Common::WalletTable& walletTable() const { return *walletTable_; }
     const EconomyConfigs& Config() const { return *config_; }
 

@@ -163,9 +163,6 @@ public:
     void FireAdvance() const;
 
 protected:
-    template <class Builder>
-    static void DescribeStepFields(Builder& type);
-
     mutable std::vector<std::string> _idsCache;
 };
 

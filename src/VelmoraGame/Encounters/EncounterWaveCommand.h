@@ -32,7 +32,6 @@ public:
     std::optional<int> Index() const { return index_; }
     const std::vector<Ref<Enemy>>& AliveEnemies() const { return aliveEnemies_; }
     int AliveEnemyCount() const { return static_cast<int>(aliveEnemies_.size()); }
-    int SpawnsRemaining() const { return spawnsRemaining_; }
     const std::vector<SpawnGroup>& SpawnGroups() const { return spawnGroups_; }
     Ref<SceneObject> WaveRoot() const { return waveRoot_; }
 

@@ -34,7 +34,6 @@ public:
 
     Generated::VelmoraInput& Input() const { return *input_; }
     ::Velmora::InputActionAsset* InputActionAsset() const { return config->inputActionAsset; }
-    Ref<PlayerInput> PlayerInputObject() const { return playerInput_; }
 
     ControlSchemeId ActiveControlScheme() const;
     /// Throws MissingKeyError for a scheme without a set.
@@ -50,7 +49,6 @@ public:
     void RefreshControlScheme();
     /// Lowers the disconnect flag at the next frame.
     void ResetDisconnectTrigger();
-    bool DisconnectTriggerActive() const { return unpairTriggerActive_; }
 
     // Debug aids: one log line each with what is enabled.
     void UIInputState() const;

@@ -48,8 +48,6 @@ public:
     const Common::BoolVariable* debugVariable = nullptr;
     const Common::BoolVariable* disableRoguelikeVariable = nullptr;
 
-    bool StartedFromSplash() const { return startedFromSplash; }
-
     /// Asks for the game mode until one is chosen, then fades into the menu.
     void RunGameModeSelection();
     void PickGameMode() { RunGameModeSelection(); }

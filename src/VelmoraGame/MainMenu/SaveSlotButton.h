@@ -91,7 +91,6 @@ public:
     Event<> onDeleteEvent;
 
     bool Selected() const { return selected_; }
-    const VelmoraSaveSlotInfo& SlotInfo() const { return slotInfo; }
 
     void Refresh();
     void SetupSceneData();

@@ -33,7 +33,6 @@ public:
     std::string SceneDisplayName() const;
     bool IsActiveScene() const;
     bool CanTravel() const;
-    const FastTravelSceneInfoNode& InfoNode() const { return infoNode_; }
 
 private:
     VelmoraMapProgressFastTravel& fastTravelProgress_;

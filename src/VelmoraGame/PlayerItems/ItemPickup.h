@@ -42,7 +42,6 @@ public:
     /// For drops: the item and its sprite.
     void SetItem(const Common::InventoryItemBase& item);
     bool IsCollected() const { return state_.collected; }
-    bool IsHidden() const { return hidden_; }
 
     Event<>& Trigger() override { return onPickupStart; }
 

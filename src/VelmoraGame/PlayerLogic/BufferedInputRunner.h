@@ -34,7 +34,6 @@ public:
     /// The keyframe of an action: presses in the pause window behind it count as WaitAndPress.
     void OnActionKeyframe() { pauseTimer_.Restart(); }
     bool HasPauseTime() const;
-    bool ConsumedAny() const { return consumedAny_; }
 
     const std::list<ComboInput>& Buffer() const { return inputBuffer_; }
     const std::map<InputCommand, ComboInput>& Holds() const { return holdCommands_; }

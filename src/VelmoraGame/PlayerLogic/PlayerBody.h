@@ -111,7 +111,6 @@ public:
     bool DisableWind() const { return disableWind_; }
     void SetDisableWind(bool disable) { disableWind_ = disable; }
     bool IsBodyFlipped() const { return isBodyFlipped_; }
-    void SetIsBodyFlipped(bool flipped) { isBodyFlipped_ = flipped; }
 
     /// Fires the id on the body's bus; nothing when it has none.
     void FireTrigger(std::string_view id) const;

@@ -86,10 +86,8 @@ public:
     const PlayerOverridePreset* OverridePreset() const { return overridePreset_; }
     bool HasControl() const { return hasControl_; }
     PlayerActionStateMachine& ActionStateMachine() { return actionStateMachine_; }
-    PlayerControlStateMachine& ControlStateMachine() { return controlStateMachine_; }
     std::shared_ptr<PlayerActionStateBase> ActionState() const { return actionStateMachine_.CurrentState(); }
     std::shared_ptr<PlayerControlStateBase> ControlState() const { return controlStateMachine_.CurrentState(); }
-    PlayerStatsRefresher* StatsRefresher() const { return statsRefresher_.get(); }
     /// Null before Init.
     PlayerActionsController* ActionsController() const { return actions_.get(); }
 

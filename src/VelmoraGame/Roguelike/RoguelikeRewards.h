@@ -176,7 +176,6 @@ public:
     Ref<ShopByInstanceInspectable> inspectable;
 
     void Setup(std::shared_ptr<RoguelikeShopStock> stock);
-    bool WasSetup() const { return wasSetup_; }
 
 private:
     VELMORA_DESCRIBED;

@@ -32,7 +32,6 @@ public:
     /// The committed sets, then the pending ones, each once.
     std::vector<const PlayerActionSetGraph*> UnlockedActions() const;
     bool IsUnlocked(const PlayerActionSetGraph& actionSet) const;
-    const std::vector<const PlayerActionSetGraph*>& SavedActions() const { return savedActions_; }
     const std::vector<const PlayerActionSetGraph*>& NonSavedActions() const { return nonSavedActions_; }
 
     /// Pending until the next commit; a set unlocked twice is kept twice.

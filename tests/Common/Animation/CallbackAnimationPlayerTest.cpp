@@ -2,12 +2,18 @@
 #include "Common/Animation/AnimationQueuePlayers.h"
 #include "Engine/Animation/AnimatedProbe.h"
 #include "Engine/Animation/AnimationClip.h"
+#include "Engine/Content/Content.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Time.h"
 #include "Support/GameTest.h"
+
+#include <fmt/format.h>
 
 namespace Velmora {
 namespace {
 
+using Common::AnimationDynamicQueuePlayable;
+using Common::AnimationPlayer;
 using Common::AnimationQueuePlayable;
 using Common::AnimationSetup;
 using Common::CallbackAnimationPlayer;
@@ -136,6 +142,42 @@ TEST_F(CallbackAnimationPlayerTest, AQueueCyclesItsClips) {
     Advance(1.0);
     EXPECT_EQ(Logged("New Clip!"), 3);
     EXPECT_EQ(queue->playQueue->CurrentIndex(), 0) << "round to the first again";
+}
+
+TEST_F(CallbackAnimationPlayerTest, ADynamicQueuePlaysTheClipsItIsGivenUntilStopped) {
+    auto queue = Spawn<AnimationDynamicQueuePlayable>(R"({"name": "Flag", "components": {
+        "AnimationDynamicQueuePlayable": {"clips": ["anims/a"]}}})");
+    Step(2);
+    EXPECT_FALSE(queue->playQueue) << "the preview clips do not play";
+    int newClips = 0;
+    queue->StartPlaying({Content::Load<AnimationClip>("anims/b"), Content::Load<AnimationClip>("anims/b")},
+                        Count(newClips));
+    EXPECT_TRUE(queue->IsInitialized());
+    Step();
+    Advance(1.1);
+    EXPECT_EQ(newClips, 3) << "at its start, then every half second";
+    queue->Stop();
+    EXPECT_FALSE(queue->IsInitialized());
+    Advance(1);
+    EXPECT_EQ(newClips, 3);
+}
+
+TEST_F(CallbackAnimationPlayerTest, AOneClipPlayerShowsItsClipFromTheStartAndByHand) {
+    AddAsset<AnimationClip>("anims/sway", R"({"type": "AnimationClip", "length": 1,
+        "tracks": [{"field": "AnimatedProbe.label", "keys": [[0, "swaying"]]}]})");
+    for (const bool byHand : {false, true}) {
+        const Ref<AnimationPlayer> player = Spawn<AnimationPlayer>(fmt::format(R"({{"name": "Reed", "components": {{
+            "AnimatedProbe": {{}}, "AnimationPlayer": {{"clip": "anims/sway", "enabled": {}}}}}}})",
+                                                                               !byHand));
+        if (byHand)
+            player->PlayAnimationWordy();
+        Step(2);
+        EXPECT_EQ(player->GetComponent<AnimatedProbe>()->label, "swaying") << byHand;
+    }
+    const Ref<AnimationPlayer> bare =
+        Spawn<AnimationPlayer>(R"({"name": "Bare", "components": {"AnimationPlayer": {}}})");
+    Step();
+    EXPECT_THROW(bare->PlayAnimationWordy(), MissingObjectError);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Common/Blackboards/ConditionListeners.h"
 #include "Common/Blackboards/ManualConditionCheck.h"
 #include "Common/Blackboards/VariableComponents.h"
+#include "Common/Utils/TriggerComponents.h"
 #include "Engine/Content/Type.h"
 
 namespace Velmora {
@@ -212,19 +213,25 @@ TEST_F(ConditionListenerTest, ToggleAndEnableListenersSwitchTheirTargets) {
             "OnConditionSetMonoToggle": {"targets": ["../Lit"], "targetsInverted": ["../Dark"],
                 "simpleCondition": {"targetVariable": "vars/alarm", "check": {"type": "FlagVariable.Check"}}},
             "OnConditionSetBehaviourEnabled": {"targets": ["../Lit:FlagVariableMonoToggle"],
+                "simpleCondition": {"targetVariable": "vars/alarm", "check": {"type": "FlagVariable.Check"}}},
+            "OnConditionSetEnabledLegacy": {"targets": ["../Spare:OnUpdateTrigger"],
                 "simpleCondition": {"targetVariable": "vars/alarm", "check": {"type": "FlagVariable.Check"}}}}},
         {"name": "Lit", "components": {"FlagVariableMonoToggle": {"variable": "vars/bell"}}},
+        {"name": "Spare", "components": {"OnUpdateTrigger": {}}},
         {"name": "Dark", "components": {"FlagVariableMonoToggle": {"variable": "vars/bell"}}}]})");
     Step();
     const auto lit = object->Find("Lit")->GetComponent<FlagVariableMonoToggle>();
     const auto dark = object->Find("Dark")->GetComponent<FlagVariableMonoToggle>();
     EXPECT_EQ(lit->State(), false);
     EXPECT_EQ(dark->State(), true);
+    const auto spare = object->Find("Spare")->GetComponent<OnUpdateTrigger>();
     EXPECT_FALSE(lit->IsEnabled());
+    EXPECT_FALSE(spare->IsEnabled());
     flag->Raise();
     EXPECT_EQ(lit->State(), true);
     EXPECT_EQ(dark->State(), false);
     EXPECT_TRUE(lit->IsEnabled());
+    EXPECT_TRUE(spare->IsEnabled());
     EXPECT_EQ(other->Value(), 1);
 }
 

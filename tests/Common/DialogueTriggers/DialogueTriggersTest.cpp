@@ -1,7 +1,10 @@
 #include "Common/Blackboards/BlackboardManager.h"
 #include "Common/Dialogue/DialogueTestSupport.h"
+#include "Common/Dialogue/SimpleTextBox.h"
 #include "Common/DialogueTriggers/DialogueStarterTrigger.h"
 #include "Common/ObjectInspection/ChatInspectable.h"
+#include "Common/UI/UIFollowers.h"
+#include "Engine/Core/Scenes.h"
 
 namespace Velmora::Common {
 namespace {
@@ -29,6 +32,19 @@ public:
         trigger.DialogueAlreadySeen.Subscribe(owner, [this] { heard.push_back("seen"); });
     }
 };
+
+TEST_F(DialogueTriggersTest, AFlavourLineShowsItsTextAtTheSpeakersMouth) {
+    const Ref<DialogueCharacter> tovin = AddCharacter("Tovin", {3, 0}, R"(, "mouth": "Sprite")");
+    const Ref<FlavourLineTrigger> line = Spawn<FlavourLineTrigger>(R"({"name": "Passer-by", "components": {
+        "FlavourLineTrigger": {"text": "Fine weather.", "showInstantly": true, "overrideSpeaker": "/Tovin"}}})");
+    line->Fire();
+    const std::vector<Ref<SimpleTextBox>> bubbles = Scenes::FindAll<SimpleTextBox>();
+    ASSERT_EQ(bubbles.size(), 1u);
+    EXPECT_EQ(bubbles[0]->Follow()->target, tovin->Mouth());
+    EXPECT_EQ(bubbles[0]->textMesh->GetText(), "Fine weather.");
+    Advance(4);
+    EXPECT_TRUE(Scenes::FindAll<SimpleTextBox>().empty()) << "gone after its three seconds";
+}
 
 TEST_F(DialogueTriggersTest, AChatInspectionEndsWithItsChatAndAOneShotChatSwitchesItselfOff) {
     const Ref<ChatInspectable> chat = Spawn<ChatInspectable>(

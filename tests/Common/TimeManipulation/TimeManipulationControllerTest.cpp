@@ -96,6 +96,22 @@ TEST_F(TimeManipulationControllerTest, ATriggerRunsOnceAtATimeAndIsShorterWhenRe
     EXPECT_EQ(controller->ModifierCount(), 0);
 }
 
+TEST_F(TimeManipulationControllerTest, AMonoTriggerSlowsTimeAfterItsDelayOnceAtATime) {
+    const auto trigger = Spawn<TimeManipulationMonoTrigger>(R"({"components": {"TimeManipulationMonoTrigger": {
+        "delay": 0.1, "multiplier": 0.5, "realTimeDuration": 0.3}}})");
+    trigger->Fire();
+    trigger->Fire();
+    EXPECT_TRUE(trigger->IsRunning());
+    EXPECT_EQ(controller->ModifierCount(), 0) << "waits out its delay";
+    Advance(0.15);
+    EXPECT_EQ(controller->ModifierCount(), 1) << "a second firing while running adds nothing";
+    Advance(1);
+    EXPECT_FALSE(trigger->IsRunning());
+    EXPECT_EQ(controller->ModifierCount(), 0);
+    trigger->Fire();
+    EXPECT_TRUE(trigger->IsRunning()) << "fires again once over";
+}
+
 TEST_F(TimeManipulationControllerTest, AHeldFactorLastsThroughAPauseAndGoesWithItsComponent) {
     const auto held =
         Spawn<TimeScaleChangeWhileEnabled>(R"({"components": {"TimeScaleChangeWhileEnabled": {"multiplier": 0.5}}})");

@@ -6,9 +6,11 @@
 #include "Common/Tweens/LightTweens.h"
 #include "Common/Tweens/SpriteTweens.h"
 #include "Common/Utils/CameraCulling.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/UI/Graphic.h"
 
 namespace Velmora {
 
@@ -81,6 +83,47 @@ TEST_F(FlashTest, AChannelFlashWritesPaletteIndicesAndGivesWayToHigherPriorityEf
     EXPECT_THROW(channel->UpFinalValue(), NotImplementedError);
     Color color;
     EXPECT_THROW(SetChannel(color, static_cast<ColorChannel>(9), 1), NotImplementedError);
+}
+
+TEST_F(FlashTest, ColourBlinksWriteTheirTwoColoursAndAnImageBlinksOnRealTimeOnce) {
+    const Ref<SceneObject> object = Spawn(R"({"components": {"SpriteRenderer": {}, "RectTransform": {}, "UiImage": {},
+        "FlashSpriteColor": {"upColor": "#00FF00"}, "FlashImage": {"upColor": "#0000FF", "enabled": false}}})");
+    const Ref<SpriteRenderer> sprite = object->GetComponent<SpriteRenderer>();
+    const Ref<UiImage> image = object->GetComponent<UiImage>();
+    StepTo(0.1);
+    EXPECT_EQ(sprite->color, Color(0, 1, 0, 1)) << "up";
+    StepTo(0.3);
+    EXPECT_EQ(sprite->color, Color(1, 0, 0, 1)) << "down: red by default";
+
+    Time::SetScale(0);
+    object->GetComponent<FlashImage>()->FlashOnce();
+    Step(6);
+    EXPECT_EQ(image->color, Color(0, 0, 1, 1)) << "up while the game is paused";
+    Step(18);
+    EXPECT_EQ(image->color, Color::Black());
+    Step(30);
+    EXPECT_FALSE(object->GetComponent<FlashImage>()->IsEnabled()) << "one period of 0.7 s";
+    EXPECT_EQ(image->color, Color::Black());
+    Time::SetScale(1);
+}
+
+TEST_F(FlashTest, AFlashFadeMixesAnImageChannelOrALightColourAndRestsOnTheUpValueWhenDisabled) {
+    const Ref<SceneObject> object = Spawn(R"({"components": {"RectTransform": {}, "UiImage": {"color": "#FFFFFF"},
+        "Light2D": {}, "FlashFadeImageColorChannel": {"channel": "A", "upValue": 1, "downValue": 0},
+        "FlashFadeLightColor": {"upValue": "#FFFFFF", "downValue": "#000000"}}})");
+    const Ref<UiImage> image = object->GetComponent<UiImage>();
+    const Ref<Light2D> light = object->GetComponent<Light2D>();
+    StepTo(0.45);
+    EXPECT_NEAR(image->color.a, 0.5f, 0.05f) << "half way through the fade";
+    EXPECT_NEAR(light->color.r, 0.5f, 0.05f);
+    EXPECT_EQ(image->color.r, 1) << "the other channels stay";
+    StepTo(0.8);
+    EXPECT_EQ(image->color.a, 0);
+    EXPECT_EQ(light->color, Color(0, 0, 0, 1));
+    object->GetComponent<FlashFadeImageColorChannel>()->SetEnabled(false);
+    object->GetComponent<FlashFadeLightColor>()->SetEnabled(false);
+    EXPECT_EQ(image->color.a, 1);
+    EXPECT_EQ(light->color, Color::White());
 }
 
 TEST_F(FlashTest, AFlashFadeHoldsFadesHoldsAndFadesBack) {

@@ -25,6 +25,26 @@ TEST_F(MotionEffectsTest, ASpinTurnsWithGameTimeOnlyFromWhereItWasEnabled) {
     EXPECT_EQ(spin->GetObject().LocalRotation(), paused);
 }
 
+TEST_F(MotionEffectsTest, AWobbleBobsWithinItsReachUntilStopped) {
+    const Ref<Wobble> wobble = Spawn<Wobble>(R"({"position": [1, 1], "components": {"Wobble": {
+        "direction": [0, 1, 0], "scale": 0.5, "period": 0.5}}})");
+    float lowest = 1, highest = 1;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        const Vec3 at = wobble->GetObject().Position();
+        EXPECT_EQ(at.x, 1);
+        lowest = std::min(lowest, at.y);
+        highest = std::max(highest, at.y);
+    }
+    EXPECT_GE(lowest, 1 - 1e-4f);
+    EXPECT_LE(highest, 1.5f + 1e-4f);
+    EXPECT_GT(highest, 1.45f) << "reaches the far end within three seconds";
+    wobble->Stop();
+    const Vec3 stopped = wobble->GetObject().Position();
+    Advance(1);
+    EXPECT_EQ(wobble->GetObject().Position(), stopped);
+}
+
 TEST_F(MotionEffectsTest, AJumpThatIgnoresRepeatsRunsOnceAndEndsWhereItBegan) {
     const Ref<JumpPosition> jump = Spawn<JumpPosition>(
         R"({"position": [2, 1], "components": {"JumpPosition": {"ignoreIfRunning": true, "duration": 0.5}}})");

@@ -7,8 +7,12 @@
 #include "Common/Utils/SpriteShapeHelpers.h"
 #include "Common/Utils/TransformFollowers.h"
 #include "Common/Utils/TriggerComponents.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Platform/SystemServices.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/ParticleSystem.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/SpriteShapeRenderer.h"
 #include "Engine/Text/Text.h"
 
@@ -115,6 +119,40 @@ TEST_F(SceneHelpersTest, SelfDestructorsRemoveTheirObjectWhenTheEffectIsOver) {
     EXPECT_TRUE(burst);
     Advance(1);
     EXPECT_FALSE(burst) << "gone after the longest lifetime, 2 s";
+}
+
+TEST_F(SceneHelpersTest, ADeathBurstLeavesItsParentPlaysAndGoesWhenItsParticlesStop) {
+    const Ref<SceneObject> holder = Spawn(R"({"name": "Holder", "children": [
+        {"name": "Burst", "components": {"DeathParticle": {},
+            "ParticleSystem": {"playOnAwake": false, "looping": false, "duration": 0.5, "lifetime": [0.5, 0.5]}}},
+        {"name": "Kept", "components": {"DeathParticle": {"detatch": false, "selfDestruct": false},
+            "ParticleSystem": {"playOnAwake": false, "looping": false, "duration": 0.5, "lifetime": [0.5, 0.5]}}}]})");
+    const Ref<SceneObject> burst = holder->Find("Burst");
+    const Ref<SceneObject> kept = holder->Find("Kept");
+    Step();
+    burst->GetComponent<DeathParticle>()->Fire();
+    kept->GetComponent<DeathParticle>()->Fire();
+    EXPECT_EQ(burst->Parent(), Ref<SceneObject>());
+    EXPECT_EQ(kept->Parent(), holder);
+    EXPECT_TRUE(burst->GetComponent<ParticleSystem>()->IsPlaying());
+    Advance(1.5);
+    EXPECT_FALSE(burst) << "destroyed once the system stopped";
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(SceneHelpersTest, AFollowerTakesItsTargetsPositionLateInTheFrameAndAnOverriderItsMaterial) {
+    const Ref<SceneObject> root = Spawn(R"({"name": "Root", "children": [{"name": "Moth", "position": [3, 4]},
+        {"name": "Glow", "components": {"FollowObject": {"target": "../Moth"}}},
+        {"name": "Lamp", "components": {"SpriteRenderer": {}, "MaterialOverrider": {"material": "materials/glow"}}},
+        {"name": "Off", "components": {"SpriteRenderer": {}, "MaterialOverrider": {"material": "materials/glow", "enabled": false}}}]})");
+    Step();
+    EXPECT_EQ(root->Find("Glow")->Position(), Vec3(3, 4, 0));
+    root->Find("Moth")->SetPosition({-1, 2, 0});
+    Step();
+    EXPECT_EQ(root->Find("Glow")->Position(), Vec3(-1, 2, 0));
+    const Material* glow = Content::Load<Material>("materials/glow");
+    EXPECT_EQ(root->Find("Lamp")->GetComponent<SpriteRenderer>()->material, glow);
+    EXPECT_NE(root->Find("Off")->GetComponent<SpriteRenderer>()->material, glow) << "only when it wakes enabled";
 }
 
 namespace {

@@ -1,10 +1,16 @@
 #include "Support/GameTest.h"
 
+#include "Common/Debugging/ConsoleLogTrigger.h"
 #include "Common/TimeManipulation/TimeManipulationController.h"
+#include "Common/Utils/Actions.h"
 #include "Common/Utils/Toggles.h"
 #include "Common/Utils/TriggerComponents.h"
 #include "Common/Utils/Triggers.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Selection.h"
 
 #include <fmt/format.h>
 
@@ -55,7 +61,15 @@ public:
     }
 };
 
+/// Names whatever object it is pointed at when fired.
+class PointedSource : public Object, public ISceneObjectSource {
+public:
+    Ref<SceneObject> pointed;
+    Ref<SceneObject> Target() const override { return pointed; }
+};
+
 VELMORA_TYPE(CountedCallbackTrigger) {}
+VELMORA_TYPE(PointedSource) {}
 
 VELMORA_TYPE(ActionHolder, MonoBehaviour) {
     type.Field("toggle", &ActionHolder::toggle);
@@ -128,6 +142,52 @@ TEST_F(TogglesAndTriggersTest, EventTogglesAndTriggersRaiseTheirEvents) {
     toggle.SetOn(true);
     holder->trigger->Fire();
     EXPECT_EQ(raised, (std::vector<std::string>{"inactive", "active", "fired"}));
+}
+
+TEST_F(TogglesAndTriggersTest, EntryTriggersAndTogglesSwitchObjectsColoursAndTheSelection) {
+    const Ref<SceneObject> root = Spawn(R"({"components": {"ActionHolder": {
+            "trigger": {"type": "ObjectActivationTrigger", "target": "Door", "value": true},
+            "toggle": {"type": "GraphicColorToggle", "targets": ["Sign:UiImage"], "upColor": "#FF0000", "downColor": "#0000FF"}}},
+        "children": [{"name": "Door", "active": false}, {"name": "Hidden"},
+            {"name": "Sign", "components": {"RectTransform": {}, "UiImage": {}}},
+            {"name": "Second", "components": {"ActionHolder": {
+                "trigger": {"type": "SourcedObjectActivationTrigger", "source": {"type": "PointedSource"}}}}},
+            {"name": "Third", "components": {"ActionHolder": {"trigger": {"type": "UISelectionClearTrigger"}}}}]})");
+    const Ref<ActionHolder> holder = root->GetComponent<ActionHolder>();
+    holder->trigger->Fire();
+    EXPECT_TRUE(root->Find("Door")->ActiveSelf());
+
+    const Ref<UiImage> sign = root->Find("Sign")->GetComponent<UiImage>();
+    holder->toggle->SetOn(true);
+    EXPECT_EQ(sign->color, Color(1, 0, 0, 1));
+    holder->toggle->SetOn(false);
+    EXPECT_EQ(sign->color, Color(0, 0, 1, 1));
+
+    auto& sourced =
+        dynamic_cast<SourcedObjectActivationTrigger&>(*root->Find("Second")->GetComponent<ActionHolder>()->trigger);
+    sourced.Fire();
+    EXPECT_TRUE(root->Find("Hidden")->ActiveSelf()) << "no target yet: nothing happens";
+    dynamic_cast<PointedSource&>(*sourced.source).pointed = root->Find("Hidden");
+    sourced.Fire();
+    EXPECT_FALSE(root->Find("Hidden")->ActiveSelf()) << "the target is read when fired";
+
+    UI::Select(root->Find("Sign"));
+    ASSERT_TRUE(UI::Selected());
+    root->Find("Third")->GetComponent<ActionHolder>()->trigger->Fire();
+    EXPECT_FALSE(UI::Selected());
+}
+
+TEST_F(TogglesAndTriggersTest, FiredComponentsColourASpriteAndSetAnAnimatorBool) {
+    AddFile("anims/test-lever.json", R"({"type": "AnimatorController",
+        "parameters": [{"name": "pulled", "type": "Bool"}], "layers": [{"name": "Base", "states": [{"name": "idle"}]}]})");
+    const Ref<SceneObject> lever = Spawn(R"({"components": {"SpriteRenderer": {},
+        "Animator": {"controller": "anims/test-lever"},
+        "ColorTrigger": {"target": ".:SpriteRenderer", "color": "#00FF00"},
+        "AnimatorSetBoolTrigger": {"target": ".:Animator", "id": "pulled", "value": true}}})");
+    lever->GetComponent<ColorTrigger>()->Fire();
+    lever->GetComponent<AnimatorSetBoolTrigger>()->Fire();
+    EXPECT_EQ(lever->GetComponent<SpriteRenderer>()->color, Color(0, 1, 0, 1));
+    EXPECT_TRUE(lever->GetComponent<Animator>()->GetBool("pulled"));
 }
 
 TEST_F(TogglesAndTriggersTest, ACallbackTriggerWrappedAsAPlainOneRunsWithoutACallback) {
@@ -237,10 +297,14 @@ TEST_F(TogglesAndTriggersTest, OnEnableTriggerRaisesEnableThenDisableInOneFrame)
     EXPECT_EQ(Logged(": OnDisableTrigger"), 1);
 }
 
-TEST_F(TogglesAndTriggersTest, FireLogTriggerNamesItsObject) {
+TEST_F(TogglesAndTriggersTest, LogTriggersNameTheirObject) {
     Spawn<FireLogTrigger>(R"({"name": "Bell", "components": {"FireLogTrigger": {"fireOnStart": true}}})");
+    Spawn<ConsoleLogTrigger>(
+        R"({"name": "Gong", "components": {"ConsoleLogTrigger": {"fireOnStart": true, "message": "struck"}}})");
     Step();
     EXPECT_EQ(Logged("Event Triggered Bell"), 1);
+    EXPECT_EQ(Logged("struck"), 1);
+    EXPECT_EQ(Logged("Gong"), 1);
 }
 
 } // namespace Velmora

@@ -20,6 +20,7 @@
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/EnemyLogic/EnemyKindScene.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyStunnedState.h"
+#include "VelmoraGame/LevelScripting/ContinuityNodes.h"
 #include "VelmoraGame/MapProgress/FastTravelInfoGraph.h"
 #include "VelmoraGame/MapProgress/VelmoraMapProgress.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
@@ -88,6 +89,26 @@ TEST_F(DebugPlayerNodesTest, ThePresetToggleAlternatesBetweenThePresetAndTheDefa
     node.toggle = false;
     node.Fire();
     EXPECT_EQ(controller.OverridePreset(), node.preset) << "without the toggle it stays on";
+}
+
+TEST_F(DebugPlayerNodesTest, ATriggerAndAContinuityActionPlayThePlayerAsAPreset) {
+    const auto* preset = AddAsset<PlayerOverridePreset>("test/hobran-preset", R"({"type": "PlayerOverridePreset"})");
+    const Ref<PlayerOverrideTrigger> trigger = Spawn<PlayerOverrideTrigger>(
+        R"({"name": "Costume", "components": {"PlayerOverrideTrigger": {"overridePreset": "test/hobran-preset"}}})");
+    trigger->Fire();
+    EXPECT_EQ(player->Impl().OverridePreset(), preset);
+    PlayerPresetOverrideNode back;
+    back.FireAction();
+    EXPECT_EQ(player->Impl().OverridePreset(), nullptr) << "no preset plays the player's own";
+}
+
+TEST_F(DebugPlayerNodesTest, AFloatBumpAddsItsStepEachTime) {
+    BumpFloatVariableNode bump;
+    bump.variable = AddAsset<Common::FloatVariable>("test/bumped", R"({"type": "FloatVariable", "_id": "bumped"})");
+    bump.bump = 0.5f;
+    bump.Fire();
+    bump.Fire();
+    EXPECT_FLOAT_EQ(bump.variable->Value(), 1);
 }
 
 TEST_F(DebugPlayerNodesTest, FloorsMoneyItemsAndSpawnsReachTheirOwners) {

@@ -5,7 +5,12 @@
 #include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
 #include "VelmoraGame/Dialogue/Duel/KirsaHobranChoreographyDialogueEvent.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/PlayerItems/ITeaSlot.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
+#include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
+#include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/PlayerItems/TeaWardrobe.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora::Game {
@@ -133,6 +138,38 @@ TEST_F(DialogueEventsTest, AKeyThePlayerHoldsIsShownButNotGivenAgain) {
     EXPECT_GE(SecondsUntilOver(1), 0);
     EXPECT_EQ(VelmoraUtils::GetCount(*key), 1);
     FinishChat();
+}
+
+TEST_F(DialogueEventsTest, GiversHandOverTheirItemsOnceThePresentationEnds) {
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    const Ref<SceneObject> root = Spawn(R"({"name": "Gifts", "children": [
+        {"name": "Herbs", "components": {"GiveItemInDialogueTrigger": {"id": "Herbs", "item": "items/herbs/mint-sprig",
+            "amount": 2, "deactivateOnTrigger": true}}},
+        {"name": "Burst", "components": {"GiveSpecialInDialogueTrigger": {"id": "Burst", "item": "items/specials/ember-burst"}}},
+        {"name": "Tea", "components": {"GiveTeaHerbsInDialogueTrigger": {"id": "Tea", "teaType": "items/teas/ember", "amount": 3}}},
+        {"name": "Gourd", "components": {"GiveTeaSlotInDialogueTrigger": {"id": "Gourd", "fillSlot": true,
+            "teaType": "items/teas/mint", "amount": 2}}},
+        {"name": "Nothing", "components": {"GiveItemInDialogueTrigger": {"id": "Nothing"}}}]})");
+    const auto& mint = *Content::Load<Common::InventoryItemBase>("items/herbs/mint-sprig");
+    const auto& burst = *Content::Load<SpecialAttackItem>("items/specials/ember-burst");
+    const auto& ember = *Content::Load<TeaItem>("items/teas/ember");
+    TeaWardrobe& teas = VelmoraGameStateManager::Instance()->Teas();
+    const std::size_t gourds = teas.Slots().size();
+    int done = 0;
+    const auto give = [&](const char* name) {
+        root->Find(name)->GetComponent<Common::DialogueObject>()->RunWithCallback({owner, [&] { ++done; }});
+    };
+    for (const char* name : {"Herbs", "Burst", "Burst", "Tea", "Gourd"})
+        give(name);
+    EXPECT_EQ(done, 5);
+    EXPECT_EQ(VelmoraUtils::GetCount(mint), 2);
+    EXPECT_FALSE(root->Find("Herbs")->ActiveSelf());
+    EXPECT_EQ(VelmoraUtils::GetCount(burst), 1) << "a special held already is not given again";
+    EXPECT_EQ(VelmoraUtils::GetCount(*ember.herbItem), 3);
+    ASSERT_EQ(teas.Slots().size(), gourds + 1);
+    EXPECT_EQ(teas.Slots()[0]->TeaType(), Content::Load<TeaItem>("items/teas/mint"));
+    EXPECT_EQ(teas.Slots()[0]->Amount(), 2);
+    EXPECT_THROW(give("Nothing"), MissingObjectError) << "a giver without an item is a content mistake";
 }
 
 /// The duel's geometry, with the player character at `kirsaX` and the opponent at `hobranX`.

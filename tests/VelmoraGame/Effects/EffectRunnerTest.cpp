@@ -1,17 +1,27 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Buffs/BuffHolder.h"
+#include "Common/Buffs/StatBuffAsset.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
+#include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
+#include "Common/ItemSystem/InventoryItemBase.h"
+#include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/CounterContext.h"
+#include "VelmoraGame/Combat/Stamina.h"
+#include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Effects/EffectAsset.h"
 #include "VelmoraGame/Effects/EffectNodes.h"
 #include "VelmoraGame/Effects/EffectRunner.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/VelmoraGlobalGameParameters.h"
+#include "VelmoraGame/VelmoraUtils.h"
 
 #include <array>
 
@@ -205,6 +215,73 @@ TEST_F(EffectRunnerTest, PlayerNodesChangeTheStatsAndHealthOfThePlayerOfTheScene
     EXPECT_FLOAT_EQ(reach.Value(), before);
     Fire("mend-now");
     EXPECT_EQ(health.Current(), hurt + 1) << "the trigger was taken off with the effect";
+}
+
+TEST_F(EffectRunnerTest, WorldNodesPayAndGiveOnEveryActivationAndAGlobalStatFollowsTheEffect) {
+    EffectRunner runner;
+    EffectAsset& effect = Effect("gifts", R"({"base": {"type": "EffectBaseNode", "effects": ["pay", "give", "cost"]},
+        "pay": {"type": "GiveCurrencyEffect", "currency": "economy/currencies/varodi", "amount": 7},
+        "give": {"type": "GiveItemEffect", "item": "items/shop/candle", "amount": 2},
+        "cost": {"type": "ModifyGlobalStat", "id": "StaminaCostsModifier", "modifier": {"mode": "Multiply", "value": 0.5}}})");
+    Game::PersistenceManager::Instance()->SetGameMode(Game::VelmoraGameMode::Regular);
+    const auto& varodi = *Content::Load<Common::ShopCurrency>("economy/currencies/varodi");
+    const auto& candle = *Content::Load<Common::InventoryItemBase>("items/shop/candle");
+    Common::Wallet& wallet = Game::VelmoraEconomy::Instance().walletTable().GetWalletFor(varodi);
+    Common::IStat& cost = Game::VelmoraGlobalGameParameters::Instance()->GetStat("StaminaCostsModifier");
+    const int balance = wallet.Balance();
+    ASSERT_EQ(Game::VelmoraUtils::GetCount(candle), -1) << "never collected";
+    runner.Activate(effect);
+    runner.Activate(effect);
+    EXPECT_EQ(wallet.Balance(), balance + 14);
+    EXPECT_EQ(Game::VelmoraUtils::GetCount(candle), 4);
+    EXPECT_FLOAT_EQ(cost.Value(), 0.5f) << "one modifier, keyed by the node";
+    runner.Deactivate(effect);
+    runner.Deactivate(effect);
+    EXPECT_EQ(wallet.Balance(), balance + 14) << "gifts are not taken back";
+    EXPECT_EQ(Game::VelmoraUtils::GetCount(candle), 4);
+    EXPECT_FLOAT_EQ(cost.Value(), 1);
+}
+
+TEST_F(EffectRunnerTest, PlayerResultsShieldRestoreAndPassOnTriggersAndABuffAndASpawnLastWhileApplied) {
+    AddFile("templates/effect-test-spark.json", R"({"name": "Spark"})");
+    AddAsset<Common::StatBuffAsset>("effect-test/haste", R"({"type": "StatBuffAsset",
+        "statId": "DashSpeedModifier", "modifier": {"mode": "Add", "value": 0.5}})");
+    EffectRunner runner;
+    EffectAsset& effect = Effect("guard", R"({"base": {"type": "EffectBaseNode", "effects": ["on", "haste", "spark"]},
+        "on": {"type": "TriggerViaIDTrigger", "id": "guard-now", "triggerResult": ["shield", "energy", "echo"]},
+        "shield": {"type": "GiveInvulnerabilityTrigger", "duration": 0.5, "idTrigger": "guarded"},
+        "energy": {"type": "RecoverPlayerEnergyTrigger", "amount": 2},
+        "echo": {"type": "FireIdTriggerResult", "trigger": "echoed"},
+        "haste": {"type": "AddBuffEffect", "buff": "effect-test/haste"},
+        "spark": {"type": "SpawnOnTrigger", "activeTrigger": "echoed", "spawnPivotKey": "throw",
+                  "spawnedObject": "templates/effect-test-spark", "followPlayer": true}})");
+    Game::PlayerBody& body = *Player()->Body();
+    int guarded = 0;
+    body.idTrigger->Register("guarded", Common::IdTriggerContext::Action(owner, [&] { ++guarded; }));
+    runner.Activate(effect);
+    auto& haste = *Content::Load<Common::BuffAsset>("effect-test/haste");
+    EXPECT_NE(body.buffs->Find(haste), nullptr);
+
+    body.energy->TrySpend(3);
+    const float spent = body.energy->Current();
+    Fire("guard-now");
+    EXPECT_TRUE(body.health->IsTimedInvulnerable());
+    EXPECT_EQ(guarded, 1);
+    EXPECT_FLOAT_EQ(body.energy->Current(), spent + 2);
+    const Ref<SceneObject> spark = Scenes::Find("Spark");
+    ASSERT_TRUE(spark) << "the echoed trigger spawned it";
+    EXPECT_EQ(spark->Position(), body.GetPivot("throw")->Position());
+    Advance(0.6);
+    EXPECT_FALSE(body.health->IsTimedInvulnerable());
+
+    runner.Deactivate(effect);
+    EXPECT_EQ(body.buffs->Find(haste), nullptr);
+    Fire("echoed");
+    Step();
+    int sparks = 0;
+    for (const Ref<SceneObject>& root : Scenes::Roots())
+        sparks += root->Name() == "Spark";
+    EXPECT_EQ(sparks, 1) << "no longer listening";
 }
 
 TEST_F(EffectRunnerTest, ACounterTriggerWithoutRequiredTagsFiresForUnitsWithoutAnEnemy) {

@@ -79,6 +79,18 @@ TEST_F(ButtonPromptsTest, SetsAskTheirFallbacksAndFailWithoutAVisual) {
     (void)base;
 }
 
+TEST_F(ButtonPromptsTest, ALocalisedSetNamesTheKeyInTheCurrentLanguage) {
+    auto* names =
+        AddAsset<InputActionsLocalizedTextDisplaySet>("test/named", R"({"type": "InputActionsLocalizedTextDisplaySet",
+        "strings": [["input/VelmoraInput#UI/Submit", {"table": "GameStrings", "key": "prompt_confirm"}]]})");
+    const Ref<InputInstructionElement> prompt = SpawnPrompt();
+    prompt->Show(Action("UI/Submit"), {});
+    names->Setup(*prompt);
+    EXPECT_EQ(Shown(*prompt), "key Confirm");
+    prompt->Show(Action("UI/Cancel"), {});
+    EXPECT_THROW(names->Setup(*prompt), MissingKeyError) << "no entry and no fallback";
+}
+
 TEST_F(ButtonPromptsTest, PromptFollowsTheSchemeAndThePadsFaces) {
     const Ref<InputInstructionElement> prompt = SpawnPrompt();
     prompt->Show(Action("UI/Submit"), {.key = "prompt_confirm"});

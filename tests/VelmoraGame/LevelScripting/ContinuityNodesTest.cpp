@@ -1,6 +1,12 @@
 #include "VelmoraGame/LevelScripting/ContinuityNodes.h"
 #include "Common/Dialogue/DialogueTestSupport.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "VelmoraGame/Audio/MusicManager.h"
+#include "VelmoraGame/Dialogue/Commands/VelmoraDialogueCommands.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/Traversal/Gate.h"
+#include "VelmoraGame/World/Breakables/Breakable.h"
 
 namespace Velmora::Game {
 namespace {
@@ -42,6 +48,67 @@ TEST_F(ContinuityNodesTest, AnUnknownCharacterFailsTheActionWithoutStoppingTheGr
     ExpectError("Nobody");
     action.FireAction();
     EXPECT_EQ(action.status, ContinuityActionNode::Status::Error);
+}
+
+TEST_F(ContinuityNodesTest, SceneActionsSwitchDoorsOpenCloseAndBreakAGateAndShowPropsBroken) {
+    PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
+    const Ref<SceneObject> root = Spawn(R"({"name": "Yard", "children": [
+        {"name": "Door", "components": {"DoorToggle": {"startingState": "Close"}}},
+        {"name": "Gate", "template": "templates/gate", "components": {"GuidObject": {"objID": "cn-gate"}}},
+        {"name": "Crate", "components": {"Breakable": {}}}]})");
+    Step();
+    const Ref<DoorToggle> door = root->Find("Door")->GetComponent<DoorToggle>();
+    DoorToggleAction doors;
+    doors.doors = {door, {}};
+    doors.FireAction();
+    EXPECT_EQ(door->GetState(), DoorToggle::State::Open) << "a broken reference is passed over";
+    doors.mode = DoorToggle::State::Close;
+    doors.FireAction();
+    EXPECT_EQ(door->GetState(), DoorToggle::State::Close);
+
+    OpenGateAction gate;
+    ExpectError("The gate action has no gate");
+    gate.FireAction();
+    EXPECT_EQ(gate.status, ContinuityActionNode::Status::Error);
+    gate.gate = root->Find("Gate")->GetComponent<Gate>();
+    for (const auto& [mode, open] :
+         {std::pair(OpenGateAction::Mode::Open, true), std::pair(OpenGateAction::Mode::Open, true),
+          std::pair(OpenGateAction::Mode::Close, false)}) {
+        gate.mode = mode;
+        gate.FireAction();
+        EXPECT_EQ(gate.status, ContinuityActionNode::Status::Sucess);
+        EXPECT_EQ(gate.gate->IsOpen(), open) << static_cast<int>(mode);
+    }
+    gate.mode = OpenGateAction::Mode::Break;
+    gate.FireAction();
+    ASSERT_TRUE(gate.gate->left);
+    EXPECT_FALSE(gate.gate->left->GetObject().ActiveSelf()) << "broken: its doors are gone";
+
+    const Ref<Breakable> crate = root->Find("Crate")->GetComponent<Breakable>();
+    int shownBroken = 0;
+    crate->SetToBrokenEvent.Subscribe(owner, [&] { ++shownBroken; });
+    ObjectToBrokenNode broken;
+    broken.breakableObjects = {crate};
+    broken.FireAction();
+    EXPECT_TRUE(crate->IsBroken());
+    EXPECT_EQ(shownBroken, 1);
+}
+
+TEST_F(ContinuityNodesTest, WeatherActionsSwitchTheRainAndSetAGlobalSoundParameter) {
+    const Ref<Common::DialogueObject> rain = AddObject(VelmoraDialogueCommands::RainToggleId);
+    RainToggleAction toggle;
+    for (const bool value : {true, false}) {
+        toggle.value = value;
+        toggle.FireAction();
+        EXPECT_EQ(rain->GetObject().ActiveSelf(), value);
+    }
+    SetAudioParamAction intensity;
+    intensity.param = "RainIntensity";
+    intensity.value = 0.75f;
+    intensity.FireAction();
+    float value = -1;
+    Audio::GetGlobalParameter("RainIntensity", value);
+    EXPECT_FLOAT_EQ(value, 0.75f);
 }
 
 TEST_F(ContinuityNodesTest, StoppingMyMusicLeavesAnotherPlaying) {

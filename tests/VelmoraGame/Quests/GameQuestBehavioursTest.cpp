@@ -140,6 +140,34 @@ TEST_F(GameQuestBehavioursTest, QuestPinsFollowTheirSteps) {
     EXPECT_TRUE(session->MapProgress().ActiveQuestPinIds().empty());
 }
 
+TEST_F(GameQuestBehavioursTest, AManualPinStandsUntilAnotherQuestCancelsItsPins) {
+    const QuestAsset* errand = MakeQuest("errand", {{{{"p", R"({"type": "ManualQuestPinNode", "id": "well"})"}}}, {}});
+    Quests().OnQuestTriggered(*errand);
+    ASSERT_EQ(session->MapProgress().ActiveQuestPinIds().size(), 1u);
+    EXPECT_EQ(session->MapProgress().ActiveQuestPinIds()[0].second.placement, "well");
+    FinishCurrentStep(*errand);
+    EXPECT_EQ(session->MapProgress().ActiveQuestPinIds().size(), 1u) << "no end action";
+    const QuestAsset* ending =
+        MakeQuest("ending", {{{{"c", R"({"type": "CancelQuestPinsNode", "targetQuest": "quests/errand"})"}}}, {}});
+    Quests().OnQuestTriggered(*ending);
+    EXPECT_TRUE(session->MapProgress().ActiveQuestPinIds().empty());
+}
+
+TEST_F(GameQuestBehavioursTest, ATutorialMessageOfAnyTableShowsWhileItsStepLasts) {
+    AddFile("localization/en/Tips.json", R"({"type": "StringTable", "entries": {"ford": "Wade across"}})");
+    const QuestAsset* quest = MakeQuest("wade", {{{{"t", R"({"type": "ShowTutorialMessageLocalizedRefBehaviour",
+        "message": {"table": "Tips", "key": "ford"}})"}}},
+                                                 {}});
+    Quests().OnQuestTriggered(*quest);
+    Step();
+    const Ref<GenericInstructionPopup> popup = Scenes::FindFirst<GenericInstructionPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->text->Shown(), "Wade across");
+    FinishCurrentStep(*quest);
+    Step();
+    EXPECT_FALSE(Scenes::FindFirst<GenericInstructionPopup>());
+}
+
 TEST_F(GameQuestBehavioursTest, ContentNodesAskTheSessionAboutQuestsAndItems) {
     const QuestAsset* quest = MakeQuest("ask", 2);
     PlayerHasItemNode hasBell;

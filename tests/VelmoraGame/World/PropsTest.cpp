@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/SortingGroup.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Texture.h"
 #include "Support/GameTest.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/World/Props/FlyingSword.h"
@@ -139,6 +140,34 @@ TEST_F(PropsTest, AMaterialSwitchLastsWhileEnabled) {
         swap->SetEnabled(true);
         EXPECT_EQ(sprite->material, Content::Load<Material>("materials/unlit"));
     }
+}
+
+TEST_F(PropsTest, ATextureSetterGivesItsRendererItsOwnTextureUnderTheShadersName) {
+    const Ref<SpriteRenderer> sprite = Spawn<SpriteRenderer>(R"({"name": "Wall", "components": {"SpriteRenderer": {},
+        "ManualPropertyBlockTextureSetter": {"texture": "sprites/bank.png"}}})");
+    const ShaderValue* normals = sprite->Values().Find("_NormalMap");
+    ASSERT_NE(normals, nullptr);
+    EXPECT_EQ(std::get<Texture*>(*normals), Content::Load<Texture>("sprites/bank.png"));
+}
+
+TEST_F(PropsTest, ASpriteFadeSwitchFadesTheChosenEntryInAndTheOthersOut) {
+    const Ref<SpriteFadeSwitch> fade = Spawn<SpriteFadeSwitch>(R"({"name": "Roof", "components": {"SpriteFadeSwitch": {
+            "states": [{"sprites": ["Outside:SpriteRenderer", "Chimney:SpriteRenderer"]}, {"sprites": ["Inside:SpriteRenderer"]}]}},
+        "children": [{"name": "Outside", "components": {"SpriteRenderer": {}}},
+                     {"name": "Chimney", "components": {"SpriteRenderer": {}}},
+                     {"name": "Inside", "components": {"SpriteRenderer": {}}}]})");
+    const auto alpha = [&](const char* name) {
+        return fade->GetObject().Find(name)->GetComponent<SpriteRenderer>()->color.a;
+    };
+    Advance(0.3);
+    EXPECT_EQ(fade->CurrentIndex(), 0);
+    EXPECT_EQ((std::vector<float>{alpha("Outside"), alpha("Chimney"), alpha("Inside")}), (std::vector<float>{1, 1, 0}));
+    fade->SetState(1);
+    Advance(0.1);
+    EXPECT_GT(alpha("Outside"), 0);
+    EXPECT_LT(alpha("Outside"), 1) << "fading, not cut";
+    Advance(0.2);
+    EXPECT_EQ((std::vector<float>{alpha("Outside"), alpha("Chimney"), alpha("Inside")}), (std::vector<float>{0, 0, 1}));
 }
 
 TEST_F(PropsTest, ATweenToTargetReplaysFromTheStartAtEachEnable) {

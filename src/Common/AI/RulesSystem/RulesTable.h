@@ -28,7 +28,6 @@ private:
 template <class TContext>
 class RulesTable : public RulesTableBase {
 public:
-    TContext* TypedContext() const { return static_cast<TContext*>(Context()); }
     void SetContext(TContext* context) { SetContextObject(context); }
 };
 

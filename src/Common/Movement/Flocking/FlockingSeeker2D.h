@@ -114,8 +114,6 @@ public:
     void SetSpeedOverride(float speed);
     /// Speed and acceleration become their defaults x `multiplier` (1 for none).
     void SetSpeedAndAccelOverrideByMultiplier(std::optional<float> multiplier);
-    float DefaultSpeed() const { return defaultSpeed_; }
-    float DefaultAcceleration() const { return defaultAccel_; }
 
     // Motion relative to the target.
     /// The current state's velocity; zero without a state.

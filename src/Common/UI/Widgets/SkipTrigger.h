@@ -21,8 +21,6 @@ public:
     /// Enabled at start and left enabled: others share them.
     std::vector<InputAction*> skipInputs;
 
-    bool Skipped() const { return skipped_; }
-
 private:
     VELMORA_DESCRIBED;
 

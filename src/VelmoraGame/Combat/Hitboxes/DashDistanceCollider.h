@@ -19,8 +19,6 @@ public:
 
     Ref<SceneObject> firstPosOverride;
 
-    Vec3 StartingPos() const { return startingPos_; }
-
 private:
     VELMORA_DESCRIBED;
     void Awake() override;

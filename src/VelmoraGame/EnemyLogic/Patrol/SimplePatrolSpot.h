@@ -11,9 +11,7 @@ public:
     SimplePatrolSpot(Vec3 position, float pauseTime) : position_(position), pauseTime_(pauseTime) {}
 
     Vec3 PatrolPosition() const override { return position_; }
-    void SetPatrolPosition(Vec3 position) { position_ = position; }
     float PauseTime() const override { return pauseTime_; }
-    void SetPauseTime(float pauseTime) { pauseTime_ = pauseTime; }
 
 private:
     Vec3 position_;

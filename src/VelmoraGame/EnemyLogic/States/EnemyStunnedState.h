@@ -21,7 +21,6 @@ public:
     void OnStunKnockback(float knockback, Vec2 knockbackDirection) override;
     void OnStunChanged(bool stunned) override;
 
-    Vec2 KnockbackDirection() const { return knockbackDirection_; }
     float Distance() const { return distance_; }
     bool Countered() const { return countered_; }
 

@@ -54,8 +54,6 @@ public:
     Event<> StunHitCriticalEvent;
     Event<> DefeatedEvent;
 
-    /// The fill shown, 0 to 1.
-    float FillValue() const { return fillValue_; }
     bool Defeated() const { return defeated_; }
 
 private:

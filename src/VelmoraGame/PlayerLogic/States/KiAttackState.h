@@ -47,7 +47,6 @@ public:
     void SetCancelDisabled(bool disabled) { cancelDisabled_ = disabled; }
     bool Stopped() const { return stopped_; }
     bool FiredKeyframe() const { return firedKeyframe_; }
-    float AnimationLength() const { return animationLength_; }
     KiAttack& Attack() { return attack_; }
     std::optional<ShootingAttackConfigs>& ShootingParameters() { return shootingParameters_; }
     /// The directions of `count` shots fanned evenly across `arc` degrees around `direction`; none for no shots.

@@ -38,8 +38,6 @@ public:
     float Velocity() const;
     float Distance() const;
     float Duration() const { return duration_; }
-    /// Seconds of dash travelled so far, in physics steps.
-    float Travelled() const { return travelled_; }
     /// What the remaining dash time hands to a counter; the body stops when nothing is left.
     float TakeRemainingForCounter();
     ExitMode Exit() const { return exit_; }

@@ -30,7 +30,6 @@ public:
 
     /// Seconds the drink takes.
     float UseTime() const;
-    bool Succeeded() const { return success_; }
 
 private:
     void Begin() override;

@@ -22,7 +22,6 @@ public:
     explicit RoguelikeTutorialRunner(Settings settings) : settings_(std::move(settings)) {}
 
     bool IsTutorialActive() const { return isTutorialActive_; }
-    const Settings& GetSettings() const { return settings_; }
 
     /// Forgets every tutorial quest and skips to the tutorial scene.
     void BeginTutorial();

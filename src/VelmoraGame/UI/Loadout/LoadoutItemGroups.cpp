@@ -4,6 +4,7 @@
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
+#include "VelmoraGame/PlayerItems/TeaWardrobe.h"
 #include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
 #include "VelmoraGame/UI/Loadout/MenuSession.h"
 
@@ -12,7 +13,7 @@ namespace Velmora::Game {
 namespace {
 
 template <class Item>
-Common::GenericItemsElsGroup::Items Listed(const std::vector<const Item*>& items) {
+Common::GenericItemsElsGroup::Items Listed(const std::vector<Item*>& items) {
     Common::GenericItemsElsGroup::Items listed;
     listed.reserve(items.size());
     for (const Item* item : items)
@@ -41,6 +42,11 @@ Common::GenericItemsElsGroup::Items TrinketUIElsSpawner::GetDefaultItems() {
     return session ? Listed(session->Trinkets().Equipped()) : Items{};
 }
 
+Common::GenericItemsElsGroup::Items TeaSlotsUIElsSpawner::GetDefaultItems() {
+    VelmoraGameStateManager* session = MenuSession();
+    return session ? Listed(session->Teas().Slots()) : Items{};
+}
+
 Common::GenericItemsElsGroup::Items InventoryUIElsSpawner::GetDefaultItems() {
     Items items;
     VelmoraGameStateManager* session = MenuSession();
@@ -63,11 +69,13 @@ using Common::GenericItemsElsGroup;
 using Game::InventoryUIElsSpawner;
 using Game::SelectedSpecialsGroup;
 using Game::SpecialsUIElsSpawner;
+using Game::TeaSlotsUIElsSpawner;
 using Game::TrinketUIElsSpawner;
 
 VELMORA_TYPE(SpecialsUIElsSpawner, GenericItemsElsGroup) {}
 VELMORA_TYPE(SelectedSpecialsGroup, GenericItemsElsGroup) {}
 VELMORA_TYPE(TrinketUIElsSpawner, GenericItemsElsGroup) {}
+VELMORA_TYPE(TeaSlotsUIElsSpawner, GenericItemsElsGroup) {}
 
 VELMORA_TYPE(InventoryUIElsSpawner, GenericItemsElsGroup) {
     type.Field("inventoryIds", &InventoryUIElsSpawner::inventoryIds);

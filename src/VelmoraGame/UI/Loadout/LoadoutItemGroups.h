@@ -43,6 +43,15 @@ private:
     VELMORA_DESCRIBED;
 };
 
+/// The session's gourd slots, in slot order.
+class TeaSlotsUIElsSpawner : public Common::GenericItemsElsGroup {
+protected:
+    Items GetDefaultItems() override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
 /// The held items of some inventories, one inventory after another in the order given, each in its own order. An
 /// item used up stays listed when it is marked to.
 class InventoryUIElsSpawner : public Common::GenericItemsElsGroup {

@@ -42,7 +42,6 @@ public:
     Ref<MapPinBoard> pinBoard;
 
     Ref<MapNode> ActiveNode() const { return activeNode_; }
-    void SetActiveNode(Ref<MapNode> node) { activeNode_ = std::move(node); }
     const std::vector<Ref<MapNode>>& MapNodes() const { return mapNodes_; }
 
     void RegisterNode(Ref<MapNode> node) { mapNodes_.push_back(std::move(node)); }

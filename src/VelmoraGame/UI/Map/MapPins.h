@@ -39,7 +39,6 @@ public:
     Ref<SceneObject> SpawnPin(std::string_view spotID, std::string_view styleID);
     void Clear();
 
-    const OrderedMap<std::string, Ref<MapPinSpotBase>>& PinSpots() const { return pinSpots_; }
     const std::vector<Ref<SceneObject>>& AllPins() const { return allPins_; }
 
 private:

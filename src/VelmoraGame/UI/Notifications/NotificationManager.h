@@ -91,7 +91,6 @@ public:
     InputAction* input = nullptr;
 
     void Setup(std::string text, Callback<> callback);
-    bool IsTyped() const { return typed; }
 
 private:
     VELMORA_DESCRIBED;

@@ -89,7 +89,6 @@ class StoryPicturePopup::IdleState : public StoryPictureState {
 public:
     void OnCloseInput() override;
     void Update() override;
-    Vec2 PanPosition() const { return panPos_; }
 
 private:
     Vec2 panPos_{0, 0};

@@ -25,7 +25,6 @@ public:
     bool Exit(Collider2D& other);
     /// A remembered unit whose counter is active.
     bool HasCounteringUnit() const;
-    bool HasUnit() const { return static_cast<bool>(unit_); }
     void Forget() { unit_ = {}; }
 
 private:

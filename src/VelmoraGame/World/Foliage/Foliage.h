@@ -51,7 +51,6 @@ public:
     void TryDrop();
 
     bool IsSlashed() const { return slashed_; }
-    std::int32_t SlashHits() const { return slashHits_; }
 
     SceneObject& Transform() const override { return GetObject(); }
     Event<>& Trigger() override { return lootedEvent; }

@@ -124,6 +124,27 @@ TEST_F(SelectionEffectTest, LooksComeBackWhenTurnedOff) {
     EXPECT_NEAR(text->color.r, 128 / 255.0f, 1e-6f);
 }
 
+TEST_F(SelectionEffectTest, ImageEffectsRecolourShowTheImageAboveAndAnnounceEachTurnOn) {
+    const Ref<SceneObject> entry = Spawn(R"({"name": "Entry", "components": {
+        "RectTransform": {}, "UiImage": {"color": "#404040", "enabled": false},
+        "ColorWithUISelection": {"mode": "Manual", "targets": [".:UiImage"], "selectedColor": "#FFFFFF"}},
+        "children": [{"name": "Marker", "components": {"ToggleImageWithUISelection": {"mode": "Manual"},
+            "InvokeEventWithUISelection": {"mode": "Manual"}}}]})");
+    Step();
+    const Ref<UiImage> image = entry->GetComponent<UiImage>();
+    const Ref<SceneObject> marker = entry->Find("Marker");
+    int announced = 0;
+    marker->GetComponent<InvokeEventWithUISelection>()->OnSelected.Subscribe(owner, [&] { ++announced; });
+    for (bool on : {true, false, true}) {
+        entry->GetComponent<ColorWithUISelection>()->SetSelected(on);
+        marker->GetComponent<ToggleImageWithUISelection>()->SetSelected(on);
+        marker->GetComponent<InvokeEventWithUISelection>()->SetSelected(on);
+        EXPECT_EQ(image->IsEnabled(), on) << "the image on a parent is found";
+        EXPECT_NEAR(image->color.r, on ? 1 : 64 / 255.0f, 1e-6f);
+    }
+    EXPECT_EQ(announced, 2) << "only turning on announces";
+}
+
 class ScrollToMeTest : public SelectionEffectTest {
 protected:
     /// A 200x100 view at the screen's lower left, with a 1000x1000 content and a 40x20 entry in it.

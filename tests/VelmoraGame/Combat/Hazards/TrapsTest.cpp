@@ -6,6 +6,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "VelmoraGame/Combat/Hazards/Traps/GraphBasedTrap.h"
 #include "VelmoraGame/Combat/Hazards/Traps/SpikeTrap.h"
+#include "VelmoraGame/Combat/Hazards/Traps/TrapBase.h"
 #include "VelmoraGame/Combat/Hazards/Traps/TrapButton.h"
 #include "VelmoraGame/Combat/Hazards/Traps/TrapSet.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
@@ -115,6 +116,22 @@ TEST_F(TrapsTest, SpikesDriveTheirAnimatorsAndAnnounceEachState) {
     EXPECT_EQ(animator->GetInteger("trapState"), 0);
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(activated, 1);
+}
+
+TEST_F(TrapsTest, ATrapAnimatorPlaysAStateForEachEventOfItsTrap) {
+    AddFile("anims/test-vent.json", R"({"type": "AnimatorController",
+        "parameters": [{"name": "trapState", "type": "Int"}], "layers": [{"name": "Base",
+        "states": [{"name": "idle"}, {"name": "start"}, {"name": "puff"}, {"name": "deactivate"}]}]})");
+    const Ref<TrapBase> vent = Spawn<TrapBase>(R"({"name": "Vent", "components": {
+        "Animator": {"controller": "anims/test-vent"}, "SpikeTrap": {}, "TrapAnimator": {"shootId": "puff"}}})");
+    const Ref<Animator> animator = vent->GetComponent<Animator>();
+    Step();
+    for (const auto& [event, state] : {std::pair(&vent->activeEvent, "start"), std::pair(&vent->shootEvent, "puff"),
+                                       std::pair(&vent->inactiveEvent, "deactivate")}) {
+        event->Invoke();
+        Step();
+        EXPECT_EQ(animator->CurrentState().name, state);
+    }
 }
 
 TEST_F(TrapsTest, AGraphTrapRunsItsGraphsCommandBetweenItsActiveAndInactiveEvents) {

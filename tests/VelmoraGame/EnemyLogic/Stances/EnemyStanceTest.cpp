@@ -1,6 +1,8 @@
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 
+#include "Common/SceneStructure/MonoScene.h"
 #include "Engine/BehaviourTrees/BehaviourTrees.h"
+#include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/EnemyLogic/AIRules/EnemyActionStyle.h"
 #include "VelmoraGame/EnemyLogic/ActionPlanning/PlanningScoreFactor.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
@@ -8,6 +10,8 @@
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 #include "VelmoraGame/EnemyLogic/Support/EnemyFixture.h"
 #include "VelmoraGame/EnemyLogic/Support/ProbeAction.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
 #include <fmt/format.h>
 
@@ -181,6 +185,24 @@ TEST_F(EnemyStanceTest, AResponseWaitsForItsCooldownAndOptionallyForTheFirstAtta
     EXPECT_EQ(Responded(stance), "none");
     Advance(0.2);
     EXPECT_EQ(Responded(stance), "a");
+}
+
+TEST_F(EnemyStanceTest, TargetResponsesNeedATargetAndReadTheMeterOnItsOwnObject) {
+    EnemyStanceInstance& stance = Enter(R"("nodes": {
+        "stance": {"type": "EnemyStanceNode", "responses": ["knocked", "tired", "shove"]},
+        "knocked": {"type": "KnockbackResponseNode", "position": [0, 1], "attack": "attacks/a"},
+        "tired":   {"type": "NoStaminaResponseNode", "position": [0, 2], "attack": "attacks/b"},
+        "shove":   {"type": "ShoveResponseNode", "position": [0, 3], "attack": "attacks/a"}})");
+    EXPECT_EQ(Responded(stance), "none") << "no target yet";
+    const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
+    Impl().SetTarget(Ref<ICountererUnit>(player.Get()));
+    EXPECT_EQ(Responded(stance), "none") << "a fresh player far from the shove area";
+    // The meter read is the one on the target's own object; the player template keeps its meters on children.
+    EXPECT_FALSE(Impl().Target()->Get<Stamina>());
+    const Ref<Stamina> stamina = player->GetObject().AddComponent<Stamina>();
+    EXPECT_EQ(Responded(stance), "none") << "a meter that is not empty";
+    stamina->Stun();
+    EXPECT_EQ(Responded(stance), "b");
 }
 
 TEST_F(EnemyStanceTest, PlannedActionsWaitForTheActionStylesIntervalAndItsQueue) {

@@ -1,5 +1,6 @@
 #include "VelmoraGame/PlayerLogic/AttackBehaviours/CombatBehaviours.h"
 
+#include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Hitboxes/CombatProbes.h"
@@ -88,6 +89,38 @@ TEST_F(CombatBehavioursTest, AFanOfShotsSpreadsAcrossItsArcAsThePlayersWithOneSh
     }
     std::sort(angles.begin(), angles.end());
     EXPECT_EQ(angles, (std::vector<float>{-30, 0, 30}));
+}
+
+TEST_F(CombatBehavioursTest, AProjectileParameterIsReplacedOnlyWhileItsConditionHolds) {
+    const auto* swift = AddAsset<Common::FlagVariable>(
+        "test/swift-shots", R"({"type": "FlagVariable", "_id": "swift-shots", "scope": "Game"})");
+    graph = AddAsset<PlayerActionSetGraph>("test/replaced-shots", R"({"type": "PlayerActionSetGraph",
+        "_id": "replaced-shots", "nodes": {
+            "fan": {"type": "ShootProjectileAttackBehaviour", "shootingParameters": {
+                "projectile": "templates/test-shot", "projectileCount": 1}},
+            "swift": {"type": "FlagVariableNode", "variable": "test/swift-shots"},
+            "fast": {"type": "ReplaceProjectileParameter", "parameter": "Speed", "floatValue": 9, "triggerCondition": "swift"},
+            "big": {"type": "ReplaceProjectileParameter", "parameter": "Scale", "floatValue": 2, "triggerCondition": "swift"},
+            "unbound": {"type": "ReplaceProjectileParameter", "parameter": "Speed", "floatValue": 1}
+        }})");
+    const auto shoot = [&] {
+        for (const Ref<StraightLineProjectile>& old : Scenes::FindAll<StraightLineProjectile>())
+            old->GetObject().Destroy();
+        Step();
+        Attack({Node<ShootProjectileAttackBehaviour>("fan"), Node<ReplaceProjectileParameter>("fast"),
+                Node<ReplaceProjectileParameter>("big"), Node<ReplaceProjectileParameter>("unbound")});
+        player->OnShootKeyframe();
+        const std::vector<Ref<StraightLineProjectile>> shots = Scenes::FindAll<StraightLineProjectile>();
+        EXPECT_EQ(shots.size(), 1u);
+        return shots.front();
+    };
+    const Ref<StraightLineProjectile> plain = shoot();
+    EXPECT_EQ(plain->Speed(), 5) << "the condition is down, and no condition changes nothing";
+    EXPECT_EQ(plain->GetObject().LocalScale(), Vec3(1));
+    swift->Raise();
+    const Ref<StraightLineProjectile> fast = shoot();
+    EXPECT_EQ(fast->Speed(), 9);
+    EXPECT_EQ(fast->GetObject().LocalScale(), Vec3(2)) << "scaled until its smallest side is the value";
 }
 
 } // namespace

@@ -12,10 +12,16 @@
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/SpecialsWardrobe.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
+#include "VelmoraGame/PlayerItems/TeaWardrobe.h"
+#include "VelmoraGame/PlayerItems/TrinketItem.h"
+#include "VelmoraGame/PlayerItems/TrinketWardrobe.h"
 #include "VelmoraGame/UI/Loadout/LoadoutItemGroups.h"
 #include "VelmoraGame/UI/Loadout/LoadoutItemParts.h"
+#include "VelmoraGame/UI/Loadout/MenuTabEl.h"
 #include "VelmoraGame/UI/Loadout/SpecialsPanel.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
+
+#include <fmt/format.h>
 
 namespace Velmora {
 namespace {
@@ -79,6 +85,46 @@ TEST_F(LoadoutListsTest, TheItemsListShowsTheHeldKeysThenTheHeldMaterialsWithThe
     EXPECT_EQ(finder.TryGetData(wrapped, "amount"), Common::DataValue("12")) << "through the entry's item data";
     const_cast<KeyItem*>(jadeKey)->unique = true;
     EXPECT_FALSE(finder.TryGetData(*jadeKey, "amount")) << "a key held once shows no count";
+}
+
+TEST_F(LoadoutListsTest, WardrobeListsShowTheGourdsTheWornTrinketsAndTheEquippedSpecialsInOrder) {
+    Give(*burst, 1);
+    const auto& feather = *Content::Load<TrinketItem>("Trinkets/heron-feather");
+    const auto& fang = *Content::Load<TrinketItem>("Trinkets/wolf-fang");
+    session->Trinkets().Equip(fang);
+    session->Trinkets().Equip(feather);
+    const auto list = [&](const char* kind) {
+        return Spawn(fmt::format(R"({{"name": "{0}", "components": {{"RectTransform": {{}},
+            "{0}": {{"template": "ui/loadout/item"}}}}}})",
+                                 kind),
+                     canvas)
+            ->GetComponent<Common::GenericItemsElsGroup>();
+    };
+    const Ref<Common::GenericItemsElsGroup> gourds = list("TeaSlotsUIElsSpawner");
+    const Ref<Common::GenericItemsElsGroup> trinkets = list("TrinketUIElsSpawner");
+    const Ref<Common::GenericItemsElsGroup> specials = list("SelectedSpecialsGroup");
+    Step();
+    const std::vector<ITeaSlot*> slots = session->Teas().Slots();
+    ASSERT_EQ(gourds->GetItems().size(), slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        EXPECT_EQ(gourds->GetItems()[i].get(), slots[i]) << "slot order, " << i;
+    EXPECT_EQ(Names(*trinkets), (std::vector<std::string>{fang.Name(), feather.Name()})) << "equip order";
+    EXPECT_EQ(Names(*specials), (std::vector<std::string>{burst->Name()}));
+}
+
+TEST_F(LoadoutListsTest, ATabHeaderShowsItsTitleAndLightsItsEffectsWhileOpen) {
+    const Ref<MenuTabEl> tab = Spawn<MenuTabEl>(R"({"name": "Tab", "components": {"RectTransform": {},
+        "Text": {"color": "#808080"}, "TextColorWithUISelection": {"mode": "Manual", "targets": ["."], "selectedColor": "#FFFFFF"},
+        "MenuTabEl": {"title": ".:Text", "selectionEffects": [".:TextColorWithUISelection", null]}}})",
+                                                canvas);
+    Step();
+    tab->Initialize("Teas");
+    const Ref<Text> title = tab->GetComponent<Text>();
+    EXPECT_EQ(title->GetText(), "Teas");
+    tab->SetSelected(true);
+    EXPECT_EQ(title->color, Color::White()) << "a missing effect is passed over";
+    tab->SetSelected(false);
+    EXPECT_NEAR(title->color.r, 128 / 255.0f, 1e-6f);
 }
 
 TEST_F(LoadoutListsTest, AClickOnASpecialTakesItOffOrEquipsItOnlyWhereTheWardrobeAllows) {

@@ -1,10 +1,15 @@
 #include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
 #include "Common/ItemSystem/Inventory.h"
+#include "Engine/Animation/AnimatedProbe.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Timeline.h"
+#include "Engine/Animation/TimelinePlayer.h"
 #include "Engine/Cameras/CameraBrain.h"
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerItems/SpecialAttackItem.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
@@ -118,6 +123,32 @@ TEST_F(ContentTriggerTest, TransformTriggersMoveFlipSetOrSwitchTheirTargetOrThem
     EXPECT_FALSE(target->ActiveSelf());
     toggle->Fire();
     EXPECT_TRUE(target->ActiveSelf());
+}
+
+TEST_F(ContentTriggerTest, AResetShowsACutscenesFirstFrameAndStopsIt) {
+    AddAsset<AnimationClip>("anims/ct-wave", R"({"type": "AnimationClip", "length": 2,
+        "tracks": [{"field": "AnimatedProbe.label", "keys": [[0, "start"], [1, "later"]]}]})");
+    AddAsset<TimelineAsset>("cutscenes/ct-wave", R"({"type": "TimelineAsset", "duration": 2, "tracks": [
+        {"type": "AnimationTrack", "name": "Actor",
+         "clips": [{"start": 0, "duration": 2, "asset": {"type": "AnimationTrackClip", "clip": "anims/ct-wave"}}]}]})");
+    const Ref<SceneObject> actor = Spawn(R"({"name": "Actor", "components": {"AnimatedProbe": {},
+        "TimelinePlayer": {"timeline": "cutscenes/ct-wave", "playOnAwake": true, "bindings": {"Actor": "."}}}})");
+    const Ref<TimelinePlayer> player = actor->GetComponent<TimelinePlayer>();
+    Advance(1.5);
+    EXPECT_EQ(actor->GetComponent<AnimatedProbe>()->label, "later");
+    Trigger<TimelineResetTrigger>(R"({"p": "/Actor:TimelinePlayer"})")->Fire();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(player->Time(), 0);
+    EXPECT_EQ(actor->GetComponent<AnimatedProbe>()->label, "start") << "shown at once";
+    EXPECT_THROW(Trigger<TimelineResetTrigger>()->Fire(), MissingObjectError);
+}
+
+TEST_F(ContentTriggerTest, TheEndingMarksTheActiveSlotForTheTitlesMessage) {
+    StartSession();
+    PersistenceManager& persistence = *PersistenceManager::Instance();
+    EXPECT_EQ(persistence.GetSaveEndingMessage(), -1);
+    Trigger<MarkSaveEndingTrigger>()->Fire();
+    EXPECT_EQ(persistence.GetSaveEndingMessage(), persistence.GetActiveSaveSlotIndex());
 }
 
 TEST_F(ContentTriggerTest, TheClubJumpsByItsAngleAndTurnsBackToRest) {

@@ -69,7 +69,6 @@ protected:
 class ActionQueueSetup : public NodeGraph, public IContextProviderOf<Object> {
 public:
     ActionQueueSetupNode* SetupNode() const { return setupNode_; }
-    ContextGetterNode* ContextNode() const { return contextNode_; }
     FloatNodeBase* ScoreNode() const { return scoreNode_; }
     BooleanNode* BlockNode() const { return blockNode_; }
 

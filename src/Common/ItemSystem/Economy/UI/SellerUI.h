@@ -105,7 +105,6 @@ public:
     bool Available() const { return available_; }
     bool Purchaseable() const { return purchaseable_; }
     bool Selected() const { return selected_; }
-    bool HasEntry() const { return entry_ != nullptr; }
     Owner& OwnerRef() const { return *owner_; }
 
     const LocalizedDisplayableItem& DisplayableItem() const override { return *localizedItem_; }

@@ -47,7 +47,6 @@ public:
     const ShopUIElement* _defaultUIElementTemplate = nullptr;
 
     const std::vector<Ref<ShopUIElement>>& UIEls() const { return uiEls_; }
-    const ShopUIElement* UIElementTemplate() const { return uiElementTemplate_; }
     IShopInstance& ShopInstance() const { return *shop_; }
 
     bool isReadonly() const override { return false; }

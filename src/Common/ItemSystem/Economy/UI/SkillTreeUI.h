@@ -43,7 +43,6 @@ public:
     bool isReadOnly = false;
 
     const std::vector<Ref<SkillTreeUIElement>>& UIEls() const { return uiEls_; }
-    bool HasShop() const { return shop_ != nullptr; }
     SkillTreeInstance& TreeInstance() const { return *shop_; }
 
     bool isReadonly() const override { return isReadOnly; }

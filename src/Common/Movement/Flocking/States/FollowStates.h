@@ -28,7 +28,6 @@ public:
     explicit FlockingFollowState(const FlockingFollow& style) : asset_(&style) {}
     void FrameStep() override;
     void MovementStyleChanged() override { ResetToFollow(); }
-    Vec2 OscillationDirection() const { return oscillationDirection_; }
 
 private:
     void Begin() override;

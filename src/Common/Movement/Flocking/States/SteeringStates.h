@@ -116,7 +116,6 @@ public:
     void FrameStep() override;
     void DashRequest(Vec3 direction, float distance, float speed, const AnimationCurve* positionCurve,
                      Callback<> callback, bool isBackwards) override;
-    bool CollisionsEnabled() const { return collisionsEnabled_; }
 
 private:
     void Begin() override;

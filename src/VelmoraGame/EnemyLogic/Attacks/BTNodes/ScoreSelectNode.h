@@ -19,7 +19,6 @@ public:
 
     /// -1 before the first choice and when nothing qualified.
     int ChosenIndex() const { return chosenIndex_; }
-    float ScoreRequirement() const { return scoreRequirement_; }
     /// "Score Selector[2]".
     std::string LogName() const override;
 

@@ -32,7 +32,6 @@ public:
 
     /// Seconds, fixed once the components have been initialised.
     float Duration() const { return duration_; }
-    void SetDuration(float seconds) { duration_ = seconds; }
     float ElapsedSeconds() const { return timer_.ElapsedSeconds(); }
     float EstimatedRemainingTime() const { return duration_ - ElapsedSeconds(); }
     float MinDuration() const { return basicParameters_.minDuration; }
@@ -41,11 +40,8 @@ public:
     bool ObservesClock() const { return observing_; }
 
     Vec2 TargetDirection() const { return targetDirection_; }
-    void SetTargetDirection(Vec2 direction) { targetDirection_ = direction; }
     float TargetDistance() const { return targetDistance_; }
-    void SetTargetDistance(float distance) { targetDistance_ = distance; }
     Vec3 TargetPosition() const { return targetPosition_; }
-    void SetTargetPosition(Vec3 position) { targetPosition_ = position; }
 
     /// (direction, target) from the enemy to its last valid target now, or to a random point around it without one.
     std::pair<Vec3, Vec3> CalculateInstantTargets(bool normalizeDirection) const;

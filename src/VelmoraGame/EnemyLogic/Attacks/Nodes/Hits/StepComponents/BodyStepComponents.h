@@ -57,8 +57,6 @@ public:
     void Init() override;
     void Finish() override;
 
-    bool IsBracing() const { return isBracing_; }
-
 private:
     void OnBraced();
     void OnFreezeOver() { isBracing_ = false; }

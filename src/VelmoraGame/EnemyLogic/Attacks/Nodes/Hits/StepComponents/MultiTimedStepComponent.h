@@ -16,7 +16,6 @@ public:
     float StartTimeAbsolute() const;
     float NextFireTime() const;
     bool Started() const { return started_; }
-    int TimesFired() const { return timesFired_; }
 
     void Begin() override;
     void Update() override;

@@ -37,7 +37,6 @@ public:
     bool LockingStep() override { return !reached_; }
     void Update() override;
     void Cancel() override;
-    bool Threw() const { return threw_; }
     bool Reached() const { return reached_; }
 
 protected:
@@ -121,7 +120,6 @@ public:
     void Cancel() override;
     void Freeze() override {}
     bool Triggered() const { return triggered_; }
-    bool PullFinished() const { return pullFinished_; }
 
 private:
     void StartPull();
@@ -152,7 +150,6 @@ public:
     void Init() override;
     void Update() override;
     void Cancel() override { canceled_ = true; }
-    bool HasDashFinished() const { return hasDashFinished_; }
 
 private:
     Vec3 DistanceToBall() const;

@@ -41,8 +41,6 @@ public:
     void Cancel() override { StopListening(); }
     void Finish() override { StopListening(); }
 
-    bool CancelPreps() const { return cancelPreps_; }
-
 private:
     void OnHitUnit() { hasHit_ = true; }
     void StopListening();

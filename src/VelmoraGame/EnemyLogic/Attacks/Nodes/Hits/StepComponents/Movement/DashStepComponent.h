@@ -33,7 +33,6 @@ public:
     void Finish() override;
 
     Vec2 DashDirection() const { return direction_; }
-    float DashDistance() const { return dashDistance_; }
     Vec2 ToTarget() const { return toTarget_; }
     bool DashFinished() const { return finished_; }
 

@@ -13,7 +13,6 @@ class ProjectileThrowStepComponent : public HitActionStepComponentBase {
 public:
     void Update() override;
     void Finish() override;
-    bool ShotProjectiles() const { return shotProjectiles_; }
 
 protected:
     /// The moment, as a fraction of the step's duration.
