@@ -1,7 +1,8 @@
-// velmora-bench [--quick] [--fight-only]
+// velmora-bench [--quick] [--fight-only | --launch-only]
 // Measures the game on real content through the real game loop, each figure beside the least it could cost, and
 // prints one "name value" line a figure. --quick measures every figure briefly, to show that all of them run;
-// --fight-only measures only the crowded fight's update, for a profiler.
+// --fight-only measures only the crowded fight's update, and --launch-only only the launch to the first frame, for a
+// profiler.
 
 #include "Floors.h"
 #include "GameRun.h"
@@ -40,7 +41,8 @@ struct Lengths {
     int quietFrames;
     int repeats;
 };
-constexpr Lengths Full{120, 600, 300, 120, 5};
+/// The village settles for half a minute of game time: by then each animal has chosen each of its actions once.
+constexpr Lengths Full{120, 600, 1800, 120, 5};
 constexpr Lengths Quick{10, 20, 30, 10, 1};
 
 const FightLayout CrowdedFight{};
@@ -205,16 +207,21 @@ std::map<std::string, double> RunChild(std::vector<std::string> arguments) {
     return values;
 }
 
+/// The launch to the first drawn frame.
+double LaunchToFirstFrame(std::unique_ptr<GameRun>& game) {
+    const Stopwatch sinceStart;
+    game = std::make_unique<GameRun>();
+    game->Draw();
+    return sinceStart.Milliseconds();
+}
+
 /// A child: launches the game to its first drawn frame, then plays the crowded fight for a while, so that its peak
 /// memory is the game's at work. A short while is enough: the fight holds all it needs once it has begun.
 int LaunchGame() {
-    const Lengths& lengths = Quick;
-    const Stopwatch sinceStart;
     {
-        GameRun game;
-        game.Draw();
-        Print("launch_ms", sinceStart.Milliseconds());
-        MeasureFight(game, CrowdedFight, lengths, true);
+        std::unique_ptr<GameRun> game;
+        Print("launch_ms", LaunchToFirstFrame(game));
+        MeasureFight(*game, CrowdedFight, Quick, true);
     }
     Print("peak_mb", PeakResidentMegabytes());
     return 0;
@@ -282,8 +289,15 @@ int MeasureFightOnly(const Lengths& lengths) {
     return 0;
 }
 
+/// Only the launch, for a profiler to look at.
+int MeasureLaunchOnly() {
+    std::unique_ptr<GameRun> game;
+    Print("launch_ms", LaunchToFirstFrame(game));
+    return 0;
+}
+
 int Usage(std::string_view problem) {
-    fmt::print(stderr, "velmora-bench: {}\nusage: velmora-bench [--quick] [--fight-only]\n", problem);
+    fmt::print(stderr, "velmora-bench: {}\nusage: velmora-bench [--quick] [--fight-only | --launch-only]\n", problem);
     return UsageError;
 }
 
@@ -295,12 +309,15 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     bool quick = false;
     bool fightOnly = false;
+    bool launchOnly = false;
     std::string_view child;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--quick")
             quick = true;
         else if (arguments[i] == "--fight-only")
             fightOnly = true;
+        else if (arguments[i] == "--launch-only")
+            launchOnly = true;
         else if (arguments[i] == ChildFlag && i + 1 < arguments.size())
             child = arguments[++i];
         else
@@ -314,6 +331,8 @@ int main(int argc, char** argv) {
             return LaunchBareWindow();
         if (!child.empty())
             return Usage(fmt::format("no child \"{}\"", child));
+        if (launchOnly)
+            return MeasureLaunchOnly();
         return fightOnly ? MeasureFightOnly(lengths) : Measure(lengths);
     } catch (const std::exception& error) {
         fmt::print(stderr, "velmora-bench: {}\n", error.what());

@@ -69,10 +69,12 @@ void DialogueCharacter::Animate(const std::string& animationId, bool looped, boo
     const int play = ++plays_;
     if (!charAnimator)
         throw MissingObjectError("{}: the character {} has no animator", GetObject().Path(), id);
-    charAnimator->Play(animationId, looped, {this, [this, play, looped, stay, onComplete = std::move(onComplete)] {
-                                                 if (!looped)
-                                                     OnAnimationEnded(play, stay, onComplete);
-                                             }});
+    // A loop never ends by itself, so nothing waits for it; villagers loop their walks and idles all day.
+    Callback<> ended;
+    if (!looped)
+        ended = {this,
+                 [this, play, stay, onComplete = std::move(onComplete)] { OnAnimationEnded(play, stay, onComplete); }};
+    charAnimator->Play(animationId, looped, std::move(ended));
 }
 
 void DialogueCharacter::OnAnimationEnded(int play, bool stay, Callback<> onComplete) {

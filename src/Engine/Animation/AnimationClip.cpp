@@ -354,16 +354,35 @@ void ClipBinding::CheckTargets(const AnimationClip& clip, const SceneObject& roo
 ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) : clip_(&clip), root_(root) {
     for (const DecodedTrack& track : clip.Tracks().tracks) {
         const Ref<Object> target = FindTarget(track, root);
-        if (!target)
+        if (!target) {
+            complete_ = false;
             continue;
+        }
         Bound bound{target, &track};
         if (track.special == DecodedTrack::Special::None) {
             bound.field = FindField(*target, track.field);
-            if (!bound.field || bound.field.info->type != track.type)
+            if (!bound.field || bound.field.info->type != track.type) {
+                complete_ = false;
                 continue;
+            }
         }
         bound_.push_back(std::move(bound));
     }
+}
+
+bool ClipBinding::IsWhole() const {
+    return complete_ && root_ && std::ranges::all_of(bound_, [](const Bound& bound) { return bool(bound.target); });
+}
+
+ClipBinding& ClipBindings::For(const AnimationClip& clip, SceneObject& root) {
+    const auto found = std::ranges::find_if(bindings_, [&](const std::unique_ptr<ClipBinding>& binding) {
+        return &binding->Clip() == &clip && binding->Root() == &root;
+    });
+    if (found == bindings_.end())
+        return *bindings_.emplace_back(std::make_unique<ClipBinding>(clip, root));
+    if (!(*found)->IsWhole())
+        **found = ClipBinding(clip, root);
+    return **found;
 }
 
 bool ClipBinding::Writes(Handle target, const DecodedTrack& track) const {

@@ -286,11 +286,11 @@ void Animator::UseTriggers(const AnimatorTransition& transition) {
 }
 
 void Animator::Enter(Layer& layer, const AnimatorState& state, float normalizedTime) {
-    auto binding = state.clip ? std::make_unique<ClipBinding>(*state.clip, GetObject()) : nullptr;
+    ClipBinding* binding = state.clip ? &layer.bindings.For(*state.clip, GetObject()) : nullptr;
     if (layer.binding)
-        fields_.RestoreUnkeyed(*layer.binding, binding.get());
+        fields_.RestoreUnkeyed(*layer.binding, binding);
     layer.state = &state;
-    layer.binding = std::move(binding);
+    layer.binding = binding;
     layer.time = state.clip ? normalizedTime * state.clip->Length() : 0.0f;
     layer.fresh = true;
 }

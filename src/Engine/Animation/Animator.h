@@ -87,7 +87,9 @@ private:
     };
     struct Layer {
         const AnimatorState* state = nullptr;
-        std::unique_ptr<ClipBinding> binding;
+        /// Shown now: one of `bindings`, or none.
+        ClipBinding* binding = nullptr;
+        ClipBindings bindings;
         float time = 0;
         bool fresh = true;
         std::optional<Request> request;

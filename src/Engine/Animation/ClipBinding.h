@@ -54,6 +54,8 @@ public:
     bool Writes(Handle target, const DecodedTrack& track) const;
     /// Reports the tracks whose object or component is missing below `root`, for the content check.
     static void CheckTargets(const AnimationClip& clip, const SceneObject& root, const LoadContext& context);
+    /// Whether every track still has the target that it was bound to; a binding that missed one may find it later.
+    bool IsWhole() const;
 
 private:
     friend class AnimatedFields;
@@ -70,6 +72,18 @@ private:
     const AnimationClip* clip_;
     Ref<SceneObject> root_;
     std::vector<Bound> bound_;
+    bool complete_ = true;
+};
+
+/// The bindings of the clips that one player shows in turn, each made once and kept, so that changing clips costs
+/// no search of the objects and no allocation. A binding that is no longer whole is made again in its place.
+class ClipBindings {
+public:
+    /// The binding of `clip` below `root`; it stays where it is for as long as this lives.
+    ClipBinding& For(const AnimationClip& clip, SceneObject& root);
+
+private:
+    std::vector<std::unique_ptr<ClipBinding>> bindings_;
 };
 
 /// What each animated field held before a clip first wrote it, so that a field that the next clip leaves alone can

@@ -134,7 +134,7 @@ void PlayableGraph::Destroy() {
 
 namespace Detail {
 
-GraphState::GraphState() : fields(std::make_unique<AnimatedFields>()) {}
+GraphState::GraphState() : bindings(std::make_unique<ClipBindings>()), fields(std::make_unique<AnimatedFields>()) {}
 GraphState::~GraphState() = default;
 
 void GraphState::Evaluate(float seconds) {
@@ -168,10 +168,10 @@ void GraphState::WriteOutput() {
             weight = slot.weight;
         }
     if (strongest != shownClip) {
-        auto binding = strongest ? std::make_unique<ClipBinding>(strongest->Clip(), *root) : nullptr;
+        ClipBinding* binding = strongest ? &bindings->For(strongest->Clip(), *root) : nullptr;
         if (shown)
-            fields->RestoreUnkeyed(*shown, binding.get());
-        shown = std::move(binding);
+            fields->RestoreUnkeyed(*shown, binding);
+        shown = binding;
         shownClip = strongest;
     }
     if (!strongest)
@@ -195,7 +195,7 @@ void GraphState::Destroy() {
     for (const std::shared_ptr<PlayableBehaviour>& behaviour : std::vector(behaviours))
         Guarded(owner.Get(), [&] { behaviour->OnPlayableDestroy(); });
     behaviours.clear();
-    shown.reset();
+    shown = nullptr;
     source = nullptr;
     mixers.clear();
     clips.clear();

@@ -12,6 +12,7 @@ namespace Velmora {
 class AnimatedFields;
 class AnimationClip;
 class ClipBinding;
+class ClipBindings;
 class SceneObject;
 
 namespace Detail {
@@ -146,7 +147,9 @@ struct GraphState {
     std::vector<std::shared_ptr<PlayableBehaviour>> behaviours;
     Ref<SceneObject> root;
     AnimationMixer* source = nullptr;
-    std::unique_ptr<ClipBinding> shown;
+    /// Shown now: one of `bindings`, or none.
+    ClipBinding* shown = nullptr;
+    std::unique_ptr<ClipBindings> bindings;
     ClipPlayable* shownClip = nullptr;
     std::unique_ptr<AnimatedFields> fields;
     GraphTime time = GraphTime::Game;

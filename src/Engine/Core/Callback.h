@@ -58,26 +58,25 @@ public:
             function_ = [function = std::move(function)](Args...) mutable { function(); };
     }
 
+    /// A method is kept as its owner and the method's bits, so that making or copying such a callback allocates
+    /// nothing.
     template <class T, class Method>
     requires std::is_member_function_pointer_v<Method> Callback(T* owner, Method method)
-        : owner_(Ref<T>(owner).Identity()), method_(MethodId::Of(method)) {
-        function_ = [owner, method]([[maybe_unused]] Args... args) {
-            if constexpr (std::invocable<Method, T*, Args...>)
-                (owner->*method)(std::forward<Args>(args)...);
-            else
-                (owner->*method)();
-        };
-    }
+        : owner_(Ref<T>(owner).Identity()), method_(MethodId::Of(method)),
+          target_(const_cast<void*>(static_cast<const void*>(owner))), callMethod_(&CallMethod<T, Method>) {}
 
-    explicit operator bool() const { return function_ && owner_.IsAlive(); }
+    explicit operator bool() const { return (callMethod_ || function_) && owner_.IsAlive(); }
 
     /// A callback that may overwrite or destroy its holder is moved out first: `std::exchange(done_, {})()`.
     void operator()(Args... args) const {
         const Object* owner = owner_.Get();
-        if (!owner || !function_)
+        if (!owner || (!callMethod_ && !function_))
             return;
         const auto pin = owner->Pin();
-        function_(std::forward<Args>(args)...);
+        if (callMethod_)
+            callMethod_(target_, method_, std::forward<Args>(args)...);
+        else
+            function_(std::forward<Args>(args)...);
     }
 
     Handle OwnerIdentity() const { return owner_; }
@@ -92,8 +91,23 @@ public:
     }
 
 private:
+    using MethodCall = void (*)(void* target, const MethodId& method, Args... args);
+
+    template <class T, class Method>
+    static void CallMethod(void* target, const MethodId& bits, [[maybe_unused]] Args... args) {
+        Method method;
+        std::memcpy(&method, bits.bits.data(), sizeof method);
+        T* owner = static_cast<T*>(target);
+        if constexpr (std::invocable<Method, T*, Args...>)
+            (owner->*method)(std::forward<Args>(args)...);
+        else
+            (owner->*method)();
+    }
+
     Handle owner_;
     MethodId method_;
+    void* target_ = nullptr;
+    MethodCall callMethod_ = nullptr;
     std::function<void(Args...)> function_;
 };
 

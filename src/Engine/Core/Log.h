@@ -22,19 +22,22 @@ bool IsEnabled();
 /// What stands before a line of this level on the console and in the log file: "warning: ", "error: " or nothing.
 std::string_view Prefix(LogLevel level);
 
+/// Formats the line on the stack and writes it: a line costs no allocation unless it is unusually long.
+void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    WriteFormatted(LogLevel::Info, format, fmt::make_format_args(args...));
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    WriteFormatted(LogLevel::Warning, format, fmt::make_format_args(args...));
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    WriteFormatted(LogLevel::Error, format, fmt::make_format_args(args...));
 }
 
 /// Writes an error line that names `source` and gives the exception's message.

@@ -93,7 +93,7 @@ void RoutineScheduler::Clear() {
 }
 
 RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
-    auto running = std::make_shared<RunningRoutine>();
+    auto running = Recycler::MakeShared<RunningRoutine>();
     running->scheduler = this;
     running->owner = owner;
     const Routine::Coroutine entry = RunningRoutine::Entry(routine);

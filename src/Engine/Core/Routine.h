@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Callback.h"
+#include "Engine/Core/Recycler.h"
 
 #include <coroutine>
 #include <exception>
@@ -36,6 +37,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        // Routines start and end all the time; their frames are recycled.
+        static void* operator new(std::size_t size) { return Recycler::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { Recycler::Give(frame, size); }
     };
 
     Routine() = default;

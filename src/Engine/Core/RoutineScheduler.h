@@ -14,7 +14,7 @@ struct RunningRoutine {
     RoutineScheduler* scheduler = nullptr;
     Handle owner;
     Routine root;
-    std::vector<Routine::Coroutine> stack;
+    std::vector<Routine::Coroutine, Recycler::Allocator<Routine::Coroutine>> stack;
     Yield* wait = nullptr;
     Yield::Moment moment = Yield::Moment::Frame;
     int waitFrame = 0;
@@ -46,7 +46,9 @@ private:
     bool MayGoOn(const RunningRoutine& routine) const;
 
     std::vector<std::shared_ptr<RunningRoutine>> routines_;
-    std::unordered_map<Handle, int> owned_;
+    std::unordered_map<Handle, int, std::hash<Handle>, std::equal_to<>,
+                       Recycler::Allocator<std::pair<const Handle, int>>>
+        owned_;
     std::array<std::uint64_t, 3> passes_{};
 };
 

@@ -154,7 +154,7 @@ void Detail::Add(std::shared_ptr<Tween> tween) {
 }
 
 std::shared_ptr<TweenSequence> NewSequence(Owner target) {
-    auto sequence = std::make_shared<TweenSequence>(target);
+    auto sequence = Recycler::MakeShared<TweenSequence>(target);
     Detail::Add(sequence);
     return sequence;
 }

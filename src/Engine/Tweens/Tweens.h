@@ -27,7 +27,7 @@ void Add(std::shared_ptr<Tween> tween);
 template <class T>
 std::shared_ptr<ValueTween<T>> To(Owner target, std::function<T()> get, std::function<void(const T&)> set, T end,
                                   float duration) {
-    auto tween = std::make_shared<ValueTween<T>>(target, std::move(get), std::move(set), std::move(end), duration);
+    auto tween = Recycler::MakeShared<ValueTween<T>>(target, std::move(get), std::move(set), std::move(end), duration);
     Detail::Add(tween);
     return tween;
 }
@@ -36,7 +36,8 @@ std::shared_ptr<ValueTween<T>> To(Owner target, std::function<T()> get, std::fun
 template <class T>
 std::shared_ptr<AddingTween<T>> Add(Owner target, std::function<T()> get, std::function<void(const T&)> set,
                                     std::function<T(float)> offset, float duration) {
-    auto tween = std::make_shared<AddingTween<T>>(target, std::move(get), std::move(set), std::move(offset), duration);
+    auto tween =
+        Recycler::MakeShared<AddingTween<T>>(target, std::move(get), std::move(set), std::move(offset), duration);
     Detail::Add(tween);
     return tween;
 }

@@ -44,5 +44,33 @@ TEST_F(QuietAnimationTest, PlayingAnimatorsTimelinesTweensAndCamerasAllocateNoth
     EXPECT_EQ(Tweens::Count(), 1);
 }
 
+TEST_F(QuietAnimationTest, StatesThatTakeTurnsBindTheirClipsOnceAndStillPutBackWhatTheOtherKeyed) {
+    AddAsset<AnimationClip>("anims/blink", R"({"type": "AnimationClip", "length": 0.1,
+        "tracks": [{"field": "AnimatedProbe.glow", "keys": [[0, 1]]}, {"field": "AnimatedProbe.label", "keys": [[0, "blink"]]}]})");
+    AddAsset<AnimationClip>("anims/stare", R"({"type": "AnimationClip", "length": 0.1,
+        "tracks": [{"field": "AnimatedProbe.label", "keys": [[0, "stare"]]}]})");
+    AddAsset<AnimatorController>("anims/eyes", R"({"type": "AnimatorController", "layers": [{"states": [
+        {"name": "blink", "clip": "anims/blink", "transitions": [{"to": "stare", "hasExitTime": true}]},
+        {"name": "stare", "clip": "anims/stare", "transitions": [{"to": "blink", "hasExitTime": true}]}]}]})");
+    Ref<SceneObject> face = Spawn(R"({"name": "Face", "components": {"AnimatedProbe": {},
+        "Animator": {"controller": "anims/eyes"}}})");
+    Ref<AnimatedProbe> probe = face->GetComponent<AnimatedProbe>();
+    Ref<Animator> animator = face->GetComponent<Animator>();
+    Step(30);
+    const std::size_t before = Testing::AllocationCount();
+    int blinks = 0, stares = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const bool blinking = animator->CurrentState().name == "blink";
+        (blinking ? blinks : stares) += 1;
+        // Only blinking keys the glow; staring puts back what it was before the first blink.
+        EXPECT_EQ(probe->label, blinking ? "blink" : "stare");
+        EXPECT_EQ(probe->glow, blinking ? 1 : 0);
+    }
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_GT(blinks, 10);
+    EXPECT_GT(stares, 10);
+}
+
 } // namespace
 } // namespace Velmora

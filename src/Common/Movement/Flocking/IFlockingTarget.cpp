@@ -1,5 +1,6 @@
 #include "Common/Movement/Flocking/IFlockingTarget.h"
 
+#include "Engine/Core/Recycler.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace Velmora::Common {
@@ -17,10 +18,10 @@ Vec3 TransformTarget::Position() const {
 
 namespace FlockingTargetHelpers {
 std::shared_ptr<IFlockingTarget> ToFlockingTarget(const Ref<SceneObject>& transform) {
-    return transform ? std::make_shared<TransformTarget>(transform) : nullptr;
+    return transform ? Recycler::MakeShared<TransformTarget>(transform) : nullptr;
 }
 std::shared_ptr<IFlockingTarget> ToFlockingTarget(Vec3 position) {
-    return std::make_shared<PositionTarget>(position);
+    return Recycler::MakeShared<PositionTarget>(position);
 }
 } // namespace FlockingTargetHelpers
 

@@ -3,6 +3,7 @@
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Recycler.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Tweens/Tweens.h"
 #include "RilletTools/Common/Wait.h"
@@ -65,7 +66,7 @@ private:
 };
 
 std::shared_ptr<WildlifeAnimal::NodeActionState> AnimateActionNode::GenerateState() const {
-    return std::make_shared<State>(*this);
+    return Recycler::MakeShared<State>(*this);
 }
 
 // Roaming.
@@ -111,7 +112,7 @@ private:
 };
 
 std::shared_ptr<WildlifeAnimal::NodeActionState> RoamMovementNode::GenerateState() const {
-    return std::make_shared<State>(*this);
+    return Recycler::MakeShared<State>(*this);
 }
 
 // Running a command.
@@ -132,7 +133,7 @@ private:
 };
 
 std::shared_ptr<WildlifeAnimal::NodeActionState> WildlifeGenericCommandNode::GenerateState() const {
-    return std::make_shared<State>(*this);
+    return Recycler::MakeShared<State>(*this);
 }
 
 } // namespace Velmora::Game

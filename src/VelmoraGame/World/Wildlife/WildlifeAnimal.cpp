@@ -3,6 +3,7 @@
 #include "Common/Debugging/HvxDebugging.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Recycler.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Tweens/Tweens.h"
 #include "VelmoraGame/EnemyLogic/PlayerChecker.h"
@@ -33,7 +34,7 @@ Vec3 WithZ(Vec3 v, float z) {
 // The animal.
 
 std::shared_ptr<WildlifeAnimal::State> WildlifeAnimal::StateMachine::DefaultState() {
-    return std::make_shared<IdleState>();
+    return Recycler::MakeShared<IdleState>();
 }
 
 std::string WildlifeAnimal::_DebugStateName() const {
@@ -79,7 +80,7 @@ void WildlifeAnimal::FoundPlayer(Ref<ICountererUnit> unit) {
 
 void WildlifeAnimal::State::OnFoundPlayer() {
     if (Brain().runawaySetup.enabled)
-        ExitTo(std::make_shared<RunAwayState>());
+        ExitTo(Recycler::MakeShared<RunAwayState>());
 }
 
 Animator* WildlifeAnimal::State::GetAnimator() const {
@@ -160,7 +161,7 @@ void WildlifeAnimal::NodeActionState::Finish() {
     if (const WildlifeActionNode* next = node_->GetFollowupActionNode())
         ExitTo(next->GenerateState());
     else
-        ExitTo(std::make_shared<IdleState>());
+        ExitTo(Recycler::MakeShared<IdleState>());
 }
 
 void WildlifeAnimal::NodeActionState::End() {
