@@ -32,6 +32,11 @@ allow "missing sound"
 restart
 monkey 30
 window 2400 1080
+unplug
+replug
+focus lost
+focus gained
+close
 )");
     const struct {
         Kind kind;
@@ -56,6 +61,11 @@ window 2400 1080
         {Kind::Restart, 16},
         {Kind::Monkey, 17, "", 30},
         {Kind::Window, 18, "", 0, {2400, 1080}},
+        {Kind::Unplug, 19},
+        {Kind::Replug, 20},
+        {Kind::FocusLost, 21},
+        {Kind::FocusGained, 22},
+        {Kind::Close, 23},
     };
     ASSERT_EQ(script.steps.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -94,6 +104,8 @@ TEST(PlaytestScriptTest, MistakesNameTheirLine) {
         {"restart now", "\"restart\" takes 0 arguments"},
         {"window 320 200", "at least 640 x 360"},
         {"window 800.5 500", "whole pixels"},
+        {"focus", "there is no step \"focus\""},
+        {"close now", "\"close\" takes 0 arguments"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -111,10 +123,11 @@ TEST(PlaytestScriptTest, EmptyScriptsAndCommentsHaveNoSteps) {
 }
 
 /// Runs a script on the real game, or on the given content, and keeps what it logged.
-int Play(const std::string& text, std::vector<std::string>* log = nullptr, const std::string& content = "") {
+int Play(const std::string& text, std::vector<std::string>* log = nullptr, const std::string& content = "",
+         const std::string& shots = testing::TempDir() + "playtest-shots") {
     Options options;
     options.content = content;
-    options.shots = testing::TempDir() + "playtest-shots";
+    options.shots = shots;
     options.print = [log](LogLevel, std::string_view line) {
         if (log)
             log->emplace_back(line);
@@ -135,11 +148,52 @@ TEST(PlaytestPlayerTest, FailsAtTheLineThatDidNotComeTrue) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("script:2: gave up after 60 s"));
 }
 
-TEST(PlaytestPlayerTest, AnErrorLineFailsTheRunUnlessAllowed) {
-    const std::filesystem::path content = std::filesystem::path(testing::TempDir()) / "playtest-broken-content";
+/// A content folder of one scene with these objects.
+std::filesystem::path OneScene(const std::string& folder, const std::string& objects) {
+    const std::filesystem::path content = std::filesystem::path(testing::TempDir()) / folder;
     std::filesystem::create_directories(content / "scenes");
-    std::ofstream(content / "project.json") << R"({"type": "ProjectSettings", "firstScene": "broken"})";
-    std::ofstream(content / "scenes" / "broken.json") << R"({"objects": [{"name": "X", "components": {"Nope": {}}}]})";
+    std::ofstream(content / "project.json") << R"({"type": "ProjectSettings", "firstScene": "only"})";
+    std::ofstream(content / "scenes" / "only.json") << R"({"objects": )" << objects << "}";
+    return content;
+}
+
+TEST(PlaytestPlayerTest, UnpluggingFocusAndClosingGoThroughTheHostAndTheGameGoesOn) {
+    std::vector<std::string> log;
+    EXPECT_EQ(Play("until log \"Splash Over\"\nreplug\nunplug\nreplug\nfocus lost\nfocus gained\nclose\n"
+                   "until log \"Splash Over\"\nmonkey 1\n",
+                   &log),
+              0);
+    const auto logged = [&](std::string_view text) {
+        return std::count_if(log.begin(), log.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(logged("event: DeviceLost - device: PlaytestPad#1"), 1) << "the game heard the pad go";
+    EXPECT_EQ(logged("event: DeviceRegained - device: PlaytestPad#2"), 1);
+    EXPECT_EQ(logged("Splash Over"), 2) << "closing quit, and the next step started the game again";
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Play("wait 0.1\nunplug\n"), 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("script:2: there is no pad to unplug"));
+}
+
+TEST(PlaytestPlayerTest, AMonkeyThatCanChangeNothingFailsAsStuckAndShowsTheScreen) {
+    const std::filesystem::path content =
+        OneScene("playtest-still-content", R"([{"name": "Sign", "components": {"Text": {"text": "Nothing here"}}}])");
+    const std::string shots = testing::TempDir() + "playtest-stuck-shots";
+    std::filesystem::remove_all(shots);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Play("monkey 30\n", nullptr, content.string(), shots), 1);
+    const std::string failure = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(failure, HasSubstr("script:1: stuck: input has changed nothing for 20 s"));
+    EXPECT_THAT(failure, HasSubstr("scene \"only\""));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(shots) / "stuck-1-1.png")) << failure;
+    EXPECT_THAT(failure, HasSubstr("the last lines of the log"));
+    std::filesystem::remove_all(content);
+}
+
+TEST(PlaytestPlayerTest, AnErrorLineFailsTheRunUnlessAllowed) {
+    const std::filesystem::path content =
+        OneScene("playtest-broken-content", R"([{"name": "X", "components": {"Nope": {}}}])");
     testing::internal::CaptureStderr();
     EXPECT_EQ(Play("wait 0.1\n", nullptr, content.string()), 1);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("an error was logged"));

@@ -1,13 +1,13 @@
 #include "Playtest.h"
 
-#include "Engine/Platform/Window.h"
-
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Text/Text.h"
+
+#include <fmt/ranges.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +26,21 @@ struct StepFailure : Error {
 constexpr std::int64_t ScriptFinger = 1;
 /// The finger of the monkey, apart from the script's.
 constexpr std::int64_t MonkeyFinger = 2;
+
+/// How long a closed window may take to quit the game.
+constexpr float CloseSeconds = 5;
+/// How often the monkey looks whether the game is stuck.
+constexpr int FramesBetweenLooks = 30;
+/// How many of the last log lines a stuck game's failure shows.
+constexpr std::size_t StuckLogLines = 20;
+
+// How likely the monkey is, each frame, to unplug or plug its pad, to change the focus or the window's size, or to
+// close the window.
+constexpr float MonkeyWindowEventChance = 0.003f;
+constexpr float MonkeyCloseChance = 0.0002f;
+/// A lost focus comes back after about a second, as a player clicks on the window again.
+constexpr float MonkeyRefocusChance = 0.02f;
+const Vec2Int monkeyWindows[] = {{640, 360}, {1280, 720}, {800, 600}, {720, 1280}, {1920, 1080}};
 
 int FramesIn(float seconds) {
     return std::max(0, RoundToInt(seconds / Player::FrameSeconds));
@@ -210,6 +225,25 @@ void Player::RunStep(const Step& step) {
     case Step::Kind::Monkey:
         Monkey(options_.monkeySeconds.value_or(step.seconds));
         break;
+    case Step::Kind::Unplug:
+        if (!pad_)
+            throw StepFailure("there is no pad to unplug");
+        Unplug();
+        Frame();
+        break;
+    case Step::Kind::Replug:
+        Pad();
+        Frame();
+        break;
+    case Step::Kind::FocusLost:
+    case Step::Kind::FocusGained:
+        application_->Post(step.kind == Step::Kind::FocusLost ? WindowEvent::FocusLost : WindowEvent::FocusGained);
+        Frame();
+        break;
+    case Step::Kind::Close:
+        Close();
+        Frame();
+        break;
     }
 }
 
@@ -242,12 +276,34 @@ void Player::Restart() {
     fingerDown_ = false;
 }
 
+void Player::Unplug() {
+    Input::DeviceRemoved(std::exchange(pad_, 0));
+    std::erase_if(held_, [](const Held& held) { return held.pad; });
+}
+
+void Player::Close() {
+    application_->Post(WindowEvent::Close);
+    for (int frame = FramesIn(CloseSeconds); !application_->QuitRequested(); --frame) {
+        if (frame == 0)
+            throw StepFailure("the game went on {} s after its window was closed", CloseSeconds);
+        Frame();
+    }
+    Restart();
+}
+
 void Player::Monkey(float seconds) {
-    for (int frame = FramesIn(seconds); frame > 0; --frame) {
+    StuckWatch watch;
+    const int frames = FramesIn(seconds);
+    for (int frame = 0; frame < frames; ++frame) {
         MonkeyFrame();
         Frame();
         if (application_->QuitRequested())
             Restart();
+        if (frame % FramesBetweenLooks == 0) {
+            Screen screen = Screen::Now();
+            if (const auto stuck = watch.Look(screen, static_cast<float>(frame) * FrameSeconds))
+                Stuck(*stuck, screen);
+        }
     }
     for (const Held& held : std::vector<Held>(held_))
         Send(held.pad ? "pad:" + held.key : held.key, false);
@@ -259,6 +315,34 @@ void Player::Monkey(float seconds) {
     Frame();
 }
 
+void Player::Stuck(const std::string& reason, const Screen& screen) {
+    fs::create_directories(options_.shots);
+    const fs::path picture = fs::path(options_.shots) / fmt::format("stuck-{}-{}.png", options_.seed, ++stuckPictures_);
+    application_->Shot(picture.string(),
+                       windowPictures_ ? Graphics::Picture::Window : Graphics::Picture::LowResolution);
+    const auto recent = lines_.end() - static_cast<std::ptrdiff_t>(std::min(lines_.size(), StuckLogLines));
+    throw StepFailure("{} (seed {}); on the screen: {}; the picture: {}; the last lines of the log:\n  {}", reason,
+                      options_.seed, screen.Describe(), picture.string(), fmt::join(recent, lines_.end(), "\n  "));
+}
+
+void Player::MonkeyWindowEvent() {
+    switch (random_.Range(0, 4)) {
+    case 0:
+        if (pad_)
+            Unplug();
+        else
+            Pad();
+        break;
+    case 1:
+        application_->Post(WindowEvent::FocusLost);
+        break;
+    default:
+        Display::SetResolution(monkeyWindows[random_.Range(0, static_cast<int>(std::size(monkeyWindows)))], false);
+        windowPictures_ = true;
+        break;
+    }
+}
+
 void Player::MonkeyFrame() {
     const auto pick = [this](const auto& list) { return list[random_.Range(0, static_cast<int>(std::size(list)))]; };
     const auto toggle = [this](const std::string& key) {
@@ -267,6 +351,14 @@ void Player::MonkeyFrame() {
                                       [&](const Held& h) { return h.key == name.control && h.pad == name.pad; });
         Send(key, !held);
     };
+    if (random_.Value() < MonkeyCloseChance) {
+        Close();
+        return;
+    }
+    if (random_.Value() < MonkeyWindowEventChance)
+        MonkeyWindowEvent();
+    if (!Engine::Current().HasFocus() && random_.Value() < MonkeyRefocusChance)
+        application_->Post(WindowEvent::FocusGained);
     const float roll = random_.Value();
     if (roll < 0.25f) {
         toggle(pick(monkeyKeys));

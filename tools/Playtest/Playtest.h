@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Script.h"
+#include "StuckWatch.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -61,8 +62,13 @@ private:
     void Touch(PointerPhase phase, Vec2 picturePoint);
     int Pad();
     void Restart();
+    void Unplug();
+    void Close();
     void Monkey(float seconds);
     void MonkeyFrame();
+    void MonkeyWindowEvent();
+    /// Throws a failure that shows the screen: a picture in the shots folder, what it holds and the last log lines.
+    [[noreturn]] void Stuck(const std::string& reason, const Screen& screen);
     void OnLog(LogLevel level, std::string_view line);
 
     Options options_;
@@ -78,6 +84,7 @@ private:
     /// Since a window step, pictures show the whole window, bars included.
     bool windowPictures_ = false;
     RandomSource random_;
+    int stuckPictures_ = 0;
 };
 
 } // namespace Velmora::Playtest

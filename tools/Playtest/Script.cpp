@@ -118,6 +118,11 @@ const Form forms[] = {
     {"restart", Step::Kind::Restart, 0, 0},
     {"monkey", Step::Kind::Monkey, 1, 1},
     {"window", Step::Kind::Window, 2, 2},
+    {"unplug", Step::Kind::Unplug, 0, 0},
+    {"replug", Step::Kind::Replug, 0, 0},
+    {"focus lost", Step::Kind::FocusLost, 0, 0},
+    {"focus gained", Step::Kind::FocusGained, 0, 0},
+    {"close", Step::Kind::Close, 0, 0},
 };
 
 const Form* FindForm(const std::vector<Token>& tokens, std::size_t& used) {
@@ -181,6 +186,11 @@ Step ReadStep(const Form& form, const std::vector<Token>& args) {
             throw ScriptError("a window is whole pixels, at least {} x {}", MinimumWindow.x, MinimumWindow.y);
         break;
     case Step::Kind::Restart:
+    case Step::Kind::Unplug:
+    case Step::Kind::Replug:
+    case Step::Kind::FocusLost:
+    case Step::Kind::FocusGained:
+    case Step::Kind::Close:
         break;
     }
     return step;

@@ -31,7 +31,12 @@ struct Step {
         Shot,
         Restart,
         Monkey,
-        Window
+        Window,
+        Unplug,
+        Replug,
+        FocusLost,
+        FocusGained,
+        Close
     };
 
     Kind kind = Kind::Wait;

@@ -75,6 +75,18 @@ bool Application::QuitRequested() const {
     return engine_->QuitRequested();
 }
 
+void Application::Post(WindowEvent kind) {
+    SDL_Event event{};
+    if (kind == WindowEvent::Close) {
+        event.type = SDL_QUIT;
+    } else {
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(window_->Handle());
+        event.window.event = kind == WindowEvent::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    }
+    SDL_PushEvent(&event);
+}
+
 void Application::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -23,6 +23,9 @@ struct ApplicationSettings {
     WindowSettings window;
 };
 
+/// What the platform may tell a window, for drivers that play a run as a person would.
+enum class WindowEvent { Close, FocusLost, FocusGained };
+
 /// The host of a run: the window, the engine on it and the loop that feeds it device events and time.
 /// Making it opens the window and loads the first scene; destroying it quits the engine, then closes the window.
 class Application {
@@ -44,6 +47,8 @@ public:
     /// Quits the engine and starts a new one on the same saves, which loads the first scene again.
     void Restart();
     bool QuitRequested() const;
+    /// Queues the event as the platform would send it: the next frame's handling of device events meets it.
+    void Post(WindowEvent event);
 
     Engine& GetEngine() { return *engine_; }
     Window& GetWindow() { return *window_; }

@@ -63,6 +63,23 @@ TEST(ApplicationTest, TheWindowsCloseRequestQuitsAndRestartingBeginsAgain) {
     EXPECT_EQ(Time::Frame(), firstFrame) << "a new engine counts frames from the start";
 }
 
+TEST(ApplicationTest, PostedWindowEventsReachTheEngineOnTheNextFrame) {
+    Application application(SteppedSettings());
+    application.Step();
+    Engine& engine = application.GetEngine();
+    application.Post(WindowEvent::FocusLost);
+    EXPECT_TRUE(engine.HasFocus()) << "queued, as the platform's own events are";
+    application.Step();
+    EXPECT_FALSE(engine.HasFocus());
+    application.Post(WindowEvent::FocusGained);
+    application.Step();
+    EXPECT_TRUE(engine.HasFocus());
+    EXPECT_FALSE(application.QuitRequested());
+    application.Post(WindowEvent::Close);
+    application.Step();
+    EXPECT_TRUE(application.QuitRequested());
+}
+
 TEST(ApplicationTest, ALiveRunPlaysUntilTheWindowIsClosed) {
     ApplicationSettings settings = SteppedSettings();
     settings.live = true;
