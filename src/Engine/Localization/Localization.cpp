@@ -1,6 +1,7 @@
 #include "Engine/Localization/Localization.h"
 
 #include "Engine/Content/Content.h"
+#include "Engine/Content/Contexts.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
@@ -26,6 +27,32 @@ VELMORA_TYPE(StringTable, Asset) {
 }
 
 namespace {
+
+constexpr std::string_view TablesFolder = "localization";
+
+std::string TablePath(std::string_view locale, std::string_view table) {
+    return fmt::format("{}/{}/{}", TablesFolder, locale, table);
+}
+
+/// The names of the tables in one locale's folder: "GameStrings" for "localization/en/GameStrings.json".
+std::vector<std::string> TableNames(std::string_view locale) {
+    const std::string folder = fmt::format("{}/{}/", TablesFolder, locale);
+    std::vector<std::string> names;
+    for (const std::string& file : Content::ListFiles(folder)) {
+        const std::string_view name = std::string_view(file).substr(folder.size());
+        if (name.ends_with(".json") && name.find('/') == std::string_view::npos)
+            names.emplace_back(name.substr(0, name.size() - std::string_view(".json").size()));
+    }
+    return names;
+}
+
+/// Reports each entry of `from` that `other` lacks, as `what` says of it.
+void ReportMissingEntries(const LoadContext& context, const StringTable& from, const StringTable& other,
+                          std::string_view what) {
+    for (const auto& [key, text] : from.entries)
+        if (!other.entries.Find(key))
+            context.At(key).Report(what);
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -56,7 +83,7 @@ struct Locales {
     }
 
     const StringTable* Table(const std::string& locale, std::string_view name) {
-        const std::string path = fmt::format("localization/{}/{}", locale, name);
+        const std::string path = TablePath(locale, name);
         const auto found = tables.find(path);
         if (found != tables.end())
             return found->second;
@@ -68,6 +95,31 @@ struct Locales {
 EngineLocal<Locales> locales;
 
 } // namespace
+
+void LocaleSettings::Check(LoadContext& context) const {
+    const std::vector<std::string> reference = TableNames(defaultLocale);
+    for (const Locale& locale : locales) {
+        if (locale.code == defaultLocale)
+            continue;
+        const LoadContext here = context.At(locale.code);
+        for (const std::string& name : TableNames(locale.code))
+            if (std::ranges::find(reference, name) == reference.end())
+                here.At(name).Report(fmt::format("a table that \"{}\" does not have; remove it", defaultLocale));
+        for (const std::string& name : reference) {
+            const LoadContext table = here.At(name);
+            const std::string path = TablePath(locale.code, name);
+            if (!Content::Exists(path)) {
+                table.Report(fmt::format("no translation of this table: add {}.json", path));
+                continue;
+            }
+            const auto* original = Content::Load<StringTable>(TablePath(defaultLocale, name));
+            const auto* translated = Content::Load<StringTable>(path);
+            ReportMissingEntries(table, *original, *translated, fmt::format("not translated: add it to {}.json", path));
+            ReportMissingEntries(table, *translated, *original,
+                                 fmt::format("an entry that \"{}\" does not have; remove it", defaultLocale));
+        }
+    }
+}
 
 std::string Locale::Language() const {
     return Lower(std::string_view(code).substr(0, code.find('-')));

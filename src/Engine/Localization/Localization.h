@@ -31,10 +31,15 @@ struct Locale {
     std::string Language() const;
 };
 
+/// The content check holds every locale to the default one's tables: each table and entry that the default locale has
+/// is there, and none that it lacks.
 class LocaleSettings : public Asset {
 public:
     std::vector<Locale> locales;
     std::string defaultLocale = "en";
+
+private:
+    void Check(LoadContext& context) const override;
 };
 
 /// One table in one locale.

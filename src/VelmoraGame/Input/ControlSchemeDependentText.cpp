@@ -1,6 +1,7 @@
 #include "VelmoraGame/Input/ControlSchemeDependentText.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Text/Text.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 
@@ -17,12 +18,15 @@ std::string WithLineBreaks(std::string text) {
 void ControlSchemeDependentText::Start() {
     inputManager_ = VelmoraInputManager::Instance();
     inputManager_->ControlSchemeChanged.Subscribe(this, &ControlSchemeDependentText::Refresh);
+    if (!table.empty())
+        Localization::LocaleChanged().Subscribe(this, &ControlSchemeDependentText::Refresh);
     myComponent_ = GetComponent<Text>();
     Refresh();
 }
 
 void ControlSchemeDependentText::Refresh() {
-    const std::string& written = textTable[inputManager_->ActiveControlScheme()];
+    const std::string& entry = textTable[inputManager_->ActiveControlScheme()];
+    const std::string written = table.empty() ? entry : Localization::Get(table, entry);
     const Ref<Text> target = targetOverride ? targetOverride : myComponent_;
     if (target)
         target->SetText(fixLineSkips ? WithLineBreaks(written) : written);
@@ -31,6 +35,7 @@ void ControlSchemeDependentText::Refresh() {
 void ControlSchemeDependentText::OnDestroy() {
     if (inputManager_)
         inputManager_->ControlSchemeChanged.UnsubscribeAll(this);
+    Localization::LocaleChanged().UnsubscribeAll(this);
 }
 
 } // namespace Velmora::Game
@@ -43,6 +48,7 @@ VELMORA_TYPE(ControlSchemeDependentText, MonoBehaviour) {
     type.Field("fixLineSkips", &ControlSchemeDependentText::fixLineSkips);
     type.Field("targetOverride", &ControlSchemeDependentText::targetOverride);
     type.Field("textTable", &ControlSchemeDependentText::textTable);
+    type.Field("table", &ControlSchemeDependentText::table);
 }
 
 } // namespace Velmora

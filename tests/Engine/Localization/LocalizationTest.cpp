@@ -1,6 +1,9 @@
 #include "Engine/Localization/Localization.h"
 
+#include "Engine/Content/Content.h"
 #include "Support/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Velmora {
 namespace {
@@ -85,6 +88,24 @@ TEST_F(LocalizationTest, VariableChangesInABatchNotifyOnce) {
     EXPECT_EQ(notices, 2);
     { const VariableBatch unchanged; }
     EXPECT_EQ(notices, 2);
+}
+
+TEST_F(LocalizationTest, TheCheckHoldsEveryLocaleToTheDefaultLocalesTablesAndEntries) {
+    AddFile("localization/fr/Quiz.json", R"({"type": "StringTable", "entries": {
+        "hello": "Bonjour", "blank": "", "count": "{0} sur {1:00}", "prompt": "Appuie sur {keys.jump}", "adieu": "Adieu"
+    }})");
+    AddFile("localization/fr/Stray.json", R"({"type": "StringTable", "entries": {}})");
+    std::vector<std::string> mistakes;
+    for (const std::string& mistake : Content::CheckAll())
+        if (mistake.find("/Quiz") != std::string::npos || mistake.find("/Stray") != std::string::npos)
+            mistakes.push_back(mistake);
+    EXPECT_THAT(mistakes,
+                testing::UnorderedElementsAre(
+                    "localization/settings.json: fr/Stray: a table that \"en\" does not have; remove it",
+                    "localization/settings.json: fr/Quiz/only-en: not translated: add it to localization/fr/Quiz.json",
+                    "localization/settings.json: fr/Quiz/adieu: an entry that \"en\" does not have; remove it",
+                    "localization/settings.json: pt-BR/Quiz: no translation of this table: add "
+                    "localization/pt-BR/Quiz.json"));
 }
 
 } // namespace

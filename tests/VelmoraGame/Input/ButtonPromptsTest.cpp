@@ -199,6 +199,22 @@ TEST_F(ButtonPromptsTest, DependentTextBreaksWrittenLineSkipsOnlyWhenAsked) {
     }
 }
 
+TEST_F(ButtonPromptsTest, DependentTextFromAStringTableFollowsTheSchemeAndTheLanguage) {
+    const Ref<ControlSchemeDependentText> text = Spawn<ControlSchemeDependentText>(
+        R"({"components": {"Text": {}, "ControlSchemeDependentText": {"table": "GameStrings",
+        "textTable": {"Keyboard": "toggle_on", "Gamepad": "toggle_off"}}}})",
+        canvas);
+    Step();
+    const auto shown = [&] { return text->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(shown(), "On");
+    ASSERT_TRUE(Localization::SelectLocale("de"));
+    EXPECT_EQ(shown(), "An") << "at once";
+    manager->ChangeControlScheme("Gamepad");
+    EXPECT_EQ(shown(), "Aus");
+    ASSERT_TRUE(Localization::SelectLocale("en"));
+    EXPECT_EQ(shown(), "Off");
+}
+
 TEST_F(ButtonPromptsTest, PlaceholdersTakeTheSchemesNamesOrTheDefaults) {
     ControlSchemePlaceholderProvider& provider = *manager->Config()->controlSchemePlaceholderProvider;
     const auto shown = [] { return Localization::VariableText("controls", "pause"); };

@@ -8,6 +8,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Localization/LocalizedLabel.h"
 #include "Engine/Platform/PlatformKind.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Selectable.h"
@@ -107,6 +108,13 @@ void BasicActionMenuItemNode::AddScrollToMe(const SceneObject& element, const Ac
         scroll->_extraPadding = {DefaultScrollPadding, menu.yOffset};
 }
 
+void BasicActionMenuItemNode::ShowLabel(Text& text) const {
+    text.SetText(unlocalizedName);
+    // A localised item follows the selected language from then on; the name stays as the missing entry's stand-in.
+    if (!localizationId.empty())
+        text.GetObject().AddComponent<LocalizedLabel>()->SetEntry(MenuStringsTable, localizationId);
+}
+
 Ref<SceneObject> BasicActionMenuItemNode::InstantiateElement(Ref<SceneObject> panel) {
     const ActionMenuElementSet& set = ElementSet();
     SceneObject& control = ElementTemplate(set, id);
@@ -115,7 +123,7 @@ Ref<SceneObject> BasicActionMenuItemNode::InstantiateElement(Ref<SceneObject> pa
     if (set.label) {
         label = Instantiate(set.label, {.parent = frame});
         if (const Ref<Text> text = label->GetComponentInChildren<Text>(Inactive::Include))
-            text->SetText(unlocalizedName);
+            ShowLabel(*text);
     }
     const Ref<SceneObject> element = Instantiate(&control, {.parent = frame});
     // Selecting the control lights its label and frame with it.

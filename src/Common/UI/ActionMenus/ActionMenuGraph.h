@@ -16,12 +16,18 @@
 //     "sound":  { "type": "ActionMenuTabNode", "position": [200, 0], "displayName": "SOUND", "items": ["music"] },
 //     "music":  { "type": "ChangeVolumeActionNode", "position": [400, 0], "unlocalizedName": "Music Volume" }
 
+namespace Velmora {
+class Text;
+}
+
 namespace Velmora::Common {
 
 namespace ActionMenuConnections {
 inline constexpr const char* ToTab = "ToTab";
 inline constexpr const char* ToItem = "ToItem";
 } // namespace ActionMenuConnections
+
+inline constexpr const char* MenuStringsTable = "GameStrings";
 
 class ActionMenu;
 class ActionMenuActionNode;
@@ -120,6 +126,8 @@ private:
 
     /// The frame with its label under `panel`, and the control inside it; returns the control.
     Ref<SceneObject> InstantiateElement(Ref<SceneObject> panel);
+    /// Shows the item's name in its label: the "GameStrings" entry `localizationId` when it has one.
+    void ShowLabel(Text& text) const;
     void AddScrollToMe(const SceneObject& element, const ActionMenu& menu) const;
 };
 

@@ -20,8 +20,6 @@ const Variable& Bound(const Variable* var, const GraphNode& node) {
     return *var;
 }
 
-constexpr const char* MenuStringsTable = "GameStrings";
-
 } // namespace
 
 void BoolVariableToggleActionNode::SetupElement(Ref<Toggle> element) {

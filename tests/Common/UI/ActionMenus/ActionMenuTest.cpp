@@ -9,6 +9,7 @@
 #include "Common/UI/Spinners/SpinnerElements.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Localization/LocalizedLabel.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Selectable.h"
@@ -191,6 +192,30 @@ TEST_F(ActionMenuItemsTest, AFramelessItemStandsInTheTabAndShowsItsEntry) {
     ASSERT_TRUE(label) << "the element itself sits under the panel, with no frame";
     EXPECT_EQ(label->table, "GameStrings");
     EXPECT_EQ(label->key, "toggle_on");
+}
+
+TEST_F(ActionMenuItemsTest, ALabelShowsItsEntryInTheSelectedLanguageAndItsNameWithoutOne) {
+    AddFile("localization/settings.json", R"({"type": "LocaleSettings", "defaultLocale": "en", "locales": [
+        {"code": "en", "name": "English"}, {"code": "fr", "name": "Français"}]})");
+    AddFile("localization/en/GameStrings.json", R"({"type": "StringTable", "entries": {"am_hints": "Hints"}})");
+    AddFile("localization/fr/GameStrings.json", R"({"type": "StringTable", "entries": {"am_hints": "Astuces"}})");
+    AddFile("vars/am-hints.json", R"({"type": "BoolVariable", "_id": "am-hints", "scope": "Game"})");
+    for (const auto& [localizationId, english, french] :
+         {std::tuple{"am_hints", "Hints", "Astuces"}, std::tuple{"", "Shown hints", "Shown hints"}}) {
+        SCOPED_TRACE(localizationId);
+        ItemGraph(std::string(R"({"type": "BoolVariableToggleActionNode", "id": "switch",
+            "unlocalizedName": "Shown hints", "var": "vars/am-hints", "localizationId": ")") +
+                      localizationId + R"("})",
+                  "graphs/am-hints-" + std::string(localizationId));
+        const Ref<ActionMenu> menu =
+            Menu(R"("content": "graphs/am-hints-)" + std::string(localizationId) + R"(", "addAllTab": false)");
+        EXPECT_EQ(Labels(menu->tabs[0]), std::vector<std::string>{english});
+        ASSERT_TRUE(Localization::SelectLocale("fr"));
+        EXPECT_EQ(Labels(menu->tabs[0]), std::vector<std::string>{french}) << "at once, with the menu open";
+        ASSERT_TRUE(Localization::SelectLocale("en"));
+        menu->GetObject().Destroy();
+        Step();
+    }
 }
 
 TEST_F(ActionMenuItemsTest, TheContentCheckNamesAControlTheElementSetLacks) {
