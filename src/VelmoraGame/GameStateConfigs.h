@@ -55,9 +55,9 @@ public:
     /// Up in roguelike sessions.
     Common::FlagVariable* isRoguelikeVar = nullptr;
     VelmoraPersistenceOperationsRunner::References persistenceAssetRefs;
-    /// Triggered at every session start, in order.
+    /// The story's: triggered at every story session's start, in order; a roguelike session starts none.
     std::vector<const Common::QuestAsset*> preStartedQuests;
-    /// Triggered and completed at session start once the ending was seen.
+    /// Triggered and completed at a story session's start once the ending was seen.
     std::vector<const Common::QuestAsset*> postGameCompletedQuests;
     ArenaProgress::Setup arenaSetup;
     /// Switched on when a session is built on the easy difficulty.

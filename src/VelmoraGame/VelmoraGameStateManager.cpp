@@ -91,7 +91,10 @@ void VelmoraGameStateManager::Start() {
     persistenceRunner_->OnGameplaySessionStarted();
 }
 
+// The configured quests are the story's: a roguelike session keeps its own, which its hub and runner start.
 void VelmoraGameStateManager::StartConfiguredQuests() {
+    if (IsRoguelike())
+        return;
     for (const Common::QuestAsset* quest : config->preStartedQuests)
         questRunner_->OnQuestTriggered(*quest);
     if (!persistenceRunner_->HasSeenEnding())

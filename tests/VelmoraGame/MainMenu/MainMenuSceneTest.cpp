@@ -112,7 +112,7 @@ TEST_F(MainMenuSceneTest, AFinishedStorySlotShowsTheEndingPagesOnceAndOnlyInTheS
 
     PersistenceManager::Instance()->SetGameMode(VelmoraGameMode::Regular);
     backToTitle();
-    for (const std::string_view heading : {"The tower is quiet", "Runs await"}) {
+    for (const std::string_view heading : {"The lamps burn again", "Runs await"}) {
         const Ref<InstructionPopup> page = OnlyPopup<InstructionPopup>();
         ASSERT_TRUE(page);
         EXPECT_EQ(page->content->GetComponentInChildren<Text>()->GetText(), heading);

@@ -6,8 +6,8 @@
 
 namespace Velmora {
 
-/// A story session on slot 0, with its quest runner. The game's own pre-started quests are left out unless a test
-/// names some with `SetSessionQuests`.
+/// A story session on slot 0 (or a roguelike one, when asked), with its quest runner. The game's own pre-started quests
+/// are left out unless a test names some with `SetSessionQuests`.
 class QuestSessionTest : public QuestContentTest {
 protected:
     QuestSessionTest() : gameConfigs_(*Content::ReadFile("SingletonConfigs/GameStateConfigs.json")) {
@@ -24,9 +24,9 @@ protected:
         AddFile("SingletonConfigs/GameStateConfigs.json", configs);
     }
 
-    void StartSession() {
+    void StartSession(Game::VelmoraGameMode mode = Game::VelmoraGameMode::Regular) {
         const Ref<Game::PersistenceManager> persistence = Game::PersistenceManager::Instance();
-        persistence->SetGameMode(Game::VelmoraGameMode::Regular);
+        persistence->SetGameMode(mode);
         persistence->SetActiveSaveSlotIndex(0);
         if (!persistence->GetSaveSlotInfo(0).hasSave)
             persistence->CreateNewSaveSlot(0, Game::VelmoraDifficultySetting::Regular);

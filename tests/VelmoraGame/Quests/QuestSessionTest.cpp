@@ -47,6 +47,18 @@ TEST_F(QuestSessionLifeTest, TheSessionStartsItsQuestsAndCompletesThePostGameOne
     }
 }
 
+TEST_F(QuestSessionLifeTest, ARoguelikeSessionStartsNoneOfTheStorysQuests) {
+    MakeQuest("intro", 1);
+    MakeQuest("epilogue", 2);
+    SetSessionQuests(R"(["quests/intro"])", R"(["quests/epilogue"])");
+    Restart();
+    StartSession(VelmoraGameMode::Roguelike);
+    PersistenceManager::Instance()->MarkSaveEnding();
+    Step();
+    EXPECT_FALSE(Quests().IsQuestActive("intro"));
+    EXPECT_FALSE(Quests().IsQuestComplete("epilogue"));
+}
+
 TEST_F(QuestSessionLifeTest, ADialogueNodeFinishesItsStepOrSkipsTheQuestAhead) {
     const QuestAsset* quest =
         MakeQuest("talk", {{{{"d", R"({"type": "OnFinishDialogueNodeNextStepBehaviour", "dialogueNodeID": "greet"})"}}},
