@@ -26,9 +26,8 @@ TEST_F(SceneMusicTest, EveryStorySceneStartsItsOwnTrackAndAmbienceBedAndHearsFro
     } cases[] = {
         {"meadow", "meadow", Meadow},    {"training", "training", Meadow},     {"grove", "grove", Grove},
         {"village", "village", Village}, {"field", "field", OpenGround},       {"ford", "ford", Riverside},
-        {"yard", "yard", OpenGround},    {"gauntlet", "gauntlet", OpenGround},
+        {"yard", "yard", OpenGround},    {"gauntlet", "gauntlet", OpenGround}, {"riverbank", "ending", Riverside},
     };
-    AllowError("");
     LoadScene();
     for (const auto& c : cases) {
         Common::MonoSceneManager::Instance()->SpawnAt(c.scene);
