@@ -217,7 +217,7 @@ class Piece:
     lead: str = "pulse"
     meter: int = 4
     seed: int = 1
-    octave: int = 5
+    octave: int = 4          # the lead's octave: its line keeps to scale degrees 2 to 12 above the key's note there
     drums: str = ""          # "", "soft", "march", "drive", "waltz"
     bass: str = "root"       # "root", "fifths", "pulse", "walk"
     arp: str = ""            # "", "up", "updown", "pluck"
@@ -233,8 +233,8 @@ def scale_midi(piece, degree, octave):
     return 12 * (octave + 1 + octaves) + ROOTS[piece.key] + steps[index]
 
 
-def chord_degrees(chord):
-    """A chord as its 0-based root degree: '1' is the tonic triad, '5' the dominant."""
+def chord_root(chord):
+    """A chord's 0-based root degree: '1' is the tonic triad, '5' the dominant."""
     return int(chord) - 1
 
 
@@ -252,7 +252,7 @@ def write_phrase(piece, chords, rng, start_degree):
     notes, beat, degree = [], 0.0, start_degree
     low, high, middle = 2, 12, 7
     for bar, chord in enumerate(chords):
-        root = chord_degrees(chord)
+        root = chord_root(chord)
         tones = [root + step for step in (0, 2, 4)]
         last_bar = bar == len(chords) - 1
         rhythm = rng.choice(CADENCE[piece.meter] if last_bar else RHYTHMS[piece.meter])
@@ -295,7 +295,7 @@ def compose(piece):
             else:
                 phrases[letter] = write_phrase(piece, section, rng, degree)
         for note_beat, length, note_degree in phrases[letter]:
-            melody.append((beat + note_beat, length, scale_midi(piece, note_degree, piece.octave - 1)))
+            melody.append((beat + note_beat, length, scale_midi(piece, note_degree, piece.octave)))
         degree = phrases[letter][-1][2]
         chords += section
         beat += len(section) * piece.meter
@@ -319,7 +319,7 @@ def render(piece):
     bass, pads, arps = triangle_bass(), pad(), pluck(0.25)
     for bar, chord in enumerate(chords):
         bar_beat = bar * piece.meter
-        root = chord_degrees(chord)
+        root = chord_root(chord)
         add_bass(piece, buffer, bar_beat, root, at, bass, level["bass"], chords[(bar + 1) % len(chords)])
         if piece.pads:
             for step in (0, 2, 4):
@@ -355,7 +355,7 @@ def add_bass(piece, buffer, bar_beat, root, at, voice, volume, next_chord):
     elif piece.bass == "pulse":
         pattern = [(b / 2, 0.5, root + (7 if b % 4 == 3 else 0)) for b in range(piece.meter * 2)]
     else:  # "walk": chord tones then a step towards the next bar's root
-        target = chord_degrees(next_chord)
+        target = chord_root(next_chord)
         approach = target + (1 if target < root else -1)
         pattern = [(0, 1, root), (1, 1, root + 2), (2, 1, root + 4), (3, 1, approach)][:piece.meter]
     for beat, length, degree in pattern:
