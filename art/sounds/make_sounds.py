@@ -138,6 +138,12 @@ RECIPES = {
                                 noise(0.4, 0.2, seed=26, smooth=0.8, release=0.3)),
     "drink": lambda: tone(300, 0.07, triangle, 0.3, slide=1200) + [0.0] * 1200 + tone(340, 0.07, triangle, 0.3, slide=1200)
     + [0.0] * 1200 + tone(380, 0.09, triangle, 0.3, slide=1400),
+    # A fight called, a finisher's charged sweep, the warning of a last point of health.
+    "fight-start": lambda: mix(tone(70, 0.45, triangle, 0.5, slide=-40, attack=0.002, release=0.4),
+                               noise(0.5, 0.2, seed=40, smooth=0.2, attack=0.002, release=0.45)),
+    "finisher": lambda: mix(noise(0.3, 0.35, seed=41, smooth=0.6, attack=0.04, release=0.2),
+                            tone(300, 0.28, lambda p: square(p, 0.25), 0.1, slide=1800, release=0.15)),
+    "health-critical": lambda: tone(220, 0.09, square, 0.18) + [0.0] * 1800 + tone(220, 0.09, square, 0.18),
     # The world: a lantern taking the flame, a gate swinging, a station's bell, creatures startled away.
     "checkpoint": lambda: sequence("C5:1 G5:1 C6:1 E6:3", 0.08, triangle, 0.3),
     "gate-open": lambda: mix(tone(180, 0.5, lambda p: square(p, 0.15), 0.12, slide=-120, attack=0.05, release=0.2),
