@@ -1,3 +1,4 @@
+#include "Common/Animation/CallbackAnimationPlayer.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Support/GameTest.h"
@@ -71,6 +72,19 @@ TEST_F(ActionSoundsTest, EveryFighterSoundsAsItStrikesIsHurtDazedAndFelled) {
             EXPECT_TRUE(Sounds(enemy, c.sound)) << f.fighter << " " << c.id;
         }
         enemy->Destroy();
+        Step();
+    }
+}
+
+TEST_F(ActionSoundsTest, TheVillagersStepsSoundAsTheirWalkPutsEachFootDown) {
+    for (const char* walker : {"ferryman", "villager"}) {
+        const Ref<SceneObject> npc = Spawn(fmt::format(R"({{"name": "Walker", "template": "templates/{}"}})", walker));
+        Step();
+        EXPECT_FALSE(Sounds(npc, "Steps/Grass")) << walker << " standing";
+        npc->GetComponent<Common::CallbackAnimationPlayer>()->PlayLooped("walk");
+        Step(3);
+        EXPECT_TRUE(Sounds(npc, "Steps/Grass")) << walker;
+        npc->Destroy();
         Step();
     }
 }
