@@ -41,11 +41,20 @@ TEST_F(SceneMusicTest, EveryStorySceneStartsItsOwnTrackAndAmbienceBedAndHearsFro
     }
 }
 
-TEST_F(SceneMusicTest, TheTitleAndTheCreditsHaveTheirOwnTracks) {
-    for (const auto& [scene, music] : {std::pair{"title", "title"}, {"credits", "ending"}}) {
-        Scenes::Load(scene);
+TEST_F(SceneMusicTest, TheTitleAndTheCreditsHaveTheirOwnTracksAndTheCreditsSilenceTheOutdoors) {
+    constexpr float Silent = 0;
+    const struct {
+        const char* scene;
+        const char* music;
+        float location;
+    } cases[] = {{"title", "title", Meadow}, {"credits", "ending", Silent}};
+    for (const auto& c : cases) {
+        Scenes::Load(c.scene);
         Step(4);
-        EXPECT_TRUE(MusicManager::Instance()->IsPlayedMusic(music)) << scene;
+        EXPECT_TRUE(MusicManager::Instance()->IsPlayedMusic(c.music)) << c.scene;
+        float location = -1;
+        Audio::GetGlobalParameter("Location", location);
+        EXPECT_EQ(location, c.location) << c.scene;
     }
 }
 
