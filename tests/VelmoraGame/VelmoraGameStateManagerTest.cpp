@@ -1,9 +1,14 @@
 #include "Support/GameTest.h"
 
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/Session/SessionManager.h"
+#include "Common/StatVariables/StatsHolder.h"
+#include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Options/OptionsManager.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraGlobalGameParameters.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
@@ -49,6 +54,32 @@ TEST_F(VelmoraGameStateManagerTest, TheSessionTakesModeAndDifficultyFromTheActiv
     EXPECT_EQ(Logged("Applying Difficulty Settings: Easy"), 1);
     EXPECT_EQ(Logged("Activating Easy Mode Effects:"), 1);
     EXPECT_EQ(Logged("Applying Difficulty Settings: Regular"), 1);
+}
+
+TEST_F(VelmoraGameStateManagerTest, TheEasyStoryGivesMoreHealthHarderStrikesAndSlowerGuards) {
+    struct Seen {
+        int maxHealth;
+        int health;
+        float strikes;
+        float enemyGuardRegen;
+    };
+    const auto play = [this](VelmoraDifficultySetting difficulty) {
+        Restart();
+        LoadScene();
+        SessionOn(VelmoraGameMode::Regular, difficulty);
+        Common::MonoSceneManager::Instance()->SpawnAt("training");
+        Step(3);
+        const Ref<PlayerBody> body = Common::GetSceneComponent<PlayerCharacter>()->Body();
+        return Seen{body->health->Max(), body->health->Current(),
+                    body->stats->GetStat("KiAttackDamageModifier").Value(),
+                    VelmoraGlobalGameParameters::Instance()->GetStat("EnemyRegenMultiplier").Value()};
+    };
+    const Seen regular = play(VelmoraDifficultySetting::Regular);
+    const Seen easy = play(VelmoraDifficultySetting::Easy);
+    EXPECT_EQ(easy.maxHealth, regular.maxHealth + 3);
+    EXPECT_EQ(easy.health, easy.maxHealth) << "the easy game starts at full health";
+    EXPECT_FLOAT_EQ(easy.strikes, regular.strikes + 0.5f);
+    EXPECT_FLOAT_EQ(easy.enemyGuardRegen, regular.enemyGuardRegen * 0.5f);
 }
 
 TEST_F(VelmoraGameStateManagerTest, WithoutAModeTheSessionCannotStart) {

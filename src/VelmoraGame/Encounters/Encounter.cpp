@@ -80,6 +80,10 @@ void Encounter::Start() {
         BuildWaveCommands();
     for (const Ref<Enemy>& enemy : startingEnemies_)
         enemy->SetEncounter(Ref<Encounter>(this));
+    // The boss may stand anywhere in the scene: it fights for this encounter all the same, or it would never take the
+    // player in this fight for its target.
+    if (boss)
+        boss->SetEncounter(Ref<Encounter>(this));
 }
 
 void Encounter::SetupWithPreset(const EncounterPresetAssetBase& preset, const RoguelikeEnemyTable& enemyTable) {

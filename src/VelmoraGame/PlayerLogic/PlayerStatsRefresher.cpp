@@ -91,7 +91,12 @@ bool PlayerStatsRefresher::RefillsOnRaise() {
 }
 
 void PlayerStatsRefresher::RefreshBaseStats() {
+    // What an effect adds to the maximum comes filled: an easy game starts at its full health.
+    Health* health = body_.health.Get();
+    const int oldMax = health ? health->Max() : 0;
     UpdatePlayerHealth(false);
+    if (health && health->Max() > oldMax)
+        health->Heal(health->Max() - oldMax);
     UpdatePlayerMana(false);
     UpdatePlayerStamina();
 }

@@ -23,6 +23,7 @@ public:
     PlayerStatsRefresher& operator=(const PlayerStatsRefresher&) = delete;
 
     void Init();
+    /// Recomputes the maxima from the stats; a raised health maximum comes filled.
     void RefreshBaseStats();
     void OnPlayerPresetOverrideRefresh();
     void Cleanup();

@@ -15,7 +15,7 @@
 
 namespace Velmora::Game {
 
-/// The gauntlet of the story, as content builds it: its pass fight in two waves, and its boss fight.
+/// The gauntlet of the story, as content builds it: its pass fight in two waves, and the keeper's fight.
 class GauntletTest : public GameTest {
 protected:
     GauntletTest() {
@@ -47,7 +47,7 @@ protected:
     Ref<PlayerCharacter> player;
 };
 
-TEST_F(GauntletTest, ThePassIsWonWaveByWaveAndTheBossGivesTheRiverIdol) {
+TEST_F(GauntletTest, ThePassIsWonWaveByWaveAndTheKeeperGivesTheRiverIdol) {
     const Ref<Encounter> pass = Fight("Pass Fight");
     const Ref<Encounter> boss = Fight("Boss Fight");
     PutPlayerAt({16, 0, 0});
@@ -60,14 +60,13 @@ TEST_F(GauntletTest, ThePassIsWonWaveByWaveAndTheBossGivesTheRiverIdol) {
     PutPlayerAt({44, 0, 0});
     ASSERT_TRUE(boss->HasRun());
     Advance(3);
-    EXPECT_EQ(boss->CurrentEnemies().size(), 2u) << "the boss and its first guard";
-    boss->boss->Impl().HitsTaken = 1;
-    Advance(1);
-    EXPECT_TRUE(boss->WaveCommands()[1]->HasStarted()) << "a counter on the boss calls the next guard";
+    EXPECT_EQ(boss->CurrentEnemies().size(), 1u) << "the keeper waits alone";
+    PutPlayerAt({58, 0, 0});
+    Advance(0.5f);
+    EXPECT_TRUE(boss->boss->Impl().IsTargetValid()) << "the boss, placed beside its fight, takes the player on in it";
     boss->boss->Defeat();
     Advance(8);
     EXPECT_TRUE(boss->CurrentState().wasDefeated);
-    EXPECT_FALSE(boss->WaveCommands()[2]->WaveRoot()->ActiveSelf());
     const auto* idol = Content::Load<KeyItem>("items/keys/river-idol");
     EXPECT_LE(VelmoraUtils::GetCount(*idol), 0) << "the idol is given once its show has been read";
     Input::Key("enter", true);
