@@ -104,11 +104,14 @@ const std::vector<std::int16_t>& AudioClip::Samples() const {
     const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(encoded_.data()),
                                                 static_cast<int>(encoded_.size()), &channels, &rate, &decoded);
     encoded_ = {};
-    if (frames < 0 || !decoded) {
+    if (frames < 0 || !decoded || channels != channels_) {
+        std::free(decoded);
+        frames_ = 0;
         Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
         return samples_;
     }
-    samples_.assign(decoded, decoded + static_cast<std::size_t>(std::min<std::int64_t>(frames, frames_)) * channels);
+    frames_ = std::min<std::int64_t>(frames, frames_);
+    samples_.assign(decoded, decoded + static_cast<std::size_t>(frames_) * channels);
     std::free(decoded);
     return samples_;
 }

@@ -32,7 +32,8 @@ private:
     mutable std::vector<std::int16_t> samples_;
     /// The Ogg file until it is decoded.
     mutable std::string encoded_;
-    std::int64_t frames_ = 0;
+    /// From the Ogg file's header until it is decoded, then from its samples.
+    mutable std::int64_t frames_ = 0;
     int channels_ = 1;
     int sampleRate_ = 44100;
 };
