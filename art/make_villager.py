@@ -79,6 +79,8 @@ CLIPS = {
     "walk": (0.15, True, ["walk-0", "walk-1", "walk-2", "walk-3"], "Walking."),
     "bow": (0.8, False, ["bow-0"], "A short bow, held, then back."),
 }
+# The frames of a clip on which a foot comes down, each sounding a step by the floor underfoot.
+STEP_FRAMES = {"walk": [0, 2]}
 
 
 def write_character(stem, frames, clips, who, script="art/make_villager.py"):
@@ -97,6 +99,8 @@ def write_character(stem, frames, clips, who, script="art/make_villager.py"):
         keys = [[round(i * step, 3), "sprites/" + stem + "#" + name] for i, name in enumerate(names)]
         data = {"type": "AnimationClip", "length": round(step * len(names), 3), "loop": looped,
                 "tracks": [{"path": "Sprite", "field": "SpriteRenderer.sprite", "step": True, "keys": keys}]}
+        if clip in STEP_FRAMES:
+            data["events"] = [{"time": round(i * step, 3), "call": "PlayFootstepSound"} for i in STEP_FRAMES[clip]]
         with open(os.path.join(ROOT, "anims", stem, clip + ".json"), "w") as file:
             file.write("// Made by " + script + ". " + note + "\n")
             json.dump(data, file, indent=4)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sounds into content/sounds/ as 16-bit mono WAVE files.
+"""Synthesises the game's short sounds into content/sounds/ as 16-bit mono WAVE files; the music and the ambience
+beds are composed by make_music.py.
 
 Every sound is made here from plain waves and seeded noise, so the script is the source and the files are its output:
 run it again after changing a recipe. The same recipe always gives the same bytes.
@@ -90,25 +91,7 @@ def save(name, samples):
         file.writeframes(b"".join(struct.pack("<h", int(round(s * 32767))) for s in clipped))
 
 
-def music_title():
-    beat = 60 / 96
-    melody = ("E5:1 G5:1 A5:2 G5:1 E5:1 D5:2 C5:1 D5:1 E5:1 G5:1 E5:2 - :2 "
-              "E5:1 G5:1 A5:2 C6:1 B5:1 A5:2 G5:1 E5:1 D5:1 C5:1 D5:4")
-    bass = " ".join(f"{n}:2" for n in "A2 A2 F2 F2 C3 C3 G2 G2 A2 A2 F2 F2 C3 C3 G2 G2".split())
-    return mix(sequence(melody.replace("- :2", "-:2"), beat, lambda p: square(p, 0.25), 0.16),
-               sequence(bass, beat, triangle, 0.3))
-
-
-def music_battle():
-    beat = 60 / 140
-    melody = " ".join(["A4:0.5 A4:0.5 C5:0.5 A4:0.5 E5:1 D5:1"] * 2 + ["F4:0.5 F4:0.5 A4:0.5 F4:0.5 C5:1 B4:1"] * 2)
-    bass = " ".join(["A2:0.5 A3:0.5"] * 8 + ["F2:0.5 F3:0.5"] * 8)
-    return mix(sequence(melody, beat, lambda p: square(p, 0.5), 0.13), sequence(bass, beat, triangle, 0.3))
-
-
 RECIPES = {
-    "music-title": music_title,
-    "music-battle": music_battle,
     "music-stinger": lambda: mix(sequence("C5:0.5 E5:0.5 G5:0.5 C6:1.5", 60 / 160, lambda p: square(p, 0.5), 0.16),
                                  sequence("C3:3", 60 / 160, triangle, 0.3)),
     "ui-move": lambda: tone(880, 0.05, square, 0.2),
@@ -135,7 +118,50 @@ RECIPES = {
     "bump": lambda: mix(noise(0.05, 0.2, seed=17, smooth=0.7, release=0.04), tone(90, 0.06, triangle, 0.3)),
     "cloth-flap": lambda: noise(0.18, 0.25, seed=18, smooth=0.85, attack=0.03, release=0.12),
     "splash": lambda: mix(noise(0.45, 0.35, seed=19, smooth=0.8, attack=0.01, release=0.35), tone(500, 0.15, triangle, 0.15, slide=-1500)),
-    "ambience-forest": lambda: noise(4.0, 0.12, seed=9, smooth=0.97, attack=0.01, release=0.01),
+    # Enemies: a blade's swish, a heavy weapon's deeper one, a blow landing on them, a daze, a fall.
+    "enemy-swing": lambda: mix(noise(0.16, 0.3, seed=20, smooth=0.65, attack=0.03, release=0.1),
+                               tone(260, 0.12, triangle, 0.12, slide=-900)),
+    "enemy-heavy-swing": lambda: mix(noise(0.3, 0.35, seed=21, smooth=0.85, attack=0.06, release=0.2),
+                                     tone(150, 0.25, triangle, 0.25, slide=-250)),
+    "enemy-hurt": lambda: mix(noise(0.08, 0.35, seed=22, smooth=0.4, release=0.06),
+                              tone(220, 0.1, square, 0.15, slide=-900)),
+    "enemy-stunned": lambda: tone(880, 0.09, triangle, 0.25, slide=-1200) + tone(660, 0.09, triangle, 0.25, slide=-900)
+    + tone(880, 0.12, triangle, 0.2, slide=-1200),
+    "enemy-defeated": lambda: mix(sequence("E4:1 C4:1 A3:2", 0.07, lambda p: square(p, 0.25), 0.2),
+                                  noise(0.35, 0.25, seed=23, smooth=0.7, release=0.3)),
+    "projectile-throw": lambda: mix(noise(0.14, 0.25, seed=24, smooth=0.5, attack=0.02, release=0.1),
+                                    tone(1200, 0.1, triangle, 0.08, slide=-4000)),
+    "trap-spikes": lambda: mix(noise(0.12, 0.35, seed=25, smooth=0.1, release=0.1),
+                               tone(1800, 0.08, square, 0.1, slide=-6000)),
+    # The player: the last fall, a drink from the gourd.
+    "player-death": lambda: mix(sequence("A4:1 F4:1 D4:1 A3:3", 0.12, triangle, 0.35),
+                                noise(0.4, 0.2, seed=26, smooth=0.8, release=0.3)),
+    "drink": lambda: tone(300, 0.07, triangle, 0.3, slide=1200) + [0.0] * 1200 + tone(340, 0.07, triangle, 0.3, slide=1200)
+    + [0.0] * 1200 + tone(380, 0.09, triangle, 0.3, slide=1400),
+    # A fight called, a finisher's charged sweep, the warning of a last point of health.
+    "fight-start": lambda: mix(tone(70, 0.45, triangle, 0.5, slide=-40, attack=0.002, release=0.4),
+                               noise(0.5, 0.2, seed=40, smooth=0.2, attack=0.002, release=0.45)),
+    "finisher": lambda: mix(noise(0.3, 0.35, seed=41, smooth=0.6, attack=0.04, release=0.2),
+                            tone(300, 0.28, lambda p: square(p, 0.25), 0.1, slide=1800, release=0.15)),
+    "health-critical": lambda: tone(220, 0.09, square, 0.18) + [0.0] * 1800 + tone(220, 0.09, square, 0.18),
+    # The world: a lantern taking the flame, a gate swinging, a station's bell, creatures startled away.
+    "checkpoint": lambda: sequence("C5:1 G5:1 C6:1 E6:3", 0.08, triangle, 0.3),
+    "gate-open": lambda: mix(tone(180, 0.5, lambda p: square(p, 0.15), 0.12, slide=-120, attack=0.05, release=0.2),
+                             noise(0.55, 0.2, seed=27, smooth=0.9, attack=0.05, release=0.3)),
+    "gate-close": lambda: mix(noise(0.15, 0.4, seed=28, smooth=0.6, release=0.12), tone(80, 0.18, triangle, 0.45, slide=-80)),
+    "bell": lambda: mix(tone(660, 1.4, triangle, 0.3, release=1.3), tone(1650, 0.8, triangle, 0.1, release=0.75)),
+    "wing-flap": lambda: noise(0.05, 0.25, seed=30, smooth=0.55, attack=0.005, release=0.04),
+    "leaves-rustle": lambda: noise(0.25, 0.16, seed=38, smooth=0.7, attack=0.06, release=0.15),
+    "leaves-cut": lambda: mix(noise(0.14, 0.3, seed=39, smooth=0.35, release=0.1), tone(2400, 0.05, triangle, 0.06, slide=-8000)),
+    "hare-hop": lambda: noise(0.05, 0.25, seed=36, smooth=0.75, release=0.04) + [0.0] * 1500
+    + noise(0.05, 0.2, seed=37, smooth=0.75, release=0.04),
+    # Quests: a new task, a step done, a task finished.
+    "quest-start": lambda: sequence("G4:1 C5:1 E5:2", 0.09, lambda p: square(p, 0.25), 0.18),
+    "quest-step": lambda: sequence("E5:1 G5:2", 0.08, lambda p: square(p, 0.25), 0.18),
+    "quest-complete": lambda: mix(sequence("C5:1 E5:1 G5:1 C6:1 G5:1 C6:3", 0.09, lambda p: square(p, 0.25), 0.16),
+                                  sequence("C3:4 G3:4", 0.09 * 1, triangle, 0.3)),
+    "coins": lambda: tone(1760, 0.04, square, 0.15) + tone(2349, 0.06, square, 0.15) + tone(1760, 0.03, square, 0.1)
+    + tone(2637, 0.1, square, 0.15),
     "ambience-rain": lambda: noise(4.0, 0.14, seed=10, smooth=0.7, attack=0.01, release=0.01),
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
 
 #include <cstring>
 #include <limits>
@@ -88,25 +89,55 @@ void AudioClip::SetSamples(std::vector<std::int16_t> samples, int channels, int 
         throw ArgumentError("a clip has one or two channels and a positive sample rate");
     samples_ = std::move(samples);
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels));
+    encoded_.clear();
     channels_ = channels;
     sampleRate_ = sampleRate;
+    frames_ = static_cast<std::int64_t>(samples_.size()) / channels;
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+    if (encoded_.empty())
+        return samples_;
+    int channels = 0;
+    int rate = 0;
+    short* decoded = nullptr;
+    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(encoded_.data()),
+                                                static_cast<int>(encoded_.size()), &channels, &rate, &decoded);
+    encoded_ = {};
+    if (frames < 0 || !decoded || channels != channels_) {
+        std::free(decoded);
+        frames_ = 0;
+        Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
+        return samples_;
+    }
+    frames_ = std::min<std::int64_t>(frames, frames_);
+    samples_.assign(decoded, decoded + static_cast<std::size_t>(frames_) * channels);
+    std::free(decoded);
+    return samples_;
+}
+
+void AudioClip::ReadOgg(std::string bytes) {
+    int error = 0;
+    stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &error, nullptr);
+    if (!stream)
+        throw ContentError("this is no readable Ogg Vorbis sound");
+    const stb_vorbis_info info = stb_vorbis_get_info(stream);
+    const auto frames = static_cast<std::int64_t>(stb_vorbis_stream_length_in_samples(stream));
+    stb_vorbis_close(stream);
+    if (info.channels < 1 || info.channels > MaxChannels || info.sample_rate == 0 || frames <= 0)
+        throw ContentError("this is no readable Ogg Vorbis sound");
+    samples_.clear();
+    encoded_ = std::move(bytes);
+    channels_ = info.channels;
+    sampleRate_ = static_cast<int>(info.sample_rate);
+    frames_ = frames;
 }
 
 void AudioClip::ReadFile(std::string bytes, LoadContext& context) {
     context.Try([&] {
-        if (bytes.starts_with("OggS")) {
-            int channels = 0;
-            int rate = 0;
-            short* decoded = nullptr;
-            const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                        static_cast<int>(bytes.size()), &channels, &rate, &decoded);
-            if (frames < 0 || !decoded)
-                throw ContentError("this is no readable Ogg Vorbis sound");
-            std::vector<std::int16_t> samples(decoded, decoded + static_cast<std::size_t>(frames) * channels);
-            std::free(decoded);
-            SetSamples(std::move(samples), channels, rate);
-            return;
-        }
+        if (bytes.starts_with("OggS"))
+            return ReadOgg(std::move(bytes));
         ByteReader reader(bytes);
         if (!reader.HasMore(12) || reader.Take(4) != "RIFF" || (reader.U32(), reader.Take(4)) != "WAVE")
             throw ContentError("this is neither a WAVE nor an Ogg Vorbis sound");

@@ -14,6 +14,8 @@ VELMORA_TYPE(UiInputModule, MonoBehaviour) {
     type.Field("repeatDelay", &UiInputModule::repeatDelay);
     type.Field("repeatRate", &UiInputModule::repeatRate);
     type.Field("deadZone", &UiInputModule::deadZone);
+    type.Field("Moved", &UiInputModule::Moved);
+    type.Field("Submitted", &UiInputModule::Submitted);
 }
 
 namespace {
@@ -53,13 +55,22 @@ void UiInputModule::Update() {
     } else if (direction != held_) {
         held_ = direction;
         nextStep_ = now + repeatDelay;
-        UI::Move(static_cast<MoveDirection>(direction));
+        Step(static_cast<MoveDirection>(direction));
     } else if (repeatRate > 0 && now >= nextStep_) {
         nextStep_ = now + 1 / repeatRate;
-        UI::Move(static_cast<MoveDirection>(direction));
+        Step(static_cast<MoveDirection>(direction));
     }
-    if (submit && submit->IsEnabled() && submit->WasPerformedThisFrame())
+    if (submit && submit->IsEnabled() && submit->WasPerformedThisFrame() && UI::Selected()) {
         UI::Submit();
+        Submitted.Invoke();
+    }
+}
+
+void UiInputModule::Step(MoveDirection direction) {
+    const Ref<SceneObject> before = UI::Selected();
+    UI::Move(direction);
+    if (UI::Selected() != before)
+        Moved.Invoke();
 }
 
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/UI/Selection.h"
 
 namespace Velmora {
 
@@ -25,11 +26,15 @@ public:
     float repeatRate = 8;
     /// Parts of the navigation value below this are ignored.
     float deadZone = 0.5f;
+    /// The selection went to another object, or a submit reached the selected one: where menus hang their sounds.
+    Event<> Moved;
+    Event<> Submitted;
 
 private:
     VELMORA_DESCRIBED;
 
     void Update() override;
+    void Step(MoveDirection direction);
     void OnEnable() override;
     void OnDisable() override;
 

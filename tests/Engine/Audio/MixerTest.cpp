@@ -267,6 +267,18 @@ TEST_F(AudioTest, BrokenSoundFilesAreReportedNotPlayed) {
     EXPECT_GT(Content::Load<AudioClip>("sounds/short.wav")->Frames(), 0);
 }
 
+TEST_F(AudioTest, AnOggClipKnowsItsLengthWhenItLoadsAndIsDecodedOnlyWhenItsSamplesAreAsked) {
+    // Any shipped Ogg file does: the music's are made by our own script.
+    const AudioClip* clip = Content::Load<AudioClip>("sounds/music-title.ogg");
+    ASSERT_FALSE(clip->IsDecoded());
+    const std::int64_t frames = clip->Frames();
+    EXPECT_GT(clip->Length(), 1.0f);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(static_cast<std::int64_t>(clip->Samples().size()), frames * clip->Channels());
+    EXPECT_TRUE(clip->IsDecoded());
+    EXPECT_EQ(clip->Frames(), frames);
+}
+
 TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
     const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Radio", "position": [3, 4],
         "components": {"AudioEventEmitter": {"event": "event:/Loop", "playEvent": "ObjectStart",

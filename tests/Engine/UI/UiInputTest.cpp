@@ -58,6 +58,26 @@ TEST_F(UiInputTest, KeysMoveTheSelectionOnceAndThenRepeatWhileHeld) {
     Time::SetScale(1);
 }
 
+TEST_F(UiInputTest, TheModuleTellsOfEveryStepThatMovedTheSelectionAndOfEverySubmit) {
+    const Ref<UiInputModule> module = canvasObject->GetComponent<UiInputModule>();
+    int moves = 0;
+    int submits = 0;
+    module->Moved.Subscribe(owner, [&] { ++moves; });
+    module->Submitted.Subscribe(owner, [&] { ++submits; });
+    const auto press = [this](std::string_view key) {
+        Key(key, true);
+        Key(key, false);
+    };
+    press("enter");
+    EXPECT_EQ(submits, 0) << "nothing is selected";
+    buttons[1]->Select();
+    press("rightArrow");
+    press("rightArrow");
+    EXPECT_EQ(moves, 1) << "the second step found no neighbour";
+    press("enter");
+    EXPECT_EQ(submits, 1);
+}
+
 TEST_F(UiInputTest, OfTwoModulesOnlyTheOneEnabledLastActs) {
     const Ref<UiInputModule> popupModule = canvasObject->AddComponent<UiInputModule>();
     popupModule->navigate = &map.GetAction("Navigate");

@@ -51,13 +51,13 @@ public:
 };
 
 TEST_F(AmbienceTest, TheSameLoopCarriesOnAcrossScenesAndADifferentOneCrossFades) {
-    LoadSceneWith(General("event:/Ambience/Forest", "Forest"));
+    LoadSceneWith(General("event:/Ambience/Outdoors", "Forest"));
     Step();
     const Audio::EventInstance forest = GeneralLoop();
     EXPECT_EQ(StateOf(forest), PlaybackState::Playing);
     EXPECT_EQ(GlobalParameter("Location"), 1);
 
-    LoadSceneWith(General("event:/Ambience/Forest", "Mountain"));
+    LoadSceneWith(General("event:/Ambience/Outdoors", "Mountain"));
     Step();
     EXPECT_EQ(GeneralLoop(), forest);
     EXPECT_EQ(StateOf(forest), PlaybackState::Playing);
@@ -71,7 +71,7 @@ TEST_F(AmbienceTest, TheSameLoopCarriesOnAcrossScenesAndADifferentOneCrossFades)
 }
 
 TEST_F(AmbienceTest, PlayRestartsAFadedLoopOfTheSameEvent) {
-    LoadSceneWith(General("event:/Ambience/Forest", "Forest"));
+    LoadSceneWith(General("event:/Ambience/Outdoors", "Forest"));
     const Ref<AmbienceSoundLoopPlayer> player = Common::GetSceneComponent<AmbienceSoundLoopPlayer>();
     Step();
     const Audio::EventInstance loop = GeneralLoop();
@@ -85,7 +85,8 @@ TEST_F(AmbienceTest, PlayRestartsAFadedLoopOfTheSameEvent) {
 }
 
 TEST_F(AmbienceTest, AmbienceIsAudibleAndFollowsItsBusVolume) {
-    LoadSceneWith(General("event:/Ambience/Forest", "Forest"));
+    // The rain: a steady hiss, where the outdoors beds rise and fall with birds and gusts from frame to frame.
+    LoadSceneWith(General("event:/Ambience/Rain", "Forest"));
     Step(10);
     const double full = Loudness();
     EXPECT_GT(full, 0.001);

@@ -4,6 +4,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
 #include "Support/GameTest.h"
+#include "VelmoraGame/Audio/MusicManager.h"
 #include "VelmoraGame/Encounters/Encounter.h"
 #include "VelmoraGame/Encounters/EncounterWaveCommand.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
@@ -73,6 +74,22 @@ TEST_F(GauntletTest, ThePassIsWonWaveByWaveAndTheKeeperGivesTheRiverIdol) {
     Input::Key("enter", false);
     Advance(3);
     EXPECT_EQ(VelmoraUtils::GetCount(*idol), 1);
+}
+
+TEST_F(GauntletTest, TheFightMusicTakesOverWhileEachFightLastsAndTheGauntletsTuneComesBack) {
+    const Ref<MusicManager> music = MusicManager::Instance();
+    const auto plays = [&](const char* id) {
+        Advance(1);
+        return music->IsPlayedMusic(id);
+    };
+    EXPECT_TRUE(plays("gauntlet"));
+    PutPlayerAt({16, 0, 0});
+    EXPECT_TRUE(plays("battle"));
+    DefeatWaves(Fight("Pass Fight"), 2);
+    Advance(4);
+    EXPECT_TRUE(plays("gauntlet")) << "once the won fight's ending is over";
+    PutPlayerAt({44, 0, 0});
+    EXPECT_TRUE(plays("boss"));
 }
 
 } // namespace Velmora::Game

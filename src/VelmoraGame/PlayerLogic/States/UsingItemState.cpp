@@ -3,6 +3,7 @@
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Log.h"
 #include "VelmoraGame/PlayerItems/ITeaSlot.h"
 #include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/PlayerItems/TeaWardrobe.h"
@@ -65,6 +66,7 @@ void UsingItemState::End() {
     if (body.animator)
         body.animator->SetBool(UsingItemParameter, false);
     if (success_) {
+        Log::Info("The player used an item");
         body.FireTrigger(PlayerTriggerIds::ItemUsed);
         body.triggers.ItemUseFinish.Invoke();
     } else {
