@@ -238,8 +238,17 @@ Result Mixer::CreateInstance(const AudioEvent& event, Audio::EventInstance& hand
         free = std::prev(instances_.end());
     }
     Instance& instance = **free;
+    // A reused instance gives its sources back and keeps its voices' memory: a short sound played again and again
+    // neither allocates nor leaves a source of the output behind.
+    std::vector<Voice> voices = std::move(instance.voices);
+    if (output_)
+        for (Voice& voice : voices)
+            if (voice.source)
+                alDeleteSources(1, &voice.source);
+    voices.clear();
     const std::uint32_t generation = instance.generation;
     instance = Instance{.generation = generation, .inUse = true, .event = &event};
+    instance.voices = std::move(voices);
     for (const Audio::ParameterDescription& parameter : event.parameters)
         instance.parameters[parameter.name] = parameter.defaultValue;
     handle.index_ = static_cast<std::uint32_t>(free - instances_.begin());
