@@ -91,18 +91,19 @@ def lawn(size=32, seed=1):
     return c.lines()
 
 
-def floor_litter(size=16, seed=2):
-    """Forest floor: dark earth under moss, with a few fallen twigs and leaves. Tiles seamlessly."""
+def floor_litter(size=32, seed=2):
+    """Forest floor: dark earth under moss, with a fallen twig and two pale dead leaves. Tiles seamlessly; two units across,
+    and its litter placed by noise, so that no pattern marches across a scene."""
     c = Canvas(size, size)
     for y in range(size):
         for x in range(size):
             n = noise(x // 2, y // 2, seed) * 0.6 + noise(x, y, seed + 1) * 0.4
             c.put(x, y, "2" if n < 0.2 else ("3" if n < 0.9 else "4"))
-    for x in range(3, 8):
-        c.put(x, 12 - x // 3, "1")
-    c.put(11, 4, "D")
-    c.put(12, 4, "D")
-    c.put(4, 6, "5")
+    for x in range(5, 10):
+        c.put(x, 22 - x // 3, "1")
+    for lx, ly in ((23, 6), (13, 27)):
+        c.put(lx, ly, "4")
+        c.put(lx + 1, ly, "5")
     return c.lines()
 
 
