@@ -389,11 +389,11 @@ def haystack():
                 continue
             light = lit(nx, ny)
             # Strands run round the dome: short dashes along arcs that sag in the middle, seen from above.
-            row = int((y - 3 * (1 - nx * nx)) / 3)
-            strand = speckle(x // 4, row, 8) > 0.5 and (y - 3 * (1 - nx * nx)) % 3 < 1
-            if light > 0.55:
+            arc = y - 3 * (1 - nx * nx)
+            strand = speckle(x // 3, int(arc // 2), 8) > 0.3 and arc % 2 < 1
+            if light > 0.75:
                 code = "6" if not strand else "E"
-            elif light > -0.35:
+            elif light > -0.3:
                 code = "E" if not strand else "4"
             else:
                 code = "4" if not strand else "3"
@@ -427,7 +427,7 @@ def crag(width, height, seed):
     for y in range(height):
         for x in range(width):
             nx = (x + 0.5 - width / 2) / (width / 2)
-            top = height * (0.12 + 0.18 * (speckle(x // 5, seed, 6)) + 0.25 * nx * nx)
+            top = height * (0.08 + 0.16 * speckle(x // 4, seed, 6) + 0.5 * nx * nx)
             if y < top or y > base or abs(nx) > 1:
                 continue
             ny = (y - top) / max(1, base - top)
