@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <tuple>
 
 namespace Velmora {
 
@@ -140,24 +142,36 @@ protected:
     }
 };
 
-TEST_F(SaveInterruptionTest, ALaunchFindsTheOldSaveOrTheNewOneWhereverTheSaveStopped) {
+/// One sweep over every step of a save, for a first or a later save and one kind of interruption; the four sweeps
+/// run apart, as each relaunches the game a few times for every step.
+class SaveInterruptionSweep : public SaveInterruptionTest,
+                              public testing::WithParamInterface<std::tuple<bool, Interruption>> {};
+
+TEST_P(SaveInterruptionSweep, ALaunchFindsTheOldSaveOrTheNewOneWhereverTheSaveStopped) {
+    const auto [firstSave, interruption] = GetParam();
     // A failing step that the save reports, or from which it recovers, is logged.
-    ExpectError("Could not");
-    for (const bool firstSave : {true, false}) {
-        const int steps = CountSteps(firstSave);
-        ASSERT_GT(steps, 10) << "the slot file and the summaries are saved together, through a journal";
-        for (const Interruption interruption : {Interruption::DiskFails, Interruption::ProcessKilled}) {
-            for (int at = 0; at < steps; ++at) {
-                SCOPED_TRACE(testing::Message() << (firstSave ? "first save" : "later save") << ", "
-                                                << (interruption == Interruption::DiskFails ? "disk fails" : "killed")
-                                                << " before step " << at);
-                Interrupt(firstSave, interruption, at);
-                if (HasFatalFailure())
-                    return;
-            }
-        }
+    if (interruption == Interruption::DiskFails)
+        ExpectError("Could not");
+    const int steps = CountSteps(firstSave);
+    ASSERT_GT(steps, 10) << "the slot file and the summaries are saved together, through a journal";
+    for (int at = 0; at < steps; ++at) {
+        SCOPED_TRACE(testing::Message() << "before step " << at);
+        Interrupt(firstSave, interruption, at);
+        if (HasFatalFailure())
+            return;
     }
 }
+
+std::string SweepName(const testing::TestParamInfo<SaveInterruptionSweep::ParamType>& info) {
+    const auto [firstSave, interruption] = info.param;
+    return std::string(firstSave ? "FirstSave" : "LaterSave") +
+           (interruption == Interruption::DiskFails ? "DiskFails" : "Killed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveInterruptionSweep,
+                         testing::Combine(testing::Bool(),
+                                          testing::Values(Interruption::DiskFails, Interruption::ProcessKilled)),
+                         SweepName);
 
 TEST_F(SaveInterruptionTest, ASaveMadeButNotPutInPlaceIsFinishedByTheNextRead) {
     StartSession();
