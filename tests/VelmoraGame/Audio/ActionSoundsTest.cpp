@@ -29,7 +29,8 @@ TEST_F(ActionSoundsTest, ThePlayerSoundsForItsIdsItsLastPointsOfHealthAndItsStri
     Step();
     for (const IdCase& c :
          {IdCase{"item-used", "Sounds/Drink"}, IdCase{"checkpoint-heal", "Sounds/Heal"},
-          IdCase{"encounter-start", "Sounds/Fight Start"}, IdCase{"ki-finisher-start", "Sounds/Finisher"}}) {
+          IdCase{"encounter-start", "Sounds/Fight Start"}, IdCase{"ki-finisher-start", "Sounds/Finisher"},
+          IdCase{"took-hit-fake", "Sounds/Scripted Hit"}}) {
         EXPECT_FALSE(Sounds(player, c.sound)) << c.id;
         player->GetComponent<Common::IdTriggerContext>()->FireTrigger(c.id);
         EXPECT_TRUE(Sounds(player, c.sound)) << c.id;
@@ -49,14 +50,18 @@ TEST_F(ActionSoundsTest, ThePlayerSoundsForItsIdsItsLastPointsOfHealthAndItsStri
 }
 
 TEST_F(ActionSoundsTest, EveryFighterSoundsAsItStrikesIsHurtDazedAndFelled) {
+    const std::vector<IdCase> everyFighter = {
+        IdCase{"ki-regular", "Sounds/Hurt"}, IdCase{"ki-strong", "Sounds/Hurt Strong"},
+        IdCase{"stun-on", "Sounds/Stunned"}, IdCase{"defeated", "Sounds/Defeated"}};
     const struct {
         const char* fighter;
         std::vector<const char*> volumes;
+        std::vector<IdCase> ownIds;
     } fighters[] = {
-        {"swordsman", {"Slash", "Lunge"}},
-        {"chainball", {"Swing", "Slam"}},
-        {"boss", {"Sweep", "Cleave", "Farewell"}},
-        {"thrower", {"Jab"}},
+        {"swordsman", {"Slash", "Lunge"}, {}},
+        {"chainball", {"Swing", "Slam"}, {}},
+        {"boss", {"Sweep", "Cleave", "Farewell"}, {IdCase{"huge-swipe-hit", "Huge Swipe"}}},
+        {"thrower", {"Jab"}, {}},
     };
     for (const auto& f : fighters) {
         const Ref<SceneObject> enemy =
@@ -66,8 +71,9 @@ TEST_F(ActionSoundsTest, EveryFighterSoundsAsItStrikesIsHurtDazedAndFelled) {
             enemy->Find(volume)->SetActive(true);
             EXPECT_TRUE(Sounds(enemy, volume)) << f.fighter << " " << volume;
         }
-        for (const IdCase& c : {IdCase{"ki-regular", "Sounds/Hurt"}, IdCase{"ki-strong", "Sounds/Hurt Strong"},
-                                IdCase{"stun-on", "Sounds/Stunned"}, IdCase{"defeated", "Sounds/Defeated"}}) {
+        std::vector<IdCase> ids = everyFighter;
+        ids.insert(ids.end(), f.ownIds.begin(), f.ownIds.end());
+        for (const IdCase& c : ids) {
             enemy->GetComponent<Common::IdTriggerContext>()->FireTrigger(c.id);
             EXPECT_TRUE(Sounds(enemy, c.sound)) << f.fighter << " " << c.id;
         }
