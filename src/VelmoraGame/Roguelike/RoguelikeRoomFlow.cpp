@@ -17,6 +17,8 @@
 #include "VelmoraGame/Roguelike/RoguelikeProgressionStatus.h"
 #include "VelmoraGame/Traversal/ScenePortal.h"
 
+#include <utility>
+
 namespace Velmora::Game {
 
 using Common::DialogueManager;
@@ -89,6 +91,8 @@ RoguelikeRewardSequence::RoguelikeRewardSequence(RoguelikeRewardSequenceSetup se
     if (preset_ && preset_->npcInspectable) {
         if (chest)
             preset_->npcInspectable->trigger = std::make_unique<SharedCallbackTrigger>(std::move(chest));
+        // The giver speaks the closing lines: it leaves once they are over, not as the reward is taken.
+        hideGiverAfterChat_ = std::exchange(preset_->npcInspectable->disableOnCompleted, false);
         preset_->npcInspectable->Completed.Subscribe(owner_, [this] { OnRewardGiven(); });
     }
     DisableNpcs();
@@ -116,7 +120,11 @@ void RoguelikeRewardSequence::Show() {
 void RoguelikeRewardSequence::OnRewardGiven() {
     const bool preludeEnding = isFinalBossPrelude_ && !preset_->cutsceneRewardCollectedBossPrelude.empty();
     StartChatIfAny(preludeEnding ? preset_->cutsceneRewardCollectedBossPrelude : preset_->cutsceneRewardCollected,
-                   {owner_, [this] { onEntireFlowFinished_(); }});
+                   {owner_, [this] {
+                        if (hideGiverAfterChat_ && preset_->npcInspectable)
+                            preset_->npcInspectable->BaseSceneObject().SetActive(false);
+                        onEntireFlowFinished_();
+                    }});
 }
 
 void RoguelikeRoomFlow::Start() {

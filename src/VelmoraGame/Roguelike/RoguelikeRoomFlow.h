@@ -89,6 +89,7 @@ private:
     Object& owner_;
     bool isFinalBossPrelude_ = false;
     bool shown_ = false;
+    bool hideGiverAfterChat_ = false;
 };
 
 /// The flow of every roguelike room: the intro on the starter spot, the fight, the reward giver, the portals of

@@ -18,7 +18,8 @@ protected:
     /// Takes effect for the engine that reads the configuration next: call it before the session starts.
     void SetSessionQuests(const std::string& preStarted, const std::string& postGame) {
         std::string configs = gameConfigs_;
-        const std::string anchor = R"("preStartedQuests": ["quests/first-light"])";
+        const std::string anchor =
+            R"("preStartedQuests": ["quests/first-light"], "postGameCompletedQuests": ["quests/first-light", "quests/river-idol"])";
         configs.replace(configs.find(anchor), anchor.size(),
                         fmt::format(R"("preStartedQuests": {}, "postGameCompletedQuests": {})", preStarted, postGame));
         AddFile("SingletonConfigs/GameStateConfigs.json", configs);
