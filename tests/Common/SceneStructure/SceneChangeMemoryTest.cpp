@@ -14,7 +14,8 @@
 #include <set>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's allocator, which replaces the C library's, counts its own live bytes.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace Velmora {
