@@ -183,7 +183,10 @@ TEST_F(SceneChangeMemoryTest, MemoryIsFlatOverManySceneChangesAndReturnsToTheTit
                Megabytes(first.heap), warmUp, Megabytes(last.heap), Megabytes(first.resident),
                Megabytes(last.resident));
     EXPECT_LE(last.heap, first.heap + HeapMargin);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed blocks aside, resident, for a long while: only its live bytes tell.
     EXPECT_LE(last.resident, first.resident + ResidentMargin);
+#endif
 }
 
 } // namespace
