@@ -54,8 +54,6 @@ public:
     /// How many lines so far, of any level, hold this text.
     int Logged(std::string_view text) const;
     const std::vector<std::string>& LogLines() const { return lines_; }
-    /// Lets go of the lines kept so far (Logged counts from here on), for long tests that measure memory.
-    void ForgetLogLines() { std::vector<std::string>().swap(lines_); }
 
     /// An owner for the test's callbacks: `event.Subscribe(owner, [&] { ++calls; })`.
     Object owner;

@@ -14,7 +14,8 @@
 #include <set>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's allocator, which replaces the C library's, counts its own live bytes.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace Velmora {
@@ -58,9 +59,34 @@ std::size_t Resident() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+/// What the allocator holds for a request of this many bytes.
+std::size_t Held(std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    return bytes;
+#else
+    // The C library's chunks: the request and a size word, rounded up to 16 bytes, at least 32.
+    constexpr std::size_t SizeWord = 8, Alignment = 16, Smallest = 32;
+    return std::max(Smallest, (bytes + SizeWord + Alignment - 1) / Alignment * Alignment);
+#endif
+}
+
+/// The heap that the fixture's kept log lines take, which grows with every change as a leak would.
+std::size_t LogHeap(const std::vector<std::string>& lines) {
+    // Shorter strings live inside their object.
+    constexpr std::size_t Inline = 15;
+    std::size_t bytes = lines.capacity() ? Held(lines.capacity() * sizeof(std::string)) : 0;
+    for (const std::string& line : lines)
+        if (line.capacity() > Inline)
+            bytes += Held(line.capacity() + 1);
+    return bytes;
+}
+
+/// The game's memory: the live heap without the fixture's log, and the resident pages.
 struct Memory {
-    std::size_t heap = LiveHeap();
+    std::size_t heap;
     std::size_t resident = Resident();
+
+    explicit Memory(const std::vector<std::string>& log) : heap(LiveHeap() - LogHeap(log)) {}
 };
 
 std::string Megabytes(std::size_t bytes) {
@@ -117,8 +143,6 @@ protected:
         ASSERT_TRUE(arrived()) << "change " << index << " did not arrive; the scene is " << Scenes::CurrentName();
         visited.insert(Scenes::CurrentName());
         Advance(PlaySeconds);
-        // The fixture keeps every log line, which would grow with the changes as a leak does.
-        ForgetLogLines();
     }
 
     std::string NextStoryScene() {
@@ -145,13 +169,13 @@ TEST_F(SceneChangeMemoryTest, MemoryIsFlatOverManySceneChangesAndReturnsToTheTit
     const int warmUp =
         WarmUpRounds * 2 * ChangesPerTitleReturn * static_cast<int>(1 + story.size() / ChangesPerTitleReturn);
     ASSERT_GT(changes, warmUp + ChangesPerTitleReturn) << "too few changes to compare the last with the first";
-    Memory first;
+    Memory first(LogLines());
     for (int index = 0; index < changes; ++index) {
         ASSERT_NO_FATAL_FAILURE(Change(index));
         if (index + 1 == warmUp)
-            first = Memory();
+            first = Memory(LogLines());
     }
-    const Memory last;
+    const Memory last(LogLines());
     EXPECT_TRUE(visited.contains("roguelike-hub"));
     EXPECT_GE(visited.size(), story.size() + 3) << "every story scene, the title, the hub and some room";
     fmt::print("scenes visited: {}\n", fmt::join(visited, ", "));
@@ -159,7 +183,10 @@ TEST_F(SceneChangeMemoryTest, MemoryIsFlatOverManySceneChangesAndReturnsToTheTit
                Megabytes(first.heap), warmUp, Megabytes(last.heap), Megabytes(first.resident),
                Megabytes(last.resident));
     EXPECT_LE(last.heap, first.heap + HeapMargin);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed blocks aside, resident, for a long while: only its live bytes tell.
     EXPECT_LE(last.resident, first.resident + ResidentMargin);
+#endif
 }
 
 } // namespace
