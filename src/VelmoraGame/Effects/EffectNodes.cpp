@@ -12,6 +12,7 @@
 #include "Common/StatVariables/StatsHolder.h"
 #include "Common/Utils/TransformFollowers.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scenes.h"
 #include "VelmoraGame/Combat/Health.h"
@@ -38,24 +39,32 @@ Common::IdTriggerContext& TriggersOf(PlayerCharacter& player) {
     return *BodyOf(player).idTrigger;
 }
 
+/// The asset a node hands out; a node authored without it is a content mistake, reported rather than followed.
+template <class T>
+T& Required(T* asset, const GraphNode& node, const char* field) {
+    if (!asset)
+        throw MissingObjectError("The effect node {} has no {}", node.Name(), field);
+    return *asset;
+}
+
 } // namespace
 
 void AddBuffEffect::ApplyToPlayer(PlayerCharacter* player) {
     if (player)
-        BodyOf(*player).buffs->AddBuff(*buff);
+        BodyOf(*player).buffs->AddBuff(Required(buff, *this, "buff"));
 }
 
 void AddBuffEffect::RemoveFromPlayer(PlayerCharacter* player) {
     if (player)
-        BodyOf(*player).buffs->RemoveBuff(*buff);
+        BodyOf(*player).buffs->RemoveBuff(Required(buff, *this, "buff"));
 }
 
 void GiveCurrencyEffect::ApplyToWorld() {
-    VelmoraEconomy::Instance().walletTable().GetWalletFor(*currency).Gain(amount);
+    VelmoraEconomy::Instance().walletTable().GetWalletFor(Required(currency, *this, "currency")).Gain(amount);
 }
 
 void GiveItemEffect::ApplyToWorld() {
-    VelmoraUtils::Pickup(*item, amount);
+    VelmoraUtils::Pickup(Required(item, *this, "item"), amount);
 }
 
 void ModifyGlobalStat::ApplyToWorld() {
@@ -330,17 +339,17 @@ namespace Velmora {
 using namespace Game;
 
 VELMORA_TYPE(AddBuffEffect, EffectNode) {
-    type.Field("buff", &AddBuffEffect::buff);
+    type.Field("buff", &AddBuffEffect::buff).Required();
 }
 
 VELMORA_TYPE(GiveCurrencyEffect, EffectNode) {
-    type.Field("currency", &GiveCurrencyEffect::currency);
+    type.Field("currency", &GiveCurrencyEffect::currency).Required();
     type.Field("amount", &GiveCurrencyEffect::amount);
 }
 
 VELMORA_TYPE(GiveItemEffect, EffectNode) {
     type.Field("amount", &GiveItemEffect::amount);
-    type.Field("item", &GiveItemEffect::item);
+    type.Field("item", &GiveItemEffect::item).Required();
 }
 
 VELMORA_TYPE(ModifyGlobalStat, EffectNode) {

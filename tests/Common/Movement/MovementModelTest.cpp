@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Common/Movement/AnimateByRigidbodyMove.h"
+#include "Common/Movement/DisplaySpeed.h"
 #include "Common/Movement/HierarchyRotationPivot.h"
 #include "Common/Movement/MovementUtils.h"
 #include "Common/Movement/WindArea.h"
@@ -8,6 +9,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Text/Text.h"
 
 namespace Velmora {
 
@@ -60,6 +62,15 @@ protected:
         return (mover->Rigidbody()->Velocity() - before) / Time::FixedDelta;
     }
 };
+
+TEST_F(MovementModelTest, ASpeedReadOutShowsTheBodysSpeedWithTwoDecimals) {
+    const Ref<SceneObject> root = Spawn(R"({"name": "Debug", "components": {"RectTransform": {}, "Text": {},
+        "DisplaySpeed": {"body": "Ball:Rigidbody2D"}}, "children": [{"name": "Ball", "components": {"Rigidbody2D": {}}}]})");
+    Step();
+    root->Find("Ball")->GetComponent<Rigidbody2D>()->SetVelocity({3, 4});
+    Step();
+    EXPECT_EQ(root->GetComponent<Text>()->GetText(), "Vel: 5.00");
+}
 
 TEST_F(MovementModelTest, FrictionStopsASlowBodyAtOnceButAPresetWithoutFrictionNeverStops) {
     const Ref<ModelMover> mover = Mover({0.6f, 0.5f});

@@ -24,6 +24,7 @@
 #include "VelmoraGame/VelmoraUtils.h"
 
 #include <array>
+#include <fmt/format.h>
 
 namespace Velmora {
 
@@ -240,6 +241,19 @@ TEST_F(EffectRunnerTest, WorldNodesPayAndGiveOnEveryActivationAndAGlobalStatFoll
     EXPECT_EQ(wallet.Balance(), balance + 14) << "gifts are not taken back";
     EXPECT_EQ(Game::VelmoraUtils::GetCount(candle), 4);
     EXPECT_FLOAT_EQ(cost.Value(), 1);
+}
+
+TEST_F(EffectRunnerTest, AGiftNodeWithoutItsAssetIsReportedNotFollowed) {
+    Game::PersistenceManager::Instance()->SetGameMode(Game::VelmoraGameMode::Regular);
+    for (const auto& [kind, field] : {std::pair("AddBuffEffect", "buff"), std::pair("GiveCurrencyEffect", "currency"),
+                                      std::pair("GiveItemEffect", "item")}) {
+        ExpectError(fmt::format("nodes/gift: the field \"{}\" is required", field));
+        EffectRunner runner;
+        EffectAsset& effect = Effect(std::string("bare-") + kind, fmt::format(R"({{"base": {{"type": "EffectBaseNode",
+            "effects": ["gift"]}}, "gift": {{"type": "{}"}}}})",
+                                                                              kind));
+        EXPECT_THROW(runner.Activate(effect), MissingObjectError) << kind;
+    }
 }
 
 TEST_F(EffectRunnerTest, PlayerResultsShieldRestoreAndPassOnTriggersAndABuffAndASpawnLastWhileApplied) {
