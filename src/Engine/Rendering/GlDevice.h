@@ -3,6 +3,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -78,7 +79,8 @@ private:
     std::unordered_map<Handle, Place> places_;
     std::unordered_map<Handle, Id> standalone_;
     std::unordered_map<std::string, Target> targets_;
-    std::vector<AtlasPage> pages_;
+    /// A packer points into its page's nodes, so pages never move once opened.
+    std::deque<AtlasPage> pages_;
     Place white_;
 };
 

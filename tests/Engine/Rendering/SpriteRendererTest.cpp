@@ -125,6 +125,21 @@ TEST_F(SpriteRendererTest, TilingRepeatsTheSpriteAndCutsTheLastCopy) {
     EXPECT_EQ(At(image, {10.5f, 0.5f}), ColorOf('k')) << "the background";
 }
 
+TEST_F(SpriteRendererTest, PicturesWiderThanAnAtlasPageOpenPagesOfTheirOwnAndTheFirstPageStillTakesMore) {
+    constexpr int WiderThanAPage = 2100;
+    for (int i = 0; i < 3; ++i) {
+        Image wide(WiderThanAPage, 1);
+        for (int x = 0; x < WiderThanAPage; ++x)
+            wide.Set(x, 0, ColorOf('g'));
+        Put(MakeSprite(MakeTexture(std::move(wide))), {-10, 2.0f + i, 0});
+    }
+    Draw();
+    Put(SolidSprite('r'));
+    const Image image = Draw();
+    EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('r'));
+    EXPECT_EQ(At(image, {0.5f, 2.01f}), ColorOf('g'));
+}
+
 TEST_F(SpriteRendererTest, ColourTintsAndTheFlashValueAddsWhite) {
     Ref<SpriteRenderer> tinted = Put(SolidSprite('w'));
     tinted->color = {0.5f, 1, 0.25f, 1};
