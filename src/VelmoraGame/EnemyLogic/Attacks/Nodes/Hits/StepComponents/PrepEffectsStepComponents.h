@@ -44,6 +44,7 @@ public:
     float NormalizedFireTimeBase() const override { return parameters_.start; }
     float FireTimeOffset() const override { return parameters_.startFixedOffset; }
     bool ForceFire() const override { return false; }
+    float DurationMultiplier() const { return parameters_.normalizedDuration; }
     std::optional<float> CriticalTimeOverride() const;
 
     void Cancel() override;
