@@ -8,6 +8,7 @@
 #include "VelmoraGame/Audio/IngameAudioListener.h"
 #include "VelmoraGame/Audio/UniqueSoundLoopPlayer.h"
 #include "VelmoraGame/Audio/VelmoraAmbiences.h"
+#include "VelmoraGame/LevelScripting/ContinuityNodes.h"
 
 #include <cmath>
 
@@ -109,6 +110,22 @@ TEST_F(AmbienceTest, TheExtraAmbienceTriggerActsAFrameAfterStartUnlessFiredBefor
     Common::GetSceneComponent<ExtraAmbienceTrigger>()->Fire(ExtraAmbienceTrigger::Action::Play);
     Step(3);
     EXPECT_EQ(StateOf(VelmoraAmbiences::Instance()->extraAmbience), PlaybackState::Playing);
+}
+
+TEST_F(AmbienceTest, TheContinuityToggleFiresTheScenesExtraAmbienceTrigger) {
+    LoadSceneWith(R"({"name": "Extra", "components": {"ExtraAmbienceSoundLoopPlayer":
+        {"masterAmbienceEvent": "event:/Ambience/Rain"}}}, {"name": "Trigger", "components":
+        {"ExtraAmbienceTrigger": {"action": "Stop"}}})");
+    ExtraAmbienceToggleAction toggle;
+    toggle.FireAction();
+    Step(3);
+    EXPECT_EQ(StateOf(VelmoraAmbiences::Instance()->extraAmbience), PlaybackState::Playing)
+        << "the toggle's play wins over the trigger's own stop";
+
+    toggle.action = ExtraAmbienceTrigger::Action::Stop;
+    toggle.FireAction();
+    Step();
+    EXPECT_EQ(StateOf(VelmoraAmbiences::Instance()->extraAmbience), PlaybackState::Stopping);
 }
 
 class RainTest : public AmbienceTest {

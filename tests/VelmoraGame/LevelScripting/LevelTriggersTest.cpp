@@ -4,10 +4,14 @@
 #include "Common/Interactables/InteractionUtils.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Platform/SystemServices.h"
 #include "VelmoraGame/LevelScripting/LevelTriggers.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/UI/FadeOutOverlay.h"
+
+#include <fmt/format.h>
 
 namespace Velmora::Game {
 namespace {
@@ -20,6 +24,12 @@ protected:
         Step();
         LoadScene(R"([{"name": "Root", "components": {"IngameScene": {}, "SceneStarter": {}}},
             {"name": "Player", "template": "templates/player"}])");
+    }
+    void Press(std::string_view key) {
+        Input::Key(key, true);
+        Step();
+        Input::Key(key, false);
+        Step();
     }
     /// Starts with the next step.
     Ref<SceneObject> SpawnWatch() {
@@ -52,6 +62,31 @@ TEST_F(LevelTriggersTest, AProxyStandsForThePlayersIdTriggers) {
     Step();
     EXPECT_FALSE(Common::InteractionUtils::GetComponentOrOwner<Common::IdTriggerContext>(*watch))
         << "none without a player";
+}
+
+TEST_F(LevelTriggersTest, ADebugTriggerFiresOnItsInputWhileEnabledAndAliveAndOnlyInDevelopmentUnlessAllowed) {
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release);
+        const Ref<DebugTrigger> trigger = Spawn<DebugTrigger>(fmt::format(
+            R"({{"name": "Debug", "components": {{"DebugTrigger": {{"worksOnReleaseBuild": {},
+                "input": "input/VelmoraInput#System/Pause"}}}}}})",
+            release));
+        int fired = 0;
+        trigger->effect.Subscribe(owner, [&] { ++fired; });
+        Step();
+        const int expected = Platform::IsDevelopmentBuild() || release ? 1 : 0;
+        Press("escape");
+        EXPECT_EQ(fired, expected);
+
+        trigger->SetEnabled(false);
+        Press("escape");
+        EXPECT_EQ(fired, expected) << "disabled";
+        trigger->SetEnabled(true);
+        trigger->GetObject().Destroy();
+        Step();
+        Press("escape");
+        EXPECT_EQ(fired, expected) << "destroyed";
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "VelmoraGame/Quests/QuestSessionFixture.h"
 #include "VelmoraGame/UI/GenericInstructionPopup.h"
 #include "VelmoraGame/UI/InstructionPopup.h"
+#include "VelmoraGame/UI/VelmoraPauseFocusTargetProvider.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora {
@@ -193,6 +194,29 @@ TEST_F(GameQuestBehavioursTest, ContentNodesAskTheSessionAboutQuestsAndItems) {
     EXPECT_FALSE(complete.GetValue());
     FinishCurrentStep(*quest);
     EXPECT_TRUE(complete.GetValue());
+}
+
+TEST_F(GameQuestBehavioursTest, ThePauseMenuFocusGoesToTheButtonOfTheRunningTutorialStep) {
+    const QuestAsset* assist =
+        MakeQuest("assist", {{}, {.id = std::string(VelmoraPauseFocusTargetProvider::AssistStepId)}, {}});
+    const QuestAsset* rogue = MakeQuest("rogue", 2);
+    const Ref<VelmoraPauseFocusTargetProvider> provider = Spawn<VelmoraPauseFocusTargetProvider>(
+        R"({"name": "Pause", "components": {"VelmoraPauseFocusTargetProvider": {"assistQuest": "quests/assist",
+            "assistButton": "Assist", "rogueStepNode": "quests/rogue#s1", "rogueTutorialButton": "Rogue"}},
+            "children": [{"name": "Assist"}, {"name": "Rogue"}]})");
+    const Ref<SceneObject> assistButton = provider->assistButton, rogueButton = provider->rogueTutorialButton;
+    ASSERT_TRUE(assistButton && rogueButton);
+
+    EXPECT_FALSE(provider->GetFocusSelection()) << "no tutorial runs";
+    Quests().OnQuestTriggered(*assist);
+    Quests().OnQuestTriggered(*rogue);
+    EXPECT_FALSE(provider->GetFocusSelection()) << "both wait before their steps";
+    FinishCurrentStep(*rogue);
+    EXPECT_EQ(provider->GetFocusSelection(), rogueButton);
+    FinishCurrentStep(*assist);
+    EXPECT_EQ(provider->GetFocusSelection(), assistButton) << "the assist step comes first";
+    FinishCurrentStep(*assist);
+    EXPECT_EQ(provider->GetFocusSelection(), rogueButton);
 }
 
 } // namespace Velmora

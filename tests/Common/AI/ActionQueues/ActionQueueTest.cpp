@@ -2,6 +2,8 @@
 #include "Common/AI/ActionQueues/ActionQueueActor.h"
 #include "Common/AI/ActionQueues/SetupGraph/ActionQueueSetup.h"
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/NodeGraphs/GraphContext.h"
+#include "Engine/Core/Time.h"
 #include "Support/GameTest.h"
 
 #include <fmt/format.h>
@@ -113,6 +115,32 @@ TEST_F(ActionQueueTest, ABlockConditionReadsTheQueueAsItsContext) {
     EXPECT_FALSE(b->IsMyTurnToAttack());
     Advance(0.6);
     EXPECT_TRUE(b->IsMyTurnToAttack());
+}
+
+TEST_F(ActionQueueTest, SetupNodesJudgeAnEntryByItsActor) {
+    const auto setup = [this](const char* name, const char* mode) {
+        return AddAsset<Common::ActionQueueSetup>(fmt::format("ai/{}", name),
+                                                  fmt::format(R"({{"type": "ActionQueueSetup", "nodes": {{
+                "setup": {{"type": "ActionQueueSetupNode", "contextGetter": "object", "scoreFunction": "time"}},
+                "object": {{"type": "BasicSceneObjectContextNode"}},
+                "time": {{"type": "LastActorActionTime", "mode": "{}"}}}}}})",
+                                                              mode));
+    };
+    Common::ActionQueueSetup* since = setup("since", "TimeSince");
+    Common::ActionQueueSetup* at = setup("at", "AbsoluteTime");
+    Ref<ActionQueueActor> actor = Actor(Queue(1));
+    Step();
+    actor->OnActionStart();
+    Advance(0.5);
+    actor->OnActionOver();
+    const float over = Time::Now();
+    Advance(1.5);
+    EXPECT_NEAR(since->GetScore(actor.Get()), 1.5f, 0.05f);
+    EXPECT_FLOAT_EQ(at->GetScore(actor.Get()), over);
+
+    const auto context = std::dynamic_pointer_cast<Common::BasicSceneObjectContext>(since->GetContextFor(*actor));
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->Item(), &actor->GetObject());
 }
 
 TEST_F(ActionQueueTest, AQueueChangeWhileActingWaitsForTheActionToEnd) {

@@ -1,5 +1,6 @@
 #include "ActionTestPlayer.h"
 
+#include "Engine/Core/Errors.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/ActionCosts/ActionCostNodes.h"
 
 namespace Velmora::Game {
@@ -82,6 +83,12 @@ TEST_F(ActionConditionsTest, BlackboardChecksReadTheControllersBoard_NeverWritte
     actions.blackboard()["hits"] = ActionHitList{Ref<Component>{}};
     actions.OnInput(Press(InputCommand::Attack));
     EXPECT_EQ(player.requests.size(), 1u);
+}
+
+TEST_F(ActionConditionsTest, AGenericConditionWithNothingLinkedIsAnError) {
+    auto& actions = Controller({&Graph("unlinked", Guarded(R"("when")", R"(,
+        "when": {"type": "GenericConditionNode"})"))});
+    EXPECT_THROW(actions.OnInput(Press(InputCommand::Attack)), InvalidOperationError);
 }
 
 TEST_F(ActionConditionsTest, ACostFailureIsReportedOncePerAttemptAndAtMostEveryQuarterSecond) {
