@@ -70,7 +70,7 @@ public:
     static Ref<T> Instance() {
         Ref<T>& instance = *instance_;
         if (!IsCurrent(instance) && MayBuild())
-            instance = BuildInstance();
+            BuildInstance(instance);
         return instance;
     }
     /// Builds like Instance, for roots that make their singletons up front.
@@ -79,11 +79,11 @@ public:
     static bool HasInstance() { return static_cast<bool>(*instance_); }
 
 private:
-    static Ref<T> BuildInstance() {
+    // Known as the instance before it is parented and named, so that nothing that runs then builds a second one.
+    static void BuildInstance(Ref<T>& instance) {
         const Ref<SceneObject> host = NewHost();
-        Ref<T> built = host->template AddComponent<T>();
-        Settle(*built, ShortTypeName(typeid(T)));
-        return built;
+        instance = host->template AddComponent<T>();
+        Settle(*instance, ShortTypeName(typeid(T)));
     }
 
     static inline EngineLocal<Ref<T>> instance_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Blackboards/Blackboard.h"
+#include "Common/Utils/BehaviourUtils.h"
 #include "Engine/Core/Component.h"
 
 namespace Velmora::Common {
@@ -9,10 +10,7 @@ namespace Velmora::Common {
 class BlackboardComponent : public MonoBehaviour {
 public:
     /// Set-up that content attaches; each runs once, when the component initialises.
-    class Behaviour : public Object {
-    public:
-        virtual void Init(BlackboardComponent& target) = 0;
-    };
+    class Behaviour : public Object, public IBehaviour<BlackboardComponent&> {};
 
     std::vector<std::unique_ptr<Behaviour>> behavours;
     Blackboard blackboard;

@@ -64,17 +64,10 @@ std::shared_ptr<TweenSequence> DONumberText(Text& label, int finalValue, float t
     return sequence;
 }
 
-// A count by speed knows its length only once it has read its start, too late for a place in a sequence: the
-// sequence's one step reads the start and starts the count.
-std::shared_ptr<TweenSequence> DONumberTextBySpeed(Text& label, int finalValue, float speed) {
-    Ref<Text> target(&label);
-    auto sequence = Tweens::NewSequence(&label);
-    sequence->SetStep(TweenStep::Physics);
-    sequence->AppendCallback({&label, [target, finalValue, speed] {
-                                  const int start = ParseWholeNumber(target->GetText());
-                                  Count(*target, finalValue, static_cast<float>(std::abs(finalValue - start)) / speed);
-                              }});
-    return sequence;
+std::shared_ptr<Tween> DONumberTextBySpeed(Text& label, int finalValue, float speed) {
+    auto count = Count(label, finalValue, speed);
+    count->SetSpeedBased();
+    return count;
 }
 
 std::shared_ptr<Tween> DoIntensity(Light2D& light, float intensity, float duration) {

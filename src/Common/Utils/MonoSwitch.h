@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Common/Utils/GenericDictionary.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/OrderedMap.h"
 
 namespace Velmora::Common {
 
@@ -47,7 +47,7 @@ public:
         type.Method("SetState", &MonoSwitch::SetState);
     }
 
-    OrderedMap<std::string, T> states;
+    GenericDictionary<std::string, T> states;
     std::string startingState;
 
 protected:

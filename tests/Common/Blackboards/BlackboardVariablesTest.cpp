@@ -40,6 +40,10 @@ TEST_F(BlackboardVariablesTest, AFirstReadStoresTheDefaultInTheVariablesBoard) {
     lives->SetValue(2);
     EXPECT_EQ(lives->Value(), 2);
     EXPECT_EQ(Calls(heard), 2);
+
+    const auto* armed = Variable<BoolVariable>("armed", R"(, "defaultValue": true)");
+    armed->ForceInitialized();
+    EXPECT_TRUE(BlackboardManager::Instance()->GetValue<bool>("armed", armed->scope));
 }
 
 TEST_F(BlackboardVariablesTest, FlagsCountRaisesAndLowersAndNotifyEachStep) {

@@ -40,11 +40,13 @@ TEST_F(TweenExtensionsTest, NumbersCountFromWhatTheLabelShows) {
 
 TEST_F(TweenExtensionsTest, ACountBySpeedTakesItsLengthFromTheDistance) {
     const Ref<Text> label = Label("30");
-    DONumberTextBySpeed(*label, 10, 10); // 20 units at 10 a second
+    const auto count = DONumberTextBySpeed(*label, 10, 10); // 20 units at 10 a second
     Advance(1);
     EXPECT_NEAR(std::stoi(label->GetText()), 20, 1);
+    EXPECT_FALSE(count->IsComplete()); // what it returns ends with the count, not when the count begins
     Advance(1.1);
     EXPECT_EQ(label->GetText(), "10");
+    EXPECT_TRUE(count->IsComplete());
 }
 
 TEST_F(TweenExtensionsTest, ALabelWithoutANumberDoesNotCount) {

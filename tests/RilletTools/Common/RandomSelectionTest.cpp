@@ -49,6 +49,25 @@ TEST_F(RandomSelectionTest, TableBoundsAreRunningSharesEndingInInfinity) {
     EXPECT_THROW(WeightedRandom<std::string>().GetNew(), InvalidOperationError);
 }
 
+TEST_F(RandomSelectionTest, EveryFactoryBuildsTheTableOfItsValuesAndWeights) {
+    using Table = WeightedRandom<std::string>;
+    const auto boundsOf = [](const Table& table) {
+        std::vector<std::pair<std::string, float>> bounds;
+        for (const auto& entry : table.Entries())
+            bounds.emplace_back(entry.value, entry.factor);
+        return bounds;
+    };
+    const auto expected = boundsOf(Table::FromArrays({"a", "bb", "cccc"}, {1, 2, 4}));
+    const std::vector<std::string> values{"a", "bb", "cccc"};
+    const auto byLength = [](const std::string& value) { return static_cast<float>(value.size()); };
+    EXPECT_EQ(boundsOf(Table::FromGetter(values, byLength)), expected);
+    EXPECT_EQ(boundsOf(Table::FromGetters(
+                  values, [](const std::string& value) { return value; }, byLength)),
+              expected);
+    EXPECT_EQ(boundsOf(Table::FromTuples({{"a", 1}, {"bb", 2}, {"cccc", 4}})), expected);
+    EXPECT_EQ(boundsOf(Table::FromGroupArrays({{"a"}, {"bb"}, {"cccc"}}, {1, 2, 4})), expected);
+}
+
 TEST_F(RandomSelectionTest, TableDrawsFollowTheBounds) {
     const auto skipping = WeightedRandom<std::string>({"a", "b", "c"}, {1, 0, 1});
     EXPECT_EQ(Tally([&] { return skipping.GetNew(); }).count("b"), 0u);
