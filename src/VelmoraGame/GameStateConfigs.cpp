@@ -34,11 +34,11 @@ VELMORA_TYPE(GameStateConfigs::UpgradesSetup) {
 }
 
 VELMORA_TYPE(VelmoraPersistenceOperationsRunner::References) {
-    type.Field("inventoryItemRefs", &VelmoraPersistenceOperationsRunner::References::inventoryItemRefs);
-    type.Field("teaItemRefs", &VelmoraPersistenceOperationsRunner::References::teaItemRefs);
-    type.Field("playerActionSetRefs", &VelmoraPersistenceOperationsRunner::References::playerActionSetRefs);
-    type.Field("currencies", &VelmoraPersistenceOperationsRunner::References::currencies);
+    type.Field("items", &VelmoraPersistenceOperationsRunner::References::items);
+    type.Field("actions", &VelmoraPersistenceOperationsRunner::References::actions);
+    type.Field("tea", &VelmoraPersistenceOperationsRunner::References::tea);
     type.Field("questAssets", &VelmoraPersistenceOperationsRunner::References::questAssets);
+    type.Field("currencies", &VelmoraPersistenceOperationsRunner::References::currencies);
 }
 
 VELMORA_TYPE(GameStateConfigs, Asset) {
@@ -50,7 +50,7 @@ VELMORA_TYPE(GameStateConfigs, Asset) {
     type.Field("tea", &GameStateConfigs::tea);
     type.Field("specials", &GameStateConfigs::specials);
     type.Field("mapProgress", &GameStateConfigs::mapProgress);
-    type.Field("arenaSetup", &GameStateConfigs::arenaSetup);
+    type.Field("arena", &GameStateConfigs::arena);
     type.Field("trinkets", &GameStateConfigs::trinkets);
     type.Field("upgrades", &GameStateConfigs::upgrades);
     type.Field("isRoguelikeVar", &GameStateConfigs::isRoguelikeVar);

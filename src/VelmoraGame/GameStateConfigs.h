@@ -59,7 +59,7 @@ public:
     std::vector<const Common::QuestAsset*> preStartedQuests;
     /// Triggered and completed at a story session's start once the ending was seen.
     std::vector<const Common::QuestAsset*> postGameCompletedQuests;
-    ArenaProgress::Setup arenaSetup;
+    ArenaProgress::Setup arena;
     /// Switched on when a session is built on the easy difficulty.
     std::vector<EffectAsset*> easyModeEffects;
 };

@@ -30,7 +30,7 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
     if (config->isRoguelikeVar)
         config->isRoguelikeVar->ForceValueTo(isRoguelike);
     questRunner_ = std::make_unique<Common::QuestRunner>();
-    arenaProgress_ = std::make_unique<ArenaProgress>(config->arenaSetup);
+    arenaProgress_ = std::make_unique<ArenaProgress>(config->arena);
     inventory_ = std::make_unique<Common::InventorySet>(config->inventory);
     effectRunner_ = std::make_unique<EffectRunner>();
     teaWardrobe_ =

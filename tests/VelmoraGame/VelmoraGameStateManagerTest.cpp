@@ -5,11 +5,13 @@
 #include "Common/Session/SessionManager.h"
 #include "Common/StatVariables/StatsHolder.h"
 #include "VelmoraGame/Combat/Health.h"
+#include "VelmoraGame/EnemyLogic/Projectiles/ProjectileIndicator.h"
 #include "VelmoraGame/Options/OptionsManager.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"
+#include "VelmoraGame/VelmoraGlobalFxRefs.h"
 #include "VelmoraGame/VelmoraGlobalGameParameters.h"
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 #include "VelmoraGame/VelmoraUtils.h"
@@ -106,6 +108,17 @@ TEST_F(VelmoraGameStateManagerTest, GlobalVariablesAreFoundByIdAndKind) {
     EXPECT_EQ(vars->GetVar<Common::BoolVariable>(VelmoraGlobalVarRefs::DebugEnabled).Id(), "debug-enabled");
     EXPECT_THROW(vars->GetVar<Common::FlagVariable>("no-such-variable"), MissingKeyError);
     EXPECT_THROW(vars->GetVar<Common::BoolVariable>(VelmoraGlobalVarRefs::SaveInProgress), InvalidCastError);
+}
+
+TEST_F(VelmoraGameStateManagerTest, EffectTemplatesAreFoundById) {
+    const Ref<VelmoraGlobalFxRefs> effects = VelmoraGlobalFxRefs::Instance();
+    SceneObject* indicator = effects->GetTemplate(std::string(VelmoraGlobalFxRefs::ProjectileIndicatorId));
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(effects->GetTemplate<ProjectileIndicator>(std::string(VelmoraGlobalFxRefs::ProjectileIndicatorId)),
+              indicator->GetComponent<ProjectileIndicator>().Get());
+    EXPECT_NE(effects->GetTemplate<ProjectileIndicator>(std::string(VelmoraGlobalFxRefs::ProjectileIndicatorId)),
+              nullptr);
+    EXPECT_THROW(effects->GetTemplate("no-such-effect"), MissingKeyError);
 }
 
 TEST_F(VelmoraGameStateManagerTest, GlobalParametersStartFromTheirBaseValues) {

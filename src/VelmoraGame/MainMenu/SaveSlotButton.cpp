@@ -9,7 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputAction.h"
-#include "Engine/Localization/Format.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Graphic.h"
@@ -25,9 +25,10 @@ namespace {
 constexpr std::string_view SceneFileExtension = ".json";
 constexpr std::int32_t NoRunWon = -2;
 
+/// The entry filled with its two arguments: the table formats it, so the arguments go with the lookup.
 std::string Formatted(const Common::LocalizedString& text, std::int32_t first, std::int32_t second) {
     const std::array<FormatArgument, 2> arguments{first, second};
-    return FormatString(text.GetLocalizedString(), arguments);
+    return Localization::Get(text.table, text.key, arguments);
 }
 } // namespace
 
@@ -55,7 +56,8 @@ SaveSlotButtonSceneDatabase::GetSceneData(const std::string& sceneName) const {
 void RoguelikeSaveSlotProgressDisplay::Refresh(const VelmoraSaveSlotInfo& info) {
     const std::int32_t reached = info.roguelikeData.maxDefeatedChallenge;
     const bool won = reached > NoRunWon;
-    GetObject().SetActive(won);
+    // One slot template serves both modes, and a story record's challenge field holds 0, not "no run won".
+    GetObject().SetActive(won && info.gameMode == VelmoraGameMode::Roguelike);
     if (textRegular)
         textRegular->SetText(Formatted(textRegularRun, won ? 1 : 0, 1));
     if (textChallenge)

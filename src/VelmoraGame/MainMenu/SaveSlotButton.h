@@ -55,7 +55,7 @@ private:
     std::unordered_map<std::string, std::size_t> sceneDataDict_;
 };
 
-/// The challenge progress of a roguelike slot: shown once a run was won.
+/// The challenge progress of a roguelike slot: shown once a run was won, never for a story slot.
 class RoguelikeSaveSlotProgressDisplay : public MonoBehaviour {
 public:
     std::int32_t challengeMax = 6;

@@ -110,14 +110,13 @@ void VelmoraPersistenceOperationsRunner::ReadBlocks() {
     Common::DialogueManager::Instance()->LoadSaveData(persistence->ReadSaveData<Common::DialogueSaveData>());
     Common::BlackboardManager::Instance()->LoadSaveData(
         persistence->ReadSaveData<Common::BlackboardManager::SaveData>());
-    const Common::InventoryItemRefs& items = Table(refs_.inventoryItemRefs, "inventoryItemRefs");
+    const Common::InventoryItemRefs& items = Table(refs_.items, "items");
     gameState->Inventories().LoadSaveData(persistence->ReadSaveData<Common::InventorySet::SaveData>(), items);
     gameState->Economy().LoadSaveData(persistence->ReadSaveData<VelmoraEconomy::SaveData>(),
                                       Table(refs_.currencies, "currencies"));
     gameState->Upgrades().LoadSaveData(persistence->ReadSaveData<PlayerUpgrades::SaveData>(),
-                                       Table(refs_.playerActionSetRefs, "playerActionSetRefs"));
-    gameState->Teas().LoadSaveData(persistence->ReadSaveData<TeaWardrobe::SaveData>(),
-                                   Table(refs_.teaItemRefs, "teaItemRefs"));
+                                       Table(refs_.actions, "actions"));
+    gameState->Teas().LoadSaveData(persistence->ReadSaveData<TeaWardrobe::SaveData>(), Table(refs_.tea, "tea"));
     gameState->Specials().LoadSaveData(persistence->ReadSaveData<SpecialsWardrobe::SaveData>(), items);
     gameState->Trinkets().LoadSaveData(persistence->ReadSaveData<TrinketWardrobe::SaveData>(), items);
     gameState->Quests().LoadSaveData(persistence->ReadSaveData<Common::QuestRunner::SaveData>(),

@@ -36,11 +36,11 @@ class VelmoraPersistenceOperationsRunner {
 public:
     /// The id tables that turn saved ids back into assets.
     struct References {
-        const Common::InventoryItemRefs* inventoryItemRefs = nullptr;
-        const TeaItemRefs* teaItemRefs = nullptr;
-        const PlayerActionSetRefs* playerActionSetRefs = nullptr;
-        const Common::CurrencyRefs* currencies = nullptr;
+        const Common::InventoryItemRefs* items = nullptr;
+        const PlayerActionSetRefs* actions = nullptr;
+        const TeaItemRefs* tea = nullptr;
         const Common::QuestAssetRefs* questAssets = nullptr;
+        const Common::CurrencyRefs* currencies = nullptr;
     };
 
     explicit VelmoraPersistenceOperationsRunner(References refs) : refs_(refs) {}

@@ -2,6 +2,7 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Session/SessionManager.h"
+#include "Engine/Text/Text.h"
 #include "Engine/UI/Selectable.h"
 #include "VelmoraGame/MainMenu/GameModeSelectPopup.h"
 #include "VelmoraGame/MainMenu/GameStarterTrigger.h"
@@ -225,6 +226,49 @@ TEST_F(SaveSlotGeneratorTest, DeletingTheSelectedSlotEmptiesItAndLowersThePrompt
     EXPECT_FALSE(slot->RegularInfo->IsActive());
     EXPECT_TRUE(slot->EmptySlotInfo->IsActive());
     EXPECT_EQ(persistence->ActiveModeSlotInfos().size(), 1u);
+}
+
+TEST_F(SaveSlotGeneratorTest, ARoguelikeSlotShowsItsWonRunAndTrialsOnceARunWasWon) {
+    const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+    persistence->SetGameMode(VelmoraGameMode::Roguelike);
+    const struct {
+        std::int32_t maxDefeatedChallenge;
+        bool shown;
+        std::string runs;
+        std::string trials;
+    } cases[] = {
+        {-2, false, "Won 0/1", "Trials -1/6"},
+        {-1, true, "Won 1/1", "Trials 0/6"},
+        {5, true, "Won 1/1", "Trials 6/6"},
+    };
+    persistence->FixSlotArraySize(VelmoraGameMode::Roguelike, static_cast<std::int32_t>(std::size(cases)));
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(std::size(cases)); ++index) {
+        VelmoraSaveSlotInfo info = VelmoraSaveSlotInfo::Empty(index, VelmoraGameMode::Roguelike);
+        info.hasSave = true;
+        info.currentScene = "roguelike-hub";
+        info.roguelikeData.maxDefeatedChallenge = cases[index].maxDefeatedChallenge;
+        persistence->WriteSaveSlotInfo(info, index);
+    }
+
+    const Ref<SceneObject> list = Spawn(SlotList);
+    Step();
+    for (const Ref<SaveSlotButton>& slot : list->GetComponentsInChildren<SaveSlotButton>()) {
+        const auto& expected = cases[slot->slotIndex];
+        const Ref<RoguelikeSaveSlotProgressDisplay> progress = slot->roguelikeProgressDisplay;
+        ASSERT_TRUE(progress);
+        EXPECT_EQ(progress->GetObject().IsActive(), expected.shown) << slot->slotIndex;
+        EXPECT_EQ(progress->textRegular->GetText(), expected.runs) << slot->slotIndex;
+        EXPECT_EQ(progress->textChallenge->GetText(), expected.trials) << slot->slotIndex;
+    }
+
+    // The same template lists story slots, whose challenge field reads 0.
+    persistence->SetGameMode(VelmoraGameMode::Regular);
+    Store(*persistence, {Saved(0, 1)});
+    const Ref<SceneObject> stories = Spawn(SlotList);
+    Step();
+    const Ref<SaveSlotButton> story = stories->GetComponentInChildren<SaveSlotButton>();
+    ASSERT_TRUE(story);
+    EXPECT_FALSE(story->roguelikeProgressDisplay->GetObject().IsActive());
 }
 
 TEST_F(SaveSlotButtonSceneDatabaseTest, ScenesAreFoundByTheirTrimmedNameOrFallBackToTheDefault) {

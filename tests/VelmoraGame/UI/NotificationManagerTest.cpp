@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Common/Dialogue/SimpleTextBox.h"
 #include "Common/TimeManipulation/TimeManipulationController.h"
 #include "Common/UI/UIFollowers.h"
 #include "Engine/Input/Input.h"
@@ -82,15 +83,21 @@ TEST_F(NotificationManagerTest, ASceneChangeDropsWhatIsWaitingWithItsCallbacks) 
     EXPECT_EQ(called, 0);
 }
 
-TEST_F(NotificationManagerTest, AFloatingTextFollowsItsTargetAndCallsBackWhenItsTimeIsUp) {
+TEST_F(NotificationManagerTest, AFloatingTextFollowsItsTargetAndCallsBackOnceItHasHiddenItself) {
     const Ref<SceneObject> chest = Spawn(R"({"name": "Chest", "position": [3, 2]})");
     bool done = false;
     NotificationManager::Instance()->AddFloatingText("+1", chest, {owner, [&] { done = true; }});
-    EXPECT_EQ(Scenes::FindFirst<Common::UIFollowObject>()->target, chest);
-    Advance(1.9);
+    const Ref<Common::SimpleTextBox> bubble = Scenes::FindFirst<Common::SimpleTextBox>();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->Follow()->target, chest);
+    EXPECT_EQ(bubble->textMesh->GetText(), "+1") << "shown whole at once";
+    // Its two seconds, then the bubble's scale-out of 0.2 s.
+    Advance(2.1);
     EXPECT_FALSE(done);
+    EXPECT_TRUE(bubble);
     Advance(0.2);
     EXPECT_TRUE(done);
+    EXPECT_FALSE(bubble);
 }
 
 } // namespace Velmora

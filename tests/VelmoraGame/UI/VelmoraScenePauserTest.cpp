@@ -119,6 +119,19 @@ TEST_F(VelmoraScenePauserTest, ADestroyedPauserGivesBackItsRequestAndClosesItsPo
     }
 }
 
+TEST_F(VelmoraScenePauserTest, TheOneButtonPauserTogglesThePauseMenu) {
+    LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
+        {"name": "Pauser", "components": {"ScenePauser": {"pauseAction": "input/VelmoraInput#System/Pause"}}}])");
+    Content::Load<InputActionAsset>("input/VelmoraInput")->GetMap("System").Enable();
+    Advance(Common::ScenePauser::safetyDelay);
+    Press("escape");
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(Scenes::FindFirst<PausePopup>());
+    Press("escape");
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(Scenes::FindFirst<PausePopup>());
+}
+
 TEST_F(VelmoraScenePauserTest, APopupThatCannotBeMadeLeavesNoPauseBehind) {
     LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}}])");
     const Ref<ProbeUnmadePauser> pauser = Spawn<ProbeUnmadePauser>(R"({"name": "Pauser", "components": {

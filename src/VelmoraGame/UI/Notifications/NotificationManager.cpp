@@ -1,5 +1,6 @@
 #include "VelmoraGame/UI/Notifications/NotificationManager.h"
 
+#include "Common/Dialogue/SimpleTextBox.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/InventoryItemBase.h"
 #include "Common/Localization/LocalizedString.h"
@@ -7,14 +8,12 @@
 #include "Common/TimeManipulation/TimeManipulationController.h"
 #include "Common/UI/CanvasIds.h"
 #include "Common/UI/GlobalCanvasManager.h"
-#include "Common/UI/UIFollowers.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Text/Typewriter.h"
 #include "Engine/UI/Canvas.h"
-#include "RilletTools/Common/Wait.h"
 #include "VelmoraGame/PlayerItems/ItemPickupDisplay.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -122,18 +121,11 @@ void NotificationManager::OnDismissed() {
 }
 
 void NotificationManager::AddFloatingText(std::string text, Ref<SceneObject> target, Callback<> callback) {
-    const Ref<SceneObject> floating = Instantiate(config->floatingText, {.parent = canvas->GetObject()});
-    if (const Ref<Common::UIFollowObject> follower = floating->GetComponentInChildren<Common::UIFollowObject>())
-        follower->target = target;
-    if (const Ref<Typewriter> typewriter = floating->GetComponentInChildren<Typewriter>(Inactive::Include)) {
-        typewriter->ShowText(std::move(text));
-        typewriter->Skip();
-    }
-    RilletTools::Wait::ForSecondsThenDo(config->floatingTextDuration, {this, [floating, callback] {
-                                                                           if (floating)
-                                                                               floating->Destroy();
-                                                                           callback();
-                                                                       }});
+    const Ref<Common::SimpleTextBox> floating = Instantiate(config->floatingText, {.parent = canvas->GetObject()});
+    floating->SnapTo(std::move(target));
+    if (callback)
+        floating->onHideDialogueBox.Subscribe(this, [callback] { callback(); });
+    floating->ShowTextForTime(text, config->floatingTextDuration, true);
 }
 
 void NotificationBox::Awake() {

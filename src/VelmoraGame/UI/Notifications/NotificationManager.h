@@ -19,7 +19,8 @@ class TimeManipulationController;
 
 namespace Velmora::Common {
 class InventoryItemBase;
-}
+class SimpleTextBox;
+} // namespace Velmora::Common
 
 namespace Velmora::Game {
 
@@ -32,7 +33,7 @@ public:
     /// The box of a text notification.
     NotificationBox* popup = nullptr;
     /// A text that follows a target for a while.
-    SceneObject* floatingText = nullptr;
+    Common::SimpleTextBox* floatingText = nullptr;
     /// Time stands still while a text notification is up.
     bool freezeTime = false;
     float floatingTextDuration = 2.0f;
@@ -53,7 +54,7 @@ public:
     };
 
     void AddTextNotification(std::string text, Callback<> callback = {});
-    /// Shows `text` over `target` for the configured time, then calls back.
+    /// Shows `text` over `target` for the configured time; calls back once its bubble has hidden itself.
     void AddFloatingText(std::string text, Ref<SceneObject> target, Callback<> callback = {});
 
     /// Presents a collected item by its collect mode: the player's receive-item animation, the scene's pickup display,

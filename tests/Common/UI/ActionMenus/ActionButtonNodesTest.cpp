@@ -43,5 +43,20 @@ TEST_F(ActionButtonNodesTest, AMultiActionFiresItsChildrenInLinkOrderFromItsButt
     EXPECT_EQ(ProbeFiredNode::fired, (std::vector<std::string>{"first", "second"})) << "relinked last";
 }
 
+TEST_F(ActionButtonNodesTest, AGenericButtonItemRaisesItsWiredEventOnEachClick) {
+    auto* graph = AddAsset<ActionMenuContentGraph>("graphs/probe-generic", R"({
+        "type": "ActionMenuContentGraph",
+        "nodes": { "quit": { "type": "GenericActionNodeBase" } } })");
+    auto& node = static_cast<GenericActionNodeBase&>(*graph->FindNode("quit"));
+    EXPECT_EQ(node.id, "button") << "a missing id takes the default";
+    int fired = 0;
+    node.onFire.Subscribe(owner, [&fired] { ++fired; });
+    const Ref<Button> button = Make<Button>();
+    node.SetupElement(button);
+    button->onClick.Invoke();
+    button->onClick.Invoke();
+    EXPECT_EQ(fired, 2);
+}
+
 } // namespace
 } // namespace Velmora

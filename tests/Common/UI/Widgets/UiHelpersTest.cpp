@@ -5,6 +5,7 @@
 #include "Common/UI/Items/LocalizedDisplayableItem.h"
 #include "Common/UI/Widgets/UiHelpers.h"
 #include "Engine/Text/Text.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "VelmoraGame/UI/PageSplitText.h"
 
@@ -28,6 +29,32 @@ TEST_F(UiHelpersTest, ATextGrowsWithItsVariableFromTheFirstChangeOn) {
     text->GetObject().Destroy();
     Step();
     bump->SetValue(1);
+}
+
+TEST_F(UiHelpersTest, ALayoutRetriggerRebuildsNowAndOnAsManyLaterFramesAsItsRepeatsAbove1) {
+    const struct {
+        int repeats;
+        int laterFrames;
+    } cases[] = {{1, 0}, {0, 0}, {3, 3}};
+    for (const auto& each : cases) {
+        const Ref<RectTransform> row = Spawn<RectTransform>(fmt::format(
+            R"({{"name": "Row", "components": {{"RectTransform": {{}}, "LayoutRetrigger": {{"repeats": {}}}}}}})",
+            each.repeats));
+        Step();
+        // A width written past the setter marks nothing dirty: only a rebuild makes it the row's size.
+        const auto widen = [&row](float width) { row->sizeDelta.x = width; };
+        widen(10);
+        row->GetComponent<LayoutRetrigger>()->Fire();
+        EXPECT_EQ(row->Size().x, 10) << "repeats " << each.repeats << ": at once";
+        for (int frame = 1; frame <= 4; ++frame) {
+            widen(10.0f + static_cast<float>(frame));
+            Step();
+            const float expected = 10.0f + static_cast<float>(std::min(frame, each.laterFrames));
+            EXPECT_EQ(row->Size().x, expected) << "repeats " << each.repeats << ", frame " << frame;
+        }
+        row->GetObject().Destroy();
+        Step();
+    }
 }
 
 /// An item whose "content" data is whatever the test gives.
