@@ -108,6 +108,12 @@ RECIPES = {
     "footstep-bridge": lambda: mix(noise(0.05, 0.2, seed=13, smooth=0.4), tone(95, 0.09, triangle, 0.35)),
     "footstep-water": lambda: noise(0.14, 0.25, seed=5, smooth=0.85, release=0.1),
     "dash": lambda: noise(0.22, 0.35, seed=6, smooth=0.8, attack=0.05, release=0.15),
+    # A held strike gathering: a low hum that swells and rises for the second a charge takes (so a quick strike
+    # barely sounds it), and a bright ring that loops over it once full.
+    "charge-hum": lambda: mix(tone(110, 1.0, triangle, 0.18, slide=60, attack=0.6, release=0.02),
+                              tone(165, 1.0, lambda p: square(p, 0.2), 0.05, slide=90, attack=0.6, release=0.02)),
+    "charge-full": lambda: mix(tone(880, 1.0, triangle, 0.12, attack=0.002, release=0.002),
+                               tone(1320, 1.0, triangle, 0.06, attack=0.002, release=0.002)),
     "attack-swing": lambda: noise(0.12, 0.3, seed=7, smooth=0.5, attack=0.02, release=0.08),
     "hit": lambda: mix(noise(0.1, 0.4, seed=8, smooth=0.3), tone(120, 0.1, square, 0.25, slide=-600)),
     "counter": lambda: mix(tone(1320, 0.25, triangle, 0.35), tone(1980, 0.25, triangle, 0.2)),

@@ -59,8 +59,8 @@ TEST_F(IngameSceneTest, ADeathShownFadesOutAndRespawnsUnlessTurnedOffOrOverridde
         if (const Ref<SceneObject> retry = Scenes::Find("Retry"))
             retry->GetComponent<RilletTools::GenericMonoTrigger>()->OnTriggeredEvent.Subscribe(owner,
                                                                                                [&] { ++overrides; });
-        Controller().Die();
-        Controller().OnDeathShown();
+        Controller().FireDeathEvent();
+        Controller().FireDeathAnimationOverEvent();
         EXPECT_EQ(defeated, 1);
         EXPECT_EQ(FadeOutOverlay::Instance()->IsInTransition(), c.road != Road::Nothing) << c.rootFields;
         Advance(1.0);

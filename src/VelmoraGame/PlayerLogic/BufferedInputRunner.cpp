@@ -131,10 +131,7 @@ void BufferedInputRunner::TrySendInput() {
         if (consumedAny_)
             return;
     }
-    std::vector<InputCommand> holds;
-    for (const auto& [command, input] : holdCommands_)
-        holds.push_back(command);
-    for (const InputCommand command : holds) {
+    for (const InputCommand command : HeldCommands()) {
         const auto held = holdCommands_.find(command);
         if (held == holdCommands_.end())
             continue;

@@ -36,7 +36,6 @@ public:
     bool HasPauseTime() const;
 
     const std::list<ComboInput>& Buffer() const { return inputBuffer_; }
-    const std::map<InputCommand, ComboInput>& Holds() const { return holdCommands_; }
 
     void OnInputPerform(InputCommand command);
     void OnInputCancel(InputCommand command);

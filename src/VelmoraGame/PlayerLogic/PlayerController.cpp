@@ -1,9 +1,5 @@
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
 
-#include "VelmoraGame/Combat/Health.h"
-#include "VelmoraGame/Combat/Stamina.h"
-#include "VelmoraGame/VelmoraBlackboardIds.h"
-
 #include "Common/Blackboards/BlackboardManager.h"
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Dialogue/DialogueCharacter.h"
@@ -83,9 +79,13 @@ void PlayerController::Init() {
     timeController_ = Common::TimeManipulationController::Instance();
     actionsPort_ = std::make_unique<PlayerActionsPort>(*this);
     RebuildActionsController();
+    InitializeStats();
+    SetupStatus(TakeCarriedStatus());
+}
+
+void PlayerController::InitializeStats() {
     statsRefresher_ = std::make_unique<PlayerStatsRefresher>(*this);
     statsRefresher_->Init();
-    SetupStatus(TakeCarriedStatus());
 }
 
 std::shared_ptr<PlayerStatus> PlayerController::TakeCarriedStatus() {
@@ -154,6 +154,8 @@ void PlayerController::Cleanup() {
         dialogue->ChatStarted.UnsubscribeAll(&player_);
         dialogue->ChatFinished.UnsubscribeAll(&player_);
     }
+    if (Common::MonoSceneManager::HasInstance())
+        Common::MonoSceneManager::Instance()->WillExitSceneByPortal.UnsubscribeAll(&player_);
     if (overridePreset_ && overridePreset_->flag && overridePreset_->flag->scope != Common::BlackboardScope::Scene)
         overridePreset_->flag->Lower();
     if (statsRefresher_)

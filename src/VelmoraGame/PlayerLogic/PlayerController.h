@@ -170,13 +170,12 @@ public:
     void OnChatStarted();
     void OnChatFinished();
     std::shared_ptr<PlayerStatus> GenerateStatus() const;
-    /// Reports the player's death: Died now; DeathShown once the death has been shown.
-    void Die() { FireDeathEvent(); }
-    void OnDeathShown() { FireDeathAnimationOverEvent(); }
 
 private:
     /// The status a portal left for this scene, which no later player will find.
     static std::shared_ptr<PlayerStatus> TakeCarriedStatus();
+    /// Creates the player's stats and fills health and energy to their maxima.
+    void InitializeStats();
     void SetupStatus(const std::shared_ptr<PlayerStatus>& status);
     void OnDeadByHealth();
     /// Non-lethal damage fills the energy meter a little.

@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Input/InputTest.h"
 #include "Engine/Rendering/ParticleSystem.h"
@@ -189,6 +190,46 @@ TEST_F(InputBufferTest, ChargeEffectsMarkEveryFullChargeOfTheirCommandOnce) {
     }
     EXPECT_EQ(full, 2) << "not for another command; again for a second charge";
     EXPECT_FALSE(glow->charged->IsPlaying()) << "stopped with the charge";
+}
+
+TEST_F(InputBufferTest, TheChargeSoundPlaysWhileItsCommandChargesAndRisesOnceFull) {
+    const Ref<ChargeAttackRunner> charge = probe->GetComponent<ChargeAttackRunner>();
+    ChargeAttackRunner::Settings settings;
+    settings.commandPresets = {{InputCommand::Attack, nullptr, 0.25f}, {InputCommand::Item, nullptr, 0.25f}};
+    charge->Initialize(settings, runner.Get(), nullptr);
+    const Ref<ChargeSfx> hum = Spawn<ChargeSfx>(R"({"name": "Hum", "components": {
+        "ChargeSfx": {"type": "Attack", "soundEvent": ".:AudioEventEmitter"},
+        "AudioEventEmitter": {"event": "event:/Player/Charge", "parameters": [{"name": "Charged", "value": 0}]}}})",
+                                                probe->GetObject());
+    const AudioEventEmitter& emitter = *hum->soundEvent;
+    const auto charged = [&] {
+        float value = 0;
+        emitter.Instance().GetParameter("Charged", value);
+        return value;
+    };
+    Step();
+    Key("c", true);
+    Step(20);
+    EXPECT_FALSE(emitter.IsPlaying()) << "another command charges";
+    Key("c", false);
+    Step();
+
+    Key("z", true);
+    Step(2);
+    EXPECT_TRUE(emitter.IsPlaying());
+    EXPECT_EQ(charged(), 0);
+    Step(20);
+    EXPECT_EQ(charged(), 1) << "full";
+    Key("z", false);
+    Step();
+    EXPECT_FALSE(emitter.IsPlaying()) << "stopped by the release";
+
+    Key("z", true);
+    Step(2);
+    ASSERT_TRUE(emitter.IsPlaying());
+    charge->Reset();
+    EXPECT_FALSE(emitter.IsPlaying()) << "and by a reset";
+    Key("z", false);
 }
 
 } // namespace

@@ -84,6 +84,23 @@ TEST_F(CounterableHitboxTest, NothingHappensWhileTheOwnersAttacksAreDisabledOrTh
     EXPECT_EQ(PlayerHealth(), 5);
 }
 
+TEST_F(CounterableHitboxTest, ANewOwnerTakesTheCountersAndDisablesTheAttacksInPlaceOfTheOneFoundAtWake) {
+    const Ref<ProbeCounterable> other =
+        Spawn<ProbeCounterable>(R"({"name": "Other", "components": {"ProbeCounterable": {}}})");
+    blade->SetOwner(Ref<ICounterableUnit>(other.Get()));
+    player->counter = true;
+    Touch(blade);
+    EXPECT_EQ(other->countersTaken, 1);
+    EXPECT_EQ(unit->countersTaken, 0);
+    other->attacksDisabled = true;
+    Touch(tail);
+    EXPECT_EQ(unit->countersTaken, 1) << "the other volume keeps its own owner";
+    blade->SetEnabled(false);
+    blade->SetEnabled(true);
+    Touch(blade);
+    EXPECT_EQ(other->countersTaken, 1) << "the new owner's attacks are off";
+}
+
 TEST_F(CounterableHitboxTest, ACounterIsCriticalOnlyInTheWindowAndWhenThePlayerMayCriticalAndCompletesTheContext) {
     player->counter = true;
     Touch(blade);

@@ -1,5 +1,6 @@
 #include "ActionTestPlayer.h"
 
+#include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Core/Errors.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/ActionCosts/ActionCostNodes.h"
 
@@ -81,6 +82,18 @@ TEST_F(ActionConditionsTest, BlackboardChecksReadTheControllersBoard_NeverWritte
 
     actions.blackboard()["blocked"] = true;
     actions.blackboard()["hits"] = ActionHitList{Ref<Component>{}};
+    actions.OnInput(Press(InputCommand::Attack));
+    EXPECT_EQ(player.requests.size(), 1u);
+}
+
+TEST_F(ActionConditionsTest, ABlackboardConditionFollowsItsVariable) {
+    auto* gate = AddAsset<Common::FlagVariable>("test/gate", R"({"type": "FlagVariable", "_id": "test-gate"})");
+    auto& actions = Controller({&Graph("gated", Guarded(R"("gate")", R"(,
+        "gate": {"type": "BlackboardConditionNode", "condition": {"targetVariable": "test/gate",
+                 "check": {"type": "FlagVariable.Check", "IsUp": true}}})"))});
+    actions.OnInput(Press(InputCommand::Attack));
+    EXPECT_TRUE(player.requests.empty());
+    gate->Raise();
     actions.OnInput(Press(InputCommand::Attack));
     EXPECT_EQ(player.requests.size(), 1u);
 }

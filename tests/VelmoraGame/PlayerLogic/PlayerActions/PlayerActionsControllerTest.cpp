@@ -247,10 +247,15 @@ TEST_F(PlayerActionsControllerTest, TheCheckReportsOptionsThatCannotFireAndEmpty
 TEST_F(PlayerActionsControllerTest, AStateFilterAllowsAnActionOfAnyOfItsTypes) {
     auto& set = Graph("typed", R"(
         "root": {"type": "PlayerActionRootNode", "next": ["shot"]},
-        "shot": {"type": "SimplePlayerActionNode", "actionType": "KiAttack", "properties": ["special"], "result": "r"},
+        "shot": {"type": "SimplePlayerActionNode", "actionType": "KiAttack", "properties": ["picture", "special"],
+                 "result": "r"},
+        "picture": {"type": "ActionUIPropertyNode"},
         "special": {"type": "ActionTypePropertyNode", "actionType": "Special"},
         "r": {"type": "AttackResultNode"})");
     const auto& shot = *dynamic_cast<PlayerActionNodeBase*>(set.FindNode("shot"));
+    EXPECT_EQ(shot.GetProperty<ActionTypePropertyNode>(), set.FindNode("special"))
+        << "found past a property of another kind";
+    EXPECT_EQ(shot.GetProperty<ActionUIPropertyNode>(), set.FindNode("picture"));
     const ActionContext context;
     using Filter = std::optional<std::vector<ActionType>>;
     EXPECT_TRUE(IsActionAllowedBy(std::nullopt, shot, context));
