@@ -1,6 +1,10 @@
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/TimeManipulation/PauseController.h"
+#include "Common/UI/GenericConfirmationPopup.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Input/InputActionAsset.h"
 #include "Engine/Localization/LocalizedLabel.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/NodeGraphs/Content/QuestContentNodes.h"
@@ -10,6 +14,7 @@
 #include "VelmoraGame/UI/GenericInstructionPopup.h"
 #include "VelmoraGame/UI/InstructionPopup.h"
 #include "VelmoraGame/UI/VelmoraPauseFocusTargetProvider.h"
+#include "VelmoraGame/UI/VelmoraScenePauser.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora {
@@ -194,6 +199,40 @@ TEST_F(GameQuestBehavioursTest, ContentNodesAskTheSessionAboutQuestsAndItems) {
     EXPECT_FALSE(complete.GetValue());
     FinishCurrentStep(*quest);
     EXPECT_TRUE(complete.GetValue());
+}
+
+TEST_F(GameQuestBehavioursTest, APausePopupStepOpensThePauseMenuAtItsBeginOrItsEnd) {
+    Content::Load<InputActionAsset>("input/VelmoraInput")->GetMap("System").Enable();
+    LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
+        {"name": "Pauser", "components": {"VelmoraScenePauser": {
+            "mainPauseAction": "input/VelmoraInput#System/Pause",
+            "altPauseAction": "input/VelmoraInput#System/Open Loadout"}}}])");
+    Advance(VelmoraScenePauser::safetyDelay);
+    // The pause menu's map looks for this bare scene among the map's spots, and has none for it.
+    AllowError("spot test-");
+    AllowError("The key \"test-");
+    const auto paused = [] { return PauseController::Instance()->IsPaused() && Scenes::FindFirst<PausePopup>(); };
+    for (const char* mode : {"StepBegin", "StepComplete"}) {
+        SCOPED_TRACE(mode);
+        const QuestAsset* quest =
+            MakeQuest(fmt::format("pause-{}", mode),
+                      {{{{"p", fmt::format(R"({{"type": "OpenPausePopupBehaviour", "mode": "{}"}})", mode)}}}, {}});
+        Quests().OnQuestTriggered(*quest);
+        Step();
+        const bool atBegin = std::string_view(mode) == "StepBegin";
+        EXPECT_EQ(paused(), atBegin);
+        if (atBegin) {
+            Scenes::FindFirst<VelmoraScenePauser>()->UnpauseMain();
+            Step(2);
+            ASSERT_FALSE(paused());
+        }
+        FinishCurrentStep(*quest);
+        Step();
+        EXPECT_EQ(paused(), !atBegin);
+        if (!atBegin)
+            Scenes::FindFirst<VelmoraScenePauser>()->UnpauseMain();
+        Step(2);
+    }
 }
 
 TEST_F(GameQuestBehavioursTest, ThePauseMenuFocusGoesToTheButtonOfTheRunningTutorialStep) {

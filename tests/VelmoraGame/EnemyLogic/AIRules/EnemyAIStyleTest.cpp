@@ -1,9 +1,13 @@
 #include "VelmoraGame/EnemyLogic/AIRules/EnemyAIStyleSelector.h"
 
+#include "Common/Movement/Flocking/FlockingSeeker2D.h"
+#include "Common/Movement/Flocking/Markers/ArenaArea.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "VelmoraGame/Combat/CombatManager.h"
 #include "VelmoraGame/EnemyLogic/AIRules/EnemyAIContext.h"
 #include "VelmoraGame/EnemyLogic/AIRules/EnemyActionStyle.h"
 #include "VelmoraGame/EnemyLogic/AIRules/EnemyConditionNodes.h"
+#include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceAsset.h"
 #include "VelmoraGame/EnemyLogic/Stances/EnemyStanceInstance.h"
 #include "VelmoraGame/EnemyLogic/Support/EnemyFixture.h"
@@ -83,6 +87,39 @@ TEST_F(EnemyAIStyleTest, RankNodesReadTheFightAtEvaluation) {
     EXPECT_FLOAT_EQ(value("max"), 3);
     CombatManager::Instance()->RemoveFromCombat(enemy);
     EXPECT_FLOAT_EQ(value("max"), 0);
+}
+
+TEST_F(EnemyAIStyleTest, AreaChecksReadTheAreasTheSeekerStandsIn) {
+    Spawn(R"({"name": "Arena", "components": {"MovementArena": {}}, "children": [
+        {"name": "Desired", "position": [4, 0], "components": {"ArenaArea": {"type": "DesiredArea"},
+            "BoxCollider2D": {"size": [2, 2], "isTrigger": true}}},
+        {"name": "Avoid", "position": [10, 0], "components": {"ArenaArea": {"type": "AvoidArea"},
+            "BoxCollider2D": {"size": [2, 2], "isTrigger": true}}}]})");
+    const Ref<SceneObject> feet = Spawn(R"({"name": "Feet", "components": {"ArenaAreaChecker": {},
+        "CircleCollider2D": {"radius": 0.2, "isTrigger": true}}})",
+                                        enemy->GetObject());
+    Impl().Body().seeker->arenaAreaChecker = feet->GetComponent<Common::ArenaAreaChecker>();
+    auto* table = AddAsset<EnemyAIRuleset>("rules/areas", R"({"type": "EnemyAIRuleset", "nodes": {
+        "desired":   {"type": "AreaTagCheck", "check": "DesiredArea"},
+        "undesired": {"type": "AreaTagCheck", "check": "UndesiredArea"}}})");
+    const auto holds = [&](const char* node) {
+        table->SetContext(Impl().AIContext.get());
+        const bool value = dynamic_cast<Common::BooleanNode*>(table->FindNode(node))->GetValue();
+        table->SetContext(nullptr);
+        return value;
+    };
+    struct Case {
+        float x;
+        bool desired;
+        bool undesired;
+    };
+    for (const Case& c : {Case{4, true, false}, Case{10, false, true}, Case{7, false, false}}) {
+        enemy->GetObject().SetPosition(Vec2(c.x, 0));
+        Impl().Body().agent->Warp(Vec2(c.x, 0));
+        Step(2);
+        EXPECT_EQ(holds("desired"), c.desired) << c.x;
+        EXPECT_EQ(holds("undesired"), c.undesired) << c.x;
+    }
 }
 
 } // namespace
