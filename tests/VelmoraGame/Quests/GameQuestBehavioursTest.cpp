@@ -2,9 +2,7 @@
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/TimeManipulation/PauseController.h"
 #include "Common/UI/GenericConfirmationPopup.h"
-#include "Engine/Content/Content.h"
 #include "Engine/Core/Scenes.h"
-#include "Engine/Input/InputActionAsset.h"
 #include "Engine/Localization/LocalizedLabel.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/NodeGraphs/Content/QuestContentNodes.h"
@@ -13,6 +11,7 @@
 #include "VelmoraGame/Quests/QuestSessionFixture.h"
 #include "VelmoraGame/UI/GenericInstructionPopup.h"
 #include "VelmoraGame/UI/InstructionPopup.h"
+#include "VelmoraGame/UI/PauserScene.h"
 #include "VelmoraGame/UI/VelmoraPauseFocusTargetProvider.h"
 #include "VelmoraGame/UI/VelmoraScenePauser.h"
 #include "VelmoraGame/VelmoraUtils.h"
@@ -202,11 +201,7 @@ TEST_F(GameQuestBehavioursTest, ContentNodesAskTheSessionAboutQuestsAndItems) {
 }
 
 TEST_F(GameQuestBehavioursTest, APausePopupStepOpensThePauseMenuAtItsBeginOrItsEnd) {
-    Content::Load<InputActionAsset>("input/VelmoraInput")->GetMap("System").Enable();
-    LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
-        {"name": "Pauser", "components": {"VelmoraScenePauser": {
-            "mainPauseAction": "input/VelmoraInput#System/Pause",
-            "altPauseAction": "input/VelmoraInput#System/Open Loadout"}}}])");
+    LoadScene(PauserScene());
     Advance(VelmoraScenePauser::safetyDelay);
     // The pause menu's map looks for this bare scene among the map's spots, and has none for it.
     AllowError("spot test-");

@@ -1,5 +1,7 @@
 #include "VelmoraGame/EnemyLogic/AIRules/EnemyAIStyleSelector.h"
 
+#include "Common/AI/ActionQueues/ActionQueueActor.h"
+#include "Common/AI/ActionQueues/SetupGraph/ActionQueueSetup.h"
 #include "Common/Movement/Flocking/FlockingSeeker2D.h"
 #include "Common/Movement/Flocking/Markers/ArenaArea.h"
 #include "Engine/Navigation/NavMeshAgent.h"
@@ -41,6 +43,14 @@ protected:
                       fields + "}"));
         return *Impl().CurrentStance();
     }
+    /// The value of a condition node of a rules table, read for this enemy.
+    template <class Node>
+    auto Read(EnemyAIRuleset& table, const char* node) {
+        table.SetContext(Impl().AIContext.get());
+        const auto value = dynamic_cast<Node&>(*table.FindNode(node)).GetValue();
+        table.SetContext(nullptr);
+        return value;
+    }
     std::string Style(EnemyStanceInstance& stance) {
         const EnemyActionStyle* style = stance.StyleSelector().ActionStyle();
         return style ? style->Name() : "none";
@@ -75,18 +85,24 @@ TEST_F(EnemyAIStyleTest, RankNodesReadTheFightAtEvaluation) {
     auto* table = AddAsset<EnemyAIRuleset>("rules/ranks", R"({"type": "EnemyAIRuleset", "nodes": {
         "mine": {"type": "EnemyRankNode", "value": "MyRank"},
         "max":  {"type": "EnemyRankNode", "value": "MaxActiveRank"}}})");
-    const auto value = [&](const char* node) {
-        table->SetContext(Impl().AIContext.get());
-        const float read = dynamic_cast<Common::FloatNodeBase*>(table->FindNode(node))->GetValue();
-        table->SetContext(nullptr);
-        return read;
-    };
+    const auto value = [&](const char* node) { return Read<Common::FloatNodeBase>(*table, node); };
     EXPECT_FLOAT_EQ(value("mine"), 3);
     EXPECT_FLOAT_EQ(value("max"), 0);
     CombatManager::Instance()->AddToCombat(enemy);
     EXPECT_FLOAT_EQ(value("max"), 3);
     CombatManager::Instance()->RemoveFromCombat(enemy);
     EXPECT_FLOAT_EQ(value("max"), 0);
+}
+
+TEST_F(EnemyAIStyleTest, AQueueJudgesAnEnemyByItsAIContext) {
+    Enter(R"("priorityRank": 4)");
+    auto* setup = AddAsset<Common::ActionQueueSetup>("ai/ranked-queue", R"({"type": "ActionQueueSetup", "nodes": {
+        "setup": {"type": "ActionQueueSetupNode", "contextGetter": "enemy", "scoreFunction": "rank"},
+        "enemy": {"type": "EnemyContextGetter"},
+        "rank":  {"type": "EnemyRankNode", "value": "MyRank"}}})");
+    const std::shared_ptr<Object> context = setup->GetContextFor(*Impl().ActionQueueActor);
+    EXPECT_EQ(context, std::shared_ptr<Object>(Impl().AIContext));
+    EXPECT_FLOAT_EQ(setup->GetScore(context.get()), 4);
 }
 
 TEST_F(EnemyAIStyleTest, AreaChecksReadTheAreasTheSeekerStandsIn) {
@@ -102,12 +118,7 @@ TEST_F(EnemyAIStyleTest, AreaChecksReadTheAreasTheSeekerStandsIn) {
     auto* table = AddAsset<EnemyAIRuleset>("rules/areas", R"({"type": "EnemyAIRuleset", "nodes": {
         "desired":   {"type": "AreaTagCheck", "check": "DesiredArea"},
         "undesired": {"type": "AreaTagCheck", "check": "UndesiredArea"}}})");
-    const auto holds = [&](const char* node) {
-        table->SetContext(Impl().AIContext.get());
-        const bool value = dynamic_cast<Common::BooleanNode*>(table->FindNode(node))->GetValue();
-        table->SetContext(nullptr);
-        return value;
-    };
+    const auto holds = [&](const char* node) { return Read<Common::BooleanNode>(*table, node); };
     struct Case {
         float x;
         bool desired;
