@@ -61,7 +61,7 @@ void Inventory::Load(const SaveData& saveData, const InventoryItemRefs& allItems
     for (const auto& [id, count] : saveData.items) {
         const InventoryItemBase* item = allItems[id];
         if (loaded.Contains(item))
-            throw ArgumentError("The item \"{}\" is saved twice in the inventory \"{}\"", id, id_);
+            throw DuplicateKeyError("The item \"{}\" is saved twice in the inventory \"{}\"", id, id_);
         loaded[item] = count;
     }
     items_ = std::move(loaded);
@@ -73,7 +73,7 @@ void Inventory::Load(const SaveData& saveData, const InventoryItemRefs& allItems
 InventorySet::InventorySet(const Setup& setup) {
     for (const std::string& id : setup.inventoryIds) {
         if (inventoryTable_.Contains(id))
-            throw ArgumentError("The inventory \"{}\" is listed twice in the inventory setup", id);
+            throw DuplicateKeyError("The inventory \"{}\" is listed twice in the inventory setup", id);
         inventoryTable_[id] = std::make_unique<Inventory>(id);
     }
 }

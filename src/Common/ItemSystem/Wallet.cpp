@@ -29,7 +29,7 @@ void Wallet::ResetBalanceTo(int value) {
 WalletTable::WalletTable(const std::vector<const ShopCurrency*>& currencies) {
     for (const ShopCurrency* currency : currencies) {
         if (wallets_.Contains(currency))
-            throw ArgumentError("A currency is given twice to the wallet table");
+            throw DuplicateKeyError("A currency is given twice to the wallet table");
         wallets_[currency] = std::make_unique<Wallet>();
     }
 }

@@ -12,7 +12,7 @@ namespace {
 template <class Key, class Value>
 void AddUnique(OrderedMap<const Key*, Value*>& table, const Key* key, Value& value, std::string_view id) {
     if (table.Contains(key))
-        throw ArgumentError("The economy lists the asset of \"{}\" under two ids", id);
+        throw DuplicateKeyError("The economy lists the asset of \"{}\" under two ids", id);
     table[key] = &value;
 }
 

@@ -71,7 +71,7 @@ void SpecialsWardrobe::SelectPrevious() {
 void SpecialsWardrobe::SelectSpecial(const SpecialAttackItem& special) {
     const auto found = std::ranges::find(equipedSpecials_, &special);
     if (found == equipedSpecials_.end()) {
-        Log::Error("Special {} is not equipped. Ignoring selection request", special.Name());
+        Log::Error("Special {} is not equipped. Ignoring selection request", special.Asset::Name());
         return;
     }
     selectedIndex_ = static_cast<int>(found - equipedSpecials_.begin());

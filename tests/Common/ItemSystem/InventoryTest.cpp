@@ -90,7 +90,7 @@ TEST_F(InventoryTest, ASavedSetComesBackAndRefusesWhatItCannotPlace) {
 
     EXPECT_THROW(loaded.LoadSaveData({{{"idols", {}}}}, Refs()), MissingKeyError) << "an unknown inventory";
     EXPECT_THROW(loaded.LoadSaveData({{{"keys", {{{"lost-key", 1}}}}}}, Refs()), MissingKeyError) << "an unknown item";
-    EXPECT_THROW(loaded.LoadSaveData({{{"keys", {{{"inv-key", 1}, {"inv-key", 2}}}}}}, Refs()), ArgumentError)
+    EXPECT_THROW(loaded.LoadSaveData({{{"keys", {{{"inv-key", 1}, {"inv-key", 2}}}}}}, Refs()), DuplicateKeyError)
         << "an item saved twice";
     EXPECT_THROW(loaded.GetInventory("idols"), MissingKeyError);
 }
@@ -121,7 +121,7 @@ TEST_F(InventoryTest, AResetTellsEachItemItsCountAndSparesTheDefaultInventory) {
     EXPECT_EQ(Charm().cleaned, std::vector<int>{-3}) << "the count as it stands, negative or not";
     EXPECT_FALSE(keys.WasEverCollected(Charm()));
     EXPECT_EQ(set.GetInventory("").GetItemCount(Key()), 1);
-    EXPECT_THROW(InventorySet({.inventoryIds = {"keys", "keys"}}), ArgumentError) << "an id listed twice";
+    EXPECT_THROW(InventorySet({.inventoryIds = {"keys", "keys"}}), DuplicateKeyError) << "an id listed twice";
 }
 
 TEST_F(InventoryTest, AnItemThatAddsToItsOwnInventoryStillReportsItsOwnCount) {

@@ -71,7 +71,7 @@ TEST_F(WalletTest, TheTableHoldsOneWalletPerCurrencyAndResetsThemAll) {
     EXPECT_EQ(gained, 0) << "a reset is no gain";
     EXPECT_EQ(table.AllWallets().size(), 2u);
     EXPECT_THROW(table[shells], MissingKeyError);
-    EXPECT_THROW(WalletTable({&coins, &coins}), ArgumentError);
+    EXPECT_THROW(WalletTable({&coins, &coins}), DuplicateKeyError);
 }
 
 TEST_F(WalletTest, ABalanceLabelFollowsItsWalletUntilItGoes) {

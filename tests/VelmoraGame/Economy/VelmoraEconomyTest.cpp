@@ -122,7 +122,7 @@ TEST_F(VelmoraEconomyTest, UnknownIdsAndRepeatedAssetsAreRefused) {
     EXPECT_EQ(economy.SkillPointWallet().Balance(), 2) << "what came before the failure stays applied";
 
     EXPECT_THROW(VelmoraEconomy(Config(R"({"a": "eco-test/stall", "b": "eco-test/stall"})"), inventories),
-                 ArgumentError);
+                 DuplicateKeyError);
 }
 
 } // namespace

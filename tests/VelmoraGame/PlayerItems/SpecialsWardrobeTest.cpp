@@ -82,8 +82,11 @@ TEST_F(SpecialsWardrobeTest, ANewSessionsWardrobeDoesNotInheritTheLastSelection)
 TEST_F(SpecialsWardrobeTest, SelectingASpecialThatIsNotEquippedChangesNothing) {
     SpecialsWardrobe wardrobe = Wardrobe();
     wardrobe.EquipSpecial(dash);
-    ExpectError("Special Wave is not equipped. Ignoring selection request");
-    wardrobe.SelectSpecial(wave);
+    // The error names the asset, not the special's shown name.
+    const auto* gust =
+        AddAsset<SpecialAttackItem>("items/gust", R"({"type": "SpecialAttackItem", "displayName": "Gust"})");
+    ExpectError("Special gust is not equipped. Ignoring selection request");
+    wardrobe.SelectSpecial(*gust);
     EXPECT_EQ(wardrobe.SelectedSpecial(), &dash);
 }
 

@@ -1,5 +1,7 @@
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/TimeManipulation/PauseController.h"
+#include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Localization/LocalizedLabel.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
@@ -9,7 +11,9 @@
 #include "VelmoraGame/Quests/QuestSessionFixture.h"
 #include "VelmoraGame/UI/GenericInstructionPopup.h"
 #include "VelmoraGame/UI/InstructionPopup.h"
+#include "VelmoraGame/UI/PauserScene.h"
 #include "VelmoraGame/UI/VelmoraPauseFocusTargetProvider.h"
+#include "VelmoraGame/UI/VelmoraScenePauser.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora {
@@ -194,6 +198,36 @@ TEST_F(GameQuestBehavioursTest, ContentNodesAskTheSessionAboutQuestsAndItems) {
     EXPECT_FALSE(complete.GetValue());
     FinishCurrentStep(*quest);
     EXPECT_TRUE(complete.GetValue());
+}
+
+TEST_F(GameQuestBehavioursTest, APausePopupStepOpensThePauseMenuAtItsBeginOrItsEnd) {
+    LoadScene(PauserScene());
+    Advance(VelmoraScenePauser::safetyDelay);
+    // The pause menu's map looks for this bare scene among the map's spots, and has none for it.
+    AllowError("spot test-");
+    AllowError("The key \"test-");
+    const auto paused = [] { return PauseController::Instance()->IsPaused() && Scenes::FindFirst<PausePopup>(); };
+    for (const char* mode : {"StepBegin", "StepComplete"}) {
+        SCOPED_TRACE(mode);
+        const QuestAsset* quest =
+            MakeQuest(fmt::format("pause-{}", mode),
+                      {{{{"p", fmt::format(R"({{"type": "OpenPausePopupBehaviour", "mode": "{}"}})", mode)}}}, {}});
+        Quests().OnQuestTriggered(*quest);
+        Step();
+        const bool atBegin = std::string_view(mode) == "StepBegin";
+        EXPECT_EQ(paused(), atBegin);
+        if (atBegin) {
+            Scenes::FindFirst<VelmoraScenePauser>()->UnpauseMain();
+            Step(2);
+            ASSERT_FALSE(paused());
+        }
+        FinishCurrentStep(*quest);
+        Step();
+        EXPECT_EQ(paused(), !atBegin);
+        if (!atBegin)
+            Scenes::FindFirst<VelmoraScenePauser>()->UnpauseMain();
+        Step(2);
+    }
 }
 
 TEST_F(GameQuestBehavioursTest, ThePauseMenuFocusGoesToTheButtonOfTheRunningTutorialStep) {

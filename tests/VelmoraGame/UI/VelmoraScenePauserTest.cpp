@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputActionAsset.h"
+#include "VelmoraGame/UI/PauserScene.h"
 #include "VelmoraGame/UI/VelmoraScenePauser.h"
 
 namespace Velmora {
@@ -30,11 +31,7 @@ VELMORA_TYPE(ProbeUnmadePauser, Common::ScenePauserBase) {
 class VelmoraScenePauserTest : public GameTest {
 protected:
     Ref<VelmoraScenePauser> LoadWithPauser() {
-        Content::Load<InputActionAsset>("input/VelmoraInput")->GetMap("System").Enable();
-        LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
-            {"name": "Pauser", "components": {"VelmoraScenePauser": {
-                "mainPauseAction": "input/VelmoraInput#System/Pause",
-                "altPauseAction": "input/VelmoraInput#System/Open Loadout"}}}])");
+        LoadScene(PauserScene());
         Advance(VelmoraScenePauser::safetyDelay);
         return Scenes::FindFirst<VelmoraScenePauser>();
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "RilletTools/Common/Timer.h"
+#include "VelmoraGame/Combat/Hitboxes/CombatRoles.h"
 
 #include <memory>
 #include <optional>
@@ -75,8 +76,11 @@ public:
 
 protected:
     virtual bool Check(TTarget& target) = 0;
+    /// The component judged on a unit: by default the one on the unit's own object.
+    virtual Ref<TTarget> FindTarget(const ICountererUnit& unit) const { return unit.template Get<TTarget>(); }
 
 private:
+    Ref<ICountererUnit> unit_;
     Ref<TTarget> target_;
 };
 

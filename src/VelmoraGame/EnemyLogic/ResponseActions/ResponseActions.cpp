@@ -10,6 +10,7 @@
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/EnemyLogic/Stances/StanceNodes.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
 #include <cmath>
@@ -61,11 +62,12 @@ std::shared_ptr<Root> EnemyResponseOf::BuildAction() {
 
 template <class TTarget, class TNode>
 bool TargetedEnemyResponse<TTarget, TNode>::Check() {
-    const Ref<ICountererUnit>& target = this->User().Target();
-    if (!target)
+    const Ref<ICountererUnit>& unit = this->User().Target();
+    if (!unit)
         target_ = nullptr;
-    else if (!target_ || &target_->GetObject() != &target->Transform())
-        target_ = target->template Get<TTarget>();
+    else if (!target_ || unit_ != unit)
+        target_ = FindTarget(*unit);
+    unit_ = unit;
     return target_ && Check(*target_);
 }
 
@@ -75,6 +77,12 @@ bool AttackMissedResponseAction::Check(PlayerCharacter& player) {
 
 bool KnockbackResponseAction::Check(PlayerCharacter& player) {
     return Node().triggerOnShoveOnly ? player.IsShoved() : player.IsKnockedBack();
+}
+
+Ref<Stamina> NoStaminaResponseAction::FindTarget(const ICountererUnit& unit) const {
+    if (const auto* player = dynamic_cast<const PlayerCharacter*>(&unit); player && player->Body())
+        return player->Body()->stamina;
+    return unit.Get<Stamina>();
 }
 
 bool NoStaminaResponseAction::Check(Stamina& stamina) {

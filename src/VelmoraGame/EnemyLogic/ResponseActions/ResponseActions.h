@@ -44,6 +44,8 @@ public:
 
 protected:
     bool Check(Stamina& stamina) override;
+    /// The player's meters live on children of its object: its dash stamina is the one that empties.
+    Ref<Stamina> FindTarget(const ICountererUnit& unit) const override;
 };
 
 class RangeResponseAction : public EnemyResponseFor<RangeResponseNode> {

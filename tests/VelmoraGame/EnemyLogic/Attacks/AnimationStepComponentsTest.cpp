@@ -15,8 +15,9 @@ using AnimationStepComponentsTest = AttackStepTest;
 
 TEST_F(AnimationStepComponentsTest, AWaitingAnimationHoldsItsStepUntilTheClipEnds) {
     const float clip = Animations().GetDuration("lunge-windup");
-    auto animation = std::make_shared<AnimationStepComponent>(
-        AnimationStepComponent::Parameters{.startDelay = 0.2f, .waitForAnimation = true, .animation = "lunge-windup"});
+    auto animation = BuiltBy<AnimationStepComponent>(R"("type": "PlayAnimationComponentNode",
+        "parameters": {"startDelay": 0.2, "waitForAnimation": true, "animation": "lunge-windup"})");
+    ASSERT_TRUE(animation);
     Run({animation}, 0.1f);
     EXPECT_FLOAT_EQ(step->Duration(), clip + 0.2f);
     EXPECT_FALSE(animation->HasAnimationStarted());
@@ -64,7 +65,8 @@ TEST_F(AnimationStepComponentsTest, ASetupChangePlaysTheNewSetupsClipAndMayTimeT
 TEST_F(AnimationStepComponentsTest, TheAimLocksDirectionDistanceAndPositionOnItsFirstUpdate) {
     player->GetObject().SetPosition(Vec2(3, 4));
     Board().Set(AttackKeys::HasAimed, true);
-    auto aim = std::make_shared<AttackAimStepComponent>(0.0f, true);
+    auto aim = BuiltBy<AttackAimStepComponent>(R"("type": "AttackAimStepComponentNode", "aimTimeNormalized": 0)");
+    ASSERT_TRUE(aim);
     Run({aim});
     EXPECT_FALSE(Board().Get<bool>(AttackKeys::HasAimed));
     EXPECT_FALSE(aim->Fired());

@@ -115,16 +115,19 @@ TEST_F(AttackGraphTest, BehavioursLastFromTheActionsStartToItsEndAlsoWhenTheAtta
     const float armour = stats.GetStat("StaggerArmor").Value();
     auto root = Start(R"(
         "start":   {"type": "AttackAssetStartingNode", "first": ["slash"]},
-        "slash":   {"type": "ProbeAction", "seconds": -1, "behaviours": ["flag", "armour", "guard", "iron"]},
+        "slash":   {"type": "ProbeAction", "seconds": -1, "behaviours": ["flag", "armour", "guard", "iron", "heavy"]},
         "flag":    {"type": "BlackboardFlagSetterActionBehaviourNode", "flagId": "charging", "start": "None"},
         "armour":  {"type": "StaggerArmorBuffActionBehaviourNode", "buffOverride": 5},
         "guard":   {"type": "CounterProtectionActionBehaviour"},
-        "iron":    {"type": "InvulnerabilityBuffActionBehaviourNode"})");
+        "iron":    {"type": "InvulnerabilityBuffActionBehaviourNode"},
+        "heavy":   {"type": "StatModifierActionBehaviourNode", "statId": "StaggerArmor",
+                    "modifier": {"mode": "Multiply", "value": 3, "priority": 5}})");
     Board().Set("charging", true);
     EXPECT_TRUE(Board().Get<bool>("charging"));
     EXPECT_TRUE(Board().Get<bool>(AttackKeys::HasCounterProtection));
     EXPECT_TRUE(Impl().IsInvulnerable());
-    EXPECT_FLOAT_EQ(stats.GetStat("StaggerArmor").Value(), armour + 1);
+    // The buff's +1 comes first (priority 0), then the stat modifier node's x3.
+    EXPECT_FLOAT_EQ(stats.GetStat("StaggerArmor").Value(), (armour + 1) * 3);
     EXPECT_EQ(Action("slash").ActiveCount(), 1);
     root->Stop();
     EXPECT_FALSE(Board().Get<bool>("charging"));

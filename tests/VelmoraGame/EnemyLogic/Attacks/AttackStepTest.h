@@ -13,6 +13,8 @@
 #include "Support/GameTest.h"
 #include "VelmoraGame/EnemyLogic/Attacks/AttackBlackboardKeys.h"
 #include "VelmoraGame/EnemyLogic/Attacks/BTNodes/Hits/HitActionStepBTNode.h"
+#include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
+#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponentNodes/ActionStepComponentNodeBase.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/HitActionStepComponentBase.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
@@ -92,6 +94,15 @@ protected:
         root->Start();
         return step;
     }
+    /// The component that a component node, written as its fields, builds.
+    template <class T = HitActionStepComponentBase>
+    std::shared_ptr<T> BuiltBy(const std::string& nodeFields) {
+        const std::string path = fmt::format("test/component-node-{}", ++componentNodes_);
+        const auto* graph = AddAsset<EnemyAttackGraph>(
+            path, R"({"type": "EnemyAttackGraph", "nodes": {"component": {)" + nodeFields + "}}}");
+        const auto& node = dynamic_cast<const SingleStepComponentNode&>(*graph->FindNode("component"));
+        return std::dynamic_pointer_cast<T>(node.BuildComponent());
+    }
     bool Running() const { return step && step->IsRunning(); }
     /// Frames until the step ends, at most `limit`.
     int FramesUntilEnd(int limit = 600) {
@@ -109,6 +120,9 @@ protected:
     std::shared_ptr<HitActionStepBTNode> step;
     std::shared_ptr<Root> root;
     std::vector<bool> results;
+
+private:
+    int componentNodes_ = 0;
 };
 
 } // namespace Velmora::Game

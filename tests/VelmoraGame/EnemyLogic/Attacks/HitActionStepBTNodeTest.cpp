@@ -110,7 +110,10 @@ TEST_F(HitActionStepBTNodeTest, DurationIsTheLongestComponentBoundedByTheShortes
 
 TEST_F(HitActionStepBTNodeTest, StepWithoutComponentsEndsOnTheFirstUpdatePastItsMinimum) {
     Run({}, 0.5f);
-    const int frames = FramesUntilEnd();
+    EXPECT_FLOAT_EQ(step->MinDuration(), 0.5f);
+    Step(6);
+    EXPECT_NEAR(step->EstimatedRemainingTime(), 0.5f - 6 * FrameSeconds, 1e-4f);
+    const int frames = 6 + FramesUntilEnd();
     EXPECT_NEAR(frames, 0.5 / FrameSeconds, 1);
     EXPECT_EQ(results, std::vector<bool>{true});
 }

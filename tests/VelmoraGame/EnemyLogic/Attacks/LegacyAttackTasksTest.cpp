@@ -197,6 +197,20 @@ TEST_F(LegacyAttackTasksTest, AnAssetsHitPastesOntoANodeAndACombosStepsGoBreadth
     EXPECT_EQ(node.dashDistance, 5);
     EXPECT_TRUE(node.isHeavy) << "the node's own fields stay";
     EXPECT_EQ(Logged("Pasted!"), 1);
+
+    // The single-hit assets copy their one hit, named for the asset, in the same way.
+    AddAsset<BasicAttackAsset>("test/lunge", R"({"type": "BasicAttackAsset", "hit": {"dashSpeed": 7}})")
+        ->CopyToClipboard();
+    node.PasteFromClipboard();
+    EXPECT_EQ(node.Name(), "lunge");
+    EXPECT_EQ(node.dashSpeed, 7);
+    AddAsset<ShoveAttackAsset>("test/push", R"({"type": "ShoveAttackAsset", "hasFollowup": true,
+        "hit": {"prepTime": 0.6}})")
+        ->CopyToClipboard();
+    node.PasteFromClipboard();
+    EXPECT_EQ(node.Name(), "push");
+    EXPECT_FLOAT_EQ(node.prepTime, 0.6f);
+    EXPECT_EQ(Logged("Copied!"), 3);
 }
 
 TEST_F(LegacyAttackTasksTest, ABracedHitHoldsThePreparationForItsHitStopOnce) {

@@ -68,19 +68,20 @@ TEST_F(MovementStepComponentsTest, AnImmediateDashReAimsWhenItFiresLaterAndNotWh
 }
 
 TEST_F(MovementStepComponentsTest, DashByDistanceTakesTheFirstOptionBeyondTheTarget) {
-    std::vector<DashParametersComplete> options(3);
-    const std::vector<float> distances{2, 4};
     struct Case {
         float distance;
-        int option;
+        float optionDistance;
     };
-    for (const Case& c : {Case{1, 0}, Case{3, 1}, Case{4, 2}, Case{10, 2}}) {
+    // Each option is told apart by its own dash distance.
+    for (const Case& c : {Case{1, 0.5f}, Case{3, 1}, Case{4, 1.5f}, Case{10, 1.5f}}) {
         Aim({1, 0}, c.distance);
-        auto component = std::make_shared<ByDistanceDashStepComponent>(
-            DashDirectionMode::FromLockIn, 0.5f, 0.0f, false, distances,
-            std::vector<const DashParametersBase*>{&options[0], &options[1], &options[2]});
+        auto component = BuiltBy<ByDistanceDashStepComponent>(R"("type": "MultiCustomDashComponentNode",
+            "normalizedStart": 0.5, "directionMode": "FromLockIn", "distances": [2, 4],
+            "parameters": [{"distance": 0.5}, {"distance": 1}, {"distance": 1.5}])");
+        ASSERT_TRUE(component);
         Run({component});
-        EXPECT_EQ(&component->Parameters(), &options[static_cast<std::size_t>(c.option)]) << c.distance;
+        EXPECT_FLOAT_EQ(dynamic_cast<const DashParametersComplete&>(component->Parameters()).distance, c.optionDistance)
+            << c.distance;
         root->Stop();
     }
 }

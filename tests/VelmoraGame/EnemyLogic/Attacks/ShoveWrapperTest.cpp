@@ -1,5 +1,6 @@
 #include "Engine/BehaviourTrees/BehaviourTrees.h"
 #include "VelmoraGame/EnemyLogic/Attacks/AttackBlackboardKeys.h"
+#include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraphUtils.h"
 #include "VelmoraGame/EnemyLogic/EnemyCoreTest.h"
 #include "VelmoraGame/PlayerLogic/PlayerController.h"
@@ -50,6 +51,33 @@ TEST_F(ShoveWrapperTest, OnceTheSwingRunsTheAttackNoLongerTurnsIntoAShove) {
     ASSERT_TRUE(Impl().HasShoveCondition());
     Step(3);
     EXPECT_EQ(log, std::vector<std::string>{"regular"});
+}
+
+/// The same room, with an enemy kind whose shove is followed by the swordsman's short cut.
+class ShoveActionTest : public ShoveWrapperTest {
+protected:
+    void SetUp() override {
+        EnemyCoreTest::SetUp();
+        SpawnEnemy({.config = R"("shoveTriggerRange": 1.5, "shoveAttackGraph": "enemies/swordsman/attacks/shove")",
+                    .position = {1, 0}});
+    }
+};
+
+TEST_F(ShoveActionTest, AShoveActionPushesThePlayerThenRunsTheShoveAttacksHitAndEndsTheAction) {
+    auto* graph = AddAsset<EnemyAttackGraph>("attacks/push", R"({"type": "EnemyAttackGraph", "nodes": {
+        "start": {"type": "AttackAssetStartingNode", "first": ["push"]},
+        "push":  {"type": "ShoveActionNode"}}})");
+    const int& cuts = CountTrigger("slash-on");
+    root = graph->GenerateBehaviourTree(Impl());
+    root->Start();
+    Board().Set(AttackKeys::HasCounterProtection, true);
+    Step();
+    EXPECT_TRUE(player->IsShoved());
+    EXPECT_EQ(cuts, 1) << "the shove attack's cut follows the push";
+    EXPECT_TRUE(Board().Get<bool>(AttackKeys::HasCounterProtection)) << "the action has not finished yet";
+    Step(60);
+    EXPECT_FALSE(Board().Get<bool>(AttackKeys::HasCounterProtection)) << "the finish action ran after the cut";
+    EXPECT_TRUE(root->IsRunning());
 }
 
 TEST_F(ShoveWrapperTest, APlayerAlreadyShovableAtTheStartIsShovedAtOnce) {

@@ -161,9 +161,9 @@ TEST_F(TellStepComponentsTest, AVolumeUpdateChangesItsActionsCriticalFrameAndLoo
                       "children": [{"name": "Art", "components": {"SpriteRenderer": {}}}]}]})");
     Body().hitboxContainer = container;
     CounterableHitbox& slash = container->GetHitbox("slash");
-    UpdateHitboxStepComponent::Parameters parameters{
-        .hitboxId = "slash", .time = 0.5f, .isCritical = true, .hitboxActions = CounterableHitbox::Hit};
-    Run({std::make_shared<UpdateHitboxStepComponent>(parameters)}, 1);
+    Run({BuiltBy(R"("type": "UpdateHitbox",
+        "parameters": {"hitboxId": "slash", "time": 0.5, "isCritical": true, "hitboxActions": 1})")},
+        1);
     StepSeconds(0.4);
     EXPECT_EQ(slash.actions, CounterableHitbox::Both);
     StepSeconds(0.2);

@@ -23,7 +23,10 @@ constexpr const char* BallTemplate = R"({"name": "Ball", "components": {
     "EnemyChainBall": {"chain": ".", "spinner": ".", "cancelPullbackTime": 0.5, "impactTime": 0.25,
                        "impactPower": 2, "throwHeight": 1}},
     "children": [{"name": "Glow", "components": {"EnemyChainballVisualItem": {
-        "check": {"parameter": 2, "comparison": "Contains"}}}}]})";
+        "check": {"parameter": 2, "comparison": "Contains"}}}},
+        {"name": "Whirr", "components": {"ChainBallSpinTrigger": {
+            "trigger": [{"target": "Blur", "call": "SceneObject.SetActive", "with": true}]}},
+         "children": [{"name": "Blur", "active": false}]}]})";
 
 } // namespace
 
@@ -76,6 +79,7 @@ TEST_F(EnemyChainBallTest, ARegularThrowHopsToItsTargetAndRestsThere) {
     bool landed = false;
     ball->ThrowTo(Hand + Vec3(3, 0, 0), 10, {owner, [&] { landed = true; }});
     EXPECT_EQ(ball->GetDirectionTo(Vec3(-9, 9, 0)), Vec3(1, 0, 0)) << "a thrown ball points along its throw";
+    EXPECT_FALSE(ball->GetObject().Find("Whirr/Blur")->ActiveSelf()) << "only a spin raises the spin trigger";
 
     // The tweens start on the next step: the hop peaks half way, after 0.15 s, and lands after 0.3 s.
     Step(1 + 9);
@@ -103,6 +107,7 @@ TEST_F(EnemyChainBallTest, ASpinWidensToItsEllipseAroundTheHandAndAPullShrinksIt
     const Ref<EnemyChainBall> ball = Board().Get<Ref<EnemyChainBall>>(AttackKeys::BallInstance);
     ASSERT_TRUE(ball);
     EXPECT_EQ(ball->Mode(), EnemyChainBall::ThrowMode::Spin);
+    EXPECT_TRUE(ball->GetObject().Find("Whirr/Blur")->ActiveSelf()) << "the spin trigger answers the spin";
     const Spinner& spinner = *ball->spinner;
     StepSeconds(1);
     EXPECT_NEAR(spinner.radialT, 0.5f, 0.03f) << "linear curve";
@@ -270,9 +275,8 @@ TEST_F(EnemyChainBallTest, StepsTrackTheBallOnTheBlackboard) {
     FramesUntilEnd();
 
     // The dash covers its share of the way to the ball, and holds its step until it is over.
-    DashToBallStepComponent::Parameters dash{.dashTarget = 0.5f, .dashSpeed = 6};
     const float from = EnemyPosition().x;
-    Run({std::make_shared<DashToBallStepComponent>(dash)}, 0);
+    Run({BuiltBy(R"("type": "DashToBallComponentNode", "parameters": {"dashTarget": 0.5, "dashSpeed": 6})")}, 0);
     EXPECT_NEAR(step->Duration(), 0.5f * (3 - from) / 6, 1e-4f);
     EXPECT_LT(FramesUntilEnd(), 40);
     // The seeker lets the dash run to the end of its last frame.

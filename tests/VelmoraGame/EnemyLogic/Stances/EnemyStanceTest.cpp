@@ -187,7 +187,7 @@ TEST_F(EnemyStanceTest, AResponseWaitsForItsCooldownAndOptionallyForTheFirstAtta
     EXPECT_EQ(Responded(stance), "a");
 }
 
-TEST_F(EnemyStanceTest, TargetResponsesNeedATargetAndReadTheMeterOnItsOwnObject) {
+TEST_F(EnemyStanceTest, TargetResponsesNeedATargetAndReadThePlayersDashStamina) {
     EnemyStanceInstance& stance = Enter(R"("nodes": {
         "stance": {"type": "EnemyStanceNode", "responses": ["knocked", "tired", "shove"]},
         "knocked": {"type": "KnockbackResponseNode", "position": [0, 1], "attack": "attacks/a"},
@@ -197,10 +197,12 @@ TEST_F(EnemyStanceTest, TargetResponsesNeedATargetAndReadTheMeterOnItsOwnObject)
     const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
     Impl().SetTarget(Ref<ICountererUnit>(player.Get()));
     EXPECT_EQ(Responded(stance), "none") << "a fresh player far from the shove area";
-    // The meter read is the one on the target's own object; the player template keeps its meters on children.
-    EXPECT_FALSE(Impl().Target()->Get<Stamina>());
-    const Ref<Stamina> stamina = player->GetObject().AddComponent<Stamina>();
-    EXPECT_EQ(Responded(stance), "none") << "a meter that is not empty";
+    // The player template keeps its meters on children; the dash stamina is the one judged, not the energy.
+    ASSERT_FALSE(Impl().Target()->Get<Stamina>());
+    const Ref<Stamina> stamina = player->Body()->stamina;
+    ASSERT_TRUE(stamina);
+    player->Body()->energy->Stun();
+    EXPECT_EQ(Responded(stance), "none") << "a dash meter that is not empty";
     stamina->Stun();
     EXPECT_EQ(Responded(stance), "b");
 }

@@ -37,7 +37,7 @@ void FirePrepEffectsStepComponent::OnFired() {
     if (parameters_.cancelIfHit && Board().Get<bool>(AttackKeys::AttackHasHit))
         return;
     Body().callbacks.attackPreparation.Invoke();
-    float prepTime = parameters_.normalizedDuration * Step().Duration() + parameters_.extraFixedDuration;
+    float prepTime = DurationMultiplier() * Step().Duration() + parameters_.extraFixedDuration;
     if (!parameters_.allowOverflow)
         prepTime = std::clamp(prepTime, 0.0f, std::max(0.0f, Step().Duration() - FireTimeAbsolute()));
     totalDuration_ = prepTime;
