@@ -1,6 +1,7 @@
 #include "RoguelikeSessionTest.h"
 
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Text/Text.h"
@@ -8,6 +9,7 @@
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/Roguelike/RoguelikeHub.h"
 #include "VelmoraGame/Roguelike/RoguelikeResultPopup.h"
+#include "VelmoraGame/Roguelike/RoguelikeTriggers.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora::Game {
@@ -92,6 +94,40 @@ TEST_F(RoguelikeRunnerTest, TheSaveKeepsTheTiersAndTheLastResultForTheHub) {
     EXPECT_EQ(loaded.LastResult(), (RoguelikeResult{true, -1, 2, false}));
     loaded.OnResultShownInHub();
     EXPECT_FALSE(loaded.LastResult());
+}
+
+TEST_F(RoguelikeRunnerTest, GivingUpFromAMenuAsksThenWipesTheRunAndGoesToTheHub) {
+    const KeyItem& key = *Content::Load<KeyItem>("items/keys/jade-key");
+    for (const bool yes : {false, true}) {
+        VelmoraUtils::Pickup(key, 1);
+        runner.PrepareRun();
+        runner.ProgressionStatus().MoveStateToNextRoom();
+        // Sitting in a menu, the trigger goes with it when it closes the menu, before the screen is black.
+        const Ref<RoguelikeRetryTrigger> giveUp = Spawn<RoguelikeRetryTrigger>(R"({"name": "Menu",
+            "components": {"Popup": {}}, "children": [{"name": "Give Up", "components": {"RoguelikeRetryTrigger": {
+            "message": {"title": {"key": "rogue_tutorial_go_title"}, "content": {"key": "rogue_tutorial_go_text"}}}}}]})");
+        const Ref<Common::Popup> menu = giveUp->GetComponentInParent<Common::Popup>();
+        giveUp->Fire();
+        Step();
+        const Ref<Common::GenericConfirmationPopup> question =
+            Scenes::FindFirst<Common::GenericConfirmationPopup>(Inactive::Include);
+        ASSERT_TRUE(question);
+        if (yes)
+            question->Confirm();
+        else
+            question->Cancel();
+        Advance(3);
+        EXPECT_EQ(bool(menu), !yes) << "only a yes closes the menu around the trigger";
+        EXPECT_EQ(VelmoraUtils::GetCount(key) > 0, !yes);
+        EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), yes ? -1 : 0);
+        if (yes) {
+            EXPECT_EQ(Scenes::CurrentName(), "roguelike-hub");
+        } else {
+            question->GetObject().Destroy();
+            menu->GetObject().Destroy();
+            Step();
+        }
+    }
 }
 
 TEST_F(RoguelikeRunnerTest, AShownLayerIsOpaqueEvenAfterAFadedHide) {
