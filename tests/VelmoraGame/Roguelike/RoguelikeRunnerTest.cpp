@@ -1,8 +1,10 @@
 #include "RoguelikeSessionTest.h"
 
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/TimeManipulation/PauseController.h"
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Content/Content.h"
+#include "Engine/Input/InputAction.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Text/Text.h"
 #include "VelmoraGame/Effects/EffectRunner.h"
@@ -94,6 +96,52 @@ TEST_F(RoguelikeRunnerTest, TheSaveKeepsTheTiersAndTheLastResultForTheHub) {
     EXPECT_EQ(loaded.LastResult(), (RoguelikeResult{true, -1, 2, false}));
     loaded.OnResultShownInHub();
     EXPECT_FALSE(loaded.LastResult());
+}
+
+TEST_F(RoguelikeRunnerTest, AQuickRestartAfterADefeatStartsANewRunAtTheSameTierWithTheRunWiped) {
+    const auto press = [](const Ref<RoguelikeResultPopup>& popup) {
+        InputAction& restart = *popup->QuickRestartInput;
+        restart.performed.Invoke(ActionContext{.action = &restart, .phase = ActionPhase::Performed});
+    };
+    const Ref<RoguelikeResultPopup> won = Show(true);
+    press(won);
+    Step();
+    EXPECT_TRUE(won) << "no quick restart after a victory";
+    won->GetObject().Destroy();
+    Step();
+
+    const KeyItem& key = *Content::Load<KeyItem>("items/keys/jade-key");
+    VelmoraUtils::Pickup(key, 1);
+    Challenges().LoadSaveData({.activeTier = 0, .maxDefeatedTier = 0});
+    runner.PrepareRun();
+    runner.ProgressionStatus().MoveStateToNextRoom();
+    runner.ProgressionStatus().MoveStateToNextRoom();
+    runner.OnPlayerDead();
+    Step();
+    const Ref<RoguelikeResultPopup> lost = Scenes::FindFirst<RoguelikeResultPopup>(Inactive::Include);
+    ASSERT_TRUE(lost);
+    press(lost);
+    Advance(3);
+    EXPECT_FALSE(lost);
+    EXPECT_LE(VelmoraUtils::GetCount(key), 0);
+    EXPECT_EQ(Challenges().ActiveChallengeIndex(), 0);
+    EXPECT_FALSE(VelmoraGameStateManager::Instance()->Effects().ActiveEffects().empty())
+        << "the tier's effects are switched on again";
+    EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), 0) << "straight into the first room";
+    ASSERT_NE(runner.ProgressionStatus().ActiveRoom(), nullptr);
+    EXPECT_EQ(Scenes::CurrentName(), runner.ProgressionStatus().ActiveRoom()->scene.value_or(""));
+}
+
+TEST_F(RoguelikeRunnerTest, StartingARunFadesOutWithPausingOffAndEntersTheFirstRoomByOptionZero) {
+    const Ref<Common::PauseController> pause = Common::PauseController::Instance();
+    FadeOutAndStartRun();
+    Step(3);
+    EXPECT_FALSE(pause->IsPauseEnabled()) << "no pause menu over the fade";
+    EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), -1) << "the run starts once the screen is black";
+    Advance(3);
+    ASSERT_NE(runner.ProgressionStatus().ActiveRoom(), nullptr);
+    EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), 0);
+    EXPECT_EQ(Scenes::CurrentName(), runner.ProgressionStatus().ActiveRoom()->scene.value_or(""));
 }
 
 TEST_F(RoguelikeRunnerTest, GivingUpFromAMenuAsksThenWipesTheRunAndGoesToTheHub) {
