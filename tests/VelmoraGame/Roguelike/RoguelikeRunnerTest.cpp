@@ -1,9 +1,14 @@
 #include "RoguelikeSessionTest.h"
 
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/Quests/QuestAsset.h"
+#include "Common/Quests/QuestRunner.h"
+#include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/TimeManipulation/PauseController.h"
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Content/Content.h"
+#include "Engine/Dialogue/DialogueRunner.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Text/Text.h"
@@ -175,6 +180,37 @@ TEST_F(RoguelikeRunnerTest, GivingUpFromAMenuAsksThenWipesTheRunAndGoesToTheHub)
             menu->GetObject().Destroy();
             Step();
         }
+    }
+}
+
+TEST_F(RoguelikeRunnerTest, TheHubGreetsByTheModesStateAndClearsAWonRunOnceItsDialogueIsOver) {
+    const auto& hubQuest = *Content::Load<Common::QuestAsset>("roguelike/quests/hub");
+    Common::QuestRunner& quests = VelmoraGameStateManager::Instance()->Quests();
+    const struct {
+        const char* what;
+        std::optional<RoguelikeResult> result;
+        int maxDefeated;
+        const char* node;
+        bool cleared;
+    } cases[] = {
+        {"first visit", std::nullopt, -2, "introduction_base", false},
+        {"a defeat before any win", RoguelikeResult{false, 0, -1, false}, -2, "hub_respawn_base", false},
+        {"the first win", RoguelikeResult{true, 3, -1, true}, -1, "hub_clear_none", true},
+        {"a win at a tier won before", RoguelikeResult{true, 3, 0, false}, 0, "hub_respawn_redeem", true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        runner.LoadSaveData(
+            {.challenges = {.activeTier = -1, .maxDefeatedTier = test.maxDefeated}, .lastResult = test.result});
+        Common::MonoSceneManager::Instance()->SkipToScene("roguelike-hub");
+        Advance(2);
+        const Ref<DialogueRunner> dialogue = Common::DialogueManager::Instance()->Runner();
+        EXPECT_EQ(dialogue->CurrentNodeName(), test.node);
+        EXPECT_NE(quests.GetQuestStepIndex(hubQuest), -1) << "the first visit starts the hub's quest";
+        EXPECT_EQ(runner.LastResult(), test.result) << "kept while the dialogue runs";
+        dialogue->Stop();
+        Advance(1);
+        EXPECT_EQ(!runner.LastResult(), test.cleared || !test.result);
     }
 }
 
