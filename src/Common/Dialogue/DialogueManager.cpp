@@ -197,8 +197,11 @@ std::string DialogueManager::ApplyVariablesToText(const std::string& text) const
             break;
         }
         result.append(text, at, open - at);
+        // The name is what lies between the braces, less any further "{" that opened before it ("{{$name}").
+        std::string_view name = std::string_view(text).substr(open + 1, close - open - 1);
+        name.remove_prefix(std::min(name.find_first_not_of('{'), name.size()));
         std::string value;
-        dialogueRunner->variableStorage->TryGetValue(text.substr(open + 1, close - open - 1), value);
+        dialogueRunner->variableStorage->TryGetValue(std::string(name), value);
         result += value;
         at = close + 1;
     }

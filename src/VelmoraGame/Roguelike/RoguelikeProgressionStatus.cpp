@@ -92,7 +92,7 @@ std::vector<std::shared_ptr<Room>> RoguelikeProgressionStatus::GetRoomOptions() 
     }
     std::string lines;
     for (const std::shared_ptr<Room>& option : next->RoomOptions) {
-        if (!lines.empty())
+        if (&option != &next->RoomOptions.front())
             lines += '\n';
         if (option && !option->roomModifiers.empty() && option->roomModifiers.front())
             lines += option->roomModifiers.front()->DebugName();

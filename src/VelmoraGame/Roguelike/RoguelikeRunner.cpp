@@ -105,13 +105,13 @@ void RoguelikeRunner::SetupForRoomFromEditor(int skips) {
 }
 
 void FadeOutAndStartRun() {
-    RilletTools::Wait::OneFrameThenDo({FadeOutOverlay::Instance().Get(), [] {
-                                           FadeOutOverlay::Instance()->FadeShow(
-                                               {FadeOutOverlay::Instance().Get(), [] {
-                                                    if (RoguelikeRunner* runner = RoguelikeRunner::Instance())
-                                                        runner->StartRun();
-                                                }});
-                                       }});
+    // Pausing stays off from the fade until the first room has started: a pause menu over black would hold the run.
+    const Callback<> start(FadeOutOverlay::Instance().Get(), [] {
+        if (RoguelikeRunner* runner = RoguelikeRunner::Instance())
+            runner->StartRun();
+    });
+    RilletTools::Wait::OneFrameThenDo({FadeOutOverlay::Instance().Get(),
+                                       [start] { FadeOutOverlay::Instance()->FadeShow(start, std::nullopt, true); }});
 }
 
 } // namespace Velmora::Game

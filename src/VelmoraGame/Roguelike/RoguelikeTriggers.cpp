@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/SceneObject.h"
 #include "VelmoraGame/Roguelike/RoguelikeRunner.h"
+#include "VelmoraGame/UI/FadeOutOverlay.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora::Game {
@@ -39,19 +40,22 @@ void RoguelikeConfirmedTrigger::OnAnswered(bool yes) {
         around->Close();
     if (!sfx.empty())
         Common::SFXHelper::PlaySound(sfx);
-    VelmoraUtils::DoDefaultFadeoutTransition({this, &RoguelikeConfirmedTrigger::OnConfirmedAndFaded});
+    // The closed menu takes this trigger with it at the frame's end, so the overlay, which lasts, owns the wait.
+    const FadedAction action = ActionOnceFaded();
+    const Ref<FadeOutOverlay> overlay = FadeOutOverlay::Instance();
+    VelmoraUtils::DoDefaultFadeoutTransition({&*overlay, [action] { action(Runner()); }});
 }
 
-void RoguelikeRetryTrigger::OnConfirmedAndFaded() {
-    Runner().ResetToHub();
+RoguelikeConfirmedTrigger::FadedAction RoguelikeRetryTrigger::ActionOnceFaded() const {
+    return [](RoguelikeRunner& runner) { runner.ResetToHub(); };
 }
 
-void RoguelikeGoToTutorialTrigger::OnConfirmedAndFaded() {
-    Runner().TutorialRunner().BeginTutorial();
+RoguelikeConfirmedTrigger::FadedAction RoguelikeGoToTutorialTrigger::ActionOnceFaded() const {
+    return [](RoguelikeRunner& runner) { runner.TutorialRunner().BeginTutorial(); };
 }
 
-void RoguelikeLeaveTutorialTrigger::OnConfirmedAndFaded() {
-    Runner().TutorialRunner().CancelTutorial();
+RoguelikeConfirmedTrigger::FadedAction RoguelikeLeaveTutorialTrigger::ActionOnceFaded() const {
+    return [](RoguelikeRunner& runner) { runner.TutorialRunner().CancelTutorial(); };
 }
 
 void TutorialRespawnTrigger::Fire() {

@@ -25,6 +25,8 @@ private:
     VELMORA_DESCRIBED;
 };
 
+class RoguelikeRunner;
+
 /// Asks first; on "yes" closes the popup it sits in, plays its sound, fades out and then acts.
 class RoguelikeConfirmedTrigger : public RilletTools::MonoTrigger {
 public:
@@ -32,9 +34,11 @@ public:
     Common::GenericConfirmationPopup::LocalizedMesage message;
 
 protected:
+    /// What happens once the screen is black. The trigger itself may be gone by then, with the menu it sat in.
+    using FadedAction = void (*)(RoguelikeRunner& runner);
+
     void OnTriggered() final;
-    /// Once the screen is black.
-    virtual void OnConfirmedAndFaded() = 0;
+    virtual FadedAction ActionOnceFaded() const = 0;
 
 private:
     VELMORA_DESCRIBED;
@@ -44,17 +48,17 @@ private:
 /// Abandons the run and goes back to the hub.
 class RoguelikeRetryTrigger final : public RoguelikeConfirmedTrigger {
     VELMORA_DESCRIBED;
-    void OnConfirmedAndFaded() override;
+    FadedAction ActionOnceFaded() const override;
 };
 
 class RoguelikeGoToTutorialTrigger final : public RoguelikeConfirmedTrigger {
     VELMORA_DESCRIBED;
-    void OnConfirmedAndFaded() override;
+    FadedAction ActionOnceFaded() const override;
 };
 
 class RoguelikeLeaveTutorialTrigger final : public RoguelikeConfirmedTrigger {
     VELMORA_DESCRIBED;
-    void OnConfirmedAndFaded() override;
+    FadedAction ActionOnceFaded() const override;
 };
 
 /// Respawns the player inside the tutorial.

@@ -104,6 +104,7 @@ TEST_F(DialogueManagerTest, TextTakesStringVariablesInBracesAndDropsUnknownOnes)
              {"{$mood}{$mood}", "calmcalm"},
              {"Open { brace", "Open { brace"},
              {"A flag {$met} is no text", "A flag  is no text"},
+             {"Doubled {{$mood}} braces", "Doubled calm} braces"},
          }) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Manager()->ApplyVariablesToText(c.text), c.expected);

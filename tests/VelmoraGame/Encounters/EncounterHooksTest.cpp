@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "Common/ItemSystem/InventoryItemBase.h"
+#include "Common/Quests/QuestAsset.h"
+#include "Common/Quests/QuestInstance.h"
+#include "Common/Quests/QuestRunner.h"
 #include "Engine/Content/Content.h"
 #include "VelmoraGame/Encounters/EncounterHooks.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora::Game {
@@ -77,6 +81,26 @@ TEST_F(EncounterHooksTest, DropsLandWhereTheirModeSaysShiftedByTheOffset) {
         reward->dropPosition = test.withSpot ? Scenes::Find("Fight/Spot") : Ref<SceneObject>();
         EXPECT_EQ(reward->DropPosition(), test.expected) << static_cast<int>(test.mode);
     }
+}
+
+TEST_F(EncounterHooksTest, AWonFightMovesItsQuestStepOnOnceTheEndingHasPlayed) {
+    LoadFight(OneWave);
+    const auto& quest = *Content::Load<Common::QuestAsset>("quests/first-light");
+    const auto current = [&] {
+        return VelmoraGameStateManager::Instance()->Quests().GetOrCreateInstance(quest)->CurrentStep()->Id();
+    };
+    ASSERT_EQ(current(), "rest") << "the story starts with its first quest";
+    const Ref<AdvanceQuestStepAfterEncounter> advance =
+        encounter->GetObject().AddComponent<AdvanceQuestStepAfterEncounter>();
+    advance->quest = &quest;
+    advance->stepID = "rest";
+    encounter->TryRun();
+    Step(3);
+    EXPECT_EQ(current(), "rest") << "not while the fight goes on";
+    DefeatCurrentEnemies();
+    Step(4);
+    ASSERT_TRUE(encounter->CurrentState().wasDefeated);
+    EXPECT_EQ(current(), "gate");
 }
 
 TEST_F(EncounterHooksTest, ObjectsFollowTheFightAsTheirSwitchSaysAndWaveEventsIgnoreTheBoss) {

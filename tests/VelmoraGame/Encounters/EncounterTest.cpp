@@ -1,11 +1,14 @@
 #include "EncounterScene.h"
 
+#include "Engine/Animation/Timeline.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 
 #include "Common/Dialogue/DialogueCharacter.h"
+
+#include <algorithm>
 
 namespace Velmora::Game {
 
@@ -114,6 +117,46 @@ TEST_F(EncounterTest, ABossFightStartsAWavePerCounterHitAndDisbandsTheRestWhenTh
     EXPECT_TRUE(encounter->BossWave()->HasFinished());
     EXPECT_EQ(std::count(events.begin(), events.end(), "EndingComplete"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "WaveStarted 2"), 0);
+}
+
+TEST_F(EncounterTest, TheFirstAttemptPlaysItsCutsceneAndLaterOnesTheRepeatOneHoldingTheFightMeanwhile) {
+    AddAsset<TimelineAsset>("test/cutscene", R"({"type": "TimelineAsset", "duration": 1, "tracks": []})");
+    constexpr const char* Cutscenes =
+        R"({"name": "First", "components": {"TimelinePlayer": {"timeline": "test/cutscene"},
+            "EncounterTimelineDialogue": {}}},
+        {"name": "Again", "components": {"TimelinePlayer": {"timeline": "test/cutscene"}, "EncounterTimelineDialogue": {}}})";
+    const struct {
+        int attemptsBefore;
+        bool withRepeat;
+        const char* played;
+    } cases[] = {{0, true, "First"}, {1, true, "Again"}, {1, false, nullptr}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.attemptsBefore << (test.withRepeat ? " with" : " without"));
+        Common::BlackboardManager::Instance()->SetValue("test-fight", Encounter::State{false, test.attemptsBefore},
+                                                        Common::BlackboardScope::Game);
+        LoadFight(
+            fmt::format(
+                R"({}, "hasTimelineDialogueAtStart": true, "timelineDialogue": "First:EncounterTimelineDialogue"{})",
+                TwoWaves, test.withRepeat ? R"(, "repeatTimelineDialogue": "Again:EncounterTimelineDialogue")" : ""),
+            Cutscenes);
+        events.clear();
+        RecordEvents();
+        Step();
+        encounter->TryRun();
+        Step(4);
+        for (const char* name : {"First", "Again"})
+            EXPECT_EQ(
+                Scenes::Find(std::string("Fight/") + name)->GetComponent<EncounterTimelineDialogue>()->IsPlaying(),
+                test.played && std::string(test.played) == name)
+                << name;
+        const bool started = std::ranges::count(events, "CombatStarted") == 1;
+        EXPECT_EQ(started, !test.played) << "the fight waits for its cutscene";
+        EXPECT_EQ(player->HasControl(), !test.played);
+        Advance(1.5);
+        EXPECT_EQ(std::ranges::count(events, "CombatStarted"), 1);
+        EXPECT_TRUE(player->HasControl());
+        EXPECT_EQ(encounter->CurrentEnemies().size(), 1u);
+    }
 }
 
 TEST_F(EncounterTest, AnEncounterCannotStartWhileAnotherIsActiveAndCanLater) {

@@ -1,11 +1,15 @@
 #include "VelmoraGame/LevelScripting/ContinuityNodes.h"
 #include "Common/Dialogue/DialogueTestSupport.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "VelmoraGame/Arena/ArenaFightAsset.h"
+#include "VelmoraGame/Arena/ArenaProgress.h"
 #include "VelmoraGame/Audio/MusicManager.h"
 #include "VelmoraGame/Dialogue/Commands/VelmoraDialogueCommands.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
 #include "VelmoraGame/Traversal/Gate.h"
+#include "VelmoraGame/VelmoraGameStateManager.h"
 #include "VelmoraGame/World/Breakables/Breakable.h"
 
 namespace Velmora::Game {
@@ -125,6 +129,43 @@ TEST_F(ContinuityNodesTest, StoppingMyMusicLeavesAnotherPlaying) {
     stop.FireAction();
     Step(2);
     EXPECT_FALSE(music.IsPlayedMusic("event:/Music/Title"));
+}
+
+TEST_F(ContinuityNodesTest, AnArenaStepPassesOnlyWhileItsOwnFightIsFought) {
+    const Ref<PersistenceManager> persistence = PersistenceManager::Instance();
+    persistence->SetGameMode(VelmoraGameMode::Regular);
+    persistence->SetActiveSaveSlotIndex(0);
+    persistence->CreateNewSaveSlot(0, VelmoraDifficultySetting::Regular);
+    ArenaProgress& arena = VelmoraGameStateManager::Instance()->Arena();
+    const ArenaFightAsset& regular = *Content::Load<ArenaFightAsset>("Arena Fights/regular");
+    const ArenaFightAsset& golden = *Content::Load<ArenaFightAsset>("Arena Fights/golden");
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool passes;
+    } cases[] = {
+        {"no fight", [] {}, false},
+        {"another fight", [&] { arena.OnArenaFightStart(golden); }, false},
+        {"its fight", [&] { arena.OnArenaFightStart(regular); }, true},
+        {"its fight lost", [&] { arena.OnArenaFightLost(); }, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.act();
+        // The director evaluates its graph once, when it starts: the flag shows whether the step passed then.
+        LoadScene(R"([{"name": "Flag", "active": false},
+            {"name": "Continuity", "components": {"VelmoraQuestContext": {}, "DialogueContinuityDirector": {
+                "mode": "StartOnly", "graph": {"nodes": {
+                    "start": {"type": "DialogueContinuityStartNode", "position": [0, 0], "firstNode": "fight"},
+                    "fight": {"type": "ArenaCurrentEncounterContinuityStepNode", "position": [200, 0],
+                              "asset": "Arena Fights/regular", "continueActions": ["show"]},
+                    "show": {"type": "ToggleSceneObjectAction", "position": [200, 100], "target": "/Flag"}
+                }}}}}])");
+        Step(2);
+        EXPECT_EQ(Scenes::Find("Flag")->ActiveSelf(), test.passes);
+    }
+    ArenaCurrentEncounterContinuityStepNode unset;
+    EXPECT_FALSE(unset.VerifyNodeSetup()) << "a step without its fight is set up wrong";
 }
 
 } // namespace

@@ -85,6 +85,16 @@ TEST_F(RoguelikeProgressionStatusTest, TheOptionsAreLoggedByTheirFirstModifierAn
     progression.GetRoomOptions();
     EXPECT_EQ(Logged("Getting Options for floor 0"), 1);
     EXPECT_EQ(Logged("Room Options are:\nwithout icon\n"), 1);
+
+    fixed->floors = {PathFloor({MakeRoom("c0"), room})};
+    progression.Reset();
+    progression.GetRoomOptions();
+    EXPECT_EQ(Logged("Room Options are:\n\nwithout icon"), 1) << "an option without modifiers still has its line";
+}
+
+TEST_F(RoguelikeProgressionStatusTest, ARoguelikePortalHasNoSceneOfItsOwnToName) {
+    const Ref<RoguelikeSceneProvider> provider = Make<RoguelikeSceneProvider>();
+    EXPECT_THROW(provider->GetSceneName(), InvalidOperationError) << "the room comes from the transition behaviour";
 }
 
 } // namespace

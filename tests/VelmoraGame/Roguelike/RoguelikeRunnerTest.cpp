@@ -1,13 +1,22 @@
 #include "RoguelikeSessionTest.h"
 
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/ItemSystem/Inventory.h"
+#include "Common/Quests/QuestAsset.h"
+#include "Common/Quests/QuestRunner.h"
+#include "Common/SceneStructure/MonoSceneManager.h"
+#include "Common/TimeManipulation/PauseController.h"
+#include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Content/Content.h"
+#include "Engine/Dialogue/DialogueRunner.h"
+#include "Engine/Input/InputAction.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Text/Text.h"
 #include "VelmoraGame/Effects/EffectRunner.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/Roguelike/RoguelikeHub.h"
 #include "VelmoraGame/Roguelike/RoguelikeResultPopup.h"
+#include "VelmoraGame/Roguelike/RoguelikeTriggers.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
 namespace Velmora::Game {
@@ -92,6 +101,117 @@ TEST_F(RoguelikeRunnerTest, TheSaveKeepsTheTiersAndTheLastResultForTheHub) {
     EXPECT_EQ(loaded.LastResult(), (RoguelikeResult{true, -1, 2, false}));
     loaded.OnResultShownInHub();
     EXPECT_FALSE(loaded.LastResult());
+}
+
+TEST_F(RoguelikeRunnerTest, AQuickRestartAfterADefeatStartsANewRunAtTheSameTierWithTheRunWiped) {
+    const auto press = [](const Ref<RoguelikeResultPopup>& popup) {
+        InputAction& restart = *popup->QuickRestartInput;
+        restart.performed.Invoke(ActionContext{.action = &restart, .phase = ActionPhase::Performed});
+    };
+    const Ref<RoguelikeResultPopup> won = Show(true);
+    press(won);
+    Step();
+    EXPECT_TRUE(won) << "no quick restart after a victory";
+    won->GetObject().Destroy();
+    Step();
+
+    const KeyItem& key = *Content::Load<KeyItem>("items/keys/jade-key");
+    VelmoraUtils::Pickup(key, 1);
+    Challenges().LoadSaveData({.activeTier = 0, .maxDefeatedTier = 0});
+    runner.PrepareRun();
+    runner.ProgressionStatus().MoveStateToNextRoom();
+    runner.ProgressionStatus().MoveStateToNextRoom();
+    runner.OnPlayerDead();
+    Step();
+    const Ref<RoguelikeResultPopup> lost = Scenes::FindFirst<RoguelikeResultPopup>(Inactive::Include);
+    ASSERT_TRUE(lost);
+    press(lost);
+    Advance(3);
+    EXPECT_FALSE(lost);
+    EXPECT_LE(VelmoraUtils::GetCount(key), 0);
+    EXPECT_EQ(Challenges().ActiveChallengeIndex(), 0);
+    EXPECT_FALSE(VelmoraGameStateManager::Instance()->Effects().ActiveEffects().empty())
+        << "the tier's effects are switched on again";
+    EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), 0) << "straight into the first room";
+    ASSERT_NE(runner.ProgressionStatus().ActiveRoom(), nullptr);
+    EXPECT_EQ(Scenes::CurrentName(), runner.ProgressionStatus().ActiveRoom()->scene.value_or(""));
+}
+
+TEST_F(RoguelikeRunnerTest, StartingARunFadesOutWithPausingOffAndEntersTheFirstRoomByOptionZero) {
+    const Ref<Common::PauseController> pause = Common::PauseController::Instance();
+    FadeOutAndStartRun();
+    Step(3);
+    EXPECT_FALSE(pause->IsPauseEnabled()) << "no pause menu over the fade";
+    EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), -1) << "the run starts once the screen is black";
+    Advance(3);
+    ASSERT_NE(runner.ProgressionStatus().ActiveRoom(), nullptr);
+    EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), 0);
+    EXPECT_EQ(Scenes::CurrentName(), runner.ProgressionStatus().ActiveRoom()->scene.value_or(""));
+}
+
+TEST_F(RoguelikeRunnerTest, GivingUpFromAMenuAsksThenWipesTheRunAndGoesToTheHub) {
+    const KeyItem& key = *Content::Load<KeyItem>("items/keys/jade-key");
+    for (const bool yes : {false, true}) {
+        VelmoraUtils::Pickup(key, 1);
+        runner.PrepareRun();
+        runner.ProgressionStatus().MoveStateToNextRoom();
+        // Sitting in a menu, the trigger goes with it when it closes the menu, before the screen is black.
+        const Ref<RoguelikeRetryTrigger> giveUp = Spawn<RoguelikeRetryTrigger>(R"({"name": "Menu",
+            "components": {"Popup": {}}, "children": [{"name": "Give Up", "components": {"RoguelikeRetryTrigger": {
+            "message": {"title": {"key": "rogue_tutorial_go_title"}, "content": {"key": "rogue_tutorial_go_text"}}}}}]})");
+        const Ref<Common::Popup> menu = giveUp->GetComponentInParent<Common::Popup>();
+        giveUp->Fire();
+        Step();
+        const Ref<Common::GenericConfirmationPopup> question =
+            Scenes::FindFirst<Common::GenericConfirmationPopup>(Inactive::Include);
+        ASSERT_TRUE(question);
+        if (yes)
+            question->Confirm();
+        else
+            question->Cancel();
+        Advance(3);
+        EXPECT_EQ(bool(menu), !yes) << "only a yes closes the menu around the trigger";
+        EXPECT_EQ(VelmoraUtils::GetCount(key) > 0, !yes);
+        EXPECT_EQ(runner.ProgressionStatus().LastEnteredFloorIndex(), yes ? -1 : 0);
+        if (yes) {
+            EXPECT_EQ(Scenes::CurrentName(), "roguelike-hub");
+        } else {
+            question->GetObject().Destroy();
+            menu->GetObject().Destroy();
+            Step();
+        }
+    }
+}
+
+TEST_F(RoguelikeRunnerTest, TheHubGreetsByTheModesStateAndClearsAWonRunOnceItsDialogueIsOver) {
+    const auto& hubQuest = *Content::Load<Common::QuestAsset>("roguelike/quests/hub");
+    Common::QuestRunner& quests = VelmoraGameStateManager::Instance()->Quests();
+    const struct {
+        const char* what;
+        std::optional<RoguelikeResult> result;
+        int maxDefeated;
+        const char* node;
+        bool cleared;
+    } cases[] = {
+        {"first visit", std::nullopt, -2, "introduction_base", false},
+        {"a defeat before any win", RoguelikeResult{false, 0, -1, false}, -2, "hub_respawn_base", false},
+        {"the first win", RoguelikeResult{true, 3, -1, true}, -1, "hub_clear_none", true},
+        {"a win at a tier won before", RoguelikeResult{true, 3, 0, false}, 0, "hub_respawn_redeem", true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        runner.LoadSaveData(
+            {.challenges = {.activeTier = -1, .maxDefeatedTier = test.maxDefeated}, .lastResult = test.result});
+        Common::MonoSceneManager::Instance()->SkipToScene("roguelike-hub");
+        Advance(2);
+        const Ref<DialogueRunner> dialogue = Common::DialogueManager::Instance()->Runner();
+        EXPECT_EQ(dialogue->CurrentNodeName(), test.node);
+        EXPECT_NE(quests.GetQuestStepIndex(hubQuest), -1) << "the first visit starts the hub's quest";
+        EXPECT_EQ(runner.LastResult(), test.result) << "kept while the dialogue runs";
+        dialogue->Stop();
+        Advance(1);
+        EXPECT_EQ(!runner.LastResult(), test.cleared || !test.result);
+    }
 }
 
 TEST_F(RoguelikeRunnerTest, AShownLayerIsOpaqueEvenAfterAFadedHide) {

@@ -4,6 +4,7 @@
 #include "Common/Quests/QuestAsset.h"
 #include "Common/Quests/QuestRunner.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
+#include "Common/UI/GenericConfirmationPopup.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
@@ -17,6 +18,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/PlayerActionSetGraph.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+#include "VelmoraGame/Roguelike/RoguelikeTriggers.h"
 #include "VelmoraGame/Roguelike/Tutorial/RoguelikeTutorialSceneFlow.h"
 #include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
 #include "VelmoraGame/Status/PlayerUpgrades.h"
@@ -234,6 +236,29 @@ TEST_F(RoguelikeTutorialTest, CompletingTheFinalQuestFadesOutForgetsTheFightsAnd
         "tutorial-attack-fight", Common::BlackboardScope::Game);
     EXPECT_FALSE(record.wasDefeated);
     EXPECT_EQ(record.attempts, 0) << "so that the tutorial can be played again";
+}
+
+TEST_F(RoguelikeTutorialTest, ItsRespawnTriggerReloadsTheHallsAndTheWayBackAsksThenLeavesForTheHub) {
+    EnterTutorial();
+    PutPlayerAt({18, 0, 0});
+    Advance(3);
+    ASSERT_TRUE(Quests().IsQuestActive(Quest("attack")));
+    TutorialRespawnTrigger().Fire();
+    WaitForScene("roguelike-tutorial");
+    EXPECT_TRUE(runner.TutorialRunner().IsTutorialActive());
+    EXPECT_FALSE(Quests().IsQuestActive(Quest("attack"))) << "the lesson under way starts again";
+
+    PutPlayerAt({18, 0, 0});
+    Advance(3);
+    ASSERT_TRUE(Quests().IsQuestActive(Quest("attack")));
+    PutPlayerAt({-6.5f, 0, 0});
+    const Ref<Common::GenericConfirmationPopup> question =
+        Scenes::FindFirst<Common::GenericConfirmationPopup>(Inactive::Include);
+    ASSERT_TRUE(question) << "the way back asks first";
+    question->Confirm();
+    WaitForScene(Hub);
+    EXPECT_FALSE(runner.TutorialRunner().IsTutorialActive());
+    EXPECT_FALSE(Quests().IsQuestActive(Quest("attack"))) << "leaving drops the lesson under way";
 }
 
 TEST_F(RoguelikeTutorialTest, APartnerShowsItsPinOnlyWhileAHitboxThatTakesCountersIsOut) {
