@@ -211,6 +211,18 @@ TEST_F(SceneHelpersTest, PlatformTweaksFollowTheDesktopItRunsOn) {
     EXPECT_TRUE(Platform::IsCursorVisible());
 }
 
+TEST_F(SceneHelpersTest, ALinkOpensItsOwnAddressWhenPressed) {
+    const Ref<OpenURL> news = Spawn<OpenURL>(R"({"components": {"OpenURL": {"URL": "https://velmora.example/news"}}})");
+    const Ref<OpenURL> credits =
+        Spawn<OpenURL>(R"({"components": {"OpenURL": {"URL": "https://velmora.example/credits"}}})");
+    Step();
+    for (const Ref<OpenURL>& link : {news, credits}) {
+        link->Open();
+        EXPECT_EQ(Platform::LastOpenedUrl(), link->URL);
+    }
+    EXPECT_FALSE(Platform::OpenUrl("https://velmora.example/")) << "a test has no browser to open it in";
+}
+
 TEST_F(SceneHelpersTest, TheIconSetIsThePhonesOnPhonesUnlessADevelopmentBuildAsksOtherwise) {
     GlyphSet pad, phone;
     DefaultTextSpriteAssetSetter& setter = *Make<DefaultTextSpriteAssetSetter>();
