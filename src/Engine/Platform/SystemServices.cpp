@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
 namespace Velmora::Platform {
 
@@ -19,6 +20,17 @@ CursorState& Cursor() {
 
 bool HasVideo() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
+
+/// A display the player looks at: the off-screen driver draws only into memory.
+bool HasOwnDisplay() {
+    const char* driver = HasVideo() ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
+std::string& LastUrl() {
+    static std::string url;
+    return url;
 }
 } // namespace
 
@@ -43,7 +55,12 @@ bool IsCursorLocked() {
 }
 
 bool OpenUrl(std::string_view url) {
-    return SDL_OpenURL(std::string(url).c_str()) == 0;
+    LastUrl() = url;
+    return HasOwnDisplay() && SDL_OpenURL(LastUrl().c_str()) == 0;
+}
+
+const std::string& LastOpenedUrl() {
+    return LastUrl();
 }
 
 } // namespace Velmora::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// What the game asks of the system outside its window: the mouse cursor and the browser. Without a display the
@@ -11,8 +12,11 @@ bool IsCursorVisible();
 /// A locked cursor stays in the window and reports only motion.
 void SetCursorLocked(bool locked);
 bool IsCursorLocked();
-/// Opens the address in the system's browser; false when the system cannot.
+/// Opens the address in the system's browser; false when the system cannot. Without a display of its own (no video,
+/// or the off-screen driver of tests) the address is only remembered.
 bool OpenUrl(std::string_view url);
+/// The address last given to OpenUrl, opened or not; empty before the first.
+const std::string& LastOpenedUrl();
 
 /// Android and other phones.
 constexpr bool IsMobile() {

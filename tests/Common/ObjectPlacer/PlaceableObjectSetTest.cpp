@@ -2,6 +2,7 @@
 
 #include "Common/ObjectPlacer/PlaceableObjectSet.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Scenes.h"
 
 namespace Velmora {
 
@@ -29,6 +30,16 @@ TEST_F(PlaceableObjectSetTest, EntriesPairTheListsByPositionUpToTheShortest) {
             EXPECT_EQ(std::string(error.what()), fmt::format("Attempt at access index {} of object sized 2", index));
         }
     }
+}
+
+TEST_F(PlaceableObjectSetTest, APlacedObjectKnowsTheSetItCameFrom) {
+    AddFile("props/lamp.json", R"({"name": "Lamp", "components": {"PlaceableObject": {"set": "props/lights"}}})");
+    const auto* set = AddAsset<PlaceableObjectSet>("props/lights", R"({"type": "PlaceableObjectSet",
+        "labels": ["lamp"], "offsets": [[0, 0.25, 0]], "templates": ["props/lamp"]})");
+    const Ref<SceneObject> placed = Instantiate((*set)[0].templateObject, {.position = (*set)[0].offset});
+    ASSERT_TRUE(placed->GetComponent<PlaceableObject>());
+    EXPECT_EQ(placed->GetComponent<PlaceableObject>()->set, set);
+    EXPECT_EQ(placed->Position(), Vec3(0, 0.25f, 0));
 }
 
 TEST_F(PlaceableObjectSetTest, ASetMissingAListIsEmpty) {

@@ -7,6 +7,9 @@
 #include "Common/Utils/SpriteShapeHelpers.h"
 #include "Common/Utils/TransformFollowers.h"
 #include "Common/Utils/TriggerComponents.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Platform/SystemServices.h"
@@ -209,6 +212,37 @@ TEST_F(SceneHelpersTest, PlatformTweaksFollowTheDesktopItRunsOn) {
     EXPECT_FALSE(Platform::IsCursorVisible());
     cursor.SetOn(true);
     EXPECT_TRUE(Platform::IsCursorVisible());
+}
+
+TEST_F(SceneHelpersTest, AnAnimatorAskedToKeepItsStateResumesWhereItWasOnceItsObjectIsShownAgain) {
+    AddAsset<AnimationClip>("anims/sway", R"({"type": "AnimationClip", "length": 1, "loop": true, "tracks": []})");
+    AddAsset<AnimatorController>("anims/banner", R"({"type": "AnimatorController", "layers": [{"name": "Base",
+        "states": [{"name": "still", "clip": "anims/sway"}, {"name": "sway", "clip": "anims/sway"}]}]})");
+    const Ref<SceneObject> banner = Spawn(R"({"name": "Banner", "components": {
+        "Animator": {"controller": "anims/banner"}, "KeepAnimatorStateOnDisable": {}}})");
+    const Ref<Animator> animator = banner->GetComponent<Animator>();
+    animator->Play("sway");
+    Step();
+    Advance(0.5);
+    const float reached = animator->CurrentState().normalizedTime;
+    banner->SetActive(false);
+    Advance(2);
+    banner->SetActive(true);
+    Step();
+    EXPECT_EQ(animator->CurrentState().name, "sway");
+    EXPECT_NEAR(animator->CurrentState().normalizedTime, reached, 0.05f) << "no time passed while it was hidden";
+}
+
+TEST_F(SceneHelpersTest, ALinkOpensItsOwnAddressWhenPressed) {
+    const Ref<OpenURL> news = Spawn<OpenURL>(R"({"components": {"OpenURL": {"URL": "https://velmora.example/news"}}})");
+    const Ref<OpenURL> credits =
+        Spawn<OpenURL>(R"({"components": {"OpenURL": {"URL": "https://velmora.example/credits"}}})");
+    Step();
+    for (const Ref<OpenURL>& link : {news, credits}) {
+        link->Open();
+        EXPECT_EQ(Platform::LastOpenedUrl(), link->URL);
+    }
+    EXPECT_FALSE(Platform::OpenUrl("https://velmora.example/")) << "a test has no browser to open it in";
 }
 
 TEST_F(SceneHelpersTest, TheIconSetIsThePhonesOnPhonesUnlessADevelopmentBuildAsksOtherwise) {

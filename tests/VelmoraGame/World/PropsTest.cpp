@@ -1,5 +1,8 @@
+#include "Common/ObjectInspection/MonoInspectableBase.h"
+#include "Common/ObjectInspection/ObjectInspector.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Cameras/VirtualCamera.h"
+#include "Engine/Content/Type.h"
 #include "Engine/Physics/Colliders.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/LineRenderer.h"
@@ -15,6 +18,24 @@
 #include "VelmoraGame/World/Props/SceneHelpers.h"
 #include "VelmoraGame/World/Props/Selectors.h"
 #include "VelmoraGame/World/Props/Wobbles.h"
+
+namespace Velmora::Game {
+
+/// A sign whose inspection lasts until the test finishes it.
+class HeldSign : public Common::MonoInspectableBase {
+public:
+    Callback<> finish;
+
+private:
+    void OnInspect(Callback<> finished) override { finish = std::move(finished); }
+};
+
+} // namespace Velmora::Game
+
+namespace Velmora {
+using Game::HeldSign;
+VELMORA_TYPE(HeldSign, Common::MonoInspectableBase) {}
+} // namespace Velmora
 
 namespace Velmora::Game {
 namespace {
@@ -266,6 +287,31 @@ TEST_F(PlayerPropsTest, ALineRunsFromItsObjectToThePlayersPivot) {
     EXPECT_EQ(renderer->positions[0], Vec3(3, 2, 0));
     EXPECT_EQ(Vec2(renderer->positions[1]), player->Body()->GetPivot("throw")->Position2D());
     EXPECT_EQ(renderer->positions[1].z, 0);
+}
+
+TEST_F(PlayerPropsTest, AnInspectMarkerRestsOnTheTargetedThingsPointAndHoldsStillDuringTheInspection) {
+    const Ref<HeldSign> sign = Spawn<HeldSign>(R"({"name": "Sign", "position": [1, 0], "components": {
+        "HeldSign": {"inspectOverride": "Point"}, "BoxCollider2D": {"isTrigger": true, "size": [0.5, 0.5]}},
+        "children": [{"name": "Point", "position": [0, 1.5]}]})");
+    const Ref<FollowPlayerInspectPoint> marker = Spawn<FollowPlayerInspectPoint>(
+        R"({"name": "Marker", "position": [9, 9], "components": {"FollowPlayerInspectPoint": {}}})");
+    const Ref<Common::ObjectInspector> inspector = player->Body()->inspect;
+    Step(2);
+    ASSERT_EQ(inspector->Target().Get(), static_cast<Common::IInspectable*>(sign.Get()));
+    EXPECT_EQ(marker->Position(), Vec3(1, 1.5f, 0));
+
+    inspector->Inspect({});
+    const Ref<SceneObject> point = sign->GetObject().Find("Point");
+    point->SetPosition(Vec2(1, 3));
+    Step();
+    EXPECT_EQ(marker->Position(), Vec3(1, 1.5f, 0)) << "held while the sign is being inspected";
+    sign->finish();
+    Step();
+    EXPECT_EQ(marker->Position(), Vec3(1, 3, 0));
+
+    sign->GetObject().Destroy();
+    Step(2);
+    EXPECT_EQ(marker->Position(), Vec3(1, 3, 0)) << "with nothing targeted it stays where it was";
 }
 
 TEST_F(PlayerPropsTest, AFollowCamFollowsThePlayerOnlyWithTheConfinerItRequires) {
