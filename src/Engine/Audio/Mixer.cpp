@@ -414,8 +414,8 @@ float Mixer::EffectiveBusVolume(std::string_view path) const {
     float volume = 1;
     for (std::string_view bus = path; !bus.empty(); bus = ParentBus(bus)) {
         volume *= BusVolume(bus);
-        for (const auto& instance : instances_) {
-            if (!instance->inUse || !instance->event->IsSnapshot() || instance->state == PlaybackState::Stopped ||
+        for (const Instance* instance : snapshots_) {
+            if (!instance->inUse || instance->state == PlaybackState::Stopped ||
                 instance->state == PlaybackState::Starting)
                 continue;
             if (const float* target = instance->event->busVolumes.Find(bus))
@@ -533,6 +533,11 @@ float Mixer::SourceTime(SourceId id) const {
 
 void Mixer::Update() {
     const float delta = Time::UnscaledDelta();
+    // Every voice's volume asks which snapshots hold its buses down: those are found once a frame, not per voice.
+    snapshots_.clear();
+    for (const auto& instance : instances_)
+        if (instance->inUse && instance->event->IsSnapshot())
+            snapshots_.push_back(instance.get());
     for (const auto& instance : instances_)
         if (instance->inUse)
             UpdateInstance(*instance, delta);

@@ -90,6 +90,7 @@ private:
     const Instance* Find(Audio::EventInstance instance) const;
     Source* Find(SourceId id);
     const Source* Find(SourceId id) const;
+    /// Under the snapshots of this frame's update.
     float EffectiveBusVolume(std::string_view path) const;
     float ParameterValue(const Instance& instance, const std::string& name) const;
     void SeekParameters(Instance& instance, float delta);
@@ -103,6 +104,8 @@ private:
 
     std::unique_ptr<Output> output_;
     std::vector<std::unique_ptr<Instance>> instances_;
+    /// The snapshot events in use, gathered at the start of each update.
+    std::vector<const Instance*> snapshots_;
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<const AudioBank*> banks_;
     OrderedMap<std::string, float> busVolumes_;

@@ -228,6 +228,37 @@ TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {
     EXPECT_EQ(pool->Count("enter Player"), 1);
 }
 
+TEST_F(ContactsTest, ATriggerThatMeetsOneLayerAmongManyCollidersFindsWhatTheWholeWorldWould) {
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
+        "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water", "Senses"],
+        "ignoredLayerCollisions": [["Senses", "Default"], ["Senses", "Enemy"], ["Senses", "Senses"]]})");
+    Restart();
+    // A crowd of enemies around a sense, so that the sense meets few of the colliders there are.
+    for (int i = 0; i < 12; ++i)
+        Box(fmt::format("Enemy {}", i), {0.1f * i, 0}, Body::Kinematic, i % 2 == 0)
+            ->GetObject()
+            .SetLayer(Layer::Named("Enemy"));
+    const Ref<ContactLog> sense = Box("Sense", {0, 0}, Body::Kinematic, true);
+    sense->GetObject().SetLayer(Layer::Named("Senses"));
+    const Ref<ContactLog> player = Box("Player", {5, 0}, Body::Dynamic, false);
+    player->GetObject().SetLayer(Layer::Named("Player"));
+    const Ref<ContactLog> shield = Box("Shield", {5, 0}, Body::Kinematic, true);
+    shield->GetObject().SetLayer(Layer::Named("Player"));
+    Step();
+    EXPECT_EQ(sense->Take(), "");
+
+    player->GetObject().SetPosition(Vec2(0.5f, 0));
+    shield->GetObject().SetPosition(Vec2(-0.5f, 0));
+    Step();
+    EXPECT_EQ(sense->Take(), "enter Player, enter Shield") << "a solid and a trigger of the one layer it meets";
+    EXPECT_EQ(shield->Count("enter Sense"), 1) << "two triggers find each other once";
+
+    player->GetObject().GetComponent<Rigidbody2D>()->SetSimulated(false);
+    shield->GetObject().SetPosition(Vec2(5, 0));
+    Step();
+    EXPECT_EQ(sense->Take(), "exit Player, exit Shield") << "a body taken out of the simulation is met no more";
+}
+
 TEST_F(ContactsTest, AnUnknownLayerInTheMatrixIsReportedAndTheRestKept) {
     AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
         "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water"],
