@@ -97,6 +97,8 @@ private:
 
     void Update();
     void StartPending(double until);
+    /// Whether the clip is ready to sound, decoding more of it within this frame's allowance if not.
+    bool Decoded(const AudioClip& clip);
     void UpdateInstance(Instance& instance, float delta);
     void UpdateSource(Source& source);
     void ApplyVoice(Voice& voice, float gain, float pan);
@@ -106,6 +108,8 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;
     /// The snapshot events in use, gathered at the start of each update.
     std::vector<const Instance*> snapshots_;
+    /// Seconds of long clips that this frame may still decode.
+    float decodeSecondsLeft_ = 0;
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<const AudioBank*> banks_;
     OrderedMap<std::string, float> busVolumes_;

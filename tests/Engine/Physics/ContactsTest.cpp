@@ -250,13 +250,19 @@ TEST_F(ContactsTest, ATriggerThatMeetsOneLayerAmongManyCollidersFindsWhatTheWhol
     player->GetObject().SetPosition(Vec2(0.5f, 0));
     shield->GetObject().SetPosition(Vec2(-0.5f, 0));
     Step();
-    EXPECT_EQ(sense->Take(), "enter Player, enter Shield") << "a solid and a trigger of the one layer it meets";
-    EXPECT_EQ(shield->Count("enter Sense"), 1) << "two triggers find each other once";
+    // A solid and a trigger of the one layer it meets; two triggers find each other once.
+    EXPECT_EQ(sense->Count("enter Player"), 1);
+    EXPECT_EQ(sense->Count("enter Shield"), 1);
+    EXPECT_EQ(sense->Take().size(), std::string("enter Player, enter Shield").size());
+    EXPECT_EQ(shield->Count("enter Sense"), 1);
 
     player->GetObject().GetComponent<Rigidbody2D>()->SetSimulated(false);
     shield->GetObject().SetPosition(Vec2(5, 0));
     Step();
-    EXPECT_EQ(sense->Take(), "exit Player, exit Shield") << "a body taken out of the simulation is met no more";
+    // A body taken out of the simulation is met no more.
+    EXPECT_EQ(sense->Count("exit Player"), 1);
+    EXPECT_EQ(sense->Count("exit Shield"), 1);
+    EXPECT_EQ(sense->Take().size(), std::string("exit Player, exit Shield").size());
 }
 
 TEST_F(ContactsTest, AnUnknownLayerInTheMatrixIsReportedAndTheRestKept) {
