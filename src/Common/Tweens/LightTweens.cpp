@@ -1,9 +1,9 @@
 #include "Common/Tweens/LightTweens.h"
 
+#include "Common/Utils/AmbientRandom.h"
 #include "Common/Utils/CameraCulling.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Tweens/Tweens.h"
@@ -32,7 +32,7 @@ void LightOscillate::Fire() {
     running_ = true;
     tween_ = Tweens::Field<float>(*light2D_, "intensity", increase, halfPeriod);
     tween_->SetRelative()
-        .SetDelay(Random::Range(0.0f, MaxStartDelay))
+        .SetDelay(AmbientRandom::Source().Range(0.0f, MaxStartDelay))
         .SetEase(totalEase)
         .SetLoops(loop ? Tween::Endless : SingleBreath, LoopType::Yoyo)
         .OnComplete({this, [this] { running_ = false; }});

@@ -1,7 +1,7 @@
 #include "Common/Tweens/MotionLoops.h"
 
+#include "Common/Utils/AmbientRandom.h"
 #include "Engine/Content/Type.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Tweens/Tweens.h"
 
@@ -15,7 +15,7 @@ constexpr float DegreesPerTurn = 360;
 constexpr int SwingParts = 4;
 
 float RandomStartDelay() {
-    return Random::Range(0.0f, MaxStartDelay);
+    return AmbientRandom::Source().Range(0.0f, MaxStartDelay);
 }
 
 /// A turn to a world rotation, read from -180 to 180 degrees so that swings either side of 0 take the short way.

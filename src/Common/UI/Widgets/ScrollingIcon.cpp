@@ -1,7 +1,7 @@
 #include "Common/UI/Widgets/ScrollingIcon.h"
 
+#include "Common/Utils/AmbientRandom.h"
 #include "Engine/Content/Type.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
@@ -31,14 +31,14 @@ void ScrollingIcon::StartPass() {
     if (!rectTransf_ || !parentRect_ || !img_)
         return;
     const Vec2 parentSize = parentRect_->Size();
-    const float xPick = Clamp01(Random::Value());
-    const float yPick = Clamp01(Random::Value());
+    const float xPick = Clamp01(AmbientRandom::Source().Value());
+    const float yPick = Clamp01(AmbientRandom::Source().Value());
     const Vec2 start = (spawnArea.min + Vec2(xPick, yPick) * spawnArea.Size()) * parentSize;
     rectTransf_->SetAnchoredPosition(parentRect_->LocalRect().min + start);
 
-    const float distance =
-        parentSize.x * (minDistance + (maxDistance - minDistance) * Clamp01(Random::Value() - 0.5f * xPick));
-    const float speed = minSpeed + (maxSpeed - minSpeed) * Random::Value();
+    const float distance = parentSize.x * (minDistance + (maxDistance - minDistance) *
+                                                             Clamp01(AmbientRandom::Source().Value() - 0.5f * xPick));
+    const float speed = minSpeed + (maxSpeed - minSpeed) * AmbientRandom::Source().Value();
     const float travel = speed > 0 ? distance / speed : 0;
 
     const auto sequence = Tweens::NewSequence(this);
@@ -55,7 +55,7 @@ void ScrollingIcon::StartPass() {
     sequence->Insert(std::max(0.0f, sequence->Duration() - fadeTime), Tweens::Fade(*img_, 0, fadeTime));
     sequence->SetUnscaled();
     sequence->OnComplete({this, [this] {
-                              RilletTools::Wait::ForSecondsThenDo(Random::Source().Range(MinPause, MaxPause),
+                              RilletTools::Wait::ForSecondsThenDo(AmbientRandom::Source().Range(MinPause, MaxPause),
                                                                   {this, &ScrollingIcon::StartPass}, {}, true);
                           }});
     firstPass_ = false;

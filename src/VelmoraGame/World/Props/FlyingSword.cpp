@@ -1,9 +1,9 @@
 #include "VelmoraGame/World/Props/FlyingSword.h"
 
+#include "Common/Utils/AmbientRandom.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Tweens/Tweens.h"
-#include "VelmoraGame/World/AmbientRandom.h"
 
 namespace Velmora::Game {
 namespace {
@@ -23,11 +23,11 @@ void FlyingSword::StartAnimation() {
     if (groundPivot)
         groundPivotStart_ = groundPivot->LocalPosition();
 
-    const float r1 = AmbientRandom::Source().Range(-DISTANCE_FALL_Y_RANDOM, DISTANCE_FALL_Y_RANDOM);
-    const float r2 = AmbientRandom::Source().Range(-DISTANCE_FALL_Y_RANDOM, DISTANCE_FALL_Y_RANDOM);
-    const float dt = AmbientRandom::Source().Range(-TIME_FALL_RANDOM, TIME_FALL_RANDOM);
-    const int side = AmbientRandom::Source().Range(0, 2);
-    const float rx = AmbientRandom::Source().Range(-DISTANCE_FALL_X_RANDOM, DISTANCE_FALL_X_RANDOM);
+    const float r1 = Common::AmbientRandom::Source().Range(-DISTANCE_FALL_Y_RANDOM, DISTANCE_FALL_Y_RANDOM);
+    const float r2 = Common::AmbientRandom::Source().Range(-DISTANCE_FALL_Y_RANDOM, DISTANCE_FALL_Y_RANDOM);
+    const float dt = Common::AmbientRandom::Source().Range(-TIME_FALL_RANDOM, TIME_FALL_RANDOM);
+    const int side = Common::AmbientRandom::Source().Range(0, 2);
+    const float rx = Common::AmbientRandom::Source().Range(-DISTANCE_FALL_X_RANDOM, DISTANCE_FALL_X_RANDOM);
     const float half = TIME_FALL + dt;
 
     const float rise = height + r1;

@@ -1,13 +1,13 @@
 #include "VelmoraGame/World/Wildlife/WildlifeAIGraph.h"
 
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
+#include "Common/Utils/AmbientRandom.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Recycler.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Tweens/Tweens.h"
 #include "RilletTools/Common/Wait.h"
-#include "VelmoraGame/World/AmbientRandom.h"
 
 namespace Velmora::Game {
 namespace {
@@ -93,8 +93,8 @@ private:
         Vec3 target;
         switch (TypedNode().mode) {
         case Mode::Anywhere:
-            target =
-                CurrentPosition() + Vec3(AmbientRandom::Source().InsideUnitCircle() * Movement().roamBaseDistance, 0);
+            target = CurrentPosition() +
+                     Vec3(Common::AmbientRandom::Source().InsideUnitCircle() * Movement().roamBaseDistance, 0);
             break;
         case Mode::CloseToStart:
             target = GetNextRoamDestiny();

@@ -1,6 +1,7 @@
 #include "VelmoraGame/World/Wildlife/WildlifeAnimal.h"
 
 #include "Common/Debugging/HvxDebugging.h"
+#include "Common/Utils/AmbientRandom.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Recycler.h"
@@ -8,7 +9,6 @@
 #include "Engine/Tweens/Tweens.h"
 #include "VelmoraGame/EnemyLogic/PlayerChecker.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
-#include "VelmoraGame/World/AmbientRandom.h"
 #include "VelmoraGame/World/Wildlife/WildlifeAIGraph.h"
 
 #include <algorithm>
@@ -133,13 +133,13 @@ void WildlifeAnimal::State::SetFlip(LookDirection direction) const {
 Vec3 WildlifeAnimal::State::GetNextRoamDestiny() const {
     const Vec3 toStart = NormalisedOrZero(WithZ(BasePosition() - CurrentPosition(), 0));
     const float distance = Movement().roamBaseDistance;
-    return BasePosition() + toStart * distance + Vec3(AmbientRandom::Source().InsideUnitCircle(), 0) * distance;
+    return BasePosition() + toStart * distance + Vec3(Common::AmbientRandom::Source().InsideUnitCircle(), 0) * distance;
 }
 
 // Idling.
 
 void WildlifeAnimal::IdleState::Begin() {
-    interval_ = AmbientRandom::Source().Range(Brain().idleActionIntervalMin, Brain().idleActionIntervalMax);
+    interval_ = Common::AmbientRandom::Source().Range(Brain().idleActionIntervalMin, Brain().idleActionIntervalMax);
     Play(Brain().idleAnimation);
 }
 
@@ -148,7 +148,8 @@ void WildlifeAnimal::IdleState::Update() {
     const auto& actions = Animal().IdleActionNodes();
     if (TimeInState() <= interval_ || actions.empty())
         return;
-    const auto pick = static_cast<std::size_t>(AmbientRandom::Source().Range(0, static_cast<int>(actions.size())));
+    const auto pick =
+        static_cast<std::size_t>(Common::AmbientRandom::Source().Range(0, static_cast<int>(actions.size())));
     ExitTo(actions[pick]->GenerateState());
 }
 

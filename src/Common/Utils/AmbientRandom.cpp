@@ -1,8 +1,8 @@
-#include "VelmoraGame/World/AmbientRandom.h"
+#include "Common/Utils/AmbientRandom.h"
 
 #include "Engine/Core/Engine.h"
 
-namespace Velmora::Game::AmbientRandom {
+namespace Velmora::Common::AmbientRandom {
 namespace {
 // Keeps these numbers apart from the engine's and the tool library's, which start from the same seed.
 constexpr std::uint64_t SeedSalt = 0x2545f4914f6cdd1dull;
@@ -17,4 +17,4 @@ RandomSource& Source() {
     return generator->source;
 }
 
-} // namespace Velmora::Game::AmbientRandom
+} // namespace Velmora::Common::AmbientRandom
