@@ -3,6 +3,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -89,31 +90,76 @@ void AudioClip::SetSamples(std::vector<std::int16_t> samples, int channels, int 
         throw ArgumentError("a clip has one or two channels and a positive sample rate");
     samples_ = std::move(samples);
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels));
+    stream_.reset();
     encoded_.clear();
+    decoded_ = true;
     channels_ = channels;
     sampleRate_ = sampleRate;
     frames_ = static_cast<std::int64_t>(samples_.size()) / channels;
 }
 
+void AudioClip::StreamClose::operator()(stb_vorbis* stream) const {
+    stb_vorbis_close(stream);
+}
+
 const std::vector<std::int16_t>& AudioClip::Samples() const {
-    if (encoded_.empty())
-        return samples_;
-    int channels = 0;
-    int rate = 0;
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(encoded_.data()),
-                                                static_cast<int>(encoded_.size()), &channels, &rate, &decoded);
-    encoded_ = {};
-    if (frames < 0 || !decoded || channels != channels_) {
-        std::free(decoded);
-        frames_ = 0;
-        Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
-        return samples_;
-    }
-    frames_ = std::min<std::int64_t>(frames, frames_);
-    samples_.assign(decoded, decoded + static_cast<std::size_t>(frames_) * channels);
-    std::free(decoded);
+    DecodeSome(std::numeric_limits<std::int64_t>::max());
     return samples_;
+}
+
+bool AudioClip::DecodeSome(std::int64_t frames) const {
+    if (decoded_)
+        return true;
+    if (!stream_) {
+        int error = 0;
+        stream_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(encoded_.data()),
+                                             static_cast<int>(encoded_.size()), &error, nullptr));
+        if (!stream_ || stb_vorbis_get_info(stream_.get()).channels != channels_) {
+            samples_.clear();
+            frames_ = 0;
+            stream_.reset();
+            encoded_ = {};
+            decoded_ = true;
+            Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
+            return true;
+        }
+        samples_.clear();
+        samples_.reserve(static_cast<std::size_t>(frames_ * channels_));
+    }
+    const std::int64_t wanted = std::min(frames, frames_ - static_cast<std::int64_t>(samples_.size()) / channels_);
+    for (std::int64_t left = wanted; left > 0;) {
+        constexpr std::int64_t Piece = 4096;
+        const std::size_t at = samples_.size();
+        const auto asked = static_cast<int>(std::min(left, Piece));
+        samples_.resize(at + static_cast<std::size_t>(asked) * channels_);
+        const int got =
+            stb_vorbis_get_samples_short_interleaved(stream_.get(), channels_, samples_.data() + at, asked * channels_);
+        samples_.resize(at + static_cast<std::size_t>(std::max(got, 0)) * channels_);
+        if (got <= 0) {
+            FinishDecoding();
+            return true;
+        }
+        left -= got;
+    }
+    if (static_cast<std::int64_t>(samples_.size()) / channels_ >= frames_)
+        FinishDecoding();
+    return decoded_;
+}
+
+void AudioClip::ReleaseSamples() const {
+    if (!decoded_ || encoded_.empty())
+        return;
+    samples_ = {};
+    decoded_ = false;
+}
+
+/// The header's length may promise more than the stream holds: the clip is as long as what was decoded.
+void AudioClip::FinishDecoding() const {
+    frames_ = std::min<std::int64_t>(static_cast<std::int64_t>(samples_.size()) / channels_, frames_);
+    samples_.resize(static_cast<std::size_t>(frames_ * channels_));
+    samples_.shrink_to_fit();
+    stream_.reset();
+    decoded_ = true;
 }
 
 void AudioClip::ReadOgg(std::string bytes) {
@@ -128,7 +174,9 @@ void AudioClip::ReadOgg(std::string bytes) {
     if (info.channels < 1 || info.channels > MaxChannels || info.sample_rate == 0 || frames <= 0)
         throw ContentError("this is no readable Ogg Vorbis sound");
     samples_.clear();
+    stream_.reset();
     encoded_ = std::move(bytes);
+    decoded_ = false;
     channels_ = info.channels;
     sampleRate_ = static_cast<int>(info.sample_rate);
     frames_ = frames;

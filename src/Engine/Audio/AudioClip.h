@@ -3,13 +3,17 @@
 #include "Engine/Content/Asset.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+struct stb_vorbis;
 
 namespace Velmora {
 
 /// A sound file, ".wav" (8- or 16-bit PCM, or 32-bit float) or ".ogg", as 16-bit samples. A wave file is read at
 /// once; an Ogg file is only checked when it loads and is decoded the first time its samples are asked for, so that
-/// long music costs neither launch time nor memory until it plays.
+/// long music costs neither launch time nor memory until it plays. Once the sound device holds its own copy of them,
+/// an Ogg clip's samples are let go, and decoded again if they are asked for.
 class AudioClip : public Asset {
 public:
     int Channels() const { return channels_; }
@@ -18,9 +22,13 @@ public:
     std::int64_t Frames() const { return frames_; }
     /// Seconds.
     float Length() const { return sampleRate_ ? static_cast<float>(frames_) / static_cast<float>(sampleRate_) : 0; }
-    /// Interleaved. Decodes a compressed clip the first time.
+    /// Interleaved. Decodes a compressed clip the first time, or what is left of it.
     const std::vector<std::int16_t>& Samples() const;
-    bool IsDecoded() const { return encoded_.empty(); }
+    bool IsDecoded() const { return decoded_; }
+    /// Decodes up to `frames` more frames of a compressed clip; true once it is all decoded.
+    bool DecodeSome(std::int64_t frames) const;
+    /// Frees the samples of a clip that can decode them again.
+    void ReleaseSamples() const;
 
     void ReadFile(std::string bytes, LoadContext& context) override;
     /// For sounds made by code: interleaved samples.
@@ -29,9 +37,18 @@ public:
 private:
     void ReadOgg(std::string bytes);
 
+    void FinishDecoding() const;
+
+    struct StreamClose {
+        void operator()(stb_vorbis* stream) const;
+    };
+
     mutable std::vector<std::int16_t> samples_;
-    /// The Ogg file until it is decoded.
+    /// The Ogg file, if it came from one that can be decoded.
     mutable std::string encoded_;
+    /// Reads `encoded_` while it is being decoded.
+    mutable std::unique_ptr<stb_vorbis, StreamClose> stream_;
+    mutable bool decoded_ = true;
     /// From the Ogg file's header until it is decoded, then from its samples.
     mutable std::int64_t frames_ = 0;
     int channels_ = 1;

@@ -22,6 +22,9 @@ namespace {
 
 constexpr int OutputRate = 48000;
 constexpr int OutputChannels = 2;
+/// Long compressed clips (music, ambience) are decoded this much a frame before they sound, so that no frame waits
+/// for a whole tune; shorter ones are decoded at once when they first play.
+constexpr float DecodeSecondsPerUpdate = 1.5f;
 constexpr std::string_view MasterBus = "bus:/";
 /// Loaded with the mix, when content has it; other banks load when asked.
 constexpr std::string_view MasterBank = "bank:/Master";
@@ -92,6 +95,8 @@ struct Mixer::Output {
             const auto& samples = clip.Samples();
             alBufferData(found->second, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                          static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip.SampleRate());
+            // The buffer holds a copy.
+            clip.ReleaseSamples();
         }
         return found->second;
     }
@@ -414,8 +419,8 @@ float Mixer::EffectiveBusVolume(std::string_view path) const {
     float volume = 1;
     for (std::string_view bus = path; !bus.empty(); bus = ParentBus(bus)) {
         volume *= BusVolume(bus);
-        for (const auto& instance : instances_) {
-            if (!instance->inUse || !instance->event->IsSnapshot() || instance->state == PlaybackState::Stopped ||
+        for (const Instance* instance : snapshots_) {
+            if (!instance->inUse || instance->state == PlaybackState::Stopped ||
                 instance->state == PlaybackState::Starting)
                 continue;
             if (const float* target = instance->event->busVolumes.Find(bus))
@@ -533,6 +538,12 @@ float Mixer::SourceTime(SourceId id) const {
 
 void Mixer::Update() {
     const float delta = Time::UnscaledDelta();
+    // Every voice's volume asks which snapshots hold its buses down: those are found once a frame, not per voice.
+    snapshots_.clear();
+    decodeSecondsLeft_ = DecodeSecondsPerUpdate;
+    for (const auto& instance : instances_)
+        if (instance->inUse && instance->event->IsSnapshot())
+            snapshots_.push_back(instance.get());
     for (const auto& instance : instances_)
         if (instance->inUse)
             UpdateInstance(*instance, delta);
@@ -606,9 +617,21 @@ void Mixer::ApplyVoice(Voice& voice, float gain, float pan) {
     alSource3f(voice.source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
 }
 
+bool Mixer::Decoded(const AudioClip& clip) {
+    if (output_->buffers.contains(&clip) || clip.IsDecoded() || clip.Length() <= DecodeSecondsPerUpdate)
+        return true;
+    if (decodeSecondsLeft_ <= 0)
+        return false;
+    const auto frames = static_cast<std::int64_t>(std::ceil(decodeSecondsLeft_ * clip.SampleRate()));
+    decodeSecondsLeft_ = 0;
+    return clip.DecodeSome(frames);
+}
+
 void Mixer::StartPending(double until) {
     const auto start = [&](Voice& voice) {
         if (voice.started || voice.ended || !voice.clip || voice.startAt > until)
+            return;
+        if (output_ && !Decoded(*voice.clip))
             return;
         voice.started = true;
         if (!output_)

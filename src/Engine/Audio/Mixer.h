@@ -90,12 +90,15 @@ private:
     const Instance* Find(Audio::EventInstance instance) const;
     Source* Find(SourceId id);
     const Source* Find(SourceId id) const;
+    /// Under the snapshots of this frame's update.
     float EffectiveBusVolume(std::string_view path) const;
     float ParameterValue(const Instance& instance, const std::string& name) const;
     void SeekParameters(Instance& instance, float delta);
 
     void Update();
     void StartPending(double until);
+    /// Whether the clip is ready to sound, decoding more of it within this frame's allowance if not.
+    bool Decoded(const AudioClip& clip);
     void UpdateInstance(Instance& instance, float delta);
     void UpdateSource(Source& source);
     void ApplyVoice(Voice& voice, float gain, float pan);
@@ -103,6 +106,10 @@ private:
 
     std::unique_ptr<Output> output_;
     std::vector<std::unique_ptr<Instance>> instances_;
+    /// The snapshot events in use, gathered at the start of each update.
+    std::vector<const Instance*> snapshots_;
+    /// Seconds of long clips that this frame may still decode.
+    float decodeSecondsLeft_ = 0;
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<const AudioBank*> banks_;
     OrderedMap<std::string, float> busVolumes_;

@@ -4,6 +4,9 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/World.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Velmora {
 
 namespace {
@@ -221,6 +224,31 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
+std::size_t SceneObject::FirstMatch(Caster cast) const {
+    LookupMemo& memo = lookups_;
+    const std::size_t count = components_.size();
+    if (memo.version != componentsVersion_ || memo.components != count) {
+        memo.version = componentsVersion_;
+        memo.components = static_cast<std::uint16_t>(count);
+        memo.used = memo.next = 0;
+    }
+    for (std::size_t slot = 0; slot < memo.used; ++slot)
+        if (memo.casts[slot] == cast)
+            return memo.firsts[slot];
+    std::size_t first = 0;
+    while (first < count && !cast(*components_[first]))
+        ++first;
+    // Lists too long for the memo's counts are searched in full each time.
+    if (count >= std::numeric_limits<std::uint16_t>::max())
+        return first;
+    const std::size_t slot = memo.next;
+    memo.casts[slot] = cast;
+    memo.firsts[slot] = static_cast<std::uint16_t>(first);
+    memo.next = static_cast<std::uint8_t>((slot + 1) % LookupMemo::Size);
+    memo.used = static_cast<std::uint8_t>(std::max<std::size_t>(memo.used, slot + 1));
+    return first;
+}
+
 void* SceneObject::Search(Reach reach, Inactive inactive, Caster cast, std::vector<void*>* all) const {
     const auto counts = [&](const SceneObject& object) {
         if (inactive == Inactive::Include || &object == this)
@@ -228,7 +256,7 @@ void* SceneObject::Search(Reach reach, Inactive inactive, Caster cast, std::vect
         return object.IsTemplate() ? object.activeSelf_ : object.active_;
     };
     const auto searchObject = [&](const SceneObject& object) -> void* {
-        for (std::size_t i = 0, count = object.components_.size(); i < count; ++i) {
+        for (std::size_t i = object.FirstMatch(cast), count = object.components_.size(); i < count; ++i) {
             Component& component = *object.components_[i];
             if (!component.IsAlive())
                 continue;

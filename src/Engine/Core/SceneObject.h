@@ -5,6 +5,8 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Velmora {
@@ -162,6 +164,21 @@ private:
     }
     /// Returns the first match or, given `all`, gathers every one there.
     void* Search(Reach reach, Inactive inactive, Caster cast, std::vector<void*>* all) const;
+    /// The index of the first component, living or not, that `cast` matches; the count when none does.
+    std::size_t FirstMatch(Caster cast) const;
+
+    /// What the latest lookups learnt of the component list, while it stays as it is: the first component each
+    /// kind of lookup matches. Colliders are asked for the same few kinds over and over (every trigger they touch
+    /// asks whether they are a target), mostly in vain, and each miss would cast every component.
+    struct LookupMemo {
+        static constexpr std::size_t Size = 6;
+        std::array<Caster, Size> casts{};
+        std::array<std::uint16_t, Size> firsts{};
+        std::uint32_t version = 0;
+        std::uint16_t components = 0;
+        std::uint8_t used = 0;
+        std::uint8_t next = 0;
+    };
 
     const Pose& WorldPose() const {
         if (moved_)
@@ -195,6 +212,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t componentsVersion_ = 0;
+    mutable LookupMemo lookups_;
     std::vector<std::unique_ptr<SceneObject>> children_;
 };
 

@@ -3,8 +3,9 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 
+#include <compare>
+#include <cstdint>
 #include <deque>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -45,9 +46,19 @@ private:
         /// Whether its receivers have heard it begin, and so must hear it end.
         bool announced = false;
 
-        auto Key() const {
-            return std::tuple(a.Identity().index, a.Identity().generation, epochA, b.Identity().index,
-                              b.Identity().generation, epochB, trigger);
+        /// By A's identity and epoch, then B's, then solid before trigger: packed in words that compare at once, since
+        /// every step sorts all it found.
+        struct Order {
+            std::uint64_t first, second, third;
+            bool trigger;
+            auto operator<=>(const Order&) const = default;
+        };
+        Order Key() const {
+            const auto pack = [](std::uint32_t high, std::uint32_t low) {
+                return static_cast<std::uint64_t>(high) << 32 | low;
+            };
+            const Handle ha = a.Identity(), hb = b.Identity();
+            return {pack(ha.index, ha.generation), pack(epochA, hb.index), pack(hb.generation, epochB), trigger};
         }
         bool Involves(const Collider2D& collider) const { return a == &collider || b == &collider; }
     };

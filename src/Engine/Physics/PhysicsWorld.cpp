@@ -60,6 +60,9 @@ Affine BodyFrame(const SceneObject& object) {
     return Affine::From(object.Position2D(), object.Rotation(), {1, 1});
 }
 
+/// A trigger whose layer meets fewer than one collider in this many looks at those colliders alone.
+constexpr std::size_t FewShare = 4;
+
 class LayerFilter final : public b2ContactFilter {
 public:
     explicit LayerFilter(const std::array<std::uint32_t, LayerCount>& matrix) : matrix_(matrix) {}
@@ -90,6 +93,8 @@ struct PhysicsWorldImpl {
     std::vector<Ref<Rigidbody2D>> changedBodies;
     ContactRecord contacts;
     std::vector<ShapePiece> pieces;
+    /// The colliders in the simulation by layer, sorted afresh for each trigger pass.
+    std::array<std::vector<const Collider2D*>, LayerCount> byLayer;
 
     PhysicsWorldImpl() {
         matrix.fill(~0u);
@@ -361,6 +366,7 @@ struct PhysicsWorldImpl {
     }
 
     void FindTriggerTouches() {
+        const std::size_t inWorld = SortByLayer();
         for (const Ref<Collider2D>& ref : colliders) {
             Collider2D* trigger = ref.Get();
             if (!trigger || !trigger->isTrigger_ || !trigger->body_ || !trigger->body_->IsEnabled())
@@ -374,10 +380,57 @@ struct PhysicsWorldImpl {
                     return false;
                 return MayMeet(*trigger, collider);
             };
+            const auto found = [&](b2Fixture& other) {
+                Found(*trigger, *ColliderOf(&other), true, {}, trigger->GetObject().Position2D());
+            };
+            const Layer layer = trigger->GetObject().GetLayer();
+            const bool few = MetCount(layer) * FewShare < inWorld;
             for (b2Fixture* fixture : trigger->fixtures_)
-                FindOverlaps(*fixture, mayPair, [&](b2Fixture& other) {
-                    Found(*trigger, *ColliderOf(&other), true, {}, trigger->GetObject().Position2D());
-                });
+                if (few)
+                    FindOverlapsOnLayers(*fixture, matrix[layer.index], mayPair, found);
+                else
+                    FindOverlaps(*fixture, mayPair, found);
+        }
+    }
+
+    /// Sorts the colliders in the simulation by layer; returns how many there are.
+    std::size_t SortByLayer() {
+        for (std::vector<const Collider2D*>& list : byLayer)
+            list.clear();
+        std::size_t count = 0;
+        for (const Ref<Collider2D>& ref : colliders)
+            if (const Collider2D* collider = ref.Get();
+                collider && collider->body_ && collider->body_->IsEnabled() && !collider->fixtures_.empty()) {
+                byLayer[collider->GetObject().GetLayer().index].push_back(collider);
+                ++count;
+            }
+        return count;
+    }
+
+    /// How many colliders in the simulation are on the layers that `layer` meets.
+    std::size_t MetCount(Layer layer) const {
+        std::size_t count = 0;
+        for (std::size_t other = 0; other < LayerCount; ++other)
+            if (matrix[layer.index] >> other & 1u)
+                count += byLayer[other].size();
+        return count;
+    }
+
+    /// The same as FindOverlaps, for a fixture whose layer meets few colliders: it looks at those alone, where the
+    /// tree would be walked wherever the fixture reaches.
+    template <class MayPair, class Visit>
+    void FindOverlapsOnLayers(const b2Fixture& fixture, std::uint32_t layers, const MayPair& mayPair, Visit visit) {
+        const b2AABB& reach = fixture.GetAABB(0);
+        for (std::size_t layer = 0; layer < LayerCount; ++layer) {
+            if (!(layers >> layer & 1u))
+                continue;
+            for (const Collider2D* collider : byLayer[layer])
+                for (b2Fixture* other : collider->fixtures_)
+                    if (other->GetBody() != fixture.GetBody() && b2TestOverlap(reach, other->GetAABB(0)) &&
+                        mayPair(*other) &&
+                        b2TestOverlap(fixture.GetShape(), 0, other->GetShape(), 0, fixture.GetBody()->GetTransform(),
+                                      other->GetBody()->GetTransform()))
+                        visit(*other);
         }
     }
 

@@ -279,6 +279,25 @@ TEST_F(AudioTest, AnOggClipKnowsItsLengthWhenItLoadsAndIsDecodedOnlyWhenItsSampl
     EXPECT_EQ(clip->Frames(), frames);
 }
 
+TEST_F(AudioTest, AnOggClipDecodedPieceByPieceOrAgainHoldsWhatItWouldAllAtOnce) {
+    AddFile("sounds/twice.ogg", *Content::ReadFile("sounds/music-title.ogg"));
+    const AudioClip* whole = Content::Load<AudioClip>("sounds/music-title.ogg");
+    const AudioClip* pieces = Content::Load<AudioClip>("sounds/twice.ogg");
+    int calls = 1;
+    while (!pieces->DecodeSome(10000))
+        ++calls;
+    EXPECT_GT(calls, 10);
+    EXPECT_TRUE(pieces->IsDecoded());
+    EXPECT_EQ(pieces->Frames(), whole->Frames());
+    EXPECT_TRUE(pieces->Samples() == whole->Samples());
+
+    // Samples let go of, once the device has its copy, come back when asked for.
+    pieces->ReleaseSamples();
+    EXPECT_FALSE(pieces->IsDecoded());
+    EXPECT_TRUE(pieces->Samples() == whole->Samples());
+    EXPECT_EQ(pieces->Frames(), whole->Frames());
+}
+
 TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
     const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Radio", "position": [3, 4],
         "components": {"AudioEventEmitter": {"event": "event:/Loop", "playEvent": "ObjectStart",

@@ -18,6 +18,10 @@ public:
 
 class LoudMouth : public Mouth {};
 
+/// Kinds of component that nothing here has.
+template <int N>
+class Kind : public Component {};
+
 class MoveWatcher : public Component {
 public:
     int moves = 0;
@@ -155,6 +159,43 @@ TEST_F(SceneObjectTest, LookupsMatchBasesAndInterfacesOnSelfParentsAndChildren) 
     int visited = 0;
     top->ForEachComponent<Speaker>([&](Speaker&) { ++visited; });
     EXPECT_EQ(visited, 1);
+}
+
+TEST_F(SceneObjectTest, LookupsSeeTheComponentListAsItIsNow) {
+    auto object = SceneObject::Create("Thing");
+    object->AddComponent<MoveWatcher>();
+    EXPECT_TRUE(object->GetComponent<Speaker>().IsAbsent());
+    const Ref<Mouth> first = object->AddComponent<Mouth>();
+    EXPECT_EQ(object->GetComponent<Speaker>(), Ref<Speaker>(first)) << "a miss is forgotten once a component comes";
+
+    // More kinds of lookup than are remembered at once, asked over and over, still find what is there.
+    const Ref<LoudMouth> second = object->AddComponent<LoudMouth>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(object->GetComponent<Mouth>(), first);
+        EXPECT_EQ(object->GetComponent<LoudMouth>(), second);
+        EXPECT_EQ(object->GetComponent<Speaker>(), Ref<Speaker>(first));
+        EXPECT_TRUE(object->GetComponent<Kind<1>>().IsAbsent());
+        EXPECT_TRUE(object->GetComponent<Kind<2>>().IsAbsent());
+        EXPECT_TRUE(object->GetComponent<Kind<3>>().IsAbsent());
+        EXPECT_TRUE(object->GetComponent<Kind<4>>().IsAbsent());
+        EXPECT_EQ(object->GetComponents<Mouth>().size(), 2u);
+    }
+
+    // While a component is torn down its neighbours' hooks no longer find it, though it is still in the list.
+    struct Asker : Component {
+        Ref<Mouth>* found = nullptr;
+        void OnDestroy() override { *found = GetComponent<Mouth>(); }
+    };
+    Ref<Mouth> found;
+    const Ref<Asker> asker = object->AddComponent<Asker>();
+    asker->found = &found;
+    EXPECT_EQ(object->GetComponent<Mouth>(), first);
+    first->DestroyComponent();
+    asker->DestroyComponent();
+    Step();
+    EXPECT_EQ(found, Ref<Mouth>(second));
+    EXPECT_EQ(object->GetComponent<Mouth>(), Ref<Mouth>(second));
+    EXPECT_EQ(object->GetComponents<Speaker>().size(), 1u);
 }
 
 TEST_F(SceneObjectTest, ActivityFollowsTheParents) {

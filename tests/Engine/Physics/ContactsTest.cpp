@@ -228,6 +228,43 @@ TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {
     EXPECT_EQ(pool->Count("enter Player"), 1);
 }
 
+TEST_F(ContactsTest, ATriggerThatMeetsOneLayerAmongManyCollidersFindsWhatTheWholeWorldWould) {
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
+        "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water", "Senses"],
+        "ignoredLayerCollisions": [["Senses", "Default"], ["Senses", "Enemy"], ["Senses", "Senses"]]})");
+    Restart();
+    // A crowd of enemies around a sense, so that the sense meets few of the colliders there are.
+    for (int i = 0; i < 12; ++i)
+        Box(fmt::format("Enemy {}", i), {0.1f * i, 0}, Body::Kinematic, i % 2 == 0)
+            ->GetObject()
+            .SetLayer(Layer::Named("Enemy"));
+    const Ref<ContactLog> sense = Box("Sense", {0, 0}, Body::Kinematic, true);
+    sense->GetObject().SetLayer(Layer::Named("Senses"));
+    const Ref<ContactLog> player = Box("Player", {5, 0}, Body::Dynamic, false);
+    player->GetObject().SetLayer(Layer::Named("Player"));
+    const Ref<ContactLog> shield = Box("Shield", {5, 0}, Body::Kinematic, true);
+    shield->GetObject().SetLayer(Layer::Named("Player"));
+    Step();
+    EXPECT_EQ(sense->Take(), "");
+
+    player->GetObject().SetPosition(Vec2(0.5f, 0));
+    shield->GetObject().SetPosition(Vec2(-0.5f, 0));
+    Step();
+    // A solid and a trigger of the one layer it meets; two triggers find each other once.
+    EXPECT_EQ(sense->Count("enter Player"), 1);
+    EXPECT_EQ(sense->Count("enter Shield"), 1);
+    EXPECT_EQ(sense->Take().size(), std::string("enter Player, enter Shield").size());
+    EXPECT_EQ(shield->Count("enter Sense"), 1);
+
+    player->GetObject().GetComponent<Rigidbody2D>()->SetSimulated(false);
+    shield->GetObject().SetPosition(Vec2(5, 0));
+    Step();
+    // A body taken out of the simulation is met no more.
+    EXPECT_EQ(sense->Count("exit Player"), 1);
+    EXPECT_EQ(sense->Count("exit Shield"), 1);
+    EXPECT_EQ(sense->Take().size(), std::string("exit Player, exit Shield").size());
+}
+
 TEST_F(ContactsTest, AnUnknownLayerInTheMatrixIsReportedAndTheRestKept) {
     AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
         "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water"],

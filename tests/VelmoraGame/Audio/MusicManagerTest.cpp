@@ -106,7 +106,8 @@ TEST_F(MusicManagerTest, MusicIsAudibleAndFollowsTheMusicBusVolume) {
         return Audio::LastMixed().empty() ? 0.0 : std::sqrt(sum / static_cast<double>(Audio::LastMixed().size()));
     };
     MusicManager::Instance()->PlayMusic("title", true);
-    Step(10);
+    // A long tune is decoded over its first frames, and heard within a second.
+    Advance(1);
     const double full = loudness();
     EXPECT_GT(full, 0.01);
 

@@ -35,6 +35,8 @@ TEST_F(FloorSceneTest, TheYardPlaysMusicAmbienceAndStepsByFloorAtTheVolumesSet) 
     Step(3);
     EXPECT_TRUE(MusicManager::Instance()->IsPlayedMusic("title"));
     EXPECT_TRUE(Playing(VelmoraAmbiences::Instance()->generalAmbience));
+    // Long tunes are decoded over their first frames, and heard within a second.
+    Advance(1);
     const double withMusic = Loudness();
     EXPECT_GT(withMusic, 0.01);
 
