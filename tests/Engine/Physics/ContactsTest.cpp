@@ -208,6 +208,35 @@ TEST_F(ContactsTest, HandlersMayDestroyAndDisableWhatTheyTouch) {
     EXPECT_EQ(area->Count("stay Second"), 0);
 }
 
+TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyWithinItsBounds) {
+    struct Case {
+        const char* area;
+        Vec2 at;
+        bool meets;
+    };
+    // A square of 8 turned by 45 degrees, and a disc of radius 4: the corners of their bounds lie outside them.
+    const std::string square =
+        R"("rotation": 45, "components": { "BoxCollider2D": {"isTrigger": true, "size": [8, 8]}})";
+    const std::string disc = R"("components": { "CircleCollider2D": {"isTrigger": true, "radius": 4}})";
+    const std::array cases{
+        Case{"square", {0, 0}, true},     Case{"square", {4.5f, 0}, true},   Case{"square", {4.2f, 4.2f}, false},
+        Case{"square", {5.4f, 0}, true},  Case{"square", {6.5f, 0}, false},  Case{"disc", {1.5f, 1.5f}, true},
+        Case{"disc", {2.5f, 2.5f}, true}, Case{"disc", {3.6f, 3.6f}, false}, Case{"disc", {4.2f, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at ({}, {})", c.area, c.at.x, c.at.y));
+        const Ref<SceneObject> area =
+            Spawn(fmt::format(R"({{"name": "Area", {}}})", std::string(c.area) == "square" ? square : disc));
+        const Ref<ContactLog> log = area->AddComponent<ContactLog>();
+        const Ref<ContactLog> unit = Box("Unit", c.at, Body::Kinematic, false);
+        Step();
+        EXPECT_EQ(log->Take(), c.meets ? "enter Unit" : "");
+        area->Destroy();
+        unit->GetObject().Destroy();
+        Step();
+    }
+}
+
 TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {
     AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
         "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water"],
@@ -263,6 +292,44 @@ TEST_F(ContactsTest, ATriggerThatMeetsOneLayerAmongManyCollidersFindsWhatTheWhol
     EXPECT_EQ(sense->Count("exit Player"), 1);
     EXPECT_EQ(sense->Count("exit Shield"), 1);
     EXPECT_EQ(sense->Take().size(), std::string("exit Player, exit Shield").size());
+}
+
+TEST_F(ContactsTest, WhatATriggerMeetsFollowsLayersThatChangeAndBodiesThatLeaveTheSimulationAndComeBack) {
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
+        "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water", "Senses"],
+        "ignoredLayerCollisions": [["Senses", "Default"], ["Senses", "Enemy"], ["Senses", "Senses"]]})");
+    Restart();
+    const Ref<ContactLog> sense = Box("Sense", {0, 0}, Body::Kinematic, true);
+    sense->GetObject().SetLayer(Layer::Named("Senses"));
+    const Ref<ContactLog> unit = Box("Unit", {0.5f, 0}, Body::Dynamic, false);
+    unit->GetObject().SetLayer(Layer::Named("Enemy"));
+    Step();
+    EXPECT_EQ(sense->Take(), "");
+
+    // Onto the one layer the sense meets, and off it again, without moving.
+    unit->GetObject().SetLayer(Layer::Named("Player"));
+    Step();
+    EXPECT_EQ(sense->Take(), "enter Unit");
+    unit->GetObject().SetLayer(Layer::Named("Enemy"));
+    Step();
+    EXPECT_EQ(sense->Take(), "exit Unit");
+
+    // A body out of the simulation is met neither where it left nor where it was put meanwhile, until it is back.
+    unit->GetObject().SetLayer(Layer::Named("Player"));
+    Step();
+    EXPECT_EQ(sense->Take(), "enter Unit");
+    const Ref<Rigidbody2D> body = unit->GetComponent<Rigidbody2D>();
+    body->SetSimulated(false);
+    Step();
+    EXPECT_EQ(sense->Take(), "exit Unit");
+    unit->GetObject().SetPosition(Vec2(5, 0));
+    Step();
+    body->SetSimulated(true);
+    Step();
+    EXPECT_EQ(sense->Take(), "");
+    unit->GetObject().SetPosition(Vec2(0.5f, 0));
+    Step();
+    EXPECT_EQ(sense->Take(), "enter Unit");
 }
 
 TEST_F(ContactsTest, AnUnknownLayerInTheMatrixIsReportedAndTheRestKept) {
