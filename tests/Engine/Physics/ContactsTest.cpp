@@ -4,6 +4,8 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody2D.h"
 
+#include <map>
+
 namespace Velmora {
 
 namespace {
@@ -206,6 +208,36 @@ TEST_F(ContactsTest, HandlersMayDestroyAndDisableWhatTheyTouch) {
     Step();
     EXPECT_EQ(area->Count("stay First"), 1);
     EXPECT_EQ(area->Count("stay Second"), 0);
+}
+
+TEST_F(ContactsTest, AHandlerThatEndsAPairWhileHearingAnExitLeavesEveryOtherPairToldOnce) {
+    const std::array names{"A", "B", "C", "D"};
+    for (const char* disabled : names) {
+        SCOPED_TRACE(fmt::format("disabling {}", disabled));
+        const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+        const Ref<ContactLog> leaver = Box("Leaver", {0, 0}, Body::Kinematic, false);
+        std::map<std::string, Ref<ContactLog>> units;
+        for (const char* name : names)
+            units[name] = Box(name, {0, 0}, Body::Kinematic, false);
+        Step();
+        area->Take();
+        area->onNote = [&](const std::string& note) {
+            if (note == "exit Leaver")
+                units[disabled]->GetComponent<Collider2D>()->SetEnabled(false);
+        };
+        leaver->GetObject().SetPosition(Vec2(5, 0));
+        Step();
+        EXPECT_EQ(area->Count("exit Leaver"), 1);
+        EXPECT_EQ(area->Count(fmt::format("exit {}", disabled)), 1);
+        for (const char* name : names)
+            EXPECT_EQ(area->Count(fmt::format("stay {}", name)), name == std::string(disabled) ? 0 : 1) << name;
+        EXPECT_EQ(area->notes.size(), names.size() + 1);
+        area->GetObject().Destroy();
+        leaver->GetObject().Destroy();
+        for (auto& [name, unit] : units)
+            unit->GetObject().Destroy();
+        Step();
+    }
 }
 
 TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyWithinItsBounds) {
