@@ -114,9 +114,12 @@ const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObje
         found != objectReceivers_.end() && found->second.version == object.ComponentsVersion())
         return found->second;
     // Objects come and go; the record forgets them all now and then rather than track each one's end.
-    if (objectReceivers_.size() >= MaxRememberedObjects)
+    if (objectReceivers_.size() >= MaxRememberedObjects && depth_ == 0)
         objectReceivers_.clear();
-    ObjectReceivers& known = objectReceivers_[key];
+    const auto [place, added] = objectReceivers_.try_emplace(key);
+    ObjectReceivers& known = place->second;
+    if (!added && depth_ > 0)
+        retired_.push_back(std::move(known));
     known = {object.ComponentsVersion(), {}, {}};
     object.ForEachComponent<Component>([&](Component& component) {
         if (auto* receiver = dynamic_cast<ITriggerReceiver2D*>(&component))
@@ -143,30 +146,26 @@ void ContactRecord::Tell(const Touch& touch, Notice notice) {
 
 template <class Interface, class Call>
 void ContactRecord::TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind,
-                             std::deque<std::vector<Receiver<Interface>>>& gathered, const Call& call) {
-    if (gathered.size() <= depth_)
-        gathered.emplace_back();
-    std::vector<Receiver<Interface>>& list = gathered[depth_];
-    list.clear();
-    const auto gather = [&](const SceneObject& object) {
-        const std::vector<Receiver<Interface>>& known = ReceiversOf(object).*kind;
-        list.insert(list.end(), known.begin(), known.end());
-    };
-    gather(self.GetObject());
-    if (self.rider_ && &self.rider_->GetObject() != &self.GetObject())
-        gather(self.rider_->GetObject());
+                             const Call& call) {
+    // Both lists are found before anyone hears, and are told as they were then, which the depth keeps in place.
     ++depth_;
+    const std::span<const Receiver<Interface>> own = ReceiversOf(self.GetObject()).*kind;
+    std::span<const Receiver<Interface>> rider;
+    if (self.rider_ && &self.rider_->GetObject() != &self.GetObject())
+        rider = ReceiversOf(self.rider_->GetObject()).*kind;
     // A receiver is called only while its component lives: an earlier one may have destroyed it.
-    for (std::size_t k = 0; k < list.size(); ++k)
-        if (Component* component = list[k].component.Get())
-            Guarded(component, [&] { call(*list[k].heard); });
-    --depth_;
+    for (const std::span<const Receiver<Interface>> list : {own, rider})
+        for (const Receiver<Interface>& receiver : list)
+            if (Component* component = receiver.component.Get())
+                Guarded(component, [&] { call(*receiver.heard); });
+    if (--depth_ == 0)
+        retired_.clear();
 }
 
 void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
                              Vec2 relativeVelocity) {
     if (touch.trigger) {
-        TellEach(self, &ObjectReceivers::trigger, triggerReceivers_, [&](ITriggerReceiver2D& receiver) {
+        TellEach(self, &ObjectReceivers::trigger, [&](ITriggerReceiver2D& receiver) {
             notice == Notice::Enter  ? receiver.OnTriggerEnter2D(other)
             : notice == Notice::Stay ? receiver.OnTriggerStay2D(other)
                                      : receiver.OnTriggerExit2D(other);
@@ -180,7 +179,7 @@ void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& t
     collision.normal = normal;
     collision.point = touch.point;
     collision.relativeVelocity = relativeVelocity;
-    TellEach(self, &ObjectReceivers::collision, collisionReceivers_, [&](ICollisionReceiver2D& receiver) {
+    TellEach(self, &ObjectReceivers::collision, [&](ICollisionReceiver2D& receiver) {
         notice == Notice::Enter  ? receiver.OnCollisionEnter2D(collision)
         : notice == Notice::Stay ? receiver.OnCollisionStay2D(collision)
                                  : receiver.OnCollisionExit2D(collision);

@@ -5,7 +5,7 @@
 
 #include <compare>
 #include <cstdint>
-#include <deque>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -91,8 +91,7 @@ private:
                   Vec2 relativeVelocity);
     /// Calls `call` on each receiver of `kind` on the collider's object and on the object of the body it rides.
     template <class Interface, class Call>
-    void TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind,
-                  std::deque<std::vector<Receiver<Interface>>>& gathered, const Call& call);
+    void TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind, const Call& call);
 
     /// Sorted by key.
     std::vector<Touch> touches_;
@@ -104,10 +103,10 @@ private:
     std::vector<std::pair<std::uint32_t, Notice>> notices_;
     /// Counts the pairs ended out of turn, after which a place in touches_ must be looked up again.
     std::uint32_t endings_ = 0;
-    /// Receivers gathered per nested telling, so that telling allocates only when it goes deeper than before.
-    std::deque<std::vector<TriggerReceiver>> triggerReceivers_;
-    std::deque<std::vector<CollisionReceiver>> collisionReceivers_;
+    /// How deep telling is nested. While it goes on, the lists being told keep their places: receivers found again
+    /// for an object leave the old lists here until the telling ends.
     std::size_t depth_ = 0;
+    std::vector<ObjectReceivers> retired_;
     std::unordered_map<std::uint64_t, ObjectReceivers> objectReceivers_;
 };
 

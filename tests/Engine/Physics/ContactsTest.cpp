@@ -191,6 +191,27 @@ TEST_F(ContactsTest, ReceiversAddedOrRemovedDuringAContactHearItFromTheNextStep)
     EXPECT_EQ(area->Take(), "stay Ball, stay Ball");
 }
 
+TEST_F(ContactsTest, ReceiversFoundAgainWhileTheirObjectIsBeingToldAreAllToldOnce) {
+    const Ref<ContactLog> first = Box("Area", {0, 0}, Body::None, true);
+    const Ref<ContactLog> second = first->GetObject().AddComponent<ContactLog>();
+    const Ref<ContactLog> other = Box("Other", {0, 0}, Body::Kinematic, false);
+    Step();
+    first->Take(), second->Take();
+    Ref<ContactLog> third;
+    first->onNote = [&](const std::string& note) {
+        if (note != "enter Unit")
+            return;
+        // Its object's receivers change, and ending a pair tells them again before the others have heard.
+        third = first->GetObject().AddComponent<ContactLog>();
+        other->GetComponent<Collider2D>()->SetEnabled(false);
+    };
+    Box("Unit", {0, 0}, Body::Kinematic, false);
+    Step();
+    EXPECT_EQ(first->Take(), "stay Other, enter Unit, exit Other");
+    EXPECT_EQ(second->Take(), "stay Other, exit Other, enter Unit");
+    EXPECT_EQ(third->Take(), "exit Other");
+}
+
 TEST_F(ContactsTest, HandlersMayDestroyAndDisableWhatTheyTouch) {
     const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
     const Ref<ContactLog> first = Box("First", {0, 0}, Body::None, false);
