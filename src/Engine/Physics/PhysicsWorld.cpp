@@ -79,6 +79,9 @@ private:
     const std::array<std::uint32_t, LayerCount>& matrix_;
 };
 
+/// Shapes nearer than this count as overlapping, as in the simulation's own test.
+constexpr float OverlapTolerance = 10 * b2_epsilon;
+
 /// Whether a circle or polygon holds the whole box; false when it cannot tell.
 bool Holds(const b2Fixture& fixture, const b2AABB& box) {
     const b2Transform& transform = fixture.GetBody()->GetTransform();
@@ -104,9 +107,20 @@ bool Holds(const b2Fixture& fixture, const b2AABB& box) {
     });
 }
 
+/// The general test's answer for two circles, worked out as it does: their centres' distance less each radius.
+bool CirclesOverlap(const b2Fixture& a, const b2Fixture& b) {
+    const auto& first = static_cast<const b2CircleShape&>(*a.GetShape());
+    const auto& second = static_cast<const b2CircleShape&>(*b.GetShape());
+    const float distance =
+        b2Distance(b2Mul(a.GetBody()->GetTransform(), first.m_p), b2Mul(b.GetBody()->GetTransform(), second.m_p));
+    return distance < b2_epsilon || distance - first.m_radius - second.m_radius < OverlapTolerance;
+}
+
 /// Whether the two fixtures' shapes overlap. A large area holds most of what it meets whole, which is told from the
-/// corners of the other's box far more cheaply than by the general test.
+/// corners of the other's box far more cheaply than by the general test, and most small shapes are circles.
 bool Overlap(const b2Fixture& a, const b2Fixture& b) {
+    if (a.GetType() == b2Shape::e_circle && b.GetType() == b2Shape::e_circle)
+        return CirclesOverlap(a, b);
     return Holds(a, b.GetAABB(0)) || Holds(b, a.GetAABB(0)) ||
            b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
 }

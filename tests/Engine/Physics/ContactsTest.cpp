@@ -264,28 +264,38 @@ TEST_F(ContactsTest, AHandlerThatEndsAPairWhileHearingAnExitLeavesEveryOtherPair
 TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyWithinItsBounds) {
     struct Case {
         const char* area;
+        bool round;
         Vec2 at;
         bool meets;
     };
-    // A square of 8 turned by 45 degrees, and a disc of radius 4: the corners of their bounds lie outside them.
+    // A square of 8 turned by 45 degrees, and a disc of radius 4: the corners of their bounds lie outside them. What
+    // comes near is a square of 1 or a disc of radius 0.5.
     const std::string square =
         R"("rotation": 45, "components": { "BoxCollider2D": {"isTrigger": true, "size": [8, 8]}})";
     const std::string disc = R"("components": { "CircleCollider2D": {"isTrigger": true, "radius": 4}})";
     const std::array cases{
-        Case{"square", {0, 0}, true},     Case{"square", {4.5f, 0}, true},   Case{"square", {4.2f, 4.2f}, false},
-        Case{"square", {5.4f, 0}, true},  Case{"square", {6.5f, 0}, false},  Case{"disc", {1.5f, 1.5f}, true},
-        Case{"disc", {2.5f, 2.5f}, true}, Case{"disc", {3.6f, 3.6f}, false}, Case{"disc", {4.2f, 0}, true},
+        Case{"square", false, {0, 0}, true},        Case{"square", false, {4.5f, 0}, true},
+        Case{"square", false, {4.2f, 4.2f}, false}, Case{"square", false, {5.4f, 0}, true},
+        Case{"square", false, {6.5f, 0}, false},    Case{"square", true, {4.2f, 4.2f}, false},
+        Case{"disc", false, {1.5f, 1.5f}, true},    Case{"disc", false, {2.5f, 2.5f}, true},
+        Case{"disc", false, {3.6f, 3.6f}, false},   Case{"disc", false, {4.2f, 0}, true},
+        Case{"disc", false, {0, 4.49f}, true},      Case{"disc", false, {0, 4.53f}, false},
+        Case{"disc", true, {0, 4.49f}, true},       Case{"disc", true, {0, 4.51f}, false},
+        Case{"disc", true, {3.1f, 3.1f}, true},     Case{"disc", true, {3.2f, 3.2f}, false},
+        Case{"disc", true, {0, 0}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("{} at ({}, {})", c.area, c.at.x, c.at.y));
+        SCOPED_TRACE(fmt::format("{} at ({}, {}), {}", c.area, c.at.x, c.at.y, c.round ? "a disc" : "a square"));
         const Ref<SceneObject> area =
             Spawn(fmt::format(R"({{"name": "Area", {}}})", std::string(c.area) == "square" ? square : disc));
         const Ref<ContactLog> log = area->AddComponent<ContactLog>();
-        const Ref<ContactLog> unit = Box("Unit", c.at, Body::Kinematic, false);
+        const Ref<SceneObject> unit = Spawn(fmt::format(
+            R"({{"name": "Unit", "position": [{}, {}], "components": {{ "Rigidbody2D": {{"bodyType": "Kinematic"}}, {} }} }})",
+            c.at.x, c.at.y, c.round ? R"("CircleCollider2D": {})" : R"("BoxCollider2D": {})"));
         Step();
         EXPECT_EQ(log->Take(), c.meets ? "enter Unit" : "");
         area->Destroy();
-        unit->GetObject().Destroy();
+        unit->Destroy();
         Step();
     }
 }
