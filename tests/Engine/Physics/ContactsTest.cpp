@@ -366,33 +366,30 @@ TEST_F(ContactsTest, WhatATriggerMeetsFollowsLayersThatChangeAndBodiesThatLeaveT
     sense->GetObject().SetLayer(Layer::Named("Senses"));
     const Ref<ContactLog> unit = Box("Unit", {0.5f, 0}, Body::Dynamic, false);
     unit->GetObject().SetLayer(Layer::Named("Enemy"));
-    Step();
-    EXPECT_EQ(sense->Take(), "");
+    const auto heardAfterAStep = [&] {
+        Step();
+        return sense->Take();
+    };
+    EXPECT_EQ(heardAfterAStep(), "");
 
     // Onto the one layer the sense meets, and off it again, without moving.
     unit->GetObject().SetLayer(Layer::Named("Player"));
-    Step();
-    EXPECT_EQ(sense->Take(), "enter Unit");
+    EXPECT_EQ(heardAfterAStep(), "enter Unit");
     unit->GetObject().SetLayer(Layer::Named("Enemy"));
-    Step();
-    EXPECT_EQ(sense->Take(), "exit Unit");
+    EXPECT_EQ(heardAfterAStep(), "exit Unit");
 
     // A body out of the simulation is met neither where it left nor where it was put meanwhile, until it is back.
     unit->GetObject().SetLayer(Layer::Named("Player"));
-    Step();
-    EXPECT_EQ(sense->Take(), "enter Unit");
+    EXPECT_EQ(heardAfterAStep(), "enter Unit");
     const Ref<Rigidbody2D> body = unit->GetComponent<Rigidbody2D>();
     body->SetSimulated(false);
-    Step();
-    EXPECT_EQ(sense->Take(), "exit Unit");
+    EXPECT_EQ(heardAfterAStep(), "exit Unit");
     unit->GetObject().SetPosition(Vec2(5, 0));
-    Step();
+    EXPECT_EQ(heardAfterAStep(), "");
     body->SetSimulated(true);
-    Step();
-    EXPECT_EQ(sense->Take(), "");
+    EXPECT_EQ(heardAfterAStep(), "");
     unit->GetObject().SetPosition(Vec2(0.5f, 0));
-    Step();
-    EXPECT_EQ(sense->Take(), "enter Unit");
+    EXPECT_EQ(heardAfterAStep(), "enter Unit");
 }
 
 TEST_F(ContactsTest, AnUnknownLayerInTheMatrixIsReportedAndTheRestKept) {
