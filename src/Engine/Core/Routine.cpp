@@ -96,6 +96,7 @@ RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
     auto running = Recycler::MakeShared<RunningRoutine>();
     running->scheduler = this;
     running->owner = owner;
+    running->ownedByComponent = dynamic_cast<const Component*>(owner.Get()) != nullptr;
     const Routine::Coroutine entry = RunningRoutine::Entry(routine);
     entry.promise().running = running.get();
     running->root = std::move(routine);
@@ -166,8 +167,7 @@ bool RoutineScheduler::MayGoOn(const RunningRoutine& routine) const {
     const Object* owner = routine.owner.Get();
     if (!owner)
         return false;
-    const auto* component = dynamic_cast<const Component*>(owner);
-    return !component || component->GetObject().IsActive();
+    return !routine.ownedByComponent || static_cast<const Component*>(owner)->GetObject().IsActive();
 }
 
 void RoutineScheduler::Step(Yield::Moment moment) {

@@ -13,6 +13,8 @@ class RoutineScheduler;
 struct RunningRoutine {
     RoutineScheduler* scheduler = nullptr;
     Handle owner;
+    /// Found once at the start: a routine of a component ends once the component's object is inactive.
+    bool ownedByComponent = false;
     Routine root;
     std::vector<Routine::Coroutine, Recycler::Allocator<Routine::Coroutine>> stack;
     Yield* wait = nullptr;

@@ -26,48 +26,68 @@ void ContactRecord::Found(Collider2D& first, Collider2D& second, bool trigger, V
     touch.point = point;
     touch.velocityA = ordered ? velocityFirst : velocitySecond;
     touch.velocityB = ordered ? velocitySecond : velocityFirst;
+    touch.MakeKey();
+}
+
+void ContactRecord::SortFound() {
+    // The keys are sorted apart from the pairs, which are many times larger.
+    order_.clear();
+    for (std::uint32_t k = 0; k < found_.size(); ++k)
+        order_.emplace_back(found_[k].key, k);
+    std::sort(order_.begin(), order_.end());
+    // A pair of colliders made of several shapes is found once for each pair of shapes that touch.
+    order_.erase(
+        std::unique(order_.begin(), order_.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+        order_.end());
+    sorted_.clear();
+    for (const auto& [key, k] : order_)
+        sorted_.push_back(found_[k]);
+    std::swap(found_, sorted_);
 }
 
 void ContactRecord::Conclude() {
-    const auto byKey = [](const Touch& x, const Touch& y) { return x.Key() < y.Key(); };
-    std::sort(found_.begin(), found_.end(), byKey);
-    // A pair of colliders made of several shapes is found once for each pair of shapes that touch.
-    found_.erase(
-        std::unique(found_.begin(), found_.end(), [](const Touch& x, const Touch& y) { return x.Key() == y.Key(); }),
-        found_.end());
+    SortFound();
     notices_.clear();
     std::size_t i = 0, j = 0;
     while (i < touches_.size() || j < found_.size()) {
-        if (j == found_.size() || (i < touches_.size() && byKey(touches_[i], found_[j]))) {
-            notices_.emplace_back(touches_[i++], Notice::Exit);
-        } else if (i == touches_.size() || byKey(found_[j], touches_[i])) {
-            notices_.emplace_back(found_[j++], Notice::Enter);
+        if (j == found_.size() || (i < touches_.size() && touches_[i].key < found_[j].key)) {
+            notices_.emplace_back(i++, Notice::Exit);
+        } else if (i == touches_.size() || found_[j].key < touches_[i].key) {
+            notices_.emplace_back(j++, Notice::Enter);
         } else {
             found_[j].announced = touches_[i++].announced;
-            notices_.emplace_back(found_[j++], Notice::Stay);
+            notices_.emplace_back(j++, Notice::Stay);
         }
     }
+    // The last step's pairs stay in found_ while the exits are told.
     std::swap(touches_, found_);
-    found_.clear();
+    const std::vector<Touch>& ended = found_;
+    const std::uint32_t endingsBefore = endings_;
 
     // Exits first, so that a receiver sees a pair end before another begins.
-    for (const auto& [touch, notice] : notices_)
-        if (notice == Notice::Exit && touch.announced)
-            Tell(touch, notice);
+    for (const auto& [k, notice] : notices_)
+        if (notice == Notice::Exit && ended[k].announced)
+            Tell(ended[k], notice);
     // A receiver may end a pair that is still to be told of; it is then left out, and a pair ended before its enter
-    // was told ends silently.
-    for (const auto& [touch, notice] : notices_)
-        if (Touch* current = notice == Notice::Exit ? nullptr : Current(touch)) {
-            current->announced = true;
-            Tell(touch, notice);
-        }
+    // was told ends silently. Until one does, each pair is where the merge put it.
+    for (const auto& [k, notice] : notices_) {
+        if (notice == Notice::Exit)
+            continue;
+        Touch* current = endings_ == endingsBefore ? &touches_[k] : Current(order_[k].first);
+        if (!current)
+            continue;
+        current->announced = true;
+        // A copy, since the receivers may end pairs and so move the others.
+        Tell(Touch(*current), notice);
+    }
     notices_.clear();
+    found_.clear();
 }
 
-ContactRecord::Touch* ContactRecord::Current(const Touch& touch) {
-    const auto at = std::lower_bound(touches_.begin(), touches_.end(), touch.Key(),
-                                     [](const Touch& t, const auto& key) { return t.Key() < key; });
-    return at != touches_.end() && at->Key() == touch.Key() ? &*at : nullptr;
+ContactRecord::Touch* ContactRecord::Current(const Touch::Order& key) {
+    const auto at = std::lower_bound(touches_.begin(), touches_.end(), key,
+                                     [](const Touch& t, const Touch::Order& k) { return t.key < k; });
+    return at != touches_.end() && at->key == key ? &*at : nullptr;
 }
 
 void ContactRecord::End(const Collider2D& collider) {
@@ -78,6 +98,8 @@ void ContactRecord::End(const Collider2D& collider) {
         ended.push_back(touch);
         return true;
     });
+    if (!ended.empty())
+        ++endings_;
     for (const Touch& touch : ended)
         if (touch.announced)
             Tell(touch, Notice::Exit);
@@ -92,9 +114,12 @@ const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObje
         found != objectReceivers_.end() && found->second.version == object.ComponentsVersion())
         return found->second;
     // Objects come and go; the record forgets them all now and then rather than track each one's end.
-    if (objectReceivers_.size() >= MaxRememberedObjects)
+    if (objectReceivers_.size() >= MaxRememberedObjects && depth_ == 0)
         objectReceivers_.clear();
-    ObjectReceivers& known = objectReceivers_[key];
+    const auto [place, added] = objectReceivers_.try_emplace(key);
+    ObjectReceivers& known = place->second;
+    if (!added && depth_ > 0)
+        retired_.push_back(std::move(known));
     known = {object.ComponentsVersion(), {}, {}};
     object.ForEachComponent<Component>([&](Component& component) {
         if (auto* receiver = dynamic_cast<ITriggerReceiver2D*>(&component))
@@ -121,30 +146,26 @@ void ContactRecord::Tell(const Touch& touch, Notice notice) {
 
 template <class Interface, class Call>
 void ContactRecord::TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind,
-                             std::deque<std::vector<Receiver<Interface>>>& gathered, const Call& call) {
-    if (gathered.size() <= depth_)
-        gathered.emplace_back();
-    std::vector<Receiver<Interface>>& list = gathered[depth_];
-    list.clear();
-    const auto gather = [&](const SceneObject& object) {
-        const std::vector<Receiver<Interface>>& known = ReceiversOf(object).*kind;
-        list.insert(list.end(), known.begin(), known.end());
-    };
-    gather(self.GetObject());
-    if (self.rider_ && &self.rider_->GetObject() != &self.GetObject())
-        gather(self.rider_->GetObject());
+                             const Call& call) {
+    // Both lists are found before anyone hears, and are told as they were then, which the depth keeps in place.
     ++depth_;
+    const std::span<const Receiver<Interface>> own = ReceiversOf(self.GetObject()).*kind;
+    std::span<const Receiver<Interface>> rider;
+    if (self.rider_ && &self.rider_->GetObject() != &self.GetObject())
+        rider = ReceiversOf(self.rider_->GetObject()).*kind;
     // A receiver is called only while its component lives: an earlier one may have destroyed it.
-    for (std::size_t k = 0; k < list.size(); ++k)
-        if (Component* component = list[k].component.Get())
-            Guarded(component, [&] { call(*list[k].heard); });
-    --depth_;
+    for (const std::span<const Receiver<Interface>> list : {own, rider})
+        for (const Receiver<Interface>& receiver : list)
+            if (Component* component = receiver.component.Get())
+                Guarded(component, [&] { call(*receiver.heard); });
+    if (--depth_ == 0)
+        retired_.clear();
 }
 
 void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
                              Vec2 relativeVelocity) {
     if (touch.trigger) {
-        TellEach(self, &ObjectReceivers::trigger, triggerReceivers_, [&](ITriggerReceiver2D& receiver) {
+        TellEach(self, &ObjectReceivers::trigger, [&](ITriggerReceiver2D& receiver) {
             notice == Notice::Enter  ? receiver.OnTriggerEnter2D(other)
             : notice == Notice::Stay ? receiver.OnTriggerStay2D(other)
                                      : receiver.OnTriggerExit2D(other);
@@ -158,7 +179,7 @@ void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& t
     collision.normal = normal;
     collision.point = touch.point;
     collision.relativeVelocity = relativeVelocity;
-    TellEach(self, &ObjectReceivers::collision, collisionReceivers_, [&](ICollisionReceiver2D& receiver) {
+    TellEach(self, &ObjectReceivers::collision, [&](ICollisionReceiver2D& receiver) {
         notice == Notice::Enter  ? receiver.OnCollisionEnter2D(collision)
         : notice == Notice::Stay ? receiver.OnCollisionStay2D(collision)
                                  : receiver.OnCollisionExit2D(collision);

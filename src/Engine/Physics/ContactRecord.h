@@ -5,7 +5,7 @@
 
 #include <compare>
 #include <cstdint>
-#include <deque>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -53,12 +53,14 @@ private:
             bool trigger;
             auto operator<=>(const Order&) const = default;
         };
-        Order Key() const {
+        /// Set once the pair is complete.
+        Order key{};
+        void MakeKey() {
             const auto pack = [](std::uint32_t high, std::uint32_t low) {
                 return static_cast<std::uint64_t>(high) << 32 | low;
             };
             const Handle ha = a.Identity(), hb = b.Identity();
-            return {pack(ha.index, ha.generation), pack(epochA, hb.index), pack(hb.generation, epochB), trigger};
+            key = {pack(ha.index, ha.generation), pack(epochA, hb.index), pack(hb.generation, epochB), trigger};
         }
         bool Involves(const Collider2D& collider) const { return a == &collider || b == &collider; }
     };
@@ -81,23 +83,30 @@ private:
     static constexpr std::size_t MaxRememberedObjects = 4096;
 
     const ObjectReceivers& ReceiversOf(const SceneObject& object);
-    Touch* Current(const Touch& touch);
+    /// Sorts what this step found by key and leaves one of each pair.
+    void SortFound();
+    Touch* Current(const Touch::Order& key);
     void Tell(const Touch& touch, Notice notice);
     void TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
                   Vec2 relativeVelocity);
     /// Calls `call` on each receiver of `kind` on the collider's object and on the object of the body it rides.
     template <class Interface, class Call>
-    void TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind,
-                  std::deque<std::vector<Receiver<Interface>>>& gathered, const Call& call);
+    void TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind, const Call& call);
 
     /// Sorted by key.
     std::vector<Touch> touches_;
     std::vector<Touch> found_;
-    std::vector<std::pair<Touch, Notice>> notices_;
-    /// Receivers gathered per nested telling, so that telling allocates only when it goes deeper than before.
-    std::deque<std::vector<TriggerReceiver>> triggerReceivers_;
-    std::deque<std::vector<CollisionReceiver>> collisionReceivers_;
+    /// The keys of what this step found, with where each stands in found_, for sorting.
+    std::vector<std::pair<Touch::Order, std::uint32_t>> order_;
+    std::vector<Touch> sorted_;
+    /// What to tell, by place: an exit in the last step's touches, an enter or stay in this step's.
+    std::vector<std::pair<std::uint32_t, Notice>> notices_;
+    /// Counts the pairs ended out of turn, after which a place in touches_ must be looked up again.
+    std::uint32_t endings_ = 0;
+    /// How deep telling is nested. While it goes on, the lists being told keep their places: receivers found again
+    /// for an object leave the old lists here until the telling ends.
     std::size_t depth_ = 0;
+    std::vector<ObjectReceivers> retired_;
     std::unordered_map<std::uint64_t, ObjectReceivers> objectReceivers_;
 };
 

@@ -14,6 +14,8 @@
 
 #include <box2d/box2d.h>
 
+#include <unordered_map>
+
 namespace Velmora {
 
 namespace {
@@ -60,9 +62,6 @@ Affine BodyFrame(const SceneObject& object) {
     return Affine::From(object.Position2D(), object.Rotation(), {1, 1});
 }
 
-/// A trigger whose layer meets fewer than one collider in this many looks at those colliders alone.
-constexpr std::size_t FewShare = 4;
-
 class LayerFilter final : public b2ContactFilter {
 public:
     explicit LayerFilter(const std::array<std::uint32_t, LayerCount>& matrix) : matrix_(matrix) {}
@@ -80,6 +79,135 @@ private:
     const std::array<std::uint32_t, LayerCount>& matrix_;
 };
 
+/// Shapes nearer than this count as overlapping, as in the simulation's own test.
+constexpr float OverlapTolerance = 10 * b2_epsilon;
+
+/// Whether a circle or polygon holds the whole box; false when it cannot tell.
+bool Holds(const b2Fixture& fixture, const b2AABB& box) {
+    const b2Transform& transform = fixture.GetBody()->GetTransform();
+    const std::array corners{box.lowerBound, b2Vec2(box.upperBound.x, box.lowerBound.y), box.upperBound,
+                             b2Vec2(box.lowerBound.x, box.upperBound.y)};
+    const b2Shape& shape = *fixture.GetShape();
+    if (shape.GetType() == b2Shape::e_circle) {
+        const auto& circle = static_cast<const b2CircleShape&>(shape);
+        const b2Vec2 centre = b2Mul(transform, circle.m_p);
+        return std::all_of(corners.begin(), corners.end(), [&](b2Vec2 corner) {
+            return b2DistanceSquared(corner, centre) <= circle.m_radius * circle.m_radius;
+        });
+    }
+    if (shape.GetType() != b2Shape::e_polygon)
+        return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    return std::all_of(corners.begin(), corners.end(), [&](b2Vec2 corner) {
+        const b2Vec2 local = b2MulT(transform, corner);
+        for (int i = 0; i < polygon.m_count; ++i)
+            if (b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]) > 0)
+                return false;
+        return true;
+    });
+}
+
+/// The general test's answer for two circles, worked out as it does: their centres' distance less each radius.
+bool CirclesOverlap(const b2Fixture& a, const b2Fixture& b) {
+    const auto& first = static_cast<const b2CircleShape&>(*a.GetShape());
+    const auto& second = static_cast<const b2CircleShape&>(*b.GetShape());
+    const float distance =
+        b2Distance(b2Mul(a.GetBody()->GetTransform(), first.m_p), b2Mul(b.GetBody()->GetTransform(), second.m_p));
+    return distance < b2_epsilon || distance - first.m_radius - second.m_radius < OverlapTolerance;
+}
+
+/// Whether the two fixtures' shapes overlap. A large area holds most of what it meets whole, which is told from the
+/// corners of the other's box far more cheaply than by the general test, and most small shapes are circles.
+bool Overlap(const b2Fixture& a, const b2Fixture& b) {
+    if (a.GetType() == b2Shape::e_circle && b.GetType() == b2Shape::e_circle)
+        return CirclesOverlap(a, b);
+    return Holds(a, b.GetAABB(0)) || Holds(b, a.GetAABB(0)) ||
+           b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+}
+
+/// The fixtures in the simulation filed by their objects' layers, one tree a layer, for the trigger pass: a trigger
+/// walks the trees of the layers it meets and no others. The simulation's own tree holds every layer together, so
+/// that each shot flying past a crowd would walk all the enemies' senses, which meet nothing but the player.
+class LayerTrees {
+public:
+    void Add(b2Fixture& fixture, Layer layer) {
+        indexOf_[&fixture] = filed_.size();
+        filed_.push_back({&fixture, File(fixture, layer.index), layer.index});
+    }
+
+    void Remove(const b2Fixture& fixture) {
+        const auto found = indexOf_.find(&fixture);
+        if (found == indexOf_.end())
+            return;
+        const std::size_t index = found->second;
+        indexOf_.erase(found);
+        Unfile(filed_[index]);
+        if (index + 1 != filed_.size()) {
+            filed_[index] = filed_.back();
+            indexOf_[filed_[index].fixture] = index;
+        }
+        filed_.pop_back();
+    }
+
+    /// Brings each proxy up to its fixture as the last step left it, and files it again if its object changed layer.
+    void Update() {
+        for (Filed& entry : filed_) {
+            const b2Body& body = *entry.fixture->GetBody();
+            // A body out of the simulation keeps its last boxes; queries pass over it.
+            if (!body.IsEnabled())
+                continue;
+            const int layer = ColliderOf(entry.fixture)->GetObject().GetLayer().index;
+            if (layer != entry.layer) {
+                Unfile(entry);
+                entry.layer = layer;
+                entry.proxy = File(*entry.fixture, layer);
+            } else {
+                // Cheap while the box stays inside the one the tree holds, as it does for all that stand still.
+                trees_[layer].MoveProxy(entry.proxy, entry.fixture->GetAABB(0),
+                                        Time::FixedDelta * body.GetLinearVelocity());
+            }
+        }
+    }
+
+    /// Calls `visit` for each fixture on `layers` whose box may overlap `reach`.
+    template <class Visit>
+    void Query(std::uint32_t layers, const b2AABB& reach, Visit visit) const {
+        struct Callback {
+            const b2DynamicTree* tree;
+            Visit* visit;
+            bool QueryCallback(int proxy) {
+                (*visit)(*static_cast<b2Fixture*>(tree->GetUserData(proxy)));
+                return true;
+            }
+        };
+        for (std::size_t layer = 0; layer < LayerCount; ++layer)
+            if ((layers >> layer & 1u) && counts_[layer] > 0) {
+                Callback callback{&trees_[layer], &visit};
+                trees_[layer].Query(&callback, reach);
+            }
+    }
+
+private:
+    struct Filed {
+        b2Fixture* fixture;
+        int proxy;
+        int layer;
+    };
+    int File(b2Fixture& fixture, int layer) {
+        ++counts_[layer];
+        return trees_[layer].CreateProxy(fixture.GetAABB(0), &fixture);
+    }
+    void Unfile(const Filed& entry) {
+        --counts_[entry.layer];
+        trees_[entry.layer].DestroyProxy(entry.proxy);
+    }
+
+    std::array<b2DynamicTree, LayerCount> trees_;
+    std::array<int, LayerCount> counts_{};
+    std::vector<Filed> filed_;
+    std::unordered_map<const b2Fixture*, std::size_t> indexOf_;
+};
+
 } // namespace
 
 struct PhysicsWorldImpl {
@@ -93,8 +221,7 @@ struct PhysicsWorldImpl {
     std::vector<Ref<Rigidbody2D>> changedBodies;
     ContactRecord contacts;
     std::vector<ShapePiece> pieces;
-    /// The colliders in the simulation by layer, sorted afresh for each trigger pass.
-    std::array<std::vector<const Collider2D*>, LayerCount> byLayer;
+    LayerTrees layerTrees;
 
     PhysicsWorldImpl() {
         matrix.fill(~0u);
@@ -244,9 +371,7 @@ struct PhysicsWorldImpl {
         b2Body* body = collider.body_;
         if (!body)
             return;
-        for (b2Fixture* fixture : collider.fixtures_)
-            body->DestroyFixture(fixture);
-        collider.fixtures_.clear();
+        DestroyFixtures(collider);
         if (collider.ownsBody_)
             world.DestroyBody(body);
         else if (Rigidbody2D* owner = BodyOf(body))
@@ -286,10 +411,16 @@ struct PhysicsWorldImpl {
         return BodyFrame(bodyObject).Inverse() * object.LocalToWorld();
     }
 
-    void Rebuild(Collider2D& collider, const Affine& frame) {
-        for (b2Fixture* fixture : collider.fixtures_)
+    void DestroyFixtures(Collider2D& collider) {
+        for (b2Fixture* fixture : collider.fixtures_) {
+            layerTrees.Remove(*fixture);
             collider.body_->DestroyFixture(fixture);
+        }
         collider.fixtures_.clear();
+    }
+
+    void Rebuild(Collider2D& collider, const Affine& frame) {
+        DestroyFixtures(collider);
         collider.builtFrame_ = frame;
         collider.shapeChanged_ = false;
 
@@ -310,7 +441,9 @@ struct PhysicsWorldImpl {
                 std::reverse(piece.points.begin(), piece.points.end());
             WithSimulationShapes(piece, [&](const b2Shape& shape) {
                 def.shape = &shape;
-                collider.fixtures_.push_back(collider.body_->CreateFixture(&def));
+                b2Fixture* fixture = collider.body_->CreateFixture(&def);
+                collider.fixtures_.push_back(fixture);
+                layerTrees.Add(*fixture, collider.GetObject().GetLayer());
             });
         }
         if (!collider.ownsBody_)
@@ -366,13 +499,11 @@ struct PhysicsWorldImpl {
     }
 
     void FindTriggerTouches() {
-        const std::size_t inWorld = SortByLayer();
+        layerTrees.Update();
         for (const Ref<Collider2D>& ref : colliders) {
             Collider2D* trigger = ref.Get();
             if (!trigger || !trigger->isTrigger_ || !trigger->body_ || !trigger->body_->IsEnabled())
                 continue;
-            // A sense reaches over many colliders that its layer never meets: those are passed over before their
-            // shapes are tested, which costs far more.
             const auto mayPair = [&](b2Fixture& other) {
                 const Collider2D& collider = *ColliderOf(&other);
                 // Two triggers find each other twice; the one with the lower identity keeps the pair.
@@ -383,76 +514,22 @@ struct PhysicsWorldImpl {
             const auto found = [&](b2Fixture& other) {
                 Found(*trigger, *ColliderOf(&other), true, {}, trigger->GetObject().Position2D());
             };
-            const Layer layer = trigger->GetObject().GetLayer();
-            const bool few = MetCount(layer) * FewShare < inWorld;
+            const std::uint32_t layers = matrix[trigger->GetObject().GetLayer().index];
             for (b2Fixture* fixture : trigger->fixtures_)
-                if (few)
-                    FindOverlapsOnLayers(*fixture, matrix[layer.index], mayPair, found);
-                else
-                    FindOverlaps(*fixture, mayPair, found);
+                FindOverlaps(*fixture, layers, mayPair, found);
         }
     }
 
-    /// Sorts the colliders in the simulation by layer; returns how many there are.
-    std::size_t SortByLayer() {
-        for (std::vector<const Collider2D*>& list : byLayer)
-            list.clear();
-        std::size_t count = 0;
-        for (const Ref<Collider2D>& ref : colliders)
-            if (const Collider2D* collider = ref.Get();
-                collider && collider->body_ && collider->body_->IsEnabled() && !collider->fixtures_.empty()) {
-                byLayer[collider->GetObject().GetLayer().index].push_back(collider);
-                ++count;
-            }
-        return count;
-    }
-
-    /// How many colliders in the simulation are on the layers that `layer` meets.
-    std::size_t MetCount(Layer layer) const {
-        std::size_t count = 0;
-        for (std::size_t other = 0; other < LayerCount; ++other)
-            if (matrix[layer.index] >> other & 1u)
-                count += byLayer[other].size();
-        return count;
-    }
-
-    /// The same as FindOverlaps, for a fixture whose layer meets few colliders: it looks at those alone, where the
-    /// tree would be walked wherever the fixture reaches.
+    /// Calls `visit` for each fixture on `layers` that `mayPair` accepts and that overlaps this one, once per pair of
+    /// pieces. Its layers are passed over before their shapes are tested, which costs far more.
     template <class MayPair, class Visit>
-    void FindOverlapsOnLayers(const b2Fixture& fixture, std::uint32_t layers, const MayPair& mayPair, Visit visit) {
-        const b2AABB& reach = fixture.GetAABB(0);
-        for (std::size_t layer = 0; layer < LayerCount; ++layer) {
-            if (!(layers >> layer & 1u))
-                continue;
-            for (const Collider2D* collider : byLayer[layer])
-                for (b2Fixture* other : collider->fixtures_)
-                    if (other->GetBody() != fixture.GetBody() && b2TestOverlap(reach, other->GetAABB(0)) &&
-                        mayPair(*other) &&
-                        b2TestOverlap(fixture.GetShape(), 0, other->GetShape(), 0, fixture.GetBody()->GetTransform(),
-                                      other->GetBody()->GetTransform()))
-                        visit(*other);
-        }
-    }
-
-    /// Calls `visit` for each fixture that `mayPair` accepts and that overlaps this one, once per pair of pieces.
-    template <class MayPair, class Visit>
-    void FindOverlaps(const b2Fixture& fixture, const MayPair& mayPair, Visit visit) {
-        struct Query final : b2QueryCallback {
-            const b2Fixture* self;
-            const MayPair* mayPair;
-            Visit* visit;
-            bool ReportFixture(b2Fixture* other) override {
-                if (other->GetBody() != self->GetBody() && (*mayPair)(*other) &&
-                    b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, self->GetBody()->GetTransform(),
-                                  other->GetBody()->GetTransform()))
-                    (*visit)(*other);
-                return true;
-            }
-        } query;
-        query.self = &fixture;
-        query.mayPair = &mayPair;
-        query.visit = &visit;
-        world.QueryAABB(&query, fixture.GetAABB(0));
+    void FindOverlaps(const b2Fixture& fixture, std::uint32_t layers, const MayPair& mayPair, const Visit& visit) {
+        const b2Body& body = *fixture.GetBody();
+        layerTrees.Query(layers, fixture.GetAABB(0), [&](b2Fixture& other) {
+            const b2Body& otherBody = *other.GetBody();
+            if (&otherBody != &body && otherBody.IsEnabled() && mayPair(other) && Overlap(fixture, other))
+                visit(other);
+        });
     }
 
     /// Brings the simulation up to date with the objects that moved or changed since it last looked.

@@ -4,6 +4,8 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody2D.h"
 
+#include <map>
+
 namespace Velmora {
 
 namespace {
@@ -189,6 +191,27 @@ TEST_F(ContactsTest, ReceiversAddedOrRemovedDuringAContactHearItFromTheNextStep)
     EXPECT_EQ(area->Take(), "stay Ball, stay Ball");
 }
 
+TEST_F(ContactsTest, ReceiversFoundAgainWhileTheirObjectIsBeingToldAreAllToldOnce) {
+    const Ref<ContactLog> first = Box("Area", {0, 0}, Body::None, true);
+    const Ref<ContactLog> second = first->GetObject().AddComponent<ContactLog>();
+    const Ref<ContactLog> other = Box("Other", {0, 0}, Body::Kinematic, false);
+    Step();
+    first->Take(), second->Take();
+    Ref<ContactLog> third;
+    first->onNote = [&](const std::string& note) {
+        if (note != "enter Unit")
+            return;
+        // Its object's receivers change, and ending a pair tells them again before the others have heard.
+        third = first->GetObject().AddComponent<ContactLog>();
+        other->GetComponent<Collider2D>()->SetEnabled(false);
+    };
+    Box("Unit", {0, 0}, Body::Kinematic, false);
+    Step();
+    EXPECT_EQ(first->Take(), "stay Other, enter Unit, exit Other");
+    EXPECT_EQ(second->Take(), "stay Other, exit Other, enter Unit");
+    EXPECT_EQ(third->Take(), "exit Other");
+}
+
 TEST_F(ContactsTest, HandlersMayDestroyAndDisableWhatTheyTouch) {
     const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
     const Ref<ContactLog> first = Box("First", {0, 0}, Body::None, false);
@@ -206,6 +229,75 @@ TEST_F(ContactsTest, HandlersMayDestroyAndDisableWhatTheyTouch) {
     Step();
     EXPECT_EQ(area->Count("stay First"), 1);
     EXPECT_EQ(area->Count("stay Second"), 0);
+}
+
+TEST_F(ContactsTest, AHandlerThatEndsAPairWhileHearingAnExitLeavesEveryOtherPairToldOnce) {
+    const std::array names{"A", "B", "C", "D"};
+    for (const char* disabled : names) {
+        SCOPED_TRACE(fmt::format("disabling {}", disabled));
+        const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+        const Ref<ContactLog> leaver = Box("Leaver", {0, 0}, Body::Kinematic, false);
+        std::map<std::string, Ref<ContactLog>> units;
+        for (const char* name : names)
+            units[name] = Box(name, {0, 0}, Body::Kinematic, false);
+        Step();
+        area->Take();
+        area->onNote = [&](const std::string& note) {
+            if (note == "exit Leaver")
+                units[disabled]->GetComponent<Collider2D>()->SetEnabled(false);
+        };
+        leaver->GetObject().SetPosition(Vec2(5, 0));
+        Step();
+        EXPECT_EQ(area->Count("exit Leaver"), 1);
+        EXPECT_EQ(area->Count(fmt::format("exit {}", disabled)), 1);
+        for (const char* name : names)
+            EXPECT_EQ(area->Count(fmt::format("stay {}", name)), name == std::string(disabled) ? 0 : 1) << name;
+        EXPECT_EQ(area->notes.size(), names.size() + 1);
+        area->GetObject().Destroy();
+        leaver->GetObject().Destroy();
+        for (auto& [name, unit] : units)
+            unit->GetObject().Destroy();
+        Step();
+    }
+}
+
+TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyWithinItsBounds) {
+    struct Case {
+        const char* area;
+        bool round;
+        Vec2 at;
+        bool meets;
+    };
+    // A square of 8 turned by 45 degrees, and a disc of radius 4: the corners of their bounds lie outside them. What
+    // comes near is a square of 1 or a disc of radius 0.5.
+    const std::string square =
+        R"("rotation": 45, "components": { "BoxCollider2D": {"isTrigger": true, "size": [8, 8]}})";
+    const std::string disc = R"("components": { "CircleCollider2D": {"isTrigger": true, "radius": 4}})";
+    const std::array cases{
+        Case{"square", false, {0, 0}, true},        Case{"square", false, {4.5f, 0}, true},
+        Case{"square", false, {4.2f, 4.2f}, false}, Case{"square", false, {5.4f, 0}, true},
+        Case{"square", false, {6.5f, 0}, false},    Case{"square", true, {4.2f, 4.2f}, false},
+        Case{"disc", false, {1.5f, 1.5f}, true},    Case{"disc", false, {2.5f, 2.5f}, true},
+        Case{"disc", false, {3.6f, 3.6f}, false},   Case{"disc", false, {4.2f, 0}, true},
+        Case{"disc", false, {0, 4.49f}, true},      Case{"disc", false, {0, 4.53f}, false},
+        Case{"disc", true, {0, 4.49f}, true},       Case{"disc", true, {0, 4.51f}, false},
+        Case{"disc", true, {3.1f, 3.1f}, true},     Case{"disc", true, {3.2f, 3.2f}, false},
+        Case{"disc", true, {0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at ({}, {}), {}", c.area, c.at.x, c.at.y, c.round ? "a disc" : "a square"));
+        const Ref<SceneObject> area =
+            Spawn(fmt::format(R"({{"name": "Area", {}}})", std::string(c.area) == "square" ? square : disc));
+        const Ref<ContactLog> log = area->AddComponent<ContactLog>();
+        const Ref<SceneObject> unit = Spawn(fmt::format(
+            R"({{"name": "Unit", "position": [{}, {}], "components": {{ "Rigidbody2D": {{"bodyType": "Kinematic"}}, {} }} }})",
+            c.at.x, c.at.y, c.round ? R"("CircleCollider2D": {})" : R"("BoxCollider2D": {})"));
+        Step();
+        EXPECT_EQ(log->Take(), c.meets ? "enter Unit" : "");
+        area->Destroy();
+        unit->Destroy();
+        Step();
+    }
 }
 
 TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {
@@ -263,6 +355,41 @@ TEST_F(ContactsTest, ATriggerThatMeetsOneLayerAmongManyCollidersFindsWhatTheWhol
     EXPECT_EQ(sense->Count("exit Player"), 1);
     EXPECT_EQ(sense->Count("exit Shield"), 1);
     EXPECT_EQ(sense->Take().size(), std::string("exit Player, exit Shield").size());
+}
+
+TEST_F(ContactsTest, WhatATriggerMeetsFollowsLayersThatChangeAndBodiesThatLeaveTheSimulationAndComeBack) {
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
+        "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water", "Senses"],
+        "ignoredLayerCollisions": [["Senses", "Default"], ["Senses", "Enemy"], ["Senses", "Senses"]]})");
+    Restart();
+    const Ref<ContactLog> sense = Box("Sense", {0, 0}, Body::Kinematic, true);
+    sense->GetObject().SetLayer(Layer::Named("Senses"));
+    const Ref<ContactLog> unit = Box("Unit", {0.5f, 0}, Body::Dynamic, false);
+    unit->GetObject().SetLayer(Layer::Named("Enemy"));
+    const auto heardAfterAStep = [&] {
+        Step();
+        return sense->Take();
+    };
+    EXPECT_EQ(heardAfterAStep(), "");
+
+    // Onto the one layer the sense meets, and off it again, without moving.
+    unit->GetObject().SetLayer(Layer::Named("Player"));
+    EXPECT_EQ(heardAfterAStep(), "enter Unit");
+    unit->GetObject().SetLayer(Layer::Named("Enemy"));
+    EXPECT_EQ(heardAfterAStep(), "exit Unit");
+
+    // A body out of the simulation is met neither where it left nor where it was put meanwhile, until it is back.
+    unit->GetObject().SetLayer(Layer::Named("Player"));
+    EXPECT_EQ(heardAfterAStep(), "enter Unit");
+    const Ref<Rigidbody2D> body = unit->GetComponent<Rigidbody2D>();
+    body->SetSimulated(false);
+    EXPECT_EQ(heardAfterAStep(), "exit Unit");
+    unit->GetObject().SetPosition(Vec2(5, 0));
+    EXPECT_EQ(heardAfterAStep(), "");
+    body->SetSimulated(true);
+    EXPECT_EQ(heardAfterAStep(), "");
+    unit->GetObject().SetPosition(Vec2(0.5f, 0));
+    EXPECT_EQ(heardAfterAStep(), "enter Unit");
 }
 
 TEST_F(ContactsTest, AnUnknownLayerInTheMatrixIsReportedAndTheRestKept) {
