@@ -43,6 +43,8 @@ private:
     void AdoptMove(RectTransform& element);
     /// Writes the position of an element that only moved, when its tree was not laid out whole.
     void PlaceMoved(RectTransform& element);
+    /// Marks the root of the tree that holds `element`.
+    void MarkTree(RectTransform& element);
 
     std::vector<Ref<RectTransform>> roots_;
     /// The roots as they were when the layout phase began, kept so that walking them allocates nothing.

@@ -138,11 +138,15 @@ void LayoutSystem::Untrack(RectTransform& element) {
 }
 
 void LayoutSystem::MarkDirty(RectTransform& element) {
+    MarkTree(element);
+    dirty_ = true;
+}
+
+void LayoutSystem::MarkTree(RectTransform& element) {
     RectTransform* root = &element;
     while (RectTransform* parent = ParentRect(*root))
         root = parent;
     root->treeDirty_ = true;
-    dirty_ = true;
 }
 
 void LayoutSystem::MarkMoved(RectTransform& element) {
@@ -173,9 +177,11 @@ void LayoutSystem::RebuildDirty() {
     lastWork_ = {};
     if (!dirty_)
         return;
+    // A tree marked while this phase runs is laid out in the next one.
+    dirty_ = false;
     for (const Ref<RectTransform>& element : moved_)
         if (element && !MovesAlone(*element))
-            MarkDirty(*element);
+            MarkTree(*element);
     walked_.assign(roots_.begin(), roots_.end());
     for (const Ref<RectTransform>& root : walked_)
         if (root && root->treeDirty_ && root->IsActiveAndEnabled()) {
@@ -188,7 +194,6 @@ void LayoutSystem::RebuildDirty() {
         if (const Ref<RectTransform> element = moved_[i])
             PlaceMoved(*element);
     moved_.clear();
-    dirty_ = false;
 }
 
 void LayoutSystem::Rebuild(RectTransform& root) {
