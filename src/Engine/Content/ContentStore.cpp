@@ -41,12 +41,15 @@ void RequireInside(std::string_view name) {
         throw ArgumentError("\"{}\" is no name inside the content folder", name);
 }
 
-/// Runs a step of loading that is not reading: a mistake in it is reported against `source`, and loading goes on.
-void RunStep(std::string_view source, const std::function<void()>& step) {
+/// Runs a step of loading that is not reading: a mistake in it is reported against `source` (while it lives), and
+/// loading goes on. The source's name is only made for a report.
+void RunStep(Handle source, const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& exception) {
-        const std::string line = source.empty() ? exception.what() : fmt::format("{}: {}", source, exception.what());
+        const Object* object = source.Get();
+        const std::string line =
+            object ? fmt::format("{}: {}", object->LogName(), exception.what()) : std::string(exception.what());
         if (Engine::Exists())
             ContentStore::Current().Report(line);
         else
@@ -70,19 +73,21 @@ void FinishBatch() {
     // Deferred steps and hooks may load more; that joins this batch.
     while (!batch.deferred.empty() || !batch.loaded.empty() || !batch.checks.empty()) {
         for (auto steps = std::exchange(batch.deferred, {}); auto& step : steps)
-            RunStep("", step);
+            RunStep({}, step);
         if (!batch.deferred.empty())
             continue;
         auto loaded = std::exchange(batch.loaded, {});
-        batch.booked.clear();
+        // One by one: after a large load, clearing would wipe all the buckets that load grew, for every small one.
+        for (const Handle handle : loaded)
+            batch.booked.erase(handle);
         for (const Handle handle : loaded)
             if (Object* object = handle.Get())
-                RunStep(object->LogName(), [object] { object->OnLoaded(); });
+                RunStep(handle, [object] { object->OnLoaded(); });
         if (!batch.deferred.empty() || !batch.loaded.empty())
             continue;
         for (auto checks = std::exchange(batch.checks, {}); auto& [handle, context] : checks)
             if (const Object* object = handle.Get())
-                RunStep(object->LogName(), [&] { object->Check(context); });
+                RunStep(handle, [&] { object->Check(context); });
     }
     --batch.depth;
 }
@@ -188,7 +193,7 @@ void LoadBatch::Defer(std::function<void()> step) {
 
 void LoadBatch::Loaded(Object& object) {
     if (!IsOpen())
-        RunStep(object.LogName(), [&] { object.OnLoaded(); });
+        RunStep(object.Identity(), [&] { object.OnLoaded(); });
     else if (batch.booked.insert(object.Identity()).second)
         batch.loaded.push_back(object.Identity());
 }

@@ -23,6 +23,18 @@ int Index(Axis axis) {
     return axis == Axis::Horizontal ? 0 : 1;
 }
 
+/// Calls `visit` for each RectTransform that layout reaches below `object`: enabled, on an active child.
+template <class Visit>
+void ForEachLaidOutChild(const SceneObject& object, Visit visit) {
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.Child(i);
+        if (!child.IsActive())
+            continue;
+        if (RectTransform* rect = child.GetComponent<RectTransform>().Get(); rect && rect->IsEnabled())
+            visit(*rect);
+    }
+}
+
 template <class T>
 T* EnabledComponent(const SceneObject& object) {
     T* found = nullptr;
@@ -58,10 +70,18 @@ Vec2 RectTransform::WorldToLocal(Vec2 point) const {
     return GetObject().LocalToWorld().Inverse().Point(point);
 }
 
-void RectTransform::MarkDirty() {
-    // A layout system that is not there yet starts dirty.
+void RectTransform::SetAnchoredPosition(Vec2 value) {
+    if (anchoredPosition == value)
+        return;
+    anchoredPosition = value;
+    // A layout system that is not there yet lays out everything it finds.
     if (LayoutSystem* system = layoutSystem.IfMade())
-        system->MarkDirty();
+        system->MarkMoved(*this);
+}
+
+void RectTransform::MarkDirty() {
+    if (LayoutSystem* system = layoutSystem.IfMade())
+        system->MarkDirty(*this);
 }
 
 void RectTransform::RebuildNow(RectTransform& element) {
@@ -83,7 +103,7 @@ void RectTransform::OnEnable() {
 void RectTransform::OnDisable() {
     if (LayoutSystem* system = layoutSystem.IfMade()) {
         system->Untrack(*this);
-        system->MarkDirty();
+        system->MarkDirty(*this);
     }
 }
 
@@ -117,20 +137,81 @@ void LayoutSystem::Untrack(RectTransform& element) {
     std::erase_if(roots_, [&](const Ref<RectTransform>& root) { return !root || root.Get() == &element; });
 }
 
+void LayoutSystem::MarkDirty(RectTransform& element) {
+    MarkTree(element);
+    dirty_ = true;
+}
+
+void LayoutSystem::MarkTree(RectTransform& element) {
+    RectTransform* root = &element;
+    while (RectTransform* parent = ParentRect(*root))
+        root = parent;
+    root->treeDirty_ = true;
+}
+
+void LayoutSystem::MarkMoved(RectTransform& element) {
+    dirty_ = true;
+    if (element.moved_)
+        return;
+    element.moved_ = true;
+    moved_.emplace_back(element);
+}
+
+namespace {
+
+/// Whether a move of `element` changes nothing but its own position: its parent places no children itself, and
+/// layout reaches it.
+bool MovesAlone(const RectTransform& element) {
+    const RectTransform* parent = ParentRect(element);
+    if (!element.IsActiveAndEnabled() || !parent || EnabledComponent<LayoutGroup>(parent->GetObject()))
+        return false;
+    for (const RectTransform* above = parent; above; above = ParentRect(*above))
+        if (!above->IsEnabled())
+            return false;
+    return true;
+}
+
+} // namespace
+
 void LayoutSystem::RebuildDirty() {
+    lastWork_ = {};
     if (!dirty_)
         return;
-    for (const Ref<RectTransform>& root : std::vector(roots_))
-        if (root && root->IsActiveAndEnabled())
-            Rebuild(*root);
+    // A tree marked while this phase runs is laid out in the next one.
     dirty_ = false;
+    for (const Ref<RectTransform>& element : moved_)
+        if (element && !MovesAlone(*element))
+            MarkTree(*element);
+    walked_.assign(roots_.begin(), roots_.end());
+    for (const Ref<RectTransform>& root : walked_)
+        if (root && root->treeDirty_ && root->IsActiveAndEnabled()) {
+            Rebuild(*root);
+            ++lastWork_.treesRebuilt;
+        }
+    walked_.clear();
+    // By index: writing a position may move more.
+    for (std::size_t i = 0; i < moved_.size(); ++i)
+        if (const Ref<RectTransform> element = moved_[i])
+            PlaceMoved(*element);
+    moved_.clear();
 }
 
 void LayoutSystem::Rebuild(RectTransform& root) {
+    root.treeDirty_ = false;
     AdoptMoves(root);
     Place(root, Axis::Horizontal, nullptr);
     Place(root, Axis::Vertical, nullptr);
     WritePositions(root, true);
+}
+
+void LayoutSystem::PlaceMoved(RectTransform& element) {
+    element.moved_ = false;
+    // One whose tree was just laid out whole has its position already; another that cannot move alone was in it.
+    if (!MovesAlone(element))
+        return;
+    AdoptMove(element);
+    WritePosition(element, *ParentRect(element));
+    ++lastWork_.positionsWritten;
 }
 
 void LayoutSystem::Place(RectTransform& element, Axis axis, const RectTransform* parent) {
@@ -155,10 +236,7 @@ void LayoutSystem::Place(RectTransform& element, Axis axis, const RectTransform*
     }
     if (const auto* group = EnabledComponent<LayoutGroup>(object))
         ArrangeChildren(element, *group, axis);
-    for (const Ref<SceneObject>& child : object.Children())
-        if (child->IsActive())
-            if (RectTransform* rect = child->GetComponent<RectTransform>().Get(); rect && rect->IsEnabled())
-                Place(*rect, axis, &element);
+    ForEachLaidOutChild(object, [&](RectTransform& child) { Place(child, axis, &element); });
 }
 
 void LayoutSystem::ArrangeChildren(RectTransform& element, const LayoutGroup& group, Axis axis) {
@@ -180,15 +258,25 @@ void LayoutSystem::ArrangeChildren(RectTransform& element, const LayoutGroup& gr
     }
 }
 
-void LayoutSystem::AdoptMoves(RectTransform& element) {
-    SceneObject& object = element.GetObject();
-    const Vec2 local(object.LocalPosition());
+void LayoutSystem::AdoptMove(RectTransform& element) {
+    const Vec2 local(element.GetObject().LocalPosition());
     if (element.hasWritten_ && local != element.written_)
         element.anchoredPosition += local - element.written_;
-    for (const Ref<SceneObject>& child : object.Children())
-        if (child->IsActive())
-            if (RectTransform* rect = child->GetComponent<RectTransform>().Get(); rect && rect->IsEnabled())
-                AdoptMoves(*rect);
+}
+
+void LayoutSystem::AdoptMoves(RectTransform& element) {
+    AdoptMove(element);
+    ForEachLaidOutChild(element.GetObject(), [&](RectTransform& child) { AdoptMoves(child); });
+}
+
+void LayoutSystem::WritePosition(RectTransform& element, const RectTransform& parent) {
+    SceneObject& object = element.GetObject();
+    const Vec2 reference = element.anchorMin + (element.anchorMax - element.anchorMin) * element.pivot;
+    const Vec2 position = -parent.pivot * parent.size_ + reference * parent.size_ + element.anchoredPosition;
+    if (Vec2(object.LocalPosition()) != position)
+        object.SetLocalPosition(position);
+    element.written_ = position;
+    element.hasWritten_ = true;
 }
 
 void LayoutSystem::WritePositions(RectTransform& element, bool isRoot) {
@@ -203,17 +291,9 @@ void LayoutSystem::WritePositions(RectTransform& element, bool isRoot) {
                 object.SetLocalScale(Vec3(scale, 1));
         }
     } else if (const RectTransform* parent = ParentRect(element)) {
-        const Vec2 reference = element.anchorMin + (element.anchorMax - element.anchorMin) * element.pivot;
-        const Vec2 position = -parent->pivot * parent->size_ + reference * parent->size_ + element.anchoredPosition;
-        if (Vec2(object.LocalPosition()) != position)
-            object.SetLocalPosition(position);
-        element.written_ = position;
-        element.hasWritten_ = true;
+        WritePosition(element, *parent);
     }
-    for (const Ref<SceneObject>& child : object.Children())
-        if (child->IsActive())
-            if (RectTransform* rect = child->GetComponent<RectTransform>().Get(); rect && rect->IsEnabled())
-                WritePositions(*rect, false);
+    ForEachLaidOutChild(object, [&](RectTransform& child) { WritePositions(child, false); });
 }
 
 } // namespace Velmora

@@ -35,7 +35,7 @@ public:
     }
     void SetPivot(Vec2 value) { Set(pivot, value); }
     void SetSizeDelta(Vec2 value) { Set(sizeDelta, value); }
-    void SetAnchoredPosition(Vec2 value) { Set(anchoredPosition, value); }
+    void SetAnchoredPosition(Vec2 value);
     /// Gives the size on one axis, whatever the anchors' span.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
@@ -50,7 +50,7 @@ public:
     /// A point of the world in its own units around the pivot.
     Vec2 WorldToLocal(Vec2 point) const;
 
-    /// Asks for layout to be recomputed in this frame's layout phase.
+    /// Asks for the layout of its tree to be recomputed in this frame's layout phase.
     void MarkDirty();
     /// Recomputes the layout of the whole tree that holds `element`, now.
     static void RebuildNow(RectTransform& element);
@@ -75,6 +75,10 @@ private:
     int ExecutionOrder() const override { return EngineOrder; }
 
     Vec2 size_{100, 100};
+    /// On the root of a tree: something in the tree changed since its last layout. New elements need one.
+    bool treeDirty_ = true;
+    /// Waits in the layout phase's list of elements whose anchored position changed.
+    bool moved_ = false;
     /// The local position that layout last gave the object, to tell when something else moved it.
     Vec2 written_;
     bool hasWritten_ = false;

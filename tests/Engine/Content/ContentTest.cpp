@@ -1,5 +1,6 @@
 #include "ContentTestTypes.h"
 
+#include "Engine/Content/ContentStore.h"
 #include "Support/GameTest.h"
 
 namespace Velmora {
@@ -102,6 +103,17 @@ TEST_F(ContentTest, AMistakeIsLoggedWithFileAndPlaceAndLoadingGoesOn) {
     ExpectError(R"(items/typo.json: no field "wort" (did you mean "worth"?))");
     ExpectError(R"(items/typo.json: other: no asset "items/gone")");
     EXPECT_EQ(Content::Load<ContentKey>("items/typo")->worth, 3);
+}
+
+TEST_F(ContentTest, EachBatchTellsAnObjectOnceThatItWasLoaded) {
+    ContentKey key;
+    for (int batch = 1; batch <= 3; ++batch) {
+        LoadBatch::Run([&] {
+            LoadBatch::Loaded(key);
+            LoadBatch::Loaded(key);
+        });
+        EXPECT_EQ(key.loadedCalls, batch) << "booked once in a batch, and free for the next";
+    }
 }
 
 } // namespace

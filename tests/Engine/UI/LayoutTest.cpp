@@ -1,5 +1,6 @@
 #include "Engine/Content/TypeInfo.h"
 #include "Engine/Text/Text.h"
+#include "Engine/UI/LayoutSystem.h"
 #include "Engine/UI/UiTest.h"
 
 namespace Velmora {
@@ -184,6 +185,63 @@ TEST_F(LayoutTest, AGroupThatFitsItsContentGrowsWithChildTexts) {
     line->GetObject().AddComponent<Text>()->SetText("aaaa");
     EXPECT_EQ(ScreenRect(box).Size(), Vec2(24, 14));
     EXPECT_EQ(ScreenRect(line), (Rect{{2, 2}, {22, 12}}));
+}
+
+TEST_F(LayoutTest, OnlyATreeThatChangedIsLaidOutAgain) {
+    const Ref<RectTransform> box = Element("Box", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {}});
+    const Ref<SceneObject> otherCanvas = SceneObject::Create("Other Canvas");
+    otherCanvas->AddComponent<Canvas>();
+    const Ref<RectTransform> label = Element("Label", {{0, 0}, {0, 0}, {0, 0}, {40, 10}, {}}, otherCanvas);
+    const Ref<Text> text = label->GetObject().AddComponent<Text>();
+    text->SetText("ready");
+    Step(2);
+    const auto work = [] { return LayoutSystem::Current().LastWork(); };
+    EXPECT_EQ(work().treesRebuilt, 0) << "settled";
+
+    box->SetSizeDelta({10, 10});
+    box->SetAnchoredPosition({});
+    text->SetText("ready");
+    Step();
+    EXPECT_EQ(work().treesRebuilt, 0) << "values set to what they were change nothing";
+    EXPECT_EQ(work().positionsWritten, 0);
+
+    box->SetSizeDelta({30, 10});
+    Step();
+    EXPECT_EQ(work().treesRebuilt, 1) << "the box's canvas alone";
+    EXPECT_EQ(box->WorldRect(), (Rect{{0, 0}, {30, 10}}));
+    Step();
+    EXPECT_EQ(work().treesRebuilt, 0);
+
+    label->GetObject().SetActive(false);
+    Step();
+    EXPECT_EQ(work().treesRebuilt, 1) << "a tree that lost an element";
+}
+
+TEST_F(LayoutTest, AnElementThatOnlyMovedHasItsOwnPositionWrittenAgain) {
+    const Ref<RectTransform> panel = Element("Panel", {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 10}});
+    const Ref<RectTransform> inside = Element("Inside", {{1, 1}, {1, 1}, {1, 1}, {20, 10}, {}}, panel);
+    const Ref<RectTransform> row = Element("Row", {{0, 1}, {0, 1}, {0, 1}, {100, 20}, {}});
+    row->GetObject().AddComponent<HorizontalLayoutGroup>()->childForceExpandWidth = false;
+    const Ref<RectTransform> cell = Element("Cell", {{}, {}, {}, {16, 16}, {}}, row);
+    Step(2);
+    const Rect cellRect = cell->WorldRect();
+
+    panel->SetAnchoredPosition({200, 100});
+    Step();
+    EXPECT_EQ(LayoutSystem::Current().LastWork().treesRebuilt, 0);
+    EXPECT_EQ(LayoutSystem::Current().LastWork().positionsWritten, 1);
+    EXPECT_EQ(panel->WorldRect(), (Rect{{200, 100}, {300, 150}}));
+    EXPECT_EQ(inside->WorldRect(), (Rect{{280, 140}, {300, 150}})) << "what it holds goes with it";
+
+    panel->GetObject().SetPosition(Vec2(50, 50));
+    panel->SetAnchoredPosition(panel->anchoredPosition + Vec2(5, 0));
+    Step();
+    EXPECT_EQ(panel->WorldRect().min, Vec2(55, 50)) << "a move made by others is taken in first";
+
+    cell->SetAnchoredPosition({70, -70});
+    Step();
+    EXPECT_EQ(LayoutSystem::Current().LastWork().treesRebuilt, 1) << "a group places its children itself";
+    EXPECT_EQ(cell->WorldRect(), cellRect);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/LayoutSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Stamina.h"
@@ -125,6 +126,22 @@ TEST_F(HudMetersTest, RaisingTheMaximumRebuildsThePipsWithoutAnimation) {
     Step();
     EXPECT_EQ(Filled(*bar), "#####.");
     EXPECT_EQ(hud->Find("Health")->Children().size(), 6u) << "the old pips are gone";
+}
+
+TEST_F(HudMetersTest, TheWholeHudLaysNothingOutOnAFrameWhereNothingChanged) {
+    health->SetMax(5);
+    health->ResetTo(5);
+    Spawn(R"({"name": "Game Hud", "template": "ui/hud/hud"})");
+    Step(30);
+    const auto work = [] { return LayoutSystem::Current().LastWork(); };
+    EXPECT_EQ(work().treesRebuilt, 0);
+    EXPECT_LE(work().positionsWritten, 1) << "at most the prompt that follows the player";
+
+    health->TakeDamage(1);
+    Step();
+    EXPECT_EQ(work().treesRebuilt, 1) << "an emptied pip shows another picture";
+    Step();
+    EXPECT_EQ(work().treesRebuilt, 0);
 }
 
 TEST_F(HudMetersTest, EnergySegmentsFillByTheirShareOfTheMeter) {
