@@ -556,19 +556,65 @@ Rect ComputePictureRect(Vec2Int window, CropMode mode) {
     return Rect::FromCenter(area / 2.0f, size);
 }
 
-/// Scales the picture into a target of the window's size, then copies that to the window: shots of the window then
-/// read the same pixels as the screen shows, whatever the drawable really is.
+/// The overlay's program, which has nothing of its own to add: it draws a texel times the vertex colour.
+const GlDevice::Program* UnlitProgram(Frame& frame) {
+    if (!frame.overlayMaterial)
+        frame.overlayMaterial = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
+    const Material* material = *frame.overlayMaterial;
+    return material && material->shader ? frame.device.ProgramFor(*material->shader) : nullptr;
+}
+
+/// Clears `framebuffer` to black and draws the picture with the quad in the frame's vertices, in GL's pixels, with
+/// nothing blended: each pixel centre takes the nearest texel, as a nearest blit would.
+void DrawPictureInto(Frame& frame, const GlDevice::Program& program, GlDevice::Id framebuffer, Vec2Int size,
+                     GlDevice::Id picture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    frame.viewProjection = Orthographic({{0, 0}, Vec2(size)});
+    Upload(frame);
+    ApplyProgram(frame, program, nullptr, nullptr);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frame.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+/// Scales the picture into a target of the window's size, and into the window: shots of the window then read the
+/// same pixels as the screen shows, whatever the drawable really is. The scaling is a quad drawn with a program that
+/// the frame uses anyway; a framebuffer blit would have the driver build programs of its own, which on a driver that
+/// draws in software is the longest step of the first frame. Without that program it falls back to blits.
 void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
     frame.pictureRect = ComputePictureRect(frame.windowSize, mode);
     const Rect& rect = frame.pictureRect;
     const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
+    // The rectangle counts from the top; GL counts from the bottom.
+    const Rect area{{std::round(rect.min.x), std::round(frame.windowSize.y - rect.max.y)},
+                    {std::round(rect.max.x), std::round(frame.windowSize.y - rect.min.y)}};
+    if (const GlDevice::Program* program = UnlitProgram(frame)) {
+        const auto corner = [&](Vec2 at, Vec2 uv) {
+            Vertex vertex;
+            vertex.position = at;
+            vertex.uv = uv;
+            vertex.color = Color::White();
+            return vertex;
+        };
+        frame.mesh.Clear();
+        frame.mesh.AddQuad(corner(area.min, {0, 0}), corner({area.max.x, area.min.y}, {1, 0}), corner(area.max, {1, 1}),
+                           corner({area.min.x, area.max.y}, {0, 1}));
+        frame.vertices.assign(frame.mesh.vertices.begin(), frame.mesh.vertices.end());
+        frame.indices.assign(frame.mesh.indices.begin(), frame.mesh.indices.end());
+        DrawPictureInto(frame, *program, window.framebuffer, window.size, picture.texture);
+        DrawPictureInto(frame, *program, 0, frame.windowSize, picture.texture);
+        return;
+    }
     BindTarget(window, Color::Black());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
-    // The rectangle counts from the top; GL counts from the bottom.
-    const auto top = static_cast<GLint>(std::lround(frame.windowSize.y - rect.max.y));
-    const auto bottom = static_cast<GLint>(std::lround(frame.windowSize.y - rect.min.y));
-    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, static_cast<GLint>(std::lround(rect.min.x)), top,
-                      static_cast<GLint>(std::lround(rect.max.x)), bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, static_cast<GLint>(area.min.x),
+                      static_cast<GLint>(area.min.y), static_cast<GLint>(area.max.x), static_cast<GLint>(area.max.y),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, window.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, window.size.x, window.size.y, 0, 0, window.size.x, window.size.y, GL_COLOR_BUFFER_BIT,
