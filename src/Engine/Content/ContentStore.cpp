@@ -308,15 +308,15 @@ Object* ContentStore::LoadAsset(const std::string& path, const std::string& file
 Object* ContentStore::LoadTemplate(const std::string& path, const Json& description) {
     Object* result = nullptr;
     LoadBatch::Run([&] {
-        Json named = description;
-        if (!named.Find("name"))
-            named.Set("name", LastStep(path));
+        Json::Array named(1, description);
+        if (!named.front().Find("name"))
+            named.front().Set("name", LastStep(path));
         ObjectBuilder builder;
         // Open while its objects are made, so that a child made from this template again is a cycle.
         openTemplates.push_back(path);
         ObjectBuilder::Objects objects;
         try {
-            objects = builder.Create(Json::Array{std::move(named)}, LoadContext(path + std::string(JsonEnding)), true);
+            objects = builder.Create(named, LoadContext(path + std::string(JsonEnding)), true);
         } catch (...) {
             openTemplates.pop_back();
             throw;
@@ -511,12 +511,19 @@ void* CastLoaded(Object& object, Content::Detail::Caster cast) {
 }
 
 const TypeInfo* TypeForFile(std::string_view name) {
+    // Types register themselves while the program starts, so the endings are known before anything is read.
+    static const std::vector<std::pair<std::string, const TypeInfo*>> endings = [] {
+        std::vector<std::pair<std::string, const TypeInfo*>> all;
+        for (const TypeInfo* type : TypeInfo::All())
+            for (const std::string& ending : type->fileEndings)
+                all.emplace_back(ending, type);
+        return all;
+    }();
     if (EndsWith(name, JsonEnding))
         return nullptr;
-    for (const TypeInfo* type : TypeInfo::All())
-        for (const std::string& ending : type->fileEndings)
-            if (EndsWith(name, ending))
-                return type;
+    for (const auto& [ending, type] : endings)
+        if (EndsWith(name, ending))
+            return type;
     return nullptr;
 }
 
