@@ -403,6 +403,27 @@ std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
     return paths;
 }
 
+bool ContentStore::MayHold(std::string_view path, Content::Detail::Caster cast) {
+    if (loaded_.contains(path))
+        return true;
+    const TypeInfo* type = TypeForFile(path);
+    if (!type) {
+        const Json* document = IsInside(path) ? Document(std::string(path) + std::string(JsonEnding)) : nullptr;
+        const Json* typeName = document && document->IsObject() ? document->Find("type") : nullptr;
+        type = typeName && typeName->IsString() ? TypeInfo::Find(typeName->AsString()) : nullptr;
+    }
+    // A component is never loaded as an asset; loading reports it.
+    if (!type || !type->create || type->IsA(typeid(Component)))
+        return true;
+    const auto [known, added] = castable_.try_emplace({type, cast}, false);
+    if (added) {
+        // Made bare, with no fields read: it stands for its type and is gone at once.
+        const std::unique_ptr<Object> sample = type->create();
+        known->second = CastLoaded(*sample, cast) != nullptr;
+    }
+    return known->second;
+}
+
 void ContentStore::Report(std::string line, std::string_view inTemplate) {
     if (!mistakes_) {
         Log::Error("{}", line);
