@@ -96,6 +96,9 @@ struct Frame {
     std::optional<const Shader*> lightShader;
     std::optional<const Material*> overlayMaterial;
     FrameStats stats;
+    /// Where the last present put the picture, in GL's pixels of the window, and whether the window's target shows it.
+    Rect presentedArea;
+    bool windowPictureDrawn = false;
 };
 
 EngineLocal<Frame> frames;
@@ -582,34 +585,42 @@ void DrawPictureInto(Frame& frame, const GlDevice::Program& program, GlDevice::I
     glBindVertexArray(0);
 }
 
-/// Scales the picture into a target of the window's size, and into the window: shots of the window then read the
-/// same pixels as the screen shows, whatever the drawable really is. The scaling is a quad drawn with a program that
-/// the frame uses anyway; a framebuffer blit would have the driver build programs of its own, which on a driver that
-/// draws in software is the longest step of the first frame. Without that program it falls back to blits.
+/// Puts in the frame's vertices the quad that covers `area` with the picture.
+void SetPictureQuad(Frame& frame, const Rect& area) {
+    const auto corner = [&](Vec2 at, Vec2 uv) {
+        Vertex vertex;
+        vertex.position = at;
+        vertex.uv = uv;
+        vertex.color = Color::White();
+        return vertex;
+    };
+    frame.mesh.Clear();
+    frame.mesh.AddQuad(corner(area.min, {0, 0}), corner({area.max.x, area.min.y}, {1, 0}), corner(area.max, {1, 1}),
+                       corner({area.min.x, area.max.y}, {0, 1}));
+    frame.vertices.assign(frame.mesh.vertices.begin(), frame.mesh.vertices.end());
+    frame.indices.assign(frame.mesh.indices.begin(), frame.mesh.indices.end());
+}
+
+/// Scales the picture into the window. The scaling is a quad drawn with a program that the frame uses anyway; a
+/// framebuffer blit would have the driver build programs of its own, which on a driver that draws in software is the
+/// longest step of the first frame. Shots of the window read a target of the window's size that shows the same
+/// pixels as the screen, whatever the drawable really is: the quad draws it when a shot first asks for it. Without
+/// that program it falls back to blits, through that target.
 void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
     frame.pictureRect = ComputePictureRect(frame.windowSize, mode);
     const Rect& rect = frame.pictureRect;
-    const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
     // The rectangle counts from the top; GL counts from the bottom.
-    const Rect area{{std::round(rect.min.x), std::round(frame.windowSize.y - rect.max.y)},
-                    {std::round(rect.max.x), std::round(frame.windowSize.y - rect.min.y)}};
+    frame.presentedArea = {{std::round(rect.min.x), std::round(frame.windowSize.y - rect.max.y)},
+                           {std::round(rect.max.x), std::round(frame.windowSize.y - rect.min.y)}};
+    const Rect& area = frame.presentedArea;
     if (const GlDevice::Program* program = UnlitProgram(frame)) {
-        const auto corner = [&](Vec2 at, Vec2 uv) {
-            Vertex vertex;
-            vertex.position = at;
-            vertex.uv = uv;
-            vertex.color = Color::White();
-            return vertex;
-        };
-        frame.mesh.Clear();
-        frame.mesh.AddQuad(corner(area.min, {0, 0}), corner({area.max.x, area.min.y}, {1, 0}), corner(area.max, {1, 1}),
-                           corner({area.min.x, area.max.y}, {0, 1}));
-        frame.vertices.assign(frame.mesh.vertices.begin(), frame.mesh.vertices.end());
-        frame.indices.assign(frame.mesh.indices.begin(), frame.mesh.indices.end());
-        DrawPictureInto(frame, *program, window.framebuffer, window.size, picture.texture);
+        frame.windowPictureDrawn = false;
+        SetPictureQuad(frame, area);
         DrawPictureInto(frame, *program, 0, frame.windowSize, picture.texture);
         return;
     }
+    const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
+    frame.windowPictureDrawn = true;
     BindTarget(window, Color::Black());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
     glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, static_cast<GLint>(area.min.x),
@@ -620,6 +631,20 @@ void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
     glBlitFramebuffer(0, 0, window.size.x, window.size.y, 0, 0, window.size.x, window.size.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+/// The target of the window's size that shows what the last present showed.
+const GlDevice::Target& WindowPicture(Frame& frame) {
+    const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
+    const GlDevice::Program* program = frame.windowPictureDrawn ? nullptr : UnlitProgram(frame);
+    if (!program)
+        return window;
+    frame.windowPictureDrawn = true;
+    SetPictureQuad(frame, frame.presentedArea);
+    DrawPictureInto(frame, *program, window.framebuffer, window.size,
+                    frame.device.TargetNamed(PictureTarget, LowResolution).texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return window;
 }
 
 Image ReadFramebuffer(GlDevice::Id framebuffer, Vec2Int size) {
@@ -682,7 +707,7 @@ void DrawFrame(Vec2Int windowSize) {
 Image ReadPicture(Picture picture) {
     Frame& frame = *frames;
     if (picture == Picture::Window)
-        return ReadFramebuffer(frame.device.TargetNamed(WindowTarget, frame.windowSize).framebuffer, frame.windowSize);
+        return ReadFramebuffer(WindowPicture(frame).framebuffer, frame.windowSize);
     return ReadFramebuffer(frame.device.TargetNamed(PictureTarget, LowResolution).framebuffer, LowResolution);
 }
 

@@ -58,8 +58,9 @@ void ExpectTheWindowShowsThePictureTexelForTexel(GraphicsTest& test) {
         Vec2Int window;
         CropMode mode;
     };
+    // The last case keeps the first one's window, so that a window picture kept from before would show.
     for (const Case& c : {Case{{1400, 800}, CropMode::Letterbox}, Case{{640, 360}, CropMode::Letterbox},
-                          Case{{1440, 900}, CropMode::StretchFill}}) {
+                          Case{{1440, 900}, CropMode::StretchFill}, Case{{1400, 800}, CropMode::StretchFill}}) {
         Camera::Main()->cropMode = c.mode;
         const Image picture = test.Draw();
         Graphics::DrawFrame(c.window);
