@@ -20,7 +20,7 @@ std::vector<void*> Detail::LoadAll(std::string_view folder, Caster cast) {
     LoadBatch::Run([&] {
         ContentStore& store = ContentStore::Current();
         for (const std::string& path : store.PathsIn(folder))
-            if (Object* found = store.Load(path))
+            if (Object* found = store.MayHold(path, cast) ? store.Load(path) : nullptr)
                 if (void* wanted = CastLoaded(*found, cast))
                     all.push_back(wanted);
     });

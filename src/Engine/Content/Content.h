@@ -38,7 +38,7 @@ T* Load(std::string_view path) {
     return static_cast<T*>(Detail::Load(path, Detail::Cast<T>, typeid(T)));
 }
 
-/// Every T in `folder` and below, in order of path.
+/// Every T in `folder` and below, in order of path. What says it holds another type is left unloaded.
 template <class T>
 std::vector<T*> LoadAll(std::string_view folder) {
     std::vector<T*> all;

@@ -313,15 +313,15 @@ Object* ContentStore::LoadAsset(const std::string& path, const std::string& file
 Object* ContentStore::LoadTemplate(const std::string& path, const Json& description) {
     Object* result = nullptr;
     LoadBatch::Run([&] {
-        Json named = description;
-        if (!named.Find("name"))
-            named.Set("name", LastStep(path));
+        Json::Array named(1, description);
+        if (!named.front().Find("name"))
+            named.front().Set("name", LastStep(path));
         ObjectBuilder builder;
         // Open while its objects are made, so that a child made from this template again is a cycle.
         openTemplates.push_back(path);
         ObjectBuilder::Objects objects;
         try {
-            objects = builder.Create(Json::Array{std::move(named)}, LoadContext(path + std::string(JsonEnding)), true);
+            objects = builder.Create(named, LoadContext(path + std::string(JsonEnding)), true);
         } catch (...) {
             openTemplates.pop_back();
             throw;
@@ -406,6 +406,27 @@ std::vector<std::string> ContentStore::PathsIn(std::string_view folder) {
     // A bundle's members take their places among the files, as if it were a folder.
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+bool ContentStore::MayHold(std::string_view path, Content::Detail::Caster cast) {
+    if (loaded_.contains(path))
+        return true;
+    const TypeInfo* type = TypeForFile(path);
+    if (!type) {
+        const Json* document = IsInside(path) ? Document(std::string(path) + std::string(JsonEnding)) : nullptr;
+        const Json* typeName = document && document->IsObject() ? document->Find("type") : nullptr;
+        type = typeName && typeName->IsString() ? TypeInfo::Find(typeName->AsString()) : nullptr;
+    }
+    // A component is never loaded as an asset; loading reports it.
+    if (!type || !type->create || type->IsA(typeid(Component)))
+        return true;
+    const auto [known, added] = castable_.try_emplace({type, cast}, false);
+    if (added) {
+        // Made bare, with no fields read: it stands for its type and is gone at once.
+        const std::unique_ptr<Object> sample = type->create();
+        known->second = CastLoaded(*sample, cast) != nullptr;
+    }
+    return known->second;
 }
 
 void ContentStore::Report(std::string line, std::string_view inTemplate) {
@@ -516,12 +537,19 @@ void* CastLoaded(Object& object, Content::Detail::Caster cast) {
 }
 
 const TypeInfo* TypeForFile(std::string_view name) {
+    // Types register themselves while the program starts, so the endings are known before anything is read.
+    static const std::vector<std::pair<std::string, const TypeInfo*>> endings = [] {
+        std::vector<std::pair<std::string, const TypeInfo*>> all;
+        for (const TypeInfo* type : TypeInfo::All())
+            for (const std::string& ending : type->fileEndings)
+                all.emplace_back(ending, type);
+        return all;
+    }();
     if (EndsWith(name, JsonEnding))
         return nullptr;
-    for (const TypeInfo* type : TypeInfo::All())
-        for (const std::string& ending : type->fileEndings)
-            if (EndsWith(name, ending))
-                return type;
+    for (const auto& [ending, type] : endings)
+        if (EndsWith(name, ending))
+            return type;
     return nullptr;
 }
 

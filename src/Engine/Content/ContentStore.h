@@ -69,6 +69,9 @@ public:
     const std::vector<std::string>& AllPaths();
     /// The paths of the loadable things in `folder` and below, in order of path.
     std::vector<std::string> PathsIn(std::string_view folder);
+    /// False when `path`, not loaded yet, says what type it holds, and no object of that type is what `cast` wants:
+    /// a search of a folder for one type need not load it.
+    bool MayHold(std::string_view path, Content::Detail::Caster cast);
 
     /// Logs a mistake, or collects it while the check runs. The check leaves out a line that it found before, and one
     /// whose `inTemplate` form it found before: the same mistake in the template that an object is made from.
@@ -99,6 +102,8 @@ private:
     std::vector<std::string>* mistakes_ = nullptr;
     std::unordered_set<std::string> seen_;
     std::optional<std::vector<std::string>> allPaths_;
+    /// Whether an object of a type is what a caster wants, found once by making one.
+    std::map<std::pair<const TypeInfo*, Content::Detail::Caster>, bool> castable_;
 };
 
 /// Content files that hold JSON end so; a path leaves it out.

@@ -158,11 +158,15 @@ void ObjectBuilder::CreateInto(Objects& siblings, SceneObject* parent, const Jso
                                const LoadContext& context) {
     const OpenTemplates open;
     std::optional<TemplateOrigin> origin;
-    Json expanded = Expand(description, context.At(PlaceName(description)), origin);
+    // Only an instance of a template is made into a description of its own; the rest is read where it stands.
+    std::optional<Json> instance;
+    if (description.Find("template"))
+        instance = Expand(description, context.At(PlaceName(description)), origin);
+    const Json& expanded = instance ? *instance : description;
     const TemplateOrigin* from = origin ? &*origin : nullptr;
     const Json* positions = expanded.Find("positions");
     if (!positions) {
-        siblings.push_back(CreateObject(std::move(expanded), parent, context, from));
+        siblings.push_back(CreateObject(expanded, parent, context, from));
         return;
     }
     if (!positions->IsArray()) {
@@ -173,16 +177,17 @@ void ObjectBuilder::CreateInto(Objects& siblings, SceneObject* parent, const Jso
     const Json::Array places = positions->AsArray();
     const Json* expandedName = expanded.Find("name");
     const std::string baseName = expandedName && expandedName->IsString() ? expandedName->AsString() : "";
-    expanded.Remove("positions");
+    Json placed = expanded;
+    placed.Remove("positions");
     for (std::size_t i = 0; i < places.size(); ++i) {
-        Json one = expanded;
+        Json one = placed;
         one.Set("name", i == 0 ? baseName : fmt::format("{} {}", baseName, i + 1));
         one.Set("position", places[i]);
-        siblings.push_back(CreateObject(std::move(one), parent, context, from));
+        siblings.push_back(CreateObject(one, parent, context, from));
     }
 }
 
-std::unique_ptr<SceneObject> ObjectBuilder::CreateObject(Json description, SceneObject* parent,
+std::unique_ptr<SceneObject> ObjectBuilder::CreateObject(const Json& description, SceneObject* parent,
                                                          const LoadContext& context, const TemplateOrigin* origin) {
     std::unique_ptr<SceneObject> object(new SceneObject());
     object->parent_ = parent;
@@ -214,7 +219,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::CreateObject(Json description, Scene
     return object;
 }
 
-void ObjectBuilder::CreateComponent(SceneObject& object, const std::string& key, Json fields,
+void ObjectBuilder::CreateComponent(SceneObject& object, const std::string& key, const Json& fields,
                                     const LoadContext& context) {
     const auto hash = key.find('#');
     const std::string typeName = key.substr(0, hash);
@@ -233,7 +238,7 @@ void ObjectBuilder::CreateComponent(SceneObject& object, const std::string& key,
     component->object_ = &object;
     component->label_ = hash == std::string::npos ? "" : key.substr(hash + 1);
     Component& added = *object.components_.emplace_back(std::move(component));
-    unread_.push_back({&added, std::move(fields), context.At(key)});
+    unread_.push_back({&added, fields, context.At(key)});
 }
 
 Json ObjectBuilder::Expand(const Json& description, const LoadContext& context, std::optional<TemplateOrigin>& origin) {

@@ -53,9 +53,9 @@ private:
     };
 
     void CreateInto(Objects& siblings, SceneObject* parent, const Json& description, const LoadContext& context);
-    std::unique_ptr<SceneObject> CreateObject(Json description, SceneObject* parent, const LoadContext& context,
+    std::unique_ptr<SceneObject> CreateObject(const Json& description, SceneObject* parent, const LoadContext& context,
                                               const TemplateOrigin* origin);
-    void CreateComponent(SceneObject& object, const std::string& key, Json fields, const LoadContext& context);
+    void CreateComponent(SceneObject& object, const std::string& key, const Json& fields, const LoadContext& context);
     Json Expand(const Json& description, const LoadContext& context, std::optional<TemplateOrigin>& origin);
 
     static std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyContext& context);

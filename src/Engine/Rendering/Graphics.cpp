@@ -96,6 +96,9 @@ struct Frame {
     std::optional<const Shader*> lightShader;
     std::optional<const Material*> overlayMaterial;
     FrameStats stats;
+    /// Where the last present put the picture, in GL's pixels of the window, and whether the window's target shows it.
+    Rect presentedArea;
+    bool windowPictureDrawn = false;
 };
 
 EngineLocal<Frame> frames;
@@ -556,24 +559,92 @@ Rect ComputePictureRect(Vec2Int window, CropMode mode) {
     return Rect::FromCenter(area / 2.0f, size);
 }
 
-/// Scales the picture into a target of the window's size, then copies that to the window: shots of the window then
-/// read the same pixels as the screen shows, whatever the drawable really is.
+/// The overlay's program, which has nothing of its own to add: it draws a texel times the vertex colour.
+const GlDevice::Program* UnlitProgram(Frame& frame) {
+    if (!frame.overlayMaterial)
+        frame.overlayMaterial = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
+    const Material* material = *frame.overlayMaterial;
+    return material && material->shader ? frame.device.ProgramFor(*material->shader) : nullptr;
+}
+
+/// Clears `framebuffer` to black and draws the picture with the quad in the frame's vertices, in GL's pixels, with
+/// nothing blended: each pixel centre takes the nearest texel, as a nearest blit would.
+void DrawPictureInto(Frame& frame, const GlDevice::Program& program, GlDevice::Id framebuffer, Vec2Int size,
+                     GlDevice::Id picture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    frame.viewProjection = Orthographic({{0, 0}, Vec2(size)});
+    Upload(frame);
+    ApplyProgram(frame, program, nullptr, nullptr);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frame.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+/// Puts in the frame's vertices the quad that covers `area` with the picture.
+void SetPictureQuad(Frame& frame, const Rect& area) {
+    const auto corner = [&](Vec2 at, Vec2 uv) {
+        Vertex vertex;
+        vertex.position = at;
+        vertex.uv = uv;
+        vertex.color = Color::White();
+        return vertex;
+    };
+    frame.mesh.Clear();
+    frame.mesh.AddQuad(corner(area.min, {0, 0}), corner({area.max.x, area.min.y}, {1, 0}), corner(area.max, {1, 1}),
+                       corner({area.min.x, area.max.y}, {0, 1}));
+    frame.vertices.assign(frame.mesh.vertices.begin(), frame.mesh.vertices.end());
+    frame.indices.assign(frame.mesh.indices.begin(), frame.mesh.indices.end());
+}
+
+/// Scales the picture into the window. The scaling is a quad drawn with a program that the frame uses anyway; a
+/// framebuffer blit would have the driver build programs of its own, which on a driver that draws in software is the
+/// longest step of the first frame. Shots of the window read a target of the window's size that shows the same
+/// pixels as the screen, whatever the drawable really is: the quad draws it when a shot first asks for it. Without
+/// that program it falls back to blits, through that target.
 void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
     frame.pictureRect = ComputePictureRect(frame.windowSize, mode);
     const Rect& rect = frame.pictureRect;
+    // The rectangle counts from the top; GL counts from the bottom.
+    frame.presentedArea = {{std::round(rect.min.x), std::round(frame.windowSize.y - rect.max.y)},
+                           {std::round(rect.max.x), std::round(frame.windowSize.y - rect.min.y)}};
+    const Rect& area = frame.presentedArea;
+    if (const GlDevice::Program* program = UnlitProgram(frame)) {
+        frame.windowPictureDrawn = false;
+        SetPictureQuad(frame, area);
+        DrawPictureInto(frame, *program, 0, frame.windowSize, picture.texture);
+        return;
+    }
     const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
+    frame.windowPictureDrawn = true;
     BindTarget(window, Color::Black());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
-    // The rectangle counts from the top; GL counts from the bottom.
-    const auto top = static_cast<GLint>(std::lround(frame.windowSize.y - rect.max.y));
-    const auto bottom = static_cast<GLint>(std::lround(frame.windowSize.y - rect.min.y));
-    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, static_cast<GLint>(std::lround(rect.min.x)), top,
-                      static_cast<GLint>(std::lround(rect.max.x)), bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, static_cast<GLint>(area.min.x),
+                      static_cast<GLint>(area.min.y), static_cast<GLint>(area.max.x), static_cast<GLint>(area.max.y),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, window.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, window.size.x, window.size.y, 0, 0, window.size.x, window.size.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+/// The target of the window's size that shows what the last present showed.
+const GlDevice::Target& WindowPicture(Frame& frame) {
+    const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
+    const GlDevice::Program* program = frame.windowPictureDrawn ? nullptr : UnlitProgram(frame);
+    if (!program)
+        return window;
+    frame.windowPictureDrawn = true;
+    SetPictureQuad(frame, frame.presentedArea);
+    DrawPictureInto(frame, *program, window.framebuffer, window.size,
+                    frame.device.TargetNamed(PictureTarget, LowResolution).texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return window;
 }
 
 Image ReadFramebuffer(GlDevice::Id framebuffer, Vec2Int size) {
@@ -636,7 +707,7 @@ void DrawFrame(Vec2Int windowSize) {
 Image ReadPicture(Picture picture) {
     Frame& frame = *frames;
     if (picture == Picture::Window)
-        return ReadFramebuffer(frame.device.TargetNamed(WindowTarget, frame.windowSize).framebuffer, frame.windowSize);
+        return ReadFramebuffer(WindowPicture(frame).framebuffer, frame.windowSize);
     return ReadFramebuffer(frame.device.TargetNamed(PictureTarget, LowResolution).framebuffer, LowResolution);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Common/UI/GlobalCanvasManager.h"
+#include "Engine/Content/Type.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "Engine/Text/Text.h"
@@ -12,6 +13,11 @@ namespace Velmora {
 using namespace Common;
 
 using PopupTest = GameTest;
+
+class NotePopup : public Popup {};
+class BrokenPopup : public Popup {};
+VELMORA_TYPE(NotePopup, Popup) {}
+VELMORA_TYPE(BrokenPopup, Popup) {}
 
 TEST_F(PopupTest, ASpawnMakesItsCanvasWithTheConfiguredOrder) {
     const Ref<GenericConfirmationPopup> popup = Popup::Spawn<GenericConfirmationPopup>();
@@ -125,6 +131,25 @@ TEST_F(PopupTest, OnePressOfTheConfirmActionConfirmsEveryOpenQuestion) {
     Step(2);
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_FALSE(Scenes::FindFirst<GenericConfirmationPopup>());
+}
+
+TEST_F(PopupTest, ATemplateIsLoadedWhenItsTypeIsFirstSpawnedEvenOneThatAnotherTemplateMakes) {
+    // Loading the broken one reports its mistake; the note takes its popup from a template outside the folder.
+    AddFile("popups/broken.json", R"({"components": {"BrokenPopup": {"nosuchfield": 1}}})");
+    AddFile("popup-parts/note.json", R"({"components": {"NotePopup": {}}})");
+    AddFile("popups/note.json", R"({"template": "popup-parts/note"})");
+    Basics::MonoSingletonBase::ResetsSession();
+    PopupManager::PingInstance();
+
+    EXPECT_TRUE(Popup::Spawn<GenericConfirmationPopup>());
+    EXPECT_EQ(Logged("nosuchfield"), 0);
+    ExpectError("nosuchfield");
+    EXPECT_TRUE(Popup::Spawn<BrokenPopup>());
+    EXPECT_EQ(Logged("nosuchfield"), 1);
+    const Ref<NotePopup> note = Popup::Spawn<NotePopup>();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->GetObject().Name(), "note");
+    EXPECT_EQ(Logged("nosuchfield"), 1) << "a template is loaded once";
 }
 
 TEST_F(PopupTest, ATypeWithoutATemplateCannotBeSpawnedAndTwoTemplatesOfATypeFailTheWake) {

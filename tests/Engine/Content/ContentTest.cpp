@@ -71,6 +71,25 @@ TEST_F(ContentTest, ResourceFoldersLoadInOrderOfPath) {
     EXPECT_EQ(Content::LoadAll<ContentKey>("Arena Fights").size(), 1u);
 }
 
+TEST_F(ContentTest, ASearchForOneTypeLeavesWhatSaysItIsAnotherUnloaded) {
+    AddFile("pool/key.json", R"({"type": "ContentKey", "worth": 1})");
+    AddFile("pool/sheet.json", R"({"type": "ContentSheet", "size": 2, "sizee": 2})");
+    AddFile("pool/lamp.json", R"({"components": {"ContentLamp": {"brightness": 3}}})");
+    AddFile("pool/note.txt", "words");
+
+    // Loading the sheet would report its mistake.
+    ASSERT_EQ(Content::LoadAll<ContentKey>("pool").size(), 1u);
+    ASSERT_EQ(Content::LoadAll<TextAsset>("pool").size(), 1u);
+    const std::vector<ContentLamp*> lamps = Content::LoadAll<ContentLamp>("pool");
+    ASSERT_EQ(lamps.size(), 1u);
+    EXPECT_EQ(lamps.front()->brightness, 3);
+
+    EXPECT_EQ(Logged("sizee"), 0);
+    ExpectError("sizee");
+    EXPECT_EQ(Content::LoadAll<Asset>("pool").size(), 3u) << "the key, the sheet and the note, in order of path";
+    EXPECT_EQ(Content::LoadAll<ContentSheet>("pool").size(), 1u);
+}
+
 TEST_F(ContentTest, FilesWithAnEndingAreReadByTheirType) {
     AddFile("credits/people.csv", "Ada,Title\n");
     const auto* credits = Content::Load<TextAsset>("credits/people.csv");

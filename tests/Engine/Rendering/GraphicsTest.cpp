@@ -47,6 +47,54 @@ TEST_F(GraphicsTest, AShotOfTheWindowShowsThePictureScaledWithBars) {
     std::remove(path.c_str());
 }
 
+/// Every pixel of the window shows the picture's texel under its centre, and the bars are black. A scale that is not a
+/// whole number puts some centres on a texel's edge, where either neighbour is right.
+void ExpectTheWindowShowsThePictureTexelForTexel(GraphicsTest& test) {
+    Texture& texture = test.MakeTexture({"rgbw", "gbwk", "bwkr", "wkrg"});
+    test.Put(test.MakeSprite(texture));
+    test.Put(test.MakeSprite(texture), {-20, -11.25f, 0});
+    test.Put(test.MakeSprite(texture), {19.75f, 11, 0});
+    struct Case {
+        Vec2Int window;
+        CropMode mode;
+    };
+    // The last case keeps the first one's window, so that a window picture kept from before would show.
+    for (const Case& c : {Case{{1400, 800}, CropMode::Letterbox}, Case{{640, 360}, CropMode::Letterbox},
+                          Case{{1440, 900}, CropMode::StretchFill}, Case{{1400, 800}, CropMode::StretchFill}}) {
+        Camera::Main()->cropMode = c.mode;
+        const Image picture = test.Draw();
+        Graphics::DrawFrame(c.window);
+        const Image shown = Graphics::ReadPicture(Graphics::Picture::Window);
+        ASSERT_EQ(shown.width, c.window.x);
+        ASSERT_EQ(shown.height, c.window.y);
+        const Rect rect = Graphics::PictureRect(c.window);
+        const Vec2 scale = rect.Size() / Vec2(Graphics::LowResolution);
+        int wrong = 0;
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x) {
+                const Vec2 texel = (Vec2(x, y) + 0.5f - rect.min) / scale;
+                const Vec2 inside = texel - glm::floor(texel);
+                if (glm::any(glm::lessThan(glm::min(inside, 1.0f - inside), Vec2(0.01f))))
+                    continue;
+                const bool bar = texel.x < 0 || texel.y < 0 || texel.x >= Graphics::LowResolution.x ||
+                                 texel.y >= Graphics::LowResolution.y;
+                const Image::Pixel expected =
+                    bar ? GraphicsTest::ColorOf('k') : picture.At(static_cast<int>(texel.x), static_cast<int>(texel.y));
+                wrong += shown.At(x, y) != expected;
+            }
+        EXPECT_EQ(wrong, 0) << c.window.x << "x" << c.window.y;
+    }
+}
+
+TEST_F(GraphicsTest, TheWindowShowsThePictureTexelForTexel) {
+    ExpectTheWindowShowsThePictureTexelForTexel(*this);
+}
+
+TEST_F(GraphicsTest, WithoutTheUnlitMaterialTheWindowStillShowsThePictureTexelForTexel) {
+    AddFile("materials/unlit.json", "");
+    ExpectTheWindowShowsThePictureTexelForTexel(*this);
+}
+
 TEST_F(GraphicsTest, AnExtraPassDrawsItsLayersIntoATextureThatShadersRead) {
     AddFile("shaders/test-pass.glsl", R"(
         #ifdef VERTEX
