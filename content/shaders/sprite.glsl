@@ -43,12 +43,15 @@ out vec4 o_Color;
 float Facing(vec3 normal) {
     float facing = 0.0;
     float weights = 0.0;
-    for (int i = 0; i < MaxLights && i < _LightCount; ++i) {
-        vec2 offset = _LightPositions[i].xy - v_World;
-        float reach = 1.0 - clamp((length(offset) - _LightPositions[i].z) /
-                                  max(_LightPositions[i].w - _LightPositions[i].z, 0.0001), 0.0, 1.0);
-        float weight = reach * dot(_LightColors[i].rgb, vec3(0.333));
-        float turned = _LightColors[i].a > 0.5 ? max(dot(normal, normalize(vec3(offset, LightHeight))), 0.0) : 1.0;
+    // The count alone ends the loop, and the index is kept in the arrays apart from it: a loop with a fixed bound is
+    // unrolled by some drivers and then runs in full for every pixel, with or without lights.
+    for (int i = 0; i < _LightCount; ++i) {
+        int at = min(i, MaxLights - 1);
+        vec2 offset = _LightPositions[at].xy - v_World;
+        float reach = 1.0 - clamp((length(offset) - _LightPositions[at].z) /
+                                  max(_LightPositions[at].w - _LightPositions[at].z, 0.0001), 0.0, 1.0);
+        float weight = reach * dot(_LightColors[at].rgb, vec3(0.333));
+        float turned = _LightColors[at].a > 0.5 ? max(dot(normal, normalize(vec3(offset, LightHeight))), 0.0) : 1.0;
         facing += weight * turned;
         weights += weight;
     }

@@ -17,6 +17,9 @@
 // crosses the world at "_windScroll" pixels a second, "_windFreq" times a second, as strong as "_windStrengthVec"
 // pixels, plus a finer ripple of "_noiseStrength" pixels whose wavelength in pixels is "_noiseFreq"; all of it is scaled
 // by "_windStrengthScalar" and "_totalStrength". Without wind values (all 0) nothing sways.
+const int Setups = 5;
+const int DitherPowers = 4;
+
 #ifdef VERTEX
 in vec2 a_Position;
 in vec2 a_Uv;
@@ -31,9 +34,17 @@ uniform float _windStrengthScalar;
 uniform vec4 _noiseFreq;
 uniform float _noiseStrength;
 uniform float _totalStrength;
+uniform float _presetDitherPowers[DitherPowers];
+uniform float _presetsThreshold[Setups * 4];
+uniform float _presetsIndex[Setups * 5];
 out vec2 v_Uv;
 out vec4 v_Color;
+// The lighting setup and what its preset holds, the same for every pixel of a sprite: looked up here, once a vertex.
 flat out int v_Setup;
+flat out float v_DitherPower;
+flat out vec4 v_Thresholds;
+flat out vec4 v_Steps;
+flat out float v_BrightestStep;
 
 const float PixelsPerUnit = 16.0;
 const float Tau = 6.2831853;
@@ -54,6 +65,18 @@ void main() {
     v_Uv = a_Uv;
     v_Color = a_Color;
     v_Setup = int(floor(a_Uv2.x + 0.5));
+    v_DitherPower = 1.0;
+    v_Thresholds = vec4(0.0);
+    v_Steps = vec4(0.0);
+    v_BrightestStep = 0.0;
+    if (v_Setup >= 0 && v_Setup < Setups) {
+        int thresholds = v_Setup * 4, steps = v_Setup * 5;
+        v_DitherPower = _presetDitherPowers[min(v_Setup, DitherPowers - 1)];
+        v_Thresholds = vec4(_presetsThreshold[thresholds], _presetsThreshold[thresholds + 1],
+                            _presetsThreshold[thresholds + 2], _presetsThreshold[thresholds + 3]);
+        v_Steps = vec4(_presetsIndex[steps], _presetsIndex[steps + 1], _presetsIndex[steps + 2], _presetsIndex[steps + 3]);
+        v_BrightestStep = _presetsIndex[steps + 4];
+    }
     vec2 position = a_Position + Sway(a_Position, a_Uv2.y);
     gl_Position = u_ViewProjection * vec4(position, 0.0, 1.0);
 }
@@ -62,11 +85,13 @@ void main() {
 #ifdef FRAGMENT
 const int Shades = 7;
 const int Accents = 5;
-const int Setups = 5;
-const int DitherPowers = 4;
 in vec2 v_Uv;
 in vec4 v_Color;
 flat in int v_Setup;
+flat in float v_DitherPower;
+flat in vec4 v_Thresholds;
+flat in vec4 v_Steps;
+flat in float v_BrightestStep;
 uniform sampler2D u_MainTex;
 uniform sampler2D u_LightTex;
 uniform vec2 u_TargetSize;
@@ -75,15 +100,18 @@ uniform vec4 _p0Accent[Accents];
 uniform vec4 _p1Shades[Shades];
 uniform vec4 _p1Accent[Accents];
 uniform float _paletteT;
-uniform float _presetDitherPowers[DitherPowers];
-uniform float _presetsThreshold[Setups * 4];
-uniform float _presetsIndex[Setups * 5];
 uniform vec4 _Color;
 out vec4 o_Color;
 
-const float Bayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
 // How far the dither pattern moves a light level either side of a threshold.
 const float DitherSpread = 0.08;
+
+// The 4x4 ordered dither pattern (0, 8, 2, 10 / 12, 4, 14, 6 / 3, 11, 1, 9 / 15, 7, 13, 5 by rows), from the bits of
+// the cell: a table would be read lane by lane.
+float Bayer(ivec2 cell) {
+    int across = cell.x ^ cell.y;
+    return float(((across & 1) << 3) | ((cell.y & 1) << 2) | (across & 2) | ((cell.y & 2) >> 1));
+}
 
 vec4 Shade(int index) {
     return mix(_p0Shades[index], _p1Shades[index], _paletteT);
@@ -103,15 +131,14 @@ int OverrideIndex(float red) {
     return 99;
 }
 
-int Band(int setup) {
+// How many steps the setup's preset moves a shade here.
+float Step() {
     vec3 light = texture(u_LightTex, gl_FragCoord.xy / u_TargetSize).rgb;
-    float level = pow(max(light.r, max(light.g, light.b)), _presetDitherPowers[min(setup, DitherPowers - 1)]);
-    ivec2 cell = ivec2(gl_FragCoord.xy) % 4;
-    level += (Bayer[cell.y * 4 + cell.x] / 16.0 - 0.5) * DitherSpread;
-    int band = 0;
-    for (int i = 0; i < 4; ++i)
-        band += level > _presetsThreshold[setup * 4 + i] ? 1 : 0;
-    return band;
+    float level = pow(max(light.r, max(light.g, light.b)), v_DitherPower);
+    level += (Bayer(ivec2(gl_FragCoord.xy) & 3) / 16.0 - 0.5) * DitherSpread;
+    vec4 above = vec4(greaterThan(vec4(level), v_Thresholds));
+    int band = int(dot(above, vec4(1.0)));
+    return band < 4 ? v_Steps[band] : v_BrightestStep;
 }
 
 void main() {
@@ -128,7 +155,7 @@ void main() {
         index = accent ? min(code - Shades, Accents - 1) : code;
     }
     if (!accent && v_Setup >= 0 && v_Setup < Setups)
-        index = clamp(index + int(_presetsIndex[v_Setup * 5 + Band(v_Setup)]), 0, Shades - 1);
+        index = clamp(index + int(Step()), 0, Shades - 1);
     vec4 color = accent ? Accent(index) : Shade(index);
     o_Color = vec4(color.rgb + _Color.rgb, texel.a * v_Color.a);
 }

@@ -28,6 +28,9 @@ constexpr const char* OverlayMaterial = "materials/unlit";
 constexpr int MainTextureUnit = 0;
 constexpr int LightTextureUnit = 1;
 constexpr int FirstFreeUnit = 2;
+/// How far outside the view, in units, the pieces of a renderer are still built: a vertex shader may move a corner by
+/// a few pixels, as the wind does.
+constexpr float BuiltBeyondView = 2;
 
 /// The draw order of one renderer; smaller draws first.
 struct SortKey {
@@ -84,6 +87,8 @@ struct Frame {
     Mesh mesh;
     ShaderValues lightValues;
     std::array<float, 16> viewProjection{};
+    /// What the renderers are asked to build: the view and a margin around it.
+    Rect builtArea;
     Vec2Int targetSize;
     Vec2Int windowSize;
     Rect pictureRect;
@@ -278,6 +283,7 @@ void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program
     frame.mesh.Clear();
     frame.mesh.texture = nullptr;
     frame.mesh.repeat = false;
+    frame.mesh.area = frame.builtArea;
     Guarded(&renderer, [&] { renderer.BuildPart(frame.mesh, part); });
     if (frame.mesh.Empty())
         return;
@@ -692,6 +698,7 @@ void DrawFrame(Vec2Int windowSize) {
         return;
     }
     frame.viewProjection = Orthographic(camera->ViewRect());
+    frame.builtArea = Rect::FromCenter(camera->ViewRect().Center(), camera->ViewRect().Size() + 2 * BuiltBeyondView);
     GatherItems(frame, *camera);
     PublishLights(frame, camera->ViewRect());
     DrawLights(frame);

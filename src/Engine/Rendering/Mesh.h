@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Velmora {
@@ -28,6 +29,9 @@ struct Mesh {
     bool repeat = false;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// The part of the world being drawn, when the drawer tells it: a renderer may leave out the pieces that lie
+    /// wholly outside it. None asks for all of them. Clear keeps it.
+    std::optional<Rect> area;
 
     /// Corners counter-clockwise from the bottom left.
     void AddQuad(const Vertex& bottomLeft, const Vertex& bottomRight, const Vertex& topRight, const Vertex& topLeft);

@@ -57,15 +57,24 @@ void CutAxis(DrawMode mode, float uvStart, float pixels, float low, float high, 
         segments.push_back({length - highUnits, length, uvStart + pixels - high, uvStart + pixels});
 }
 
-/// Moves an unturned sprite so that its corner lies on a whole pixel of the picture: pixel art stays crisp, at every
-/// position and with odd sizes about a centred pivot. Turned sprites are left where they are.
-void SnapToPixels(Mesh& mesh, std::size_t first, const Affine& toWorld) {
-    if (first >= mesh.vertices.size() || toWorld.x.y != 0 || toWorld.y.x != 0)
+bool Unturned(const Affine& toWorld) {
+    return toWorld.x.y == 0 && toWorld.y.x == 0;
+}
+
+/// Moves an unturned sprite so that `corner`, where its first piece starts, lies on a whole pixel of the picture:
+/// pixel art stays crisp, at every position and with odd sizes about a centred pivot. Turned sprites are left where
+/// they are.
+void SnapToPixels(Mesh& mesh, std::size_t first, const Affine& toWorld, Vec2 corner) {
+    if (first >= mesh.vertices.size() || !Unturned(toWorld))
         return;
-    const Vec2 corner = mesh.vertices[first].position;
     const Vec2 shift = glm::round(corner * Camera::PixelsPerUnit) / Camera::PixelsPerUnit - corner;
     for (std::size_t i = first; i < mesh.vertices.size(); ++i)
         mesh.vertices[i].position += shift;
+}
+
+/// Whether the stretch between two world coordinates of one axis reaches into [low, high].
+bool Reaches(float a, float b, float low, float high) {
+    return std::max(a, b) >= low && std::min(a, b) <= high;
 }
 
 } // namespace
@@ -109,10 +118,10 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
     const Affine& toWorld = GetObject().LocalToWorld();
     const Vec2 mirror{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
 
+    const auto world = [&](float x, float y) { return toWorld.Point((origin + Vec2(x, y)) * mirror); };
     const auto corner = [&](float x, float y, float u, float v) {
         Vertex vertex;
-        const Vec2 local = origin + Vec2(x, y);
-        vertex.position = toWorld.Point(local * mirror);
+        vertex.position = world(x, y);
         vertex.uv = {u, v};
         vertex.color = color;
         const Vec2 across{drawn.x > 0 ? x / drawn.x : 0, drawn.y > 0 ? y / drawn.y : 0};
@@ -120,16 +129,31 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
             vertex.data[set - 1] = sprite->VertexDataAt(set, across);
         return vertex;
     };
+    // Along an unturned sprite each column keeps to its own world x and each row to its own world y, so the tiles of
+    // a large sprite outside the drawn area are left out by whole columns and rows.
+    const bool cull = mesh.area && Unturned(toWorld);
+    const auto shown = [&](const Segment& piece, int axis) {
+        if (!cull)
+            return true;
+        // Rows were cut from the top of the texture down; the drawn area counts up from its bottom.
+        const Vec2 from = axis == 0 ? world(piece.from, 0) : world(0, drawn.y - piece.to);
+        const Vec2 to = axis == 0 ? world(piece.to, 0) : world(0, drawn.y - piece.from);
+        return Reaches(from[axis], to[axis], mesh.area->min[axis], mesh.area->max[axis]);
+    };
     const std::size_t first = mesh.vertices.size();
     for (const Segment& row : rows) {
-        // Rows were cut from the top of the texture down; the drawn area counts up from its bottom.
+        if (!shown(row, 1))
+            continue;
         const float bottom = drawn.y - row.to, top = drawn.y - row.from;
         for (const Segment& column : columns)
-            mesh.AddQuad(
-                corner(column.from, bottom, column.uvFrom, row.uvTo), corner(column.to, bottom, column.uvTo, row.uvTo),
-                corner(column.to, top, column.uvTo, row.uvFrom), corner(column.from, top, column.uvFrom, row.uvFrom));
+            if (shown(column, 0))
+                mesh.AddQuad(corner(column.from, bottom, column.uvFrom, row.uvTo),
+                             corner(column.to, bottom, column.uvTo, row.uvTo),
+                             corner(column.to, top, column.uvTo, row.uvFrom),
+                             corner(column.from, top, column.uvFrom, row.uvFrom));
     }
-    SnapToPixels(mesh, first, toWorld);
+    if (!rows.empty() && !columns.empty())
+        SnapToPixels(mesh, first, toWorld, world(columns.front().from, drawn.y - rows.front().to));
 }
 
 } // namespace Velmora

@@ -125,6 +125,55 @@ TEST_F(SpriteRendererTest, TilingRepeatsTheSpriteAndCutsTheLastCopy) {
     EXPECT_EQ(At(image, {10.5f, 0.5f}), ColorOf('k')) << "the background";
 }
 
+TEST_F(SpriteRendererTest, ATiledSpriteAskedForAnAreaBuildsOnlyTheTilesThatReachItAndLeavesThemWhereTheyWere) {
+    // Two pixels a tile at one pixel a unit, mirrored so that the columns run from right to left. The last row is cut
+    // off whole pixels of the picture: every tile is snapped by where the first one starts, built or not.
+    Sprite& sprite = MakeSprite(MakeTexture({"rg"}));
+    sprite.pixelsPerUnit = 1;
+    Ref<SpriteRenderer> tiled = Put(sprite, {0.3f, -0.45f, 0});
+    tiled->drawMode = DrawMode::Tiled;
+    tiled->size = {40, 30.3f};
+    tiled->flipX = true;
+    const Rect area{{-21, 3}, {-14.5f, 8}};
+    const auto quads = [](const Mesh& mesh) {
+        std::vector<std::array<Vec2, 8>> found;
+        for (std::size_t i = 0; i + 3 < mesh.vertices.size(); i += 4) {
+            std::array<Vec2, 8> quad;
+            for (std::size_t corner = 0; corner < 4; ++corner) {
+                quad[corner * 2] = mesh.vertices[i + corner].position;
+                quad[corner * 2 + 1] = mesh.vertices[i + corner].uv;
+            }
+            found.push_back(quad);
+        }
+        return found;
+    };
+    Mesh all, part;
+    tiled->BuildMesh(all);
+    part.area = area;
+    tiled->BuildMesh(part);
+
+    const auto whole = quads(all), built = quads(part);
+    std::size_t reaching = 0;
+    for (const auto& quad : whole) {
+        const Rect bounds{glm::min(quad[0], quad[4]), glm::max(quad[0], quad[4])};
+        if (!bounds.Overlaps(area))
+            continue;
+        ++reaching;
+        EXPECT_NE(std::ranges::find(built, quad), built.end()) << "a tile in the area is built";
+    }
+    EXPECT_GT(reaching, 0u);
+    EXPECT_LT(built.size(), whole.size() / 10) << "far fewer tiles than the whole sprite";
+    for (const auto& quad : built)
+        EXPECT_NE(std::ranges::find(whole, quad), whole.end()) << "each built tile is one of the whole";
+
+    tiled->GetObject().SetRotation(30);
+    Mesh turned, turnedPart;
+    tiled->BuildMesh(turned);
+    turnedPart.area = area;
+    tiled->BuildMesh(turnedPart);
+    EXPECT_EQ(turnedPart.vertices.size(), turned.vertices.size()) << "a turned sprite is built whole";
+}
+
 TEST_F(SpriteRendererTest, PicturesWiderThanAnAtlasPageOpenPagesOfTheirOwnAndTheFirstPageStillTakesMore) {
     constexpr int WiderThanAPage = 2100;
     for (int i = 0; i < 3; ++i) {
