@@ -174,7 +174,11 @@ GlDevice::Place GlDevice::PlaceInAtlas(const Texture* texture) {
     if (const auto found = places_.find(texture->Identity()); found != places_.end())
         return found->second;
     const Image& image = texture->Pixels();
-    return places_[texture->Identity()] = PlaceNew(texture, {image.width, image.height}, image.bytes.data());
+    const Place place = places_[texture->Identity()] =
+        PlaceNew(texture, {image.width, image.height}, image.bytes.data());
+    // The page holds a copy.
+    texture->ReleasePixels();
+    return place;
 }
 
 int GlDevice::OpenPage(Vec2Int area) {
@@ -255,7 +259,10 @@ GlDevice::Id GlDevice::Standalone(const Texture& texture) {
     if (const auto found = standalone_.find(texture.Identity()); found != standalone_.end())
         return found->second;
     const Image& image = texture.Pixels();
-    return standalone_[texture.Identity()] = MakeTexture({image.width, image.height}, image.bytes.data(), GL_REPEAT);
+    const Id made = standalone_[texture.Identity()] =
+        MakeTexture({image.width, image.height}, image.bytes.data(), GL_REPEAT);
+    texture.ReleasePixels();
+    return made;
 }
 
 GlDevice::Target& GlDevice::TargetNamed(const std::string& name, Vec2Int size, bool withStencil) {
