@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioClip.h"
 
+#include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 
@@ -91,7 +92,8 @@ void AudioClip::SetSamples(std::vector<std::int16_t> samples, int channels, int 
     samples_ = std::move(samples);
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels));
     stream_.reset();
-    encoded_.clear();
+    encoded_ = {};
+    fromOgg_ = false;
     decoded_ = true;
     channels_ = channels;
     sampleRate_ = sampleRate;
@@ -111,6 +113,8 @@ bool AudioClip::DecodeSome(std::int64_t frames) const {
     if (decoded_)
         return true;
     if (!stream_) {
+        std::optional<std::string> file = Content::ReadFile(ContentPath());
+        encoded_ = file ? std::move(*file) : std::string();
         int error = 0;
         stream_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(encoded_.data()),
                                              static_cast<int>(encoded_.size()), &error, nullptr));
@@ -119,6 +123,7 @@ bool AudioClip::DecodeSome(std::int64_t frames) const {
             frames_ = 0;
             stream_.reset();
             encoded_ = {};
+            fromOgg_ = false;
             decoded_ = true;
             Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
             return true;
@@ -147,9 +152,11 @@ bool AudioClip::DecodeSome(std::int64_t frames) const {
 }
 
 void AudioClip::ReleaseSamples() const {
-    if (!decoded_ || encoded_.empty())
+    if (!fromOgg_)
         return;
     samples_ = {};
+    stream_.reset();
+    encoded_ = {};
     decoded_ = false;
 }
 
@@ -159,10 +166,11 @@ void AudioClip::FinishDecoding() const {
     samples_.resize(static_cast<std::size_t>(frames_ * channels_));
     samples_.shrink_to_fit();
     stream_.reset();
+    encoded_ = {};
     decoded_ = true;
 }
 
-void AudioClip::ReadOgg(std::string bytes) {
+void AudioClip::ReadOgg(std::string_view bytes) {
     int error = 0;
     stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                 static_cast<int>(bytes.size()), &error, nullptr);
@@ -175,7 +183,8 @@ void AudioClip::ReadOgg(std::string bytes) {
         throw ContentError("this is no readable Ogg Vorbis sound");
     samples_.clear();
     stream_.reset();
-    encoded_ = std::move(bytes);
+    encoded_ = {};
+    fromOgg_ = true;
     decoded_ = false;
     channels_ = info.channels;
     sampleRate_ = static_cast<int>(info.sample_rate);
@@ -185,7 +194,7 @@ void AudioClip::ReadOgg(std::string bytes) {
 void AudioClip::ReadFile(std::string bytes, LoadContext& context) {
     context.Try([&] {
         if (bytes.starts_with("OggS"))
-            return ReadOgg(std::move(bytes));
+            return ReadOgg(bytes);
         ByteReader reader(bytes);
         if (!reader.HasMore(12) || reader.Take(4) != "RIFF" || (reader.U32(), reader.Take(4)) != "WAVE")
             throw ContentError("this is neither a WAVE nor an Ogg Vorbis sound");

@@ -11,9 +11,9 @@ struct stb_vorbis;
 namespace Velmora {
 
 /// A sound file, ".wav" (8- or 16-bit PCM, or 32-bit float) or ".ogg", as 16-bit samples. A wave file is read at
-/// once; an Ogg file is only checked when it loads and is decoded the first time its samples are asked for, so that
-/// long music costs neither launch time nor memory until it plays. Once the sound device holds its own copy of them,
-/// an Ogg clip's samples are let go, and decoded again if they are asked for.
+/// once; an Ogg file is only checked when it loads, and read again and decoded the first time its samples are asked
+/// for, so that long music costs neither launch time nor memory until it plays. Once the sound device holds its own
+/// copy of them, an Ogg clip's samples are let go, and decoded again if they are asked for.
 class AudioClip : public Asset {
 public:
     int Channels() const { return channels_; }
@@ -25,9 +25,11 @@ public:
     /// Interleaved. Decodes a compressed clip the first time, or what is left of it.
     const std::vector<std::int16_t>& Samples() const;
     bool IsDecoded() const { return decoded_; }
+    /// Frames decoded so far.
+    std::int64_t DecodedFrames() const { return static_cast<std::int64_t>(samples_.size()) / channels_; }
     /// Decodes up to `frames` more frames of a compressed clip; true once it is all decoded.
     bool DecodeSome(std::int64_t frames) const;
-    /// Frees the samples of a clip that can decode them again.
+    /// Frees the samples of a clip that can decode them again, or what it has decoded so far.
     void ReleaseSamples() const;
 
     void ReadFile(std::string bytes, LoadContext& context) override;
@@ -35,7 +37,7 @@ public:
     void SetSamples(std::vector<std::int16_t> samples, int channels, int sampleRate);
 
 private:
-    void ReadOgg(std::string bytes);
+    void ReadOgg(std::string_view bytes);
 
     void FinishDecoding() const;
 
@@ -44,7 +46,9 @@ private:
     };
 
     mutable std::vector<std::int16_t> samples_;
-    /// The Ogg file, if it came from one that can be decoded.
+    /// Whether the clip came from an Ogg file that can be decoded (again).
+    mutable bool fromOgg_ = false;
+    /// The Ogg file, while it is being decoded.
     mutable std::string encoded_;
     /// Reads `encoded_` while it is being decoded.
     mutable std::unique_ptr<stb_vorbis, StreamClose> stream_;

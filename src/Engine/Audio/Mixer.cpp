@@ -570,6 +570,7 @@ void Mixer::Update() {
     for (const auto& source : sources_)
         if (source->inUse && source->playing && source->voice.HasEnded(clock_))
             source->playing = false;
+    ForgetUnawaitedDecoding();
 }
 
 void Mixer::UpdateInstance(Instance& instance, float delta) {
@@ -620,11 +621,34 @@ void Mixer::ApplyVoice(Voice& voice, float gain, float pan) {
 bool Mixer::Decoded(const AudioClip& clip) {
     if (output_->buffers.contains(&clip) || clip.IsDecoded() || clip.Length() <= DecodeSecondsPerUpdate)
         return true;
+    if (std::ranges::find(decoding_, &clip) == decoding_.end())
+        decoding_.push_back(&clip);
     if (decodeSecondsLeft_ <= 0)
         return false;
     const auto frames = static_cast<std::int64_t>(std::ceil(decodeSecondsLeft_ * clip.SampleRate()));
     decodeSecondsLeft_ = 0;
     return clip.DecodeSome(frames);
+}
+
+void Mixer::ForgetUnawaitedDecoding() {
+    std::erase_if(decoding_, [&](const AudioClip* clip) {
+        if (output_->buffers.contains(clip))
+            return true;
+        if (Awaited(*clip))
+            return false;
+        clip->ReleaseSamples();
+        return true;
+    });
+}
+
+bool Mixer::Awaited(const AudioClip& clip) const {
+    const auto waits = [&](const Voice& voice) { return voice.clip == &clip && !voice.started && !voice.ended; };
+    for (const auto& instance : instances_)
+        if (instance->inUse && instance->state != PlaybackState::Stopped &&
+            std::ranges::any_of(instance->voices, waits))
+            return true;
+    return std::ranges::any_of(
+        sources_, [&](const auto& source) { return source->inUse && source->playing && waits(source->voice); });
 }
 
 void Mixer::StartPending(double until) {

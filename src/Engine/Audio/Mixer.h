@@ -99,6 +99,9 @@ private:
     void StartPending(double until);
     /// Whether the clip is ready to sound, decoding more of it within this frame's allowance if not.
     bool Decoded(const AudioClip& clip);
+    /// A long clip that no voice waits for any more gives back what it had decoded; it is decoded afresh if it plays.
+    void ForgetUnawaitedDecoding();
+    bool Awaited(const AudioClip& clip) const;
     void UpdateInstance(Instance& instance, float delta);
     void UpdateSource(Source& source);
     void ApplyVoice(Voice& voice, float gain, float pan);
@@ -110,6 +113,8 @@ private:
     std::vector<const Instance*> snapshots_;
     /// Seconds of long clips that this frame may still decode.
     float decodeSecondsLeft_ = 0;
+    /// Long clips being decoded for the voices that wait for them.
+    std::vector<const AudioClip*> decoding_;
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<const AudioBank*> banks_;
     OrderedMap<std::string, float> busVolumes_;

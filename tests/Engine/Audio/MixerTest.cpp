@@ -2,6 +2,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Content/Content.h"
 #include "Support/GameTest.h"
 
 #include <cmath>
@@ -296,6 +297,37 @@ TEST_F(AudioTest, AnOggClipDecodedPieceByPieceOrAgainHoldsWhatItWouldAllAtOnce) 
     EXPECT_FALSE(pieces->IsDecoded());
     EXPECT_TRUE(pieces->Samples() == whole->Samples());
     EXPECT_EQ(pieces->Frames(), whole->Frames());
+}
+
+TEST_F(AudioTest, ATuneStoppedBeforeItIsDecodedGivesBackWhatItHadAndIsDecodedAfreshWhenItPlaysAgain) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    AddFile("audio/banks/Tunes.json", R"({"type": "AudioBank", "events": [
+        {"path": "event:/Tunes/Title", "layers": [{"clip": "sounds/music-title.ogg"}]},
+        {"path": "event:/Tunes/Battle", "layers": [{"clip": "sounds/music-battle.ogg"}]}]})");
+    Audio::Bank tunes;
+    ASSERT_EQ(Audio::LoadBank("bank:/Tunes", tunes), Result::Ok);
+    const AudioClip* title = Content::Load<AudioClip>("sounds/music-title.ogg");
+    const AudioClip* battle = Content::Load<AudioClip>("sounds/music-battle.ogg");
+
+    const Audio::EventInstance first = Started("event:/Tunes/Title");
+    Step();
+    ASSERT_GT(title->DecodedFrames(), 0);
+    ASSERT_LT(title->DecodedFrames(), title->Frames());
+    first.Stop(Audio::StopMode::Immediate);
+    const Audio::EventInstance waited = Started("event:/Tunes/Battle");
+    Step();
+    EXPECT_EQ(title->DecodedFrames(), 0) << "no voice waits for it";
+    EXPECT_GT(battle->DecodedFrames(), 0) << "its voice waits for it";
+
+    waited.Stop(Audio::StopMode::Immediate);
+    Started("event:/Tunes/Title");
+    bool heard = false;
+    for (int frame = 0; frame < 120 && !heard; ++frame) {
+        Step();
+        heard = Loudness(Audio::LastMixed()) > 0.01f;
+    }
+    EXPECT_TRUE(heard);
 }
 
 TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
