@@ -9,6 +9,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <unordered_map>
 
@@ -64,14 +65,18 @@ struct Mixer::Output {
         }
         if (!output->device)
             return nullptr;
+        // The mix sends nothing to effects: a context made without sends keeps no send state for each of its voices.
+        const ALCint device[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
         const ALCint loopback[] = {ALC_FORMAT_CHANNELS_SOFT,
                                    ALC_STEREO_SOFT,
                                    ALC_FORMAT_TYPE_SOFT,
                                    ALC_FLOAT_SOFT,
                                    ALC_FREQUENCY,
                                    OutputRate,
+                                   ALC_MAX_AUXILIARY_SENDS,
+                                   0,
                                    0};
-        output->context = alcCreateContext(output->device, live ? nullptr : loopback);
+        output->context = alcCreateContext(output->device, live ? device : loopback);
         if (!output->context || !alcMakeContextCurrent(output->context))
             return nullptr;
         alDistanceModel(AL_NONE);
