@@ -151,6 +151,39 @@ bool AudioClip::DecodeSome(std::int64_t frames) const {
     return decoded_;
 }
 
+std::unique_ptr<AudioClip::Reader> AudioClip::OpenReader() const {
+    if (!fromOgg_)
+        return nullptr;
+    std::unique_ptr<Reader> reader(new Reader());
+    if (std::optional<std::string> file = Content::ReadFile(ContentPath()))
+        reader->file_ = std::move(*file);
+    int error = 0;
+    reader->stream_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(reader->file_.data()),
+                                                 static_cast<int>(reader->file_.size()), &error, nullptr));
+    if (!reader->stream_ || stb_vorbis_get_info(reader->stream_.get()).channels != channels_) {
+        Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
+        return nullptr;
+    }
+    reader->channels_ = channels_;
+    return reader;
+}
+
+void AudioClip::Reader::Seek(std::int64_t frame) {
+    stb_vorbis_seek(stream_.get(), static_cast<unsigned int>(std::max<std::int64_t>(frame, 0)));
+}
+
+int AudioClip::Reader::Read(std::int16_t* into, int frames) {
+    int read = 0;
+    while (read < frames) {
+        const int got = stb_vorbis_get_samples_short_interleaved(stream_.get(), channels_, into + read * channels_,
+                                                                 (frames - read) * channels_);
+        if (got <= 0)
+            break;
+        read += got;
+    }
+    return read;
+}
+
 void AudioClip::ReleaseSamples() const {
     if (!fromOgg_)
         return;

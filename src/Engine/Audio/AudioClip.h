@@ -11,10 +11,14 @@ struct stb_vorbis;
 namespace Velmora {
 
 /// A sound file, ".wav" (8- or 16-bit PCM, or 32-bit float) or ".ogg", as 16-bit samples. A wave file is read at
-/// once; an Ogg file is only checked when it loads, and read again and decoded the first time its samples are asked
-/// for, so that long music costs neither launch time nor memory until it plays. Once the sound device holds its own
-/// copy of them, an Ogg clip's samples are let go, and decoded again if they are asked for.
+/// once; an Ogg file is only checked when it loads, and read again when it is decoded, so that long music costs
+/// neither launch time nor memory until it plays. The mixer decodes a short Ogg clip whole the first time it plays,
+/// and lets its samples go once the sound device holds a copy; a long one it plays from a Reader, a piece at a time.
 class AudioClip : public Asset {
+    struct StreamClose {
+        void operator()(stb_vorbis* stream) const;
+    };
+
 public:
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
@@ -25,12 +29,34 @@ public:
     /// Interleaved. Decodes a compressed clip the first time, or what is left of it.
     const std::vector<std::int16_t>& Samples() const;
     bool IsDecoded() const { return decoded_; }
+    /// From an Ogg file that can be decoded.
+    bool IsCompressed() const { return fromOgg_; }
     /// Frames decoded so far.
     std::int64_t DecodedFrames() const { return static_cast<std::int64_t>(samples_.size()) / channels_; }
     /// Decodes up to `frames` more frames of a compressed clip; true once it is all decoded.
     bool DecodeSome(std::int64_t frames) const;
     /// Frees the samples of a clip that can decode them again, or what it has decoded so far.
     void ReleaseSamples() const;
+
+    /// Decodes a compressed clip on its own, from any frame, without keeping what it has read: one for each voice
+    /// that plays a long clip piece by piece.
+    class Reader {
+    public:
+        /// Moves to a frame counted from the start.
+        void Seek(std::int64_t frame);
+        /// Interleaved samples of up to `frames` frames; fewer at the end, and none past it.
+        int Read(std::int16_t* into, int frames);
+
+    private:
+        friend class AudioClip;
+        Reader() = default;
+
+        std::string file_;
+        std::unique_ptr<stb_vorbis, StreamClose> stream_;
+        int channels_ = 1;
+    };
+    /// Null for a clip that is not compressed, or whose file can no longer be decoded.
+    std::unique_ptr<Reader> OpenReader() const;
 
     void ReadFile(std::string bytes, LoadContext& context) override;
     /// For sounds made by code: interleaved samples.
@@ -40,10 +66,6 @@ private:
     void ReadOgg(std::string_view bytes);
 
     void FinishDecoding() const;
-
-    struct StreamClose {
-        void operator()(stb_vorbis* stream) const;
-    };
 
     mutable std::vector<std::int16_t> samples_;
     /// Whether the clip came from an Ogg file that can be decoded (again).

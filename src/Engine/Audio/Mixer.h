@@ -97,11 +97,11 @@ private:
 
     void Update();
     void StartPending(double until);
-    /// Whether the clip is ready to sound, decoding more of it within this frame's allowance if not.
-    bool Decoded(const AudioClip& clip);
-    /// A long clip that no voice waits for any more gives back what it had decoded; it is decoded afresh if it plays.
-    void ForgetUnawaitedDecoding();
-    bool Awaited(const AudioClip& clip) const;
+    void StartStream(Voice& voice);
+    /// Decodes the next piece of a streamed voice into `buffer` and queues it; false at the end of its clip.
+    bool QueuePiece(Voice& voice, unsigned int buffer);
+    /// Gives each streamed voice new pieces for those it has played, and its buffers back once it has ended.
+    void RefillStreams();
     void UpdateInstance(Instance& instance, float delta);
     void UpdateSource(Source& source);
     void ApplyVoice(Voice& voice, float gain, float pan);
@@ -111,10 +111,6 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;
     /// The snapshot events in use, gathered at the start of each update.
     std::vector<const Instance*> snapshots_;
-    /// Seconds of long clips that this frame may still decode.
-    float decodeSecondsLeft_ = 0;
-    /// Long clips being decoded for the voices that wait for them.
-    std::vector<const AudioClip*> decoding_;
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<const AudioBank*> banks_;
     OrderedMap<std::string, float> busVolumes_;

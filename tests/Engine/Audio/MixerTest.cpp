@@ -299,35 +299,33 @@ TEST_F(AudioTest, AnOggClipDecodedPieceByPieceOrAgainHoldsWhatItWouldAllAtOnce) 
     EXPECT_EQ(pieces->Frames(), whole->Frames());
 }
 
-TEST_F(AudioTest, ATuneStoppedBeforeItIsDecodedGivesBackWhatItHadAndIsDecodedAfreshWhenItPlaysAgain) {
+TEST_F(AudioTest, ALongTuneIsHeardAtOnceFromPiecesAndLoopsOrEndsWithoutBeingDecodedWhole) {
     if (!Audio::HasOutput())
         GTEST_SKIP() << "no loopback output";
     AddFile("audio/banks/Tunes.json", R"({"type": "AudioBank", "events": [
-        {"path": "event:/Tunes/Title", "layers": [{"clip": "sounds/music-title.ogg"}]},
-        {"path": "event:/Tunes/Battle", "layers": [{"clip": "sounds/music-battle.ogg"}]}]})");
+        {"path": "event:/Tunes/Looped", "layers": [{"clip": "sounds/music-title.ogg", "loop": true}]},
+        {"path": "event:/Tunes/Once", "layers": [{"clip": "sounds/music-battle.ogg"}]}]})");
     Audio::Bank tunes;
     ASSERT_EQ(Audio::LoadBank("bank:/Tunes", tunes), Result::Ok);
-    const AudioClip* title = Content::Load<AudioClip>("sounds/music-title.ogg");
-    const AudioClip* battle = Content::Load<AudioClip>("sounds/music-battle.ogg");
+    const AudioClip* looped = Content::Load<AudioClip>("sounds/music-title.ogg");
+    const AudioClip* once = Content::Load<AudioClip>("sounds/music-battle.ogg");
+    ASSERT_LT(once->Length(), looped->Length());
 
-    const Audio::EventInstance first = Started("event:/Tunes/Title");
+    const Audio::EventInstance loop = Started("event:/Tunes/Looped");
+    const Audio::EventInstance single = Started("event:/Tunes/Once");
+    Step(2);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.01f) << "heard from the first frame on";
+    // Frames as long as the engine runs them, past the end of the one and round the start of the other.
+    constexpr double LongFrame = 1.0 / 3;
+    Step(static_cast<int>(once->Length() / LongFrame) + 6, LongFrame);
+    EXPECT_EQ(StateOf(single), PlaybackState::Stopped);
+    EXPECT_EQ(StateOf(loop), PlaybackState::Playing);
     Step();
-    ASSERT_GT(title->DecodedFrames(), 0);
-    ASSERT_LT(title->DecodedFrames(), title->Frames());
-    first.Stop(Audio::StopMode::Immediate);
-    const Audio::EventInstance waited = Started("event:/Tunes/Battle");
-    Step();
-    EXPECT_EQ(title->DecodedFrames(), 0) << "no voice waits for it";
-    EXPECT_GT(battle->DecodedFrames(), 0) << "its voice waits for it";
-
-    waited.Stop(Audio::StopMode::Immediate);
-    Started("event:/Tunes/Title");
-    bool heard = false;
-    for (int frame = 0; frame < 120 && !heard; ++frame) {
-        Step();
-        heard = Loudness(Audio::LastMixed()) > 0.01f;
-    }
-    EXPECT_TRUE(heard);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.01f) << "the looped tune plays on";
+    Step(static_cast<int>((looped->Length() - once->Length()) / LongFrame) + 6, LongFrame);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.01f) << "and round its start";
+    EXPECT_EQ(looped->DecodedFrames(), 0);
+    EXPECT_EQ(once->DecodedFrames(), 0);
 }
 
 TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
