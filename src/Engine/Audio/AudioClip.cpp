@@ -84,6 +84,39 @@ std::vector<std::int16_t> DecodeWaveData(std::string_view data, const WaveFormat
     return samples;
 }
 
+struct WaveSound {
+    std::vector<std::int16_t> samples;
+    int channels = 0;
+    int sampleRate = 0;
+};
+
+WaveSound ReadWave(std::string_view bytes) {
+    ByteReader reader(bytes);
+    if (!reader.HasMore(12) || reader.Take(4) != "RIFF" || (reader.U32(), reader.Take(4)) != "WAVE")
+        throw ContentError("this is neither a WAVE nor an Ogg Vorbis sound");
+    WaveFormat format;
+    while (reader.HasMore(8)) {
+        const std::string_view chunk = reader.Take(4);
+        const std::uint32_t size = reader.U32();
+        if (chunk == "fmt ") {
+            ByteReader fields(reader.Take(size));
+            format.encoding = fields.U16();
+            format.channels = fields.U16();
+            format.sampleRate = fields.U32();
+            fields.Take(6); // bytes per second and per frame follow from the rest
+            format.bits = fields.U16();
+        } else if (chunk == "data") {
+            if (format.channels == 0)
+                throw ContentError("the sound's data comes before its format");
+            return {DecodeWaveData(reader.TakeUpTo(size), format), format.channels,
+                    static_cast<int>(format.sampleRate)};
+        } else {
+            reader.TakeUpTo(size + (size & 1u));
+        }
+    }
+    throw ContentError("the sound has no data");
+}
+
 } // namespace
 
 void AudioClip::SetSamples(std::vector<std::int16_t> samples, int channels, int sampleRate) {
@@ -93,7 +126,7 @@ void AudioClip::SetSamples(std::vector<std::int16_t> samples, int channels, int 
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels));
     stream_.reset();
     encoded_ = {};
-    fromOgg_ = false;
+    origin_ = Origin::Memory;
     decoded_ = true;
     channels_ = channels;
     sampleRate_ = sampleRate;
@@ -112,6 +145,10 @@ const std::vector<std::int16_t>& AudioClip::Samples() const {
 bool AudioClip::DecodeSome(std::int64_t frames) const {
     if (decoded_)
         return true;
+    if (origin_ == Origin::Wave) {
+        ReadWaveAgain();
+        return true;
+    }
     if (!stream_) {
         std::optional<std::string> file = Content::ReadFile(ContentPath());
         encoded_ = file ? std::move(*file) : std::string();
@@ -123,7 +160,7 @@ bool AudioClip::DecodeSome(std::int64_t frames) const {
             frames_ = 0;
             stream_.reset();
             encoded_ = {};
-            fromOgg_ = false;
+            origin_ = Origin::Memory;
             decoded_ = true;
             Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
             return true;
@@ -152,7 +189,7 @@ bool AudioClip::DecodeSome(std::int64_t frames) const {
 }
 
 std::unique_ptr<AudioClip::Reader> AudioClip::OpenReader() const {
-    if (!fromOgg_)
+    if (origin_ != Origin::Ogg)
         return nullptr;
     std::unique_ptr<Reader> reader(new Reader());
     if (std::optional<std::string> file = Content::ReadFile(ContentPath()))
@@ -185,7 +222,7 @@ int AudioClip::Reader::Read(std::int16_t* into, int frames) {
 }
 
 void AudioClip::ReleaseSamples() const {
-    if (!fromOgg_)
+    if (origin_ == Origin::Memory)
         return;
     samples_ = {};
     stream_.reset();
@@ -217,7 +254,7 @@ void AudioClip::ReadOgg(std::string_view bytes) {
     samples_.clear();
     stream_.reset();
     encoded_ = {};
-    fromOgg_ = true;
+    origin_ = Origin::Ogg;
     decoded_ = false;
     channels_ = info.channels;
     sampleRate_ = static_cast<int>(info.sample_rate);
@@ -228,32 +265,32 @@ void AudioClip::ReadFile(std::string bytes, LoadContext& context) {
     context.Try([&] {
         if (bytes.starts_with("OggS"))
             return ReadOgg(bytes);
-        ByteReader reader(bytes);
-        if (!reader.HasMore(12) || reader.Take(4) != "RIFF" || (reader.U32(), reader.Take(4)) != "WAVE")
-            throw ContentError("this is neither a WAVE nor an Ogg Vorbis sound");
-        WaveFormat format;
-        while (reader.HasMore(8)) {
-            const std::string_view chunk = reader.Take(4);
-            const std::uint32_t size = reader.U32();
-            if (chunk == "fmt ") {
-                ByteReader fields(reader.Take(size));
-                format.encoding = fields.U16();
-                format.channels = fields.U16();
-                format.sampleRate = fields.U32();
-                fields.Take(6); // bytes per second and per frame follow from the rest
-                format.bits = fields.U16();
-            } else if (chunk == "data") {
-                if (format.channels == 0)
-                    throw ContentError("the sound's data comes before its format");
-                const std::string_view data = reader.TakeUpTo(size);
-                SetSamples(DecodeWaveData(data, format), format.channels, static_cast<int>(format.sampleRate));
-                return;
-            } else {
-                reader.TakeUpTo(size + (size & 1u));
-            }
+        WaveSound wave = ReadWave(bytes);
+        SetSamples(std::move(wave.samples), wave.channels, wave.sampleRate);
+        if (!ContentPath().empty()) {
+            origin_ = Origin::Wave;
+            ReleaseSamples();
         }
-        throw ContentError("the sound has no data");
     });
+}
+
+void AudioClip::ReadWaveAgain() const {
+    decoded_ = true;
+    try {
+        const std::optional<std::string> file = Content::ReadFile(ContentPath());
+        if (!file)
+            throw ContentError("the file cannot be read");
+        WaveSound wave = ReadWave(*file);
+        if (wave.channels != channels_ || wave.sampleRate != sampleRate_)
+            throw ContentError("the file has changed");
+        samples_ = std::move(wave.samples);
+        samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
+    } catch (const ContentError& error) {
+        Log::Error("{}: {}", ContentPath(), error.what());
+        samples_.clear();
+        origin_ = Origin::Memory;
+    }
+    frames_ = static_cast<std::int64_t>(samples_.size()) / channels_;
 }
 
 } // namespace Velmora

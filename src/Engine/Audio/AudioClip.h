@@ -10,10 +10,10 @@ struct stb_vorbis;
 
 namespace Velmora {
 
-/// A sound file, ".wav" (8- or 16-bit PCM, or 32-bit float) or ".ogg", as 16-bit samples. A wave file is read at
-/// once; an Ogg file is only checked when it loads, and read again when it is decoded, so that long music costs
-/// neither launch time nor memory until it plays. The mixer decodes a short Ogg clip whole the first time it plays,
-/// and lets its samples go once the sound device holds a copy; a long one it plays from a Reader, a piece at a time.
+/// A sound file, ".wav" (8- or 16-bit PCM, or 32-bit float) or ".ogg", as 16-bit samples. A file is checked when it
+/// loads, and read again when its samples are first asked for, so that content's many sounds cost no memory until
+/// they play. The mixer decodes a short clip whole the first time it plays, and lets its samples go once the sound
+/// device holds a copy; a long Ogg clip it plays from a Reader, a piece at a time.
 class AudioClip : public Asset {
     struct StreamClose {
         void operator()(stb_vorbis* stream) const;
@@ -26,11 +26,11 @@ public:
     std::int64_t Frames() const { return frames_; }
     /// Seconds.
     float Length() const { return sampleRate_ ? static_cast<float>(frames_) / static_cast<float>(sampleRate_) : 0; }
-    /// Interleaved. Decodes a compressed clip the first time, or what is left of it.
+    /// Interleaved. Reads a clip from a file the first time, or what is left of it.
     const std::vector<std::int16_t>& Samples() const;
     bool IsDecoded() const { return decoded_; }
     /// From an Ogg file that can be decoded.
-    bool IsCompressed() const { return fromOgg_; }
+    bool IsCompressed() const { return origin_ == Origin::Ogg; }
     /// Frames decoded so far.
     std::int64_t DecodedFrames() const { return static_cast<std::int64_t>(samples_.size()) / channels_; }
     /// Decodes up to `frames` more frames of a compressed clip; true once it is all decoded.
@@ -66,10 +66,12 @@ private:
     void ReadOgg(std::string_view bytes);
 
     void FinishDecoding() const;
+    void ReadWaveAgain() const;
 
     mutable std::vector<std::int16_t> samples_;
-    /// Whether the clip came from an Ogg file that can be decoded (again).
-    mutable bool fromOgg_ = false;
+    /// Where the samples can be had again: only those made in memory are always held.
+    enum class Origin { Memory, Wave, Ogg };
+    mutable Origin origin_ = Origin::Memory;
     /// The Ogg file, while it is being decoded.
     mutable std::string encoded_;
     /// Reads `encoded_` while it is being decoded.

@@ -280,6 +280,24 @@ TEST_F(AudioTest, AnOggClipKnowsItsLengthWhenItLoadsAndIsDecodedOnlyWhenItsSampl
     EXPECT_EQ(clip->Frames(), frames);
 }
 
+TEST_F(AudioTest, AWaveClipHoldsNoSamplesUntilTheyAreAskedForNorOnceTheDeviceHasThem) {
+    const AudioClip* clip = Content::Load<AudioClip>("sounds/tone.wav");
+    EXPECT_FALSE(clip->IsDecoded());
+    EXPECT_EQ(clip->Frames(), 24000);
+    EXPECT_EQ(clip->Samples().size(), 24000u);
+    clip->ReleaseSamples();
+    if (Audio::HasOutput()) {
+        Started("event:/Blip");
+        Step();
+        EXPECT_GT(Loudness(Audio::LastMixed()), 0.01f);
+        EXPECT_FALSE(clip->IsDecoded()) << "the device holds its copy";
+    }
+    AudioClip made;
+    made.SetSamples({1, 2, 3}, 1, 48000);
+    made.ReleaseSamples();
+    EXPECT_EQ(made.Samples().size(), 3u) << "samples made in memory cannot be read again";
+}
+
 TEST_F(AudioTest, AnOggClipDecodedPieceByPieceOrAgainHoldsWhatItWouldAllAtOnce) {
     AddFile("sounds/twice.ogg", *Content::ReadFile("sounds/music-title.ogg"));
     const AudioClip* whole = Content::Load<AudioClip>("sounds/music-title.ogg");
