@@ -28,9 +28,10 @@ constexpr int OutputChannels = 2;
 /// its own, so that no frame waits for a whole tune and none is ever held whole; shorter ones are decoded at once
 /// when they first play.
 constexpr float StreamedAbove = 1.5f;
-/// A streamed voice keeps a second queued: three times the longest frame that the engine runs.
-constexpr int StreamPieces = 4;
-constexpr float StreamPieceSeconds = 0.25f;
+/// A streamed voice keeps a second queued, three times the longest frame that the engine runs, in pieces short
+/// enough that decoding one costs a frame little.
+constexpr int StreamPieces = 16;
+constexpr float StreamPieceSeconds = 1.0f / StreamPieces;
 constexpr std::string_view MasterBus = "bus:/";
 /// Loaded with the mix, when content has it; other banks load when asked.
 constexpr std::string_view MasterBank = "bank:/Master";
@@ -155,7 +156,10 @@ struct Mixer::Voice {
     bool started = false;
     bool ended = false;
     ALuint source = 0;
-    /// For a long clip, once it has started.
+    /// Set each frame, before the voice is mixed.
+    float gain = 0;
+    /// For a long clip, once it has started and while it can be heard: a silent one, such as an ambience layer of
+    /// another place, decodes nothing, and streams again from where its clock has reached once it can be heard.
     std::unique_ptr<Stream> stream;
 
     float Playhead(double clock) const {
@@ -649,7 +653,8 @@ void Mixer::UpdateSource(Source& source) {
 void Mixer::ApplyVoice(Voice& voice, float gain, float pan) {
     if (!output_ || !voice.clip)
         return;
-    alSourcef(voice.source, AL_GAIN, std::max(0.0f, gain));
+    voice.gain = std::max(0.0f, gain);
+    alSourcef(voice.source, AL_GAIN, voice.gain);
     alSourcef(voice.source, AL_PITCH, std::max(voice.pitch, 0.01f));
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(voice.source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
@@ -707,12 +712,14 @@ void Mixer::RefillStreams() {
     if (!output_)
         return;
     const auto refill = [&](Voice& voice) {
-        if (!voice.stream)
+        if (!voice.started || !voice.clip || !Streamed(*voice.clip))
             return;
-        if (voice.HasEnded(clock_)) {
+        if (voice.HasEnded(clock_) || voice.gain <= 0) {
             voice.stream.reset();
             return;
         }
+        if (!voice.stream)
+            return StartStream(voice);
         ALint played = 0;
         alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
         for (; played > 0; --played) {
@@ -740,8 +747,11 @@ void Mixer::StartPending(double until) {
         voice.started = true;
         if (!output_)
             return;
-        if (Streamed(*voice.clip))
-            return StartStream(voice);
+        if (Streamed(*voice.clip)) {
+            if (voice.gain > 0)
+                StartStream(voice);
+            return;
+        }
         alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(output_->BufferOf(*voice.clip)));
         alSourcei(voice.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
         alSourcef(voice.source, AL_SEC_OFFSET, voice.Playhead(clock_));

@@ -322,7 +322,10 @@ TEST_F(AudioTest, ALongTuneIsHeardAtOnceFromPiecesAndLoopsOrEndsWithoutBeingDeco
         GTEST_SKIP() << "no loopback output";
     AddFile("audio/banks/Tunes.json", R"({"type": "AudioBank", "events": [
         {"path": "event:/Tunes/Looped", "layers": [{"clip": "sounds/music-title.ogg", "loop": true}]},
-        {"path": "event:/Tunes/Once", "layers": [{"clip": "sounds/music-battle.ogg"}]}]})");
+        {"path": "event:/Tunes/Once", "layers": [{"clip": "sounds/music-battle.ogg"}]},
+        {"path": "event:/Tunes/Faded", "parameters": [{"name": "Mix"}],
+         "layers": [{"clip": "sounds/music-yard.ogg", "loop": true, "parameter": "Mix",
+                     "volumeByParameter": [[0, 0], [1, 1]]}]}]})");
     Audio::Bank tunes;
     ASSERT_EQ(Audio::LoadBank("bank:/Tunes", tunes), Result::Ok);
     const AudioClip* looped = Content::Load<AudioClip>("sounds/music-title.ogg");
@@ -344,6 +347,16 @@ TEST_F(AudioTest, ALongTuneIsHeardAtOnceFromPiecesAndLoopsOrEndsWithoutBeingDeco
     EXPECT_GT(Loudness(Audio::LastMixed()), 0.01f) << "and round its start";
     EXPECT_EQ(looped->DecodedFrames(), 0);
     EXPECT_EQ(once->DecodedFrames(), 0);
+
+    // A layer that cannot be heard streams nothing, and is heard again in the frame it can be.
+    loop.Stop(Audio::StopMode::Immediate);
+    const Audio::EventInstance faded = Started("event:/Tunes/Faded");
+    for (const float mix : {0.0f, 1.0f, 0.0f, 1.0f}) {
+        SCOPED_TRACE(mix);
+        faded.SetParameter("Mix", mix);
+        Step(mix > 0 ? 1 : 30);
+        EXPECT_EQ(Loudness(Audio::LastMixed()) > 0.01f, mix > 0);
+    }
 }
 
 TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
