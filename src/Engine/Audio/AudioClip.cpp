@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioClip.h"
 
+#include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 
@@ -83,6 +84,39 @@ std::vector<std::int16_t> DecodeWaveData(std::string_view data, const WaveFormat
     return samples;
 }
 
+struct WaveSound {
+    std::vector<std::int16_t> samples;
+    int channels = 0;
+    int sampleRate = 0;
+};
+
+WaveSound ReadWave(std::string_view bytes) {
+    ByteReader reader(bytes);
+    if (!reader.HasMore(12) || reader.Take(4) != "RIFF" || (reader.U32(), reader.Take(4)) != "WAVE")
+        throw ContentError("this is neither a WAVE nor an Ogg Vorbis sound");
+    WaveFormat format;
+    while (reader.HasMore(8)) {
+        const std::string_view chunk = reader.Take(4);
+        const std::uint32_t size = reader.U32();
+        if (chunk == "fmt ") {
+            ByteReader fields(reader.Take(size));
+            format.encoding = fields.U16();
+            format.channels = fields.U16();
+            format.sampleRate = fields.U32();
+            fields.Take(6); // bytes per second and per frame follow from the rest
+            format.bits = fields.U16();
+        } else if (chunk == "data") {
+            if (format.channels == 0)
+                throw ContentError("the sound's data comes before its format");
+            return {DecodeWaveData(reader.TakeUpTo(size), format), format.channels,
+                    static_cast<int>(format.sampleRate)};
+        } else {
+            reader.TakeUpTo(size + (size & 1u));
+        }
+    }
+    throw ContentError("the sound has no data");
+}
+
 } // namespace
 
 void AudioClip::SetSamples(std::vector<std::int16_t> samples, int channels, int sampleRate) {
@@ -91,7 +125,8 @@ void AudioClip::SetSamples(std::vector<std::int16_t> samples, int channels, int 
     samples_ = std::move(samples);
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels));
     stream_.reset();
-    encoded_.clear();
+    encoded_ = {};
+    origin_ = Origin::Memory;
     decoded_ = true;
     channels_ = channels;
     sampleRate_ = sampleRate;
@@ -110,7 +145,13 @@ const std::vector<std::int16_t>& AudioClip::Samples() const {
 bool AudioClip::DecodeSome(std::int64_t frames) const {
     if (decoded_)
         return true;
+    if (origin_ == Origin::Wave) {
+        ReadWaveAgain();
+        return true;
+    }
     if (!stream_) {
+        std::optional<std::string> file = Content::ReadFile(ContentPath());
+        encoded_ = file ? std::move(*file) : std::string();
         int error = 0;
         stream_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(encoded_.data()),
                                              static_cast<int>(encoded_.size()), &error, nullptr));
@@ -119,6 +160,7 @@ bool AudioClip::DecodeSome(std::int64_t frames) const {
             frames_ = 0;
             stream_.reset();
             encoded_ = {};
+            origin_ = Origin::Memory;
             decoded_ = true;
             Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
             return true;
@@ -146,10 +188,45 @@ bool AudioClip::DecodeSome(std::int64_t frames) const {
     return decoded_;
 }
 
+std::unique_ptr<AudioClip::Reader> AudioClip::OpenReader() const {
+    if (origin_ != Origin::Ogg)
+        return nullptr;
+    std::unique_ptr<Reader> reader(new Reader());
+    if (std::optional<std::string> file = Content::ReadFile(ContentPath()))
+        reader->file_ = std::move(*file);
+    int error = 0;
+    reader->stream_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(reader->file_.data()),
+                                                 static_cast<int>(reader->file_.size()), &error, nullptr));
+    if (!reader->stream_ || stb_vorbis_get_info(reader->stream_.get()).channels != channels_) {
+        Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
+        return nullptr;
+    }
+    reader->channels_ = channels_;
+    return reader;
+}
+
+void AudioClip::Reader::Seek(std::int64_t frame) {
+    stb_vorbis_seek(stream_.get(), static_cast<unsigned int>(std::max<std::int64_t>(frame, 0)));
+}
+
+int AudioClip::Reader::Read(std::int16_t* into, int frames) {
+    int read = 0;
+    while (read < frames) {
+        const int got = stb_vorbis_get_samples_short_interleaved(stream_.get(), channels_, into + read * channels_,
+                                                                 (frames - read) * channels_);
+        if (got <= 0)
+            break;
+        read += got;
+    }
+    return read;
+}
+
 void AudioClip::ReleaseSamples() const {
-    if (!decoded_ || encoded_.empty())
+    if (origin_ == Origin::Memory)
         return;
     samples_ = {};
+    stream_.reset();
+    encoded_ = {};
     decoded_ = false;
 }
 
@@ -159,10 +236,11 @@ void AudioClip::FinishDecoding() const {
     samples_.resize(static_cast<std::size_t>(frames_ * channels_));
     samples_.shrink_to_fit();
     stream_.reset();
+    encoded_ = {};
     decoded_ = true;
 }
 
-void AudioClip::ReadOgg(std::string bytes) {
+void AudioClip::ReadOgg(std::string_view bytes) {
     int error = 0;
     stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                 static_cast<int>(bytes.size()), &error, nullptr);
@@ -175,7 +253,8 @@ void AudioClip::ReadOgg(std::string bytes) {
         throw ContentError("this is no readable Ogg Vorbis sound");
     samples_.clear();
     stream_.reset();
-    encoded_ = std::move(bytes);
+    encoded_ = {};
+    origin_ = Origin::Ogg;
     decoded_ = false;
     channels_ = info.channels;
     sampleRate_ = static_cast<int>(info.sample_rate);
@@ -185,33 +264,33 @@ void AudioClip::ReadOgg(std::string bytes) {
 void AudioClip::ReadFile(std::string bytes, LoadContext& context) {
     context.Try([&] {
         if (bytes.starts_with("OggS"))
-            return ReadOgg(std::move(bytes));
-        ByteReader reader(bytes);
-        if (!reader.HasMore(12) || reader.Take(4) != "RIFF" || (reader.U32(), reader.Take(4)) != "WAVE")
-            throw ContentError("this is neither a WAVE nor an Ogg Vorbis sound");
-        WaveFormat format;
-        while (reader.HasMore(8)) {
-            const std::string_view chunk = reader.Take(4);
-            const std::uint32_t size = reader.U32();
-            if (chunk == "fmt ") {
-                ByteReader fields(reader.Take(size));
-                format.encoding = fields.U16();
-                format.channels = fields.U16();
-                format.sampleRate = fields.U32();
-                fields.Take(6); // bytes per second and per frame follow from the rest
-                format.bits = fields.U16();
-            } else if (chunk == "data") {
-                if (format.channels == 0)
-                    throw ContentError("the sound's data comes before its format");
-                const std::string_view data = reader.TakeUpTo(size);
-                SetSamples(DecodeWaveData(data, format), format.channels, static_cast<int>(format.sampleRate));
-                return;
-            } else {
-                reader.TakeUpTo(size + (size & 1u));
-            }
+            return ReadOgg(bytes);
+        WaveSound wave = ReadWave(bytes);
+        SetSamples(std::move(wave.samples), wave.channels, wave.sampleRate);
+        if (!ContentPath().empty()) {
+            origin_ = Origin::Wave;
+            ReleaseSamples();
         }
-        throw ContentError("the sound has no data");
     });
+}
+
+void AudioClip::ReadWaveAgain() const {
+    decoded_ = true;
+    try {
+        const std::optional<std::string> file = Content::ReadFile(ContentPath());
+        if (!file)
+            throw ContentError("the file cannot be read");
+        WaveSound wave = ReadWave(*file);
+        if (wave.channels != channels_ || wave.sampleRate != sampleRate_)
+            throw ContentError("the file has changed");
+        samples_ = std::move(wave.samples);
+        samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
+    } catch (const ContentError& error) {
+        Log::Error("{}: {}", ContentPath(), error.what());
+        samples_.clear();
+        origin_ = Origin::Memory;
+    }
+    frames_ = static_cast<std::int64_t>(samples_.size()) / channels_;
 }
 
 } // namespace Velmora

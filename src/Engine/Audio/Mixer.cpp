@@ -9,7 +9,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
+#include <array>
 #include <unordered_map>
 
 namespace Velmora {
@@ -22,9 +24,14 @@ namespace {
 
 constexpr int OutputRate = 48000;
 constexpr int OutputChannels = 2;
-/// Long compressed clips (music, ambience) are decoded this much a frame before they sound, so that no frame waits
-/// for a whole tune; shorter ones are decoded at once when they first play.
-constexpr float DecodeSecondsPerUpdate = 1.5f;
+/// Compressed clips longer than this (music, ambience) are decoded a piece at a time as they play, by each voice on
+/// its own, so that no frame waits for a whole tune and none is ever held whole; shorter ones are decoded at once
+/// when they first play.
+constexpr float StreamedAbove = 1.5f;
+/// A streamed voice keeps a second queued, three times the longest frame that the engine runs, in pieces short
+/// enough that decoding one costs a frame little.
+constexpr int StreamPieces = 16;
+constexpr float StreamPieceSeconds = 1.0f / StreamPieces;
 constexpr std::string_view MasterBus = "bus:/";
 /// Loaded with the mix, when content has it; other banks load when asked.
 constexpr std::string_view MasterBank = "bank:/Master";
@@ -38,6 +45,32 @@ std::string_view ParentBus(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash < MasterBus.size() ? MasterBus : path.substr(0, slash);
 }
+
+bool Streamed(const AudioClip& clip) {
+    return clip.IsCompressed() && clip.Length() > StreamedAbove;
+}
+
+ALenum FormatOf(const AudioClip& clip) {
+    return clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
+
+/// A long clip's voice: its own reader, and the buffers that its source plays in turn.
+struct Stream {
+    std::unique_ptr<AudioClip::Reader> reader;
+    ALuint source = 0;
+    std::array<ALuint, StreamPieces> buffers{};
+    std::vector<std::int16_t> piece;
+
+    Stream() = default;
+    Stream(const Stream&) = delete;
+    ~Stream() {
+        if (source) {
+            alSourceStop(source);
+            alSourcei(source, AL_BUFFER, 0);
+        }
+        alDeleteBuffers(StreamPieces, buffers.data());
+    }
+};
 
 } // namespace
 
@@ -64,14 +97,18 @@ struct Mixer::Output {
         }
         if (!output->device)
             return nullptr;
+        // The mix sends nothing to effects: a context made without sends keeps no send state for each of its voices.
+        const ALCint device[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
         const ALCint loopback[] = {ALC_FORMAT_CHANNELS_SOFT,
                                    ALC_STEREO_SOFT,
                                    ALC_FORMAT_TYPE_SOFT,
                                    ALC_FLOAT_SOFT,
                                    ALC_FREQUENCY,
                                    OutputRate,
+                                   ALC_MAX_AUXILIARY_SENDS,
+                                   0,
                                    0};
-        output->context = alcCreateContext(output->device, live ? nullptr : loopback);
+        output->context = alcCreateContext(output->device, live ? device : loopback);
         if (!output->context || !alcMakeContextCurrent(output->context))
             return nullptr;
         alDistanceModel(AL_NONE);
@@ -93,7 +130,7 @@ struct Mixer::Output {
         if (added) {
             alGenBuffers(1, &found->second);
             const auto& samples = clip.Samples();
-            alBufferData(found->second, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+            alBufferData(found->second, FormatOf(clip), samples.data(),
                          static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip.SampleRate());
             // The buffer holds a copy.
             clip.ReleaseSamples();
@@ -119,6 +156,11 @@ struct Mixer::Voice {
     bool started = false;
     bool ended = false;
     ALuint source = 0;
+    /// Set each frame, before the voice is mixed.
+    float gain = 0;
+    /// For a long clip, once it has started and while it can be heard: a silent one, such as an ambience layer of
+    /// another place, decodes nothing, and streams again from where its clock has reached once it can be heard.
+    std::unique_ptr<Stream> stream;
 
     float Playhead(double clock) const {
         const double seconds = std::max(0.0, clock - startAt) * pitch;
@@ -540,7 +582,6 @@ void Mixer::Update() {
     const float delta = Time::UnscaledDelta();
     // Every voice's volume asks which snapshots hold its buses down: those are found once a frame, not per voice.
     snapshots_.clear();
-    decodeSecondsLeft_ = DecodeSecondsPerUpdate;
     for (const auto& instance : instances_)
         if (instance->inUse && instance->event->IsSnapshot())
             snapshots_.push_back(instance.get());
@@ -550,6 +591,7 @@ void Mixer::Update() {
     for (const auto& source : sources_)
         if (source->inUse)
             UpdateSource(*source);
+    RefillStreams();
     Mix(delta);
     for (const auto& instance : instances_) {
         if (!instance->inUse)
@@ -611,31 +653,105 @@ void Mixer::UpdateSource(Source& source) {
 void Mixer::ApplyVoice(Voice& voice, float gain, float pan) {
     if (!output_ || !voice.clip)
         return;
-    alSourcef(voice.source, AL_GAIN, std::max(0.0f, gain));
+    voice.gain = std::max(0.0f, gain);
+    alSourcef(voice.source, AL_GAIN, voice.gain);
     alSourcef(voice.source, AL_PITCH, std::max(voice.pitch, 0.01f));
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(voice.source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
 }
 
-bool Mixer::Decoded(const AudioClip& clip) {
-    if (output_->buffers.contains(&clip) || clip.IsDecoded() || clip.Length() <= DecodeSecondsPerUpdate)
-        return true;
-    if (decodeSecondsLeft_ <= 0)
+void Mixer::StartStream(Voice& voice) {
+    auto stream = std::make_unique<Stream>();
+    stream->reader = voice.clip->OpenReader();
+    if (!stream->reader) {
+        voice.ended = true;
+        return;
+    }
+    stream->source = voice.source;
+    alGenBuffers(StreamPieces, stream->buffers.data());
+    stream->reader->Seek(static_cast<std::int64_t>(voice.Playhead(clock_) * voice.clip->SampleRate()));
+    alSourcei(voice.source, AL_BUFFER, 0);
+    alSourcei(voice.source, AL_LOOPING, AL_FALSE);
+    voice.stream = std::move(stream);
+    for (const ALuint buffer : voice.stream->buffers)
+        QueuePiece(voice, buffer);
+    alSourcePlay(voice.source);
+}
+
+bool Mixer::QueuePiece(Voice& voice, ALuint buffer) {
+    Stream& stream = *voice.stream;
+    const AudioClip& clip = *voice.clip;
+    const int channels = clip.Channels();
+    const auto frames = static_cast<int>(StreamPieceSeconds * static_cast<float>(clip.SampleRate()));
+    stream.piece.resize(static_cast<std::size_t>(frames * channels));
+    int read = 0;
+    // A looped clip goes on from its start within the same piece; one that gives nothing even then has ended.
+    for (bool rewound = false; read < frames;) {
+        const int got =
+            stream.reader->Read(stream.piece.data() + static_cast<std::ptrdiff_t>(read) * channels, frames - read);
+        read += got;
+        if (got > 0) {
+            rewound = false;
+            continue;
+        }
+        if (!voice.loop || rewound)
+            break;
+        stream.reader->Seek(0);
+        rewound = true;
+    }
+    if (read == 0)
         return false;
-    const auto frames = static_cast<std::int64_t>(std::ceil(decodeSecondsLeft_ * clip.SampleRate()));
-    decodeSecondsLeft_ = 0;
-    return clip.DecodeSome(frames);
+    alBufferData(buffer, FormatOf(clip), stream.piece.data(),
+                 static_cast<ALsizei>(static_cast<std::size_t>(read * channels) * sizeof(std::int16_t)),
+                 clip.SampleRate());
+    alSourceQueueBuffers(voice.source, 1, &buffer);
+    return true;
+}
+
+void Mixer::RefillStreams() {
+    if (!output_)
+        return;
+    const auto refill = [&](Voice& voice) {
+        if (!voice.started || !voice.clip || !Streamed(*voice.clip))
+            return;
+        if (voice.HasEnded(clock_) || voice.gain <= 0) {
+            voice.stream.reset();
+            return;
+        }
+        if (!voice.stream)
+            return StartStream(voice);
+        ALint played = 0;
+        alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(voice.source, 1, &buffer);
+            QueuePiece(voice, buffer);
+        }
+        // A device that played everything queued, in a frame longer than the queue, has stopped: it plays on.
+        ALint state = 0, queued = 0;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
+        if (state == AL_STOPPED && queued > 0)
+            alSourcePlay(voice.source);
+    };
+    for (const auto& instance : instances_)
+        std::ranges::for_each(instance->voices, refill);
+    for (const auto& source : sources_)
+        refill(source->voice);
 }
 
 void Mixer::StartPending(double until) {
     const auto start = [&](Voice& voice) {
         if (voice.started || voice.ended || !voice.clip || voice.startAt > until)
             return;
-        if (output_ && !Decoded(*voice.clip))
-            return;
         voice.started = true;
         if (!output_)
             return;
+        if (Streamed(*voice.clip)) {
+            if (voice.gain > 0)
+                StartStream(voice);
+            return;
+        }
         alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(output_->BufferOf(*voice.clip)));
         alSourcei(voice.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
         alSourcef(voice.source, AL_SEC_OFFSET, voice.Playhead(clock_));

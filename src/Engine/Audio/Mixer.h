@@ -97,8 +97,11 @@ private:
 
     void Update();
     void StartPending(double until);
-    /// Whether the clip is ready to sound, decoding more of it within this frame's allowance if not.
-    bool Decoded(const AudioClip& clip);
+    void StartStream(Voice& voice);
+    /// Decodes the next piece of a streamed voice into `buffer` and queues it; false at the end of its clip.
+    bool QueuePiece(Voice& voice, unsigned int buffer);
+    /// Gives each streamed voice new pieces for those it has played, and its buffers back once it has ended.
+    void RefillStreams();
     void UpdateInstance(Instance& instance, float delta);
     void UpdateSource(Source& source);
     void ApplyVoice(Voice& voice, float gain, float pan);
@@ -108,8 +111,6 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;
     /// The snapshot events in use, gathered at the start of each update.
     std::vector<const Instance*> snapshots_;
-    /// Seconds of long clips that this frame may still decode.
-    float decodeSecondsLeft_ = 0;
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<const AudioBank*> banks_;
     OrderedMap<std::string, float> busVolumes_;

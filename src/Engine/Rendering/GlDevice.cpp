@@ -1,6 +1,7 @@
 #include "Engine/Rendering/GlDevice.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Shader.h"
 #include "Engine/Rendering/Texture.h"
@@ -9,11 +10,14 @@
 #include <stb_rect_pack.h>
 
 #include <cstddef>
+#include <utility>
 
 namespace Velmora {
 
 namespace {
+/// The area that a page packs pictures into; its texture starts this tall and doubles as they reach further.
 constexpr Vec2Int PageSize{2048, 2048};
+constexpr int FirstPageHeight = 256;
 // Keeps neighbours in the atlas apart, so that no sampling ever reaches into the next picture.
 constexpr int Padding = 1;
 constexpr const char* StagePrefix[] = {"#version 300 es\n#define VERTEX 1\nprecision highp float;\n#line 1\n",
@@ -53,6 +57,20 @@ GLuint MakeTexture(Vec2Int size, const void* pixels, GLenum wrap) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
+}
+
+/// Copies the bottom-left `size` of one texture into another, leaving the framebuffer that is read from as it was.
+void CopyTexture(GLuint from, GLuint to, Vec2Int size) {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    glBindTexture(GL_TEXTURE_2D, to);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &framebuffer);
 }
 } // namespace
 
@@ -151,21 +169,67 @@ const GlDevice::Program* GlDevice::ProgramFor(const Shader& shader) {
 GlDevice::Place GlDevice::PlaceInAtlas(const Texture* texture) {
     if (!texture)
         return white_;
+    if (pagesGrew_)
+        DeleteGrownPages();
     if (const auto found = places_.find(texture->Identity()); found != places_.end())
         return found->second;
     const Image& image = texture->Pixels();
-    return places_[texture->Identity()] = PlaceNew(texture, {image.width, image.height}, image.bytes.data());
+    const Place place = places_[texture->Identity()] =
+        PlaceNew(texture, {image.width, image.height}, image.bytes.data());
+    // The page holds a copy.
+    texture->ReleasePixels();
+    return place;
 }
 
-int GlDevice::OpenPage(Vec2Int size) {
+int GlDevice::OpenPage(Vec2Int area) {
     AtlasPage& page = pages_.emplace_back();
-    page.size = size;
-    page.texture = MakeTexture(size, nullptr, GL_CLAMP_TO_EDGE);
+    page.size = {area.x, std::min(FirstPageHeight, area.y)};
+    page.texture = MakeTexture(page.size, nullptr, GL_CLAMP_TO_EDGE);
     auto* packer = new stbrp_context();
-    page.nodes.resize(sizeof(stbrp_node) * static_cast<std::size_t>(size.x));
-    stbrp_init_target(packer, size.x, size.y, reinterpret_cast<stbrp_node*>(page.nodes.data()), size.x);
+    page.nodes.resize(sizeof(stbrp_node) * static_cast<std::size_t>(area.x));
+    stbrp_init_target(packer, area.x, area.y, reinterpret_cast<stbrp_node*>(page.nodes.data()), area.x);
     page.packer = packer;
     return static_cast<int>(pages_.size()) - 1;
+}
+
+int GlDevice::Cover(int page, int height) {
+    if (height <= pages_[page].size.y)
+        return page;
+    AtlasPage& grown = pages_.emplace_back();
+    AtlasPage& old = pages_[page];
+    const int area = static_cast<const stbrp_context*>(old.packer)->height;
+    grown.size = old.size;
+    while (grown.size.y < height)
+        grown.size.y = std::min(grown.size.y * 2, area);
+    grown.texture = MakeTexture(grown.size, nullptr, GL_CLAMP_TO_EDGE);
+    CopyTexture(old.texture, grown.texture, old.size);
+    grown.packer = std::exchange(old.packer, nullptr);
+    grown.nodes = std::move(old.nodes);
+    old.grewIn = Time::Frame();
+    pagesGrew_ = true;
+    const int index = static_cast<int>(pages_.size()) - 1;
+    const auto move = [&](Place& place) {
+        if (place.page == page)
+            place = {index, place.offset, Vec2(grown.size)};
+    };
+    move(white_);
+    for (auto& [identity, place] : places_)
+        move(place);
+    return index;
+}
+
+void GlDevice::DeleteGrownPages() {
+    pagesGrew_ = false;
+    for (AtlasPage& page : pages_) {
+        if (!page.texture || page.grewIn < 0)
+            continue;
+        if (page.grewIn == Time::Frame()) {
+            pagesGrew_ = true;
+            continue;
+        }
+        glDeleteTextures(1, &page.texture);
+        page.texture = 0;
+    }
 }
 
 GlDevice::Place GlDevice::PlaceNew(const Texture*, Vec2Int size, const unsigned char* pixels) {
@@ -176,12 +240,14 @@ GlDevice::Place GlDevice::PlaceNew(const Texture*, Vec2Int size, const unsigned 
     rect.h = size.y + Padding * 2;
     int page = -1;
     for (int i = 0; i < static_cast<int>(pages_.size()) && page < 0; ++i)
-        if (stbrp_pack_rects(static_cast<stbrp_context*>(pages_[i].packer), &rect, 1) && rect.was_packed)
+        if (pages_[i].packer && stbrp_pack_rects(static_cast<stbrp_context*>(pages_[i].packer), &rect, 1) &&
+            rect.was_packed)
             page = i;
     if (page < 0) {
         page = OpenPage(glm::max(PageSize, size + Padding * 2));
         stbrp_pack_rects(static_cast<stbrp_context*>(pages_[page].packer), &rect, 1);
     }
+    page = Cover(page, rect.y + rect.h);
     const Vec2Int at{rect.x + Padding, rect.y + Padding};
     glBindTexture(GL_TEXTURE_2D, pages_[page].texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -193,7 +259,10 @@ GlDevice::Id GlDevice::Standalone(const Texture& texture) {
     if (const auto found = standalone_.find(texture.Identity()); found != standalone_.end())
         return found->second;
     const Image& image = texture.Pixels();
-    return standalone_[texture.Identity()] = MakeTexture({image.width, image.height}, image.bytes.data(), GL_REPEAT);
+    const Id made = standalone_[texture.Identity()] =
+        MakeTexture({image.width, image.height}, image.bytes.data(), GL_REPEAT);
+    texture.ReleasePixels();
+    return made;
 }
 
 GlDevice::Target& GlDevice::TargetNamed(const std::string& name, Vec2Int size, bool withStencil) {

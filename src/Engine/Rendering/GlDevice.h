@@ -65,15 +65,26 @@ public:
     Id indexBuffer = 0;
 
 private:
+    /// Pictures are packed into an area of the page's full size, but its texture is only as tall as they reach, in
+    /// heights that double: most runs fill a small part of a page, and a texture costs its whole size at once.
     struct AtlasPage {
         Id texture = 0;
+        /// The texture's.
         Vec2Int size;
+        /// Null once the page has grown into a later one.
         void* packer = nullptr;
         std::vector<unsigned char> nodes;
+        /// The frame in which the page grew. Pictures placed earlier in that frame still draw from its texture,
+        /// which is deleted once that frame is over.
+        int grewIn = -1;
     };
 
     Place PlaceNew(const Texture* texture, Vec2Int size, const unsigned char* pixels);
-    int OpenPage(Vec2Int size);
+    int OpenPage(Vec2Int area);
+    /// The page that holds `page`'s pictures with a texture at least `height` tall: `page`, or a new one that it
+    /// grew into.
+    int Cover(int page, int height);
+    void DeleteGrownPages();
 
     std::unordered_map<Handle, Program> programs_;
     std::unordered_map<Handle, Place> places_;
@@ -81,6 +92,7 @@ private:
     std::unordered_map<std::string, Target> targets_;
     /// A packer points into its page's nodes, so pages never move once opened.
     std::deque<AtlasPage> pages_;
+    bool pagesGrew_ = false;
     Place white_;
 };
 

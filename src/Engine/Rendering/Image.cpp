@@ -30,6 +30,14 @@ Image Image::FromPng(std::string_view png) {
     return image;
 }
 
+std::array<int, 2> Image::PngSize(std::string_view png) {
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width,
+                               &height, &channels))
+        throw ContentError("not a picture that can be read: {}", stbi_failure_reason());
+    return {width, height};
+}
+
 std::string Image::ToPng() const {
     std::string png;
     const auto append = [](void* target, void* data, int size) {

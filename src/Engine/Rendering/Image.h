@@ -21,6 +21,8 @@ struct Image {
 
     /// Throws ContentError when the bytes are no PNG.
     static Image FromPng(std::string_view png);
+    /// The width and height that a PNG's header gives, without decoding it. Throws ContentError when it is no PNG.
+    static std::array<int, 2> PngSize(std::string_view png);
     /// The bytes of a PNG file.
     std::string ToPng() const;
     /// Throws Error when the file cannot be written.

@@ -6,22 +6,34 @@
 namespace Velmora {
 
 /// A picture from a ".png" file of the content, such as "sprites/hero.png". Drawing samples it by nearest pixel, and
-/// packs it with others into a shared atlas when it first shows.
+/// packs it with others into a shared atlas when it first shows. Content names far more pictures than a scene
+/// shows, so a file's pixels are decoded only when they are first asked for, and let go again once drawing holds
+/// its own copy; the file is small, and stays.
 class Texture : public Asset {
 public:
     Texture() = default;
-    explicit Texture(Image image) : image_(std::move(image)) {}
+    explicit Texture(Image image);
 
-    const Image& Pixels() const { return image_; }
-    int Width() const { return image_.width; }
-    int Height() const { return image_.height; }
+    /// Decodes a picture from a file the first time, or again after ReleasePixels. A file whose pixels cannot be
+    /// decoded says so once, and is clear.
+    const Image& Pixels() const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// Frees the pixels of a picture that can decode them again.
+    void ReleasePixels() const;
 
+    /// Reads only the size: the content check decodes the rest.
     void ReadFile(std::string bytes, LoadContext& context) override;
+    void Check(LoadContext& context) const override;
 
 private:
     VELMORA_DESCRIBED;
 
-    Image image_;
+    mutable Image image_;
+    /// Emptied when it cannot be decoded, so that it says so once.
+    mutable std::string png_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 } // namespace Velmora

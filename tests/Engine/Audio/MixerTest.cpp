@@ -2,6 +2,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Content/Content.h"
 #include "Support/GameTest.h"
 
 #include <cmath>
@@ -279,6 +280,24 @@ TEST_F(AudioTest, AnOggClipKnowsItsLengthWhenItLoadsAndIsDecodedOnlyWhenItsSampl
     EXPECT_EQ(clip->Frames(), frames);
 }
 
+TEST_F(AudioTest, AWaveClipHoldsNoSamplesUntilTheyAreAskedForNorOnceTheDeviceHasThem) {
+    const AudioClip* clip = Content::Load<AudioClip>("sounds/tone.wav");
+    EXPECT_FALSE(clip->IsDecoded());
+    EXPECT_EQ(clip->Frames(), 24000);
+    EXPECT_EQ(clip->Samples().size(), 24000u);
+    clip->ReleaseSamples();
+    if (Audio::HasOutput()) {
+        Started("event:/Blip");
+        Step();
+        EXPECT_GT(Loudness(Audio::LastMixed()), 0.01f);
+        EXPECT_FALSE(clip->IsDecoded()) << "the device holds its copy";
+    }
+    AudioClip made;
+    made.SetSamples({1, 2, 3}, 1, 48000);
+    made.ReleaseSamples();
+    EXPECT_EQ(made.Samples().size(), 3u) << "samples made in memory cannot be read again";
+}
+
 TEST_F(AudioTest, AnOggClipDecodedPieceByPieceOrAgainHoldsWhatItWouldAllAtOnce) {
     AddFile("sounds/twice.ogg", *Content::ReadFile("sounds/music-title.ogg"));
     const AudioClip* whole = Content::Load<AudioClip>("sounds/music-title.ogg");
@@ -296,6 +315,48 @@ TEST_F(AudioTest, AnOggClipDecodedPieceByPieceOrAgainHoldsWhatItWouldAllAtOnce) 
     EXPECT_FALSE(pieces->IsDecoded());
     EXPECT_TRUE(pieces->Samples() == whole->Samples());
     EXPECT_EQ(pieces->Frames(), whole->Frames());
+}
+
+TEST_F(AudioTest, ALongTuneIsHeardAtOnceFromPiecesAndLoopsOrEndsWithoutBeingDecodedWhole) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    AddFile("audio/banks/Tunes.json", R"({"type": "AudioBank", "events": [
+        {"path": "event:/Tunes/Looped", "layers": [{"clip": "sounds/music-title.ogg", "loop": true}]},
+        {"path": "event:/Tunes/Once", "layers": [{"clip": "sounds/music-battle.ogg"}]},
+        {"path": "event:/Tunes/Faded", "parameters": [{"name": "Mix"}],
+         "layers": [{"clip": "sounds/music-yard.ogg", "loop": true, "parameter": "Mix",
+                     "volumeByParameter": [[0, 0], [1, 1]]}]}]})");
+    Audio::Bank tunes;
+    ASSERT_EQ(Audio::LoadBank("bank:/Tunes", tunes), Result::Ok);
+    const AudioClip* looped = Content::Load<AudioClip>("sounds/music-title.ogg");
+    const AudioClip* once = Content::Load<AudioClip>("sounds/music-battle.ogg");
+    ASSERT_LT(once->Length(), looped->Length());
+
+    const Audio::EventInstance loop = Started("event:/Tunes/Looped");
+    const Audio::EventInstance single = Started("event:/Tunes/Once");
+    Step(2);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.01f) << "heard from the first frame on";
+    // Frames as long as the engine runs them, past the end of the one and round the start of the other.
+    constexpr double LongFrame = 1.0 / 3;
+    Step(static_cast<int>(once->Length() / LongFrame) + 6, LongFrame);
+    EXPECT_EQ(StateOf(single), PlaybackState::Stopped);
+    EXPECT_EQ(StateOf(loop), PlaybackState::Playing);
+    Step();
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.01f) << "the looped tune plays on";
+    Step(static_cast<int>((looped->Length() - once->Length()) / LongFrame) + 6, LongFrame);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.01f) << "and round its start";
+    EXPECT_EQ(looped->DecodedFrames(), 0);
+    EXPECT_EQ(once->DecodedFrames(), 0);
+
+    // A layer that cannot be heard streams nothing, and is heard again in the frame it can be.
+    loop.Stop(Audio::StopMode::Immediate);
+    const Audio::EventInstance faded = Started("event:/Tunes/Faded");
+    for (const float mix : {0.0f, 1.0f, 0.0f, 1.0f}) {
+        SCOPED_TRACE(mix);
+        faded.SetParameter("Mix", mix);
+        Step(mix > 0 ? 1 : 30);
+        EXPECT_EQ(Loudness(Audio::LastMixed()) > 0.01f, mix > 0);
+    }
 }
 
 TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {

@@ -189,6 +189,28 @@ TEST_F(SpriteRendererTest, PicturesWiderThanAnAtlasPageOpenPagesOfTheirOwnAndThe
     EXPECT_EQ(At(image, {0.5f, 2.01f}), ColorOf('g'));
 }
 
+TEST_F(SpriteRendererTest, AnAtlasPageGrowsForATallPictureAndWhatItHeldStillDrawsInThatFrameAndAfter) {
+    // Drawn after the tall picture: the page has grown by the time it is looked up again.
+    Put(SolidSprite('r'), {-2, 0, 0})->orderInLayer = 2;
+    Draw();
+    // Packed before the tall picture, in the frame in which the page must grow for it.
+    Put(SolidSprite('b'), {2, 0, 0});
+    constexpr int Half = 200;
+    std::vector<std::string> rows(Half, std::string(8, 'g'));
+    rows.resize(2 * Half, std::string(8, 'w'));
+    Ref<SpriteRenderer> tall = Put(MakeSprite(MakeTexture(rows)), {5, -11, 0});
+    tall->orderInLayer = 1;
+    for (const char* frame : {"the frame in which the page grew", "the frame after"}) {
+        SCOPED_TRACE(frame);
+        const Image image = Draw();
+        EXPECT_EQ(At(image, {-1.5f, 0.5f}), ColorOf('r'));
+        EXPECT_EQ(At(image, {2.5f, 0.5f}), ColorOf('b'));
+        EXPECT_EQ(At(image, {5.2f, 0}), ColorOf('w'));
+        EXPECT_EQ(At(image, {5.2f, 3}), ColorOf('g'));
+    }
+    EXPECT_EQ(Graphics::LastFrameStats().batches, 1) << "the grown page is one page again";
+}
+
 TEST_F(SpriteRendererTest, ColourTintsAndTheFlashValueAddsWhite) {
     Ref<SpriteRenderer> tinted = Put(SolidSprite('w'));
     tinted->color = {0.5f, 1, 0.25f, 1};

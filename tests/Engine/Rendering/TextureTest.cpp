@@ -1,0 +1,64 @@
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Content/Content.h"
+#include "Support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmora {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+using TextureTest = GameTest;
+
+std::string PngOf(int width, int height, Image::Pixel pixel) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.Set(x, y, pixel);
+    return image.ToPng();
+}
+
+TEST_F(TextureTest, AFilesPicturesSizeIsKnownAtOnceAndItsPixelsDecodeWhenAskedForAndAgainOnceLetGo) {
+    constexpr Image::Pixel Teal{0, 128, 128, 255};
+    AddFile("sprites/teal.png", PngOf(3, 2, Teal));
+    const Texture* texture = Content::Load<Texture>("sprites/teal.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->Height(), 2);
+    for (const char* when : {"first asked", "asked after being let go"}) {
+        SCOPED_TRACE(when);
+        const Image& pixels = texture->Pixels();
+        ASSERT_EQ(pixels.width, 3);
+        ASSERT_EQ(pixels.height, 2);
+        EXPECT_EQ(pixels.At(2, 1), Teal);
+        texture->ReleasePixels();
+    }
+    const Texture made(Image(1, 1));
+    made.ReleasePixels();
+    EXPECT_EQ(made.Pixels().bytes.size(), 4u) << "a picture made in memory has nothing to decode again";
+}
+
+TEST_F(TextureTest, APictureCutShortLoadsByItsHeaderIsNamedByTheCheckAndShowsClearOnce) {
+    const std::string whole = PngOf(4, 4, {255, 0, 0, 255});
+    constexpr std::size_t HeaderAndSize = 33;
+    AddFile("sprites/cut.png", whole.substr(0, HeaderAndSize));
+    AddFile("sprites/none.png", "no picture at all");
+    const std::vector<std::string> mistakes = Content::CheckAll();
+    EXPECT_THAT(mistakes, Contains(HasSubstr("sprites/cut.png")));
+    EXPECT_THAT(mistakes, Contains(HasSubstr("sprites/none.png")));
+
+    const Texture* cut = Content::Load<Texture>("sprites/cut.png");
+    EXPECT_EQ(cut->Width(), 4);
+    ExpectError("sprites/cut.png");
+    for (int ask = 0; ask < 2; ++ask) {
+        const Image& pixels = cut->Pixels();
+        EXPECT_EQ(pixels.width, 4);
+        EXPECT_EQ(pixels.At(3, 3), (Image::Pixel{0, 0, 0, 0}));
+    }
+    EXPECT_EQ(Logged("sprites/cut.png"), 1);
+}
+
+} // namespace
+} // namespace Velmora
