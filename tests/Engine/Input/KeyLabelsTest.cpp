@@ -33,8 +33,9 @@ TEST_F(KeyLabelsTest, KeyboardsShowTheLayoutsNamesForPrintedKeysOnly) {
     const struct {
         std::string key;
         std::string shown;
-    } cases[] = {{"z", "Y"}, {"y", "Z"}, {"minus", "ß"}, {"c", "C"}, {"digit1", "1"},
-                 {"space", "Space"}, {"f1", "F1"}, {"leftShift", "Left Shift"}, {"shift", "Shift"}};
+    } cases[] = {{"z", "Y"},        {"y", "Z"},         {"minus", "ß"}, {"c", "C"},
+                 {"digit1", "1"},   {"space", "Space"}, {"f1", "F1"},   {"leftShift", "Left Shift"},
+                 {"shift", "Shift"}};
     for (const auto& [key, shown] : cases) {
         EXPECT_EQ(ShownOn(before, key), shown) << key << " on the keyboard that was there";
         EXPECT_EQ(ShownOn(after, key), shown) << key << " on a keyboard added later";

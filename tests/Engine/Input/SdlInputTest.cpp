@@ -68,7 +68,8 @@ TEST_F(SdlInputTest, KeyboardTakesThePlatformsLayoutNamesOnAChangeOfLayout) {
     Input::HandleEvent(changed);
     const Input::KeyLabels& labels = InputSystem::Get().KeyLabels();
     ASSERT_TRUE(labels);
-    for (const auto& [key, printed] : {std::pair{"a", "A"}, {"z", "Z"}, {"digit0", "0"}, {"quote", "'"}, {"slash", "/"}})
+    for (const auto& [key, printed] :
+         {std::pair{"a", "A"}, {"z", "Z"}, {"digit0", "0"}, {"quote", "'"}, {"slash", "/"}})
         EXPECT_EQ(labels(key), printed) << key;
     for (const InputControl& own : InputSystem::Template("Keyboard")->Controls())
         EXPECT_EQ(Input::KeyDisplayName(own.Path()), own.DisplayName()) << own.Path();

@@ -249,6 +249,8 @@ TEST_F(ButtonPromptsTest, LetterKeysAreNamedAsTheKeyboardsLayoutPrintsThem) {
     EXPECT_EQ(inline_("back"), "Y");
     EXPECT_EQ(inline_("item"), "C") << "a key that the layout leaves keeps its name";
     EXPECT_EQ(Shown(*dash), "key Space");
+    EXPECT_EQ(Localization::Get("GameStrings", "tutorial_strike_keys"),
+              "Strike with Y until its guard breaks, then dash into it with Space.");
 
     manager->ChangeControlScheme("Gamepad");
     EXPECT_EQ(inline_("attack"), "<icon=buttonWest>") << "a pad's names are no keys";
