@@ -20,7 +20,39 @@ InputDevice& Gamepad(int pad) {
     return *device;
 }
 
+const InputDevice& KeyboardTemplate() {
+    return *InputSystem::Template("Keyboard");
+}
+
+// Letters, digits and punctuation are the keys named by one character; the layout moves those, and only those.
+bool IsPrintedKey(const InputControl& control) {
+    return control.GetKind() == InputControl::Kind::Button && control.DisplayName().size() == 1;
+}
+
+/// `own` is the key as the engine names it, in the keyboard template, which no layout touches.
+std::string LabelOf(const InputControl& own, const Input::KeyLabels& labels) {
+    if (labels && IsPrintedKey(own))
+        if (std::string printed = labels(own.Path()); !printed.empty())
+            return printed;
+    return own.DisplayName();
+}
+
 } // namespace
+
+void InputSystem::SetKeyLabels(Input::KeyLabels labels) {
+    keyLabels_ = std::move(labels);
+    for (const auto& device : devices_)
+        LabelKeys(*device);
+    keyLabelsChanged.Invoke();
+}
+
+void InputSystem::LabelKeys(InputDevice& keyboard) const {
+    if (keyboard.Kind() != DeviceKind::Keyboard)
+        return;
+    const std::vector<InputControl>& own = KeyboardTemplate().Controls();
+    for (std::size_t i = 0; i < own.size(); ++i)
+        keyboard.controls_[i].displayName_ = LabelOf(own[i], keyLabels_);
+}
 
 const InputDevice* InputSystem::Template(std::string_view layout) {
     // Made for the process and never freed, since objects outlive no process.
@@ -41,6 +73,18 @@ int DeviceAdded(DeviceDescription description) {
 
 void DeviceRemoved(int device) {
     InputSystem::Get().QueueRemoval(device);
+}
+
+void SetKeyLabels(KeyLabels labels) {
+    InputSystem::Get().SetKeyLabels(std::move(labels));
+}
+
+std::string KeyDisplayName(std::string_view key) {
+    const InputControl* own = KeyboardTemplate().FindControl(key);
+    if (!own)
+        throw ArgumentError("\"{}\" is no key", key);
+    const InputSystem* system = InputSystem::IfMade();
+    return LabelOf(*own, system ? system->KeyLabels() : KeyLabels{});
 }
 
 void Key(std::string_view key, bool down) {

@@ -3,6 +3,8 @@
 #include "Engine/Input/InputDevice.h"
 #include "Engine/Input/Pointers.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +33,17 @@ void Pointer(const PointerEvent& event);
 void HandleEvent(const SDL_Event& event);
 /// Where the game's view lies in the window, for pointer positions: window pixels, y down.
 void SetViewRect(Rect windowPixels);
+
+/// The name that a key prints in the keyboard's layout, asked by control name ("z" answers "Y" on a German
+/// keyboard); an empty answer keeps the key's own name. Only letters, digits and punctuation keys are asked, since
+/// the layout moves those alone.
+using KeyLabels = std::function<std::string(std::string_view key)>;
+/// A host with keyboard layouts hands over its current one as it starts and again whenever it changes; the keyboards'
+/// display names follow at once, and InputSystem::keyLabelsChanged tells whoever shows them.
+void SetKeyLabels(KeyLabels labels);
+/// What a key of the keyboard is called for people ("Z" for "z", "Shift" for "shift"), by its printed name in the
+/// layout that the host gave where it has one. Throws ArgumentError for a name that is no control of the keyboard.
+std::string KeyDisplayName(std::string_view key);
 
 /// Whether `name` is a key, or a button or trigger of a gamepad, by the names above.
 bool IsKeyName(std::string_view name);

@@ -44,6 +44,7 @@ InputSystem* InputSystem::IfMade() {
 int InputSystem::AddDevice(DeviceDescription description) {
     const int id = nextDeviceId_++;
     devices_.push_back(std::make_unique<InputDevice>(id, std::move(description)));
+    LabelKeys(*devices_.back());
     InvalidateBindings();
     queue_.push_back({.kind = Queued::Kind::Added, .device = id});
     return id;

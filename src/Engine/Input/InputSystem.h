@@ -125,6 +125,12 @@ public:
     /// than the last one.
     Event<InputDevice&> lastUsedChanged;
 
+    /// The host's layout names for the keyboards (see Input::SetKeyLabels); null keeps every key's own name.
+    const Input::KeyLabels& KeyLabels() const { return keyLabels_; }
+    void SetKeyLabels(Input::KeyLabels labels);
+    /// Raised when the keyboards' display names may have changed.
+    Event<> keyLabelsChanged;
+
     // Assets and actions.
     /// Reads the paths, composites, interactions and processors of an action's bindings; throws ContentError.
     static void BuildHeads(InputAction& action);
@@ -173,6 +179,7 @@ private:
     void ProcessPointer(PointerEvent event);
     void BeginPointerFrame();
     void AutoSwitch(InputDevice& device);
+    void LabelKeys(InputDevice& keyboard) const;
     void NoteUse(InputDevice& device, const InputControl& control);
     template <class Visit>
     void ForEachEnabledAction(Visit visit);
@@ -205,6 +212,7 @@ private:
     std::array<std::int64_t, TouchCount> fingers_{};
     std::array<bool, TouchCount> fingerDown_{};
     std::vector<int> releasedPointers_;
+    Input::KeyLabels keyLabels_;
     InputDevice* lastUsed_ = nullptr;
     std::uint64_t bindingsVersion_ = 1;
     std::uint64_t pressCounter_ = 0;

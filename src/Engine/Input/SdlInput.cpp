@@ -123,6 +123,20 @@ std::string_view KeyName(SDL_Scancode code) {
     }
 }
 
+// The printed keys lie together in SDL's numbering, from A to the slash.
+std::string PrintedName(std::string_view key) {
+    for (int code = SDL_SCANCODE_A; code <= SDL_SCANCODE_SLASH; ++code)
+        if (const auto scancode = static_cast<SDL_Scancode>(code); KeyName(scancode) == key)
+            return SDL_GetKeyName(SDL_GetKeyFromScancode(scancode));
+    return {};
+}
+
+// Only a video subsystem knows the keyboard's layout; without one, keys keep their own names.
+void FollowKeyboardLayout() {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        Input::SetKeyLabels(PrintedName);
+}
+
 std::string_view ButtonName(Uint8 button) {
     switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
@@ -238,8 +252,10 @@ int MouseButton(Uint8 button) {
 }
 
 // SDL announces a pad once per process, so each run opens those that are already there. A touch screen is added
-// as soon as the platform reports one, so that touch controls can show before the first touch.
+// as soon as the platform reports one, so that touch controls can show before the first touch. The keyboards take
+// the platform's current layout names here, and again on every change of layout.
 void AddPresentDevices() {
+    FollowKeyboardLayout();
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
         for (int index = 0; index < SDL_NumJoysticks(); ++index)
             if (SDL_IsGameController(index))
@@ -259,6 +275,9 @@ void Input::HandleEvent(const SDL_Event& event) {
         if (!event.key.repeat)
             if (const std::string_view name = KeyName(event.key.keysym.scancode); !name.empty())
                 Key(name, event.type == SDL_KEYDOWN);
+        break;
+    case SDL_KEYMAPCHANGED:
+        FollowKeyboardLayout();
         break;
     case SDL_CONTROLLERDEVICEADDED:
         OpenGamepad(event.cdevice.which);

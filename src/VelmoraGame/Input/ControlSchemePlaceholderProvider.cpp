@@ -1,6 +1,7 @@
 #include "VelmoraGame/Input/ControlSchemePlaceholderProvider.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Localization/Localization.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ std::string ControlSchemePlaceholderMap::Get(const std::string& placeholder, con
     const std::string& mapped = placeholderMap[placeholder];
     if (std::ranges::find(useLocalizationId, placeholder) != useLocalizationId.end())
         return Localization::Get(LocalizationTable, mapped);
+    if (std::ranges::find(useKeyName, placeholder) != useKeyName.end())
+        return Input::KeyDisplayName(mapped);
     return mapped;
 }
 
@@ -75,6 +78,7 @@ using namespace Game;
 
 VELMORA_TYPE(ControlSchemePlaceholderMap, Asset) {
     type.Field("useLocalizationId", &ControlSchemePlaceholderMap::useLocalizationId);
+    type.Field("useKeyName", &ControlSchemePlaceholderMap::useKeyName);
     type.Field("placeholderMap", &ControlSchemePlaceholderMap::placeholderMap);
 }
 

@@ -11,12 +11,14 @@
 namespace Velmora::Game {
 
 /// The control names of one scheme, by placeholder key. Keys listed in `useLocalizationId` hold a key of the
-/// "GameStrings" table instead of the text itself.
+/// "GameStrings" table instead of the text itself; keys listed in `useKeyName` hold a key's control name ("z"),
+/// shown as the keyboard's layout prints it.
 class ControlSchemePlaceholderMap : public Asset {
 public:
     static constexpr std::string_view LocalizationTable = "GameStrings";
 
     std::vector<std::string> useLocalizationId;
+    std::vector<std::string> useKeyName;
     Common::GenericDictionary<std::string, std::string> placeholderMap;
 
     std::vector<std::string> Keys() const;

@@ -45,6 +45,20 @@ bool InputActionsTextDisplaySet::TryPerformSetup(InputInstructionElement& elemen
     return true;
 }
 
+// A name that is no key fails the load here, where the content check sees it, rather than the first prompt.
+void InputActionsKeyDisplaySet::OnLoaded() {
+    for (const auto& pair : keys)
+        Input::KeyDisplayName(pair.value);
+}
+
+bool InputActionsKeyDisplaySet::TryPerformSetup(InputInstructionElement& element) const {
+    InputAction* action = element.InputActionRef();
+    if (!action || !keys.ContainsKey(action))
+        return false;
+    element.SetupAction(Input::KeyDisplayName(keys[action]));
+    return true;
+}
+
 bool InputActionsLocalizedTextDisplaySet::TryPerformSetup(InputInstructionElement& element) const {
     InputAction* action = element.InputActionRef();
     if (!action || !strings.ContainsKey(action))
@@ -73,6 +87,10 @@ VELMORA_TYPE(InputActionsIconDisplaySet, InputActionsDisplaySetBase) {
 
 VELMORA_TYPE(InputActionsTextDisplaySet, InputActionsDisplaySetBase) {
     type.Field("strings", &InputActionsTextDisplaySet::strings);
+}
+
+VELMORA_TYPE(InputActionsKeyDisplaySet, InputActionsDisplaySetBase) {
+    type.Field("keys", &InputActionsKeyDisplaySet::keys);
 }
 
 VELMORA_TYPE(InputActionsLocalizedTextDisplaySet, InputActionsDisplaySetBase) {

@@ -71,6 +71,21 @@ private:
     VELMORA_DESCRIBED;
 };
 
+/// Keys by action, named by control ("z") and shown as the keyboard's layout prints them: "Y" on a German one.
+class InputActionsKeyDisplaySet : public InputActionsDisplaySetBase {
+public:
+    Common::GenericDictionary<InputAction*, std::string> keys;
+
+    /// Throws ArgumentError for a key name that the keyboard lacks.
+    void OnLoaded() override;
+
+protected:
+    bool TryPerformSetup(InputInstructionElement& element) const override;
+
+private:
+    VELMORA_DESCRIBED;
+};
+
 /// Key names by action, from a string table.
 class InputActionsLocalizedTextDisplaySet : public InputActionsDisplaySetBase {
 public:

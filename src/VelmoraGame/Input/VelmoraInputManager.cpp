@@ -44,6 +44,7 @@ void VelmoraInputManager::OnAwake() {
     // the device in use.
     InputUser::Changed().Subscribe(this, &VelmoraInputManager::OnInputUserChange);
     InputSystem::Get().lastUsedChanged.Subscribe(this, &VelmoraInputManager::OnLastUsedChanged);
+    InputSystem::Get().keyLabelsChanged.Subscribe(this, &VelmoraInputManager::OnKeyLabelsChanged);
     if (config->playerInputTemplate)
         playerInput_ = Instantiate(config->playerInputTemplate, {.parent = Ref<SceneObject>(GetObject())});
     Localization::LocaleChanged().Subscribe(this, [this] { RefreshInputStrings(); });
@@ -104,6 +105,12 @@ void VelmoraInputManager::OnLastUsedChanged(InputDevice& device) {
         RefreshControlScheme();
 }
 
+// A new keyboard layout renames keys without changing the scheme; whatever shows the scheme's names shows them again.
+void VelmoraInputManager::OnKeyLabelsChanged() {
+    RefreshInputStrings();
+    ControlSchemeChanged.Invoke();
+}
+
 bool VelmoraInputManager::ApplySchemeOf(const InputUser& user) {
     if (HasOnScreenDevice(user)) {
         Common::HvxDebugging::Log("Changing to On-Screen", this, SchemeCategory, Common::ColorUtils::PastelPurple);
@@ -149,6 +156,7 @@ void VelmoraInputManager::ResetDisconnectTrigger() {
 void VelmoraInputManager::OnDestroy() {
     InputUser::Changed().UnsubscribeAll(this);
     InputSystem::Get().lastUsedChanged.UnsubscribeAll(this);
+    InputSystem::Get().keyLabelsChanged.UnsubscribeAll(this);
     if (const auto* editorAsset = InputActionAsset())
         editorAsset->Map(SystemMap).Disable();
     unpairTriggerActive_ = false;

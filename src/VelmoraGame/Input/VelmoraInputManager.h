@@ -29,7 +29,8 @@ public:
 
     Mode InstanceMode() const override { return Mode::Application; }
 
-    /// Raised after every scheme change, also when the scheme stayed the same.
+    /// Raised after every scheme change, also when the scheme stayed the same, and when the keyboard's layout
+    /// renames keys.
     Event<> ControlSchemeChanged;
 
     Generated::VelmoraInput& Input() const { return *input_; }
@@ -68,6 +69,7 @@ private:
     void OnUnpairTriggerChanged(bool previous, bool value);
     void OnInputUserChange(InputUser& user, InputUserChange change, InputDevice* device);
     void OnLastUsedChanged(InputDevice& device);
+    void OnKeyLabelsChanged();
     /// Reports the scheme that the user's devices make; false when they make none.
     bool ApplySchemeOf(const InputUser& user);
     void SetScheme(ControlSchemeId id);

@@ -1,3 +1,4 @@
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Input/InputTest.h"
 
 #include <SDL.h>
@@ -55,6 +56,24 @@ TEST_F(SdlInputTest, MouseAndFingersAreMappedFromTheWindowIntoTheView) {
     EXPECT_EQ(Pointers::ThisFrame()[1].pointer, 1);
     // A quarter across and at the very bottom of the window, in its lower bar.
     EXPECT_EQ(Pointers::ThisFrame()[1].position, Vec2(160, -20));
+}
+
+// Off-screen video has SDL's own layout, a US keyboard: the names that it hands over are the keys' own names, so
+// prompts look as they do without a layout.
+TEST_F(SdlInputTest, KeyboardTakesThePlatformsLayoutNamesOnAChangeOfLayout) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Event changed{};
+    changed.type = SDL_KEYMAPCHANGED;
+    Input::HandleEvent(changed);
+    const Input::KeyLabels& labels = InputSystem::Get().KeyLabels();
+    ASSERT_TRUE(labels);
+    for (const auto& [key, printed] :
+         {std::pair{"a", "A"}, {"z", "Z"}, {"digit0", "0"}, {"quote", "'"}, {"slash", "/"}})
+        EXPECT_EQ(labels(key), printed) << key;
+    for (const InputControl& own : InputSystem::Template("Keyboard")->Controls())
+        EXPECT_EQ(Input::KeyDisplayName(own.Path()), own.DisplayName()) << own.Path();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 /// Hands every waiting SDL event to the input service, then runs a frame.

@@ -232,5 +232,29 @@ TEST_F(ButtonPromptsTest, PlaceholdersTakeTheSchemesNamesOrTheDefaults) {
     EXPECT_THROW(provider.GetVariable("jump"), NotImplementedError);
 }
 
+// Bindings go by position, so on a German keyboard the strike key is the one printed Y: the key cap and the inline
+// name say so, at once, while keys named by a word keep the string table's word.
+TEST_F(ButtonPromptsTest, LetterKeysAreNamedAsTheKeyboardsLayoutPrintsThem) {
+    const Ref<InputInstructionElement> attack = SpawnPrompt();
+    attack->Show(Action("Ingame/Attack"), {});
+    const Ref<InputInstructionElement> dash = SpawnPrompt();
+    dash->Show(Action("Ingame/SimpleDash"), {});
+    const auto inline_ = [](std::string_view name) { return Localization::VariableText("controls", name); };
+    EXPECT_EQ(Shown(*attack), "key Z");
+    EXPECT_EQ(inline_("attack"), "Z");
+
+    Input::SetKeyLabels([](std::string_view key) -> std::string { return key == "z" ? "Y" : key == "y" ? "Z" : ""; });
+    EXPECT_EQ(Shown(*attack), "key Y");
+    EXPECT_EQ(inline_("attack"), "Y");
+    EXPECT_EQ(inline_("back"), "Y");
+    EXPECT_EQ(inline_("item"), "C") << "a key that the layout leaves keeps its name";
+    EXPECT_EQ(Shown(*dash), "key Space");
+    EXPECT_EQ(Localization::Get("GameStrings", "tutorial_strike_keys"),
+              "Strike with Y until its guard breaks, then dash into it with Space.");
+
+    manager->ChangeControlScheme("Gamepad");
+    EXPECT_EQ(inline_("attack"), "<icon=buttonWest>") << "a pad's names are no keys";
+}
+
 } // namespace
 } // namespace Velmora
