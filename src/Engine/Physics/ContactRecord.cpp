@@ -113,9 +113,6 @@ const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObje
     if (const auto found = objectReceivers_.find(key);
         found != objectReceivers_.end() && found->second.version == object.ComponentsVersion())
         return found->second;
-    // Objects come and go; the record forgets them all now and then rather than track each one's end.
-    if (objectReceivers_.size() >= MaxRememberedObjects && depth_ == 0)
-        objectReceivers_.clear();
     const auto [place, added] = objectReceivers_.try_emplace(key);
     ObjectReceivers& known = place->second;
     if (!added && depth_ > 0)
@@ -147,6 +144,10 @@ void ContactRecord::Tell(const Touch& touch, Notice notice) {
 template <class Interface, class Call>
 void ContactRecord::TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind,
                              const Call& call) {
+    // Objects come and go; the record forgets them all now and then rather than track each one's end, and only
+    // while nothing is being told, since the lists being told are kept in it.
+    if (depth_ == 0 && objectReceivers_.size() >= MaxRememberedObjects)
+        objectReceivers_.clear();
     // Both lists are found before anyone hears, and are told as they were then, which the depth keeps in place.
     ++depth_;
     const std::span<const Receiver<Interface>> own = ReceiversOf(self.GetObject()).*kind;
