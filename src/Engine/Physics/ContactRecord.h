@@ -31,6 +31,10 @@ public:
     void End(const Collider2D& collider);
     bool AreTouching(const Collider2D& a, const Collider2D& b) const;
 
+    /// The most objects whose receivers the record remembers between tellings; past it, it forgets them all.
+    static constexpr std::size_t MaxRememberedObjects = 4096;
+    std::size_t RememberedObjects() const { return objectReceivers_.size(); }
+
 private:
     enum class Notice { Enter, Stay, Exit };
 
@@ -80,8 +84,6 @@ private:
         std::vector<TriggerReceiver> trigger;
         std::vector<CollisionReceiver> collision;
     };
-    static constexpr std::size_t MaxRememberedObjects = 4096;
-
     const ObjectReceivers& ReceiversOf(const SceneObject& object);
     /// Sorts what this step found by key and leaves one of each pair.
     void SortFound();

@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Engine/Physics/ContactRecord.h"
 #include "Engine/Physics/Contacts.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -401,6 +402,22 @@ TEST_F(ContactsTest, AnUnknownLayerInTheMatrixIsReportedAndTheRestKept) {
     Box("Pool", {0, 0}, Body::None, true);
     EXPECT_FALSE(Physics::LayersCollide(Layer::Named("Water"), Layer::Named("Player")));
     EXPECT_TRUE(Physics::LayersCollide(Layer::Named("Enemy"), Layer::Named("Player")));
+}
+
+TEST_F(ContactsTest, TheRecordForgetsTheObjectsItRemembersWhenItHoldsTheMostItMay) {
+    ContactRecord record;
+    const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+    Collider2D& areaCollider = *area->GetComponent<Collider2D>();
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < ContactRecord::MaxRememberedObjects + 10; ++i) {
+        // Each visitor is another object, so each is remembered anew.
+        const Ref<ContactLog> visitor = Box(fmt::format("Visitor {}", i), {0, 0}, Body::Kinematic, false);
+        record.Found(areaCollider, *visitor->GetComponent<Collider2D>(), true, {}, {}, {}, {});
+        record.Conclude();
+        most = std::max(most, record.RememberedObjects());
+    }
+    EXPECT_LE(most, ContactRecord::MaxRememberedObjects);
+    EXPECT_GT(area->Count("enter Visitor 4100"), 0) << "still told after forgetting";
 }
 
 } // namespace Velmora
