@@ -33,12 +33,13 @@ TEST_F(ContentMutationTest, DamagedRealFilesAreReportedWithoutCrashing) {
     const int count = MutationCount(8);
     for (int i = 0; i < count; ++i) {
         const std::string& name = files[static_cast<std::size_t>(random.Range(0, static_cast<int>(files.size())))];
+        // A fresh engine for each, since content reads a file only once; the damage is not kept for the next, which
+        // may pick the same file.
+        Restart();
         const std::optional<std::string> text = Content::ReadFile(name);
         ASSERT_TRUE(text) << name;
         const Mutated mutated = MutateFile(*text, random);
         SCOPED_TRACE(testing::Message() << "mutation " << i << ": " << NameOf(mutated.mutation) << " in " << name);
-        // A fresh engine for each, since content reads a file only once; the damage is not kept for the next.
-        Restart();
         Content::AddFile(name, mutated.text);
         try {
             Content::CheckAll();
