@@ -67,6 +67,11 @@ protected:
             name, position.x, position.y, BodyJson(body), trigger));
         return object->AddComponent<ContactLog>();
     }
+    Ref<ContactLog> BoxOn(const char* layer, const std::string& name, Vec2 position, Body body, bool trigger) {
+        const Ref<ContactLog> box = Box(name, position, body, trigger);
+        box->GetObject().SetLayer(Layer::Named(layer));
+        return box;
+    }
 };
 
 TEST_F(ContactsTest, TriggersBeginStayAndEndForEveryPairOfBodyKinds) {
@@ -306,12 +311,9 @@ TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {
         "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water"],
         "ignoredLayerCollisions": [["Player", "Water"]]})");
     Restart();
-    const Ref<ContactLog> pool = Box("Pool", {0, 0}, Body::None, true);
-    pool->GetObject().SetLayer(Layer::Named("Water"));
-    const Ref<ContactLog> player = Box("Player", {0, 0}, Body::Kinematic, false);
-    player->GetObject().SetLayer(Layer::Named("Player"));
-    const Ref<ContactLog> enemy = Box("Enemy", {0, 0}, Body::Kinematic, false);
-    enemy->GetObject().SetLayer(Layer::Named("Enemy"));
+    const Ref<ContactLog> pool = BoxOn("Water", "Pool", {0, 0}, Body::None, true);
+    BoxOn("Player", "Player", {0, 0}, Body::Kinematic, false);
+    BoxOn("Enemy", "Enemy", {0, 0}, Body::Kinematic, false);
     Step();
     EXPECT_EQ(pool->Take(), "enter Enemy");
     EXPECT_FALSE(Physics::LayersCollide(Layer::Named("Water"), Layer::Named("Player")));
@@ -328,15 +330,10 @@ TEST_F(ContactsTest, ATriggerThatMeetsOneLayerAmongManyCollidersFindsWhatTheWhol
     Restart();
     // A crowd of enemies around a sense, so that the sense meets few of the colliders there are.
     for (int i = 0; i < 12; ++i)
-        Box(fmt::format("Enemy {}", i), {0.1f * i, 0}, Body::Kinematic, i % 2 == 0)
-            ->GetObject()
-            .SetLayer(Layer::Named("Enemy"));
-    const Ref<ContactLog> sense = Box("Sense", {0, 0}, Body::Kinematic, true);
-    sense->GetObject().SetLayer(Layer::Named("Senses"));
-    const Ref<ContactLog> player = Box("Player", {5, 0}, Body::Dynamic, false);
-    player->GetObject().SetLayer(Layer::Named("Player"));
-    const Ref<ContactLog> shield = Box("Shield", {5, 0}, Body::Kinematic, true);
-    shield->GetObject().SetLayer(Layer::Named("Player"));
+        BoxOn("Enemy", fmt::format("Enemy {}", i), {0.1f * i, 0}, Body::Kinematic, i % 2 == 0);
+    const Ref<ContactLog> sense = BoxOn("Senses", "Sense", {0, 0}, Body::Kinematic, true);
+    const Ref<ContactLog> player = BoxOn("Player", "Player", {5, 0}, Body::Dynamic, false);
+    const Ref<ContactLog> shield = BoxOn("Player", "Shield", {5, 0}, Body::Kinematic, true);
     Step();
     EXPECT_EQ(sense->Take(), "");
 
@@ -363,10 +360,8 @@ TEST_F(ContactsTest, WhatATriggerMeetsFollowsLayersThatChangeAndBodiesThatLeaveT
         "layers": ["Default", "UI", "Player", "Enemy", "Walls", "Water", "Senses"],
         "ignoredLayerCollisions": [["Senses", "Default"], ["Senses", "Enemy"], ["Senses", "Senses"]]})");
     Restart();
-    const Ref<ContactLog> sense = Box("Sense", {0, 0}, Body::Kinematic, true);
-    sense->GetObject().SetLayer(Layer::Named("Senses"));
-    const Ref<ContactLog> unit = Box("Unit", {0.5f, 0}, Body::Dynamic, false);
-    unit->GetObject().SetLayer(Layer::Named("Enemy"));
+    const Ref<ContactLog> sense = BoxOn("Senses", "Sense", {0, 0}, Body::Kinematic, true);
+    const Ref<ContactLog> unit = BoxOn("Enemy", "Unit", {0.5f, 0}, Body::Dynamic, false);
     const auto heardAfterAStep = [&] {
         Step();
         return sense->Take();
