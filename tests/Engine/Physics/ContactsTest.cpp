@@ -267,6 +267,56 @@ TEST_F(ContactsTest, AHandlerThatEndsAPairWhileHearingAnExitLeavesEveryOtherPair
     }
 }
 
+TEST_F(ContactsTest, PairsEndedWhileOthersAreToldAreLeftOutOnceAndBeginAfreshWhenTheirColliderReturns) {
+    // The record marks the pairs that end out of turn and keeps every place; a mark that is missed or kept too long
+    // shows as a stay or exit told twice, or an enter that never comes.
+    const std::array names{"A", "B", "C", "D"};
+    for (const bool returns : {false, true})
+        for (const char* ended : names) {
+            SCOPED_TRACE(fmt::format("ending {}{}", ended, returns ? " and bringing it back" : ""));
+            const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+            std::map<std::string, Ref<ContactLog>> units;
+            for (const char* name : names)
+                units[name] = Box(name, {0, 0}, Body::Kinematic, false);
+            Step();
+            area->Take();
+            const Ref<Collider2D> collider = units[ended]->GetComponent<Collider2D>();
+            bool done = false;
+            area->onNote = [&](const std::string& note) {
+                // The first stay heard ends the pair, whichever it is.
+                if (note.starts_with("stay") && !std::exchange(done, true)) {
+                    collider->SetEnabled(false);
+                    if (returns)
+                        collider->SetEnabled(true);
+                }
+            };
+            Step();
+            // It may have been told its stay before the ending, never after.
+            std::vector<std::string> heard;
+            std::copy_if(area->notes.begin(), area->notes.end(), std::back_inserter(heard),
+                         [&](const std::string& note) { return note.ends_with(ended); });
+            ASSERT_FALSE(heard.empty());
+            EXPECT_EQ(heard.back(), fmt::format("exit {}", ended));
+            EXPECT_EQ(area->Count(fmt::format("exit {}", ended)), 1);
+            for (const char* name : names) {
+                if (name != std::string(ended)) {
+                    EXPECT_EQ(area->Count(fmt::format("stay {}", name)), 1) << name;
+                }
+            }
+            EXPECT_FALSE(area->GetComponent<Collider2D>()->IsTouching(*collider));
+            area->Take();
+            Step();
+            EXPECT_EQ(area->Count(fmt::format("exit {}", ended)), 0) << "told once";
+            EXPECT_EQ(area->Count(fmt::format("enter {}", ended)), returns ? 1 : 0);
+            EXPECT_EQ(area->Count(fmt::format("stay {}", ended)), 0);
+            EXPECT_EQ(area->GetComponent<Collider2D>()->IsTouching(*collider), returns);
+            area->GetObject().Destroy();
+            for (auto& [name, unit] : units)
+                unit->GetObject().Destroy();
+            Step();
+        }
+}
+
 TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyWithinItsBounds) {
     struct Case {
         const char* area;
