@@ -55,4 +55,16 @@ void SharedLookups::Learn(Caster cast, std::size_t first) {
     firsts_.emplace_back(cast, first);
 }
 
+const std::vector<std::size_t>& SharedLookups::AllMatches(Caster cast,
+                                                          const std::vector<std::unique_ptr<Component>>& components) {
+    for (const auto& [known, places] : matches_)
+        if (known == cast)
+            return places;
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (cast(*components[i]))
+            places.push_back(i);
+    return matches_.emplace_back(cast, std::move(places)).second;
+}
+
 } // namespace Velmora::Detail

@@ -38,9 +38,12 @@ public:
 
     std::optional<std::size_t> Find(Caster cast) const;
     void Learn(Caster cast, std::size_t first);
+    /// The places of every component in `components`, the list as shared, that `cast` matches, living or not.
+    const std::vector<std::size_t>& AllMatches(Caster cast, const std::vector<std::unique_ptr<Component>>& components);
 
 private:
     std::vector<std::pair<Caster, std::size_t>> firsts_;
+    std::vector<std::pair<Caster, std::vector<std::size_t>>> matches_;
 };
 
 } // namespace Detail

@@ -1,6 +1,7 @@
 #include "Engine/Physics/ContactRecord.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SharedLookups.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Contacts.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -100,6 +101,25 @@ void ContactRecord::End(const Collider2D& collider) {
         Tell(touches_[k], Notice::Exit);
 }
 
+template <class Interface>
+void ContactRecord::Gather(const SceneObject& object, std::vector<Receiver<Interface>>& receivers) {
+    const auto& components = object.Components();
+    const auto add = [&](Component& component) {
+        if (auto* receiver = dynamic_cast<Interface*>(&component))
+            receivers.push_back({component, receiver});
+    };
+    // A copy of a template has its receivers where the template has them, which spares casting the rest.
+    using Shared = Detail::SharedLookups;
+    if (Shared* shared = Shared::Of(object, {object.ComponentsVersion(), components.size()})) {
+        const Shared::Caster cast = [](Component& component) -> void* { return dynamic_cast<Interface*>(&component); };
+        for (const std::size_t i : shared->AllMatches(cast, components))
+            if (components[i]->IsAlive())
+                add(*components[i]);
+        return;
+    }
+    object.ForEachComponent<Component>(add);
+}
+
 const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObject& object) {
     // Casting every component of both objects of every pair at every step would cost more than the rest of the
     // step together, so each object's receivers are found once and again only when its components change.
@@ -113,12 +133,8 @@ const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObje
     if (!added && depth_ > 0)
         retired_.push_back(std::move(known));
     known = {object.ComponentsVersion(), {}, {}};
-    object.ForEachComponent<Component>([&](Component& component) {
-        if (auto* receiver = dynamic_cast<ITriggerReceiver2D*>(&component))
-            known.trigger.push_back({component, receiver});
-        if (auto* receiver = dynamic_cast<ICollisionReceiver2D*>(&component))
-            known.collision.push_back({component, receiver});
-    });
+    Gather(object, known.trigger);
+    Gather(object, known.collision);
     return known;
 }
 

@@ -88,6 +88,8 @@ private:
         std::vector<CollisionReceiver> collision;
     };
     const ObjectReceivers& ReceiversOf(const SceneObject& object);
+    template <class Interface>
+    static void Gather(const SceneObject& object, std::vector<Receiver<Interface>>& receivers);
     /// Sorts what this step found by key and leaves one of each pair.
     void SortFound();
     void Tell(const Touch& touch, Notice notice);

@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Engine/Content/Type.h"
 #include "Engine/Physics/ContactRecord.h"
 #include "Engine/Physics/Contacts.h"
 #include "Engine/Physics/Physics.h"
@@ -59,6 +60,8 @@ std::string BodyJson(Body body) {
 }
 
 } // namespace
+
+VELMORA_TYPE(ContactLog, Component) {}
 
 class ContactsTest : public GameTest {
 protected:
@@ -152,6 +155,32 @@ TEST_F(ContactsTest, DisablingOrDestroyingEndsAContactAtOnceAndEnablingBeginsAFr
     EXPECT_EQ(area->Take(), "stay Unit, exit Unit") << "it lasts until the frame's end";
     Step();
     EXPECT_EQ(area->Take(), "");
+}
+
+TEST_F(ContactsTest, CopiesOfATemplateHearWithTheirOwnReceiversAsTheirListsAreNow) {
+    // A copy's receivers are found where its template has them, while its list is as copied.
+    AddFile("templates/listener.json", R"({"components": {
+        "Rigidbody2D": {"bodyType": "Kinematic"}, "BoxCollider2D": {"isTrigger": true},
+        "ContactLog#first": {}, "ContactLog#second": {}}})");
+    const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+    SceneObject* listener = Content::Load<SceneObject>("templates/listener");
+    const Ref<SceneObject> one = Instantiate(listener);
+    const Ref<SceneObject> two = Instantiate(listener);
+    const auto logs = [](const Ref<SceneObject>& copy) { return copy->GetComponents<ContactLog>(); };
+    Step();
+    for (const Ref<SceneObject>& copy : {one, two})
+        for (const Ref<ContactLog>& log : logs(copy))
+            EXPECT_EQ(log->Take(), "enter Area, enter listener");
+    EXPECT_EQ(area->Count("enter listener"), 2);
+
+    const Ref<ContactLog> kept = logs(two).back();
+    logs(two).front()->DestroyComponent();
+    Step();
+    Step();
+    const std::string twice = "stay Area, stay listener, stay Area, stay listener";
+    EXPECT_EQ(kept->Take(), twice);
+    for (const Ref<ContactLog>& log : logs(one))
+        EXPECT_EQ(log->Take(), twice);
 }
 
 TEST_F(ContactsTest, ResizingAColliderKeepsItsContact) {
