@@ -148,22 +148,26 @@ public:
         fixtures_.pop_back();
     }
 
-    /// Calls `visit(a, b)` once for each two fixtures of bodies in the simulation whose boxes overlap or nearly touch.
+    /// Calls `visit(a, b)` once for each two fixtures of bodies in the simulation, one of them at least a trigger's, on
+    /// layers that `matrix` lets meet, whose boxes overlap or nearly touch.
     template <class Visit>
-    void ForEachOverlap(const Visit& visit) {
+    void ForEachTriggerOverlap(const std::array<std::uint32_t, LayerCount>& matrix, const Visit& visit) {
         spans_.clear();
         for (b2Fixture* fixture : fixtures_)
             if (fixture->GetBody()->IsEnabled()) {
                 const b2AABB& box = fixture->GetAABB(0);
+                const Collider2D& collider = *ColliderOf(fixture);
+                const int layer = collider.GetObject().GetLayer().index;
                 spans_.push_back({box.lowerBound.x, box.upperBound.x + Reach, box.lowerBound.y - Reach,
-                                  box.upperBound.y + Reach, fixture});
+                                  box.upperBound.y + Reach, fixture, matrix[layer], 1u << layer, collider.IsTrigger()});
             }
         std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
         for (std::size_t i = 0; i < spans_.size(); ++i) {
             const Span& first = spans_[i];
             for (std::size_t j = i + 1; j < spans_.size() && spans_[j].left <= first.right; ++j) {
                 const Span& second = spans_[j];
-                if (second.bottom <= first.top && first.bottom <= second.top)
+                if (second.bottom <= first.top && first.bottom <= second.top && (first.meets & second.layer) != 0 &&
+                    (first.trigger || second.trigger))
                     visit(*first.fixture, *second.fixture);
             }
         }
@@ -172,9 +176,13 @@ public:
 private:
     /// Boxes this near may hold shapes that the overlap test counts as touching.
     static constexpr float Reach = 2 * OverlapTolerance;
+    /// A fixture's box, with what of its collider the sweep asks about every pair, so as not to look it up each time.
     struct Span {
         float left, right, bottom, top;
         b2Fixture* fixture;
+        /// The layers that its layer meets, and its layer, as bits.
+        std::uint32_t meets, layer;
+        bool trigger;
     };
 
     std::vector<b2Fixture*> fixtures_;
@@ -475,13 +483,11 @@ struct PhysicsWorldImpl {
     void FindTriggerTouches() {
         // Two solid shapes are the simulation's; a trigger pair is kept by the trigger, or by the lower identity of
         // two.
-        sweep.ForEachOverlap([&](b2Fixture& first, b2Fixture& second) {
+        sweep.ForEachTriggerOverlap(matrix, [&](b2Fixture& first, b2Fixture& second) {
             if (first.GetBody() == second.GetBody())
                 return;
             Collider2D& a = *ColliderOf(&first);
             Collider2D& b = *ColliderOf(&second);
-            if (!a.isTrigger_ && !b.isTrigger_)
-                return;
             const bool aKeeps = a.isTrigger_ && (!b.isTrigger_ || !(b.Identity() < a.Identity()));
             Collider2D& trigger = aKeeps ? a : b;
             Collider2D& other = aKeeps ? b : a;
