@@ -8,6 +8,7 @@
 
 #include <map>
 #include <random>
+#include <span>
 
 namespace Velmora {
 
@@ -75,6 +76,24 @@ protected:
         const Ref<ContactLog> box = Box(name, position, body, trigger);
         box->GetObject().SetLayer(Layer::Named(layer));
         return box;
+    }
+
+    /// A trigger area holding a kinematic unit of each name, after the step where they all met.
+    struct Crowd {
+        Ref<ContactLog> area;
+        std::map<std::string, Ref<ContactLog>> units;
+    };
+    Crowd AreaHolding(std::span<const char* const> names) {
+        Crowd crowd{Box("Area", {0, 0}, Body::None, true), {}};
+        for (const char* name : names)
+            crowd.units[name] = Box(name, {0, 0}, Body::Kinematic, false);
+        return crowd;
+    }
+    void Clear(const Crowd& crowd) {
+        crowd.area->GetObject().Destroy();
+        for (const auto& [name, unit] : crowd.units)
+            unit->GetObject().Destroy();
+        Step();
     }
 };
 
@@ -271,11 +290,8 @@ TEST_F(ContactsTest, AHandlerThatEndsAPairWhileHearingAnExitLeavesEveryOtherPair
     const std::array names{"A", "B", "C", "D"};
     for (const char* disabled : names) {
         SCOPED_TRACE(fmt::format("disabling {}", disabled));
-        const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+        auto [area, units] = AreaHolding(names);
         const Ref<ContactLog> leaver = Box("Leaver", {0, 0}, Body::Kinematic, false);
-        std::map<std::string, Ref<ContactLog>> units;
-        for (const char* name : names)
-            units[name] = Box(name, {0, 0}, Body::Kinematic, false);
         Step();
         area->Take();
         area->onNote = [&](const std::string& note) {
@@ -289,11 +305,8 @@ TEST_F(ContactsTest, AHandlerThatEndsAPairWhileHearingAnExitLeavesEveryOtherPair
         for (const char* name : names)
             EXPECT_EQ(area->Count(fmt::format("stay {}", name)), name == std::string(disabled) ? 0 : 1) << name;
         EXPECT_EQ(area->notes.size(), names.size() + 1);
-        area->GetObject().Destroy();
         leaver->GetObject().Destroy();
-        for (auto& [name, unit] : units)
-            unit->GetObject().Destroy();
-        Step();
+        Clear({area, units});
     }
 }
 
@@ -304,10 +317,7 @@ TEST_F(ContactsTest, PairsEndedWhileOthersAreToldAreLeftOutOnceAndBeginAfreshWhe
     for (const bool returns : {false, true})
         for (const char* ended : names) {
             SCOPED_TRACE(fmt::format("ending {}{}", ended, returns ? " and bringing it back" : ""));
-            const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
-            std::map<std::string, Ref<ContactLog>> units;
-            for (const char* name : names)
-                units[name] = Box(name, {0, 0}, Body::Kinematic, false);
+            auto [area, units] = AreaHolding(names);
             Step();
             area->Take();
             const Ref<Collider2D> collider = units[ended]->GetComponent<Collider2D>();
@@ -340,10 +350,7 @@ TEST_F(ContactsTest, PairsEndedWhileOthersAreToldAreLeftOutOnceAndBeginAfreshWhe
             EXPECT_EQ(area->Count(fmt::format("enter {}", ended)), returns ? 1 : 0);
             EXPECT_EQ(area->Count(fmt::format("stay {}", ended)), 0);
             EXPECT_EQ(area->GetComponent<Collider2D>()->IsTouching(*collider), returns);
-            area->GetObject().Destroy();
-            for (auto& [name, unit] : units)
-                unit->GetObject().Destroy();
-            Step();
+            Clear({area, units});
         }
 }
 
