@@ -152,42 +152,66 @@ public:
     /// layers that `matrix` lets meet, whose boxes overlap or nearly touch.
     template <class Visit>
     void ForEachTriggerOverlap(const std::array<std::uint32_t, LayerCount>& matrix, const Visit& visit) {
-        spans_.clear();
+        for (std::vector<Span>& spans : layers_)
+            spans.clear();
+        std::uint32_t present = 0;
         for (b2Fixture* fixture : fixtures_)
             if (fixture->GetBody()->IsEnabled()) {
                 const b2AABB& box = fixture->GetAABB(0);
                 const Collider2D& collider = *ColliderOf(fixture);
                 const int layer = collider.GetObject().GetLayer().index;
-                spans_.push_back({box.lowerBound.x, box.upperBound.x + Reach, box.lowerBound.y - Reach,
-                                  box.upperBound.y + Reach, fixture, matrix[layer], 1u << layer, collider.IsTrigger()});
+                layers_[layer].push_back({box.lowerBound.x, box.upperBound.x + Reach, box.lowerBound.y - Reach,
+                                          box.upperBound.y + Reach, fixture, collider.IsTrigger()});
+                present |= 1u << layer;
             }
-        std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
-        for (std::size_t i = 0; i < spans_.size(); ++i) {
-            const Span& first = spans_[i];
-            for (std::size_t j = i + 1; j < spans_.size() && spans_[j].left <= first.right; ++j) {
-                const Span& second = spans_[j];
-                if (second.bottom <= first.top && first.bottom <= second.top && (first.meets & second.layer) != 0 &&
-                    (first.trigger || second.trigger))
-                    visit(*first.fixture, *second.fixture);
-            }
-        }
+        for (std::vector<Span>& spans : layers_)
+            std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
+        // Each layer is swept against itself and against each other layer it meets, and no others: wide senses that
+        // meet only the player never pass over the crowd.
+        for (int a = 0; a < LayerCount; ++a)
+            for (int b = a; b < LayerCount && (present >> a & 1u); ++b)
+                if ((present >> b & 1u) && (matrix[a] >> b & 1u))
+                    SweepBetween(layers_[a], layers_[b], a == b, visit);
     }
 
 private:
     /// Boxes this near may hold shapes that the overlap test counts as touching.
     static constexpr float Reach = 2 * OverlapTolerance;
-    /// A fixture's box, with what of its collider the sweep asks about every pair, so as not to look it up each time.
+    /// A fixture's box, with whether its collider is a trigger, which the sweep asks of every pair.
     struct Span {
         float left, right, bottom, top;
         b2Fixture* fixture;
-        /// The layers that its layer meets, and its layer, as bits.
-        std::uint32_t meets, layer;
         bool trigger;
     };
 
+    /// Both lists sorted by left edge; `same` when they are one list. Each pair is met when the one of its two boxes
+    /// whose left edge comes first is swept past the other's.
+    template <class Visit>
+    static void SweepBetween(const std::vector<Span>& first, const std::vector<Span>& second, bool same,
+                             const Visit& visit) {
+        const auto meet = [&](const Span& span, const std::vector<Span>& others, std::size_t from) {
+            for (std::size_t k = from; k < others.size() && others[k].left <= span.right; ++k) {
+                const Span& other = others[k];
+                if (other.bottom <= span.top && span.bottom <= other.top && (span.trigger || other.trigger))
+                    visit(*span.fixture, *other.fixture);
+            }
+        };
+        if (same) {
+            for (std::size_t i = 0; i < first.size(); ++i)
+                meet(first[i], first, i + 1);
+            return;
+        }
+        for (std::size_t i = 0, j = 0; i < first.size() && j < second.size();) {
+            if (first[i].left <= second[j].left)
+                meet(first[i++], second, j);
+            else
+                meet(second[j++], first, i);
+        }
+    }
+
+    std::array<std::vector<Span>, LayerCount> layers_;
     std::vector<b2Fixture*> fixtures_;
     std::unordered_map<const b2Fixture*, std::size_t> indexOf_;
-    std::vector<Span> spans_;
 };
 
 } // namespace

@@ -393,43 +393,58 @@ TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyW
     }
 }
 
-TEST_F(ContactsTest, ACrowdOfDiscsOfEverySizeMeetsExactlyWhereTheyOverlap) {
-    // The trigger pass sweeps the shapes' boxes; a window cut short or a side compared the wrong way loses pairs that
-    // only a crowd of small and large shapes, moving and still, shows.
+TEST_F(ContactsTest, ACrowdOfDiscsOfEverySizeOnSeveralLayersMeetsExactlyWhereTheyOverlapAndMayMeet) {
+    // The trigger pass sweeps the shapes' boxes, each layer against those it meets; a window cut short, a side
+    // compared the wrong way or a layer passed over loses pairs that only a mixed crowd of small and large shapes
+    // shows.
+    AddFile("project.json", R"({"type": "ProjectSettings", "firstScene": "title",
+        "layers": ["Default", "UI", "Player", "Enemy", "Senses"],
+        "ignoredLayerCollisions": [["Senses", "Default"], ["Senses", "Enemy"], ["Senses", "Senses"]]})");
+    Restart();
+    const std::array layers{"Default", "Player", "Enemy", "Senses"};
     struct Disc {
         Vec2 at;
         float radius;
         bool trigger;
+        const char* layer = "Default";
         Ref<Collider2D> collider;
     };
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-6, 6), size(0.1f, 1.2f);
     std::vector<Disc> discs;
-    for (int i = 0; i < 60; ++i)
-        discs.push_back({{place(random), place(random)}, i % 15 == 0 ? 5.0f : size(random), i % 2 == 0, {}});
+    for (int i = 0; i < 80; ++i)
+        discs.push_back({{place(random), place(random)},
+                         i % 15 == 0 ? 5.0f : size(random),
+                         i % 2 == 0,
+                         layers[static_cast<std::size_t>(i / 2) % layers.size()]});
     // Two that only just touch, and two that only just miss.
-    discs.push_back({{20, 0}, 1, true, {}});
-    discs.push_back({{21.999f, 0}, 1, false, {}});
-    discs.push_back({{20, 10}, 1, true, {}});
-    discs.push_back({{22.01f, 10}, 1, true, {}});
+    discs.push_back({{20, 0}, 1, true});
+    discs.push_back({{21.999f, 0}, 1, false});
+    discs.push_back({{20, 10}, 1, true});
+    discs.push_back({{22.01f, 10}, 1, true});
     for (std::size_t i = 0; i < discs.size(); ++i) {
         Disc& disc = discs[i];
         const Ref<SceneObject> object = Spawn(fmt::format(
             R"({{"name": "Disc {}", "position": [{}, {}], "components": {{ {} "CircleCollider2D": {{"isTrigger": {}, "radius": {}}} }} }})",
             i, disc.at.x, disc.at.y, BodyJson(i % 3 == 0 ? Body::None : Body::Kinematic), disc.trigger, disc.radius));
+        object->SetLayer(Layer::Named(disc.layer));
         disc.collider = object->GetComponent<Collider2D>();
     }
     Step();
-    int pairs = 0;
+    int pairs = 0, acrossLayers = 0;
     for (std::size_t i = 0; i < discs.size(); ++i)
         for (std::size_t j = i + 1; j < discs.size(); ++j) {
             const Disc& a = discs[i];
             const Disc& b = discs[j];
-            const bool meets = (a.trigger || b.trigger) && glm::distance(a.at, b.at) < a.radius + b.radius;
+            const bool meets = (a.trigger || b.trigger) &&
+                               Physics::LayersCollide(Layer::Named(a.layer), Layer::Named(b.layer)) &&
+                               glm::distance(a.at, b.at) < a.radius + b.radius;
             pairs += meets;
+            acrossLayers += meets && a.layer != b.layer;
             EXPECT_EQ(a.collider->IsTouching(*b.collider), meets) << "discs " << i << " and " << j;
         }
     EXPECT_GT(pairs, 100);
+    EXPECT_GT(acrossLayers, 30);
 }
 
 TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {
