@@ -7,6 +7,8 @@
 #include "VelmoraGame/Combat/Projectiles/CurveTrajectoryProjectile.h"
 #include "VelmoraGame/Combat/Projectiles/StationaryProjectile.h"
 #include "VelmoraGame/Combat/Projectiles/StraightLineProjectile.h"
+#include "VelmoraGame/EnemyLogic/Enemy.h"
+#include "VelmoraGame/PlayerLogic/EnemyChecker.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 
@@ -116,10 +118,11 @@ private:
     void OnTriggerEnter2D(Collider2D& other) override { names->insert(other.GetObject().Name()); }
 };
 
-TEST_F(ProjectilesTest, DartsFlyThroughEachOtherUnheardYetMeetThePlayerAndTheWorld) {
+TEST_F(ProjectilesTest, DartsMeetThePlayerAndTheWorldButNotEachOtherNorThePlayersSenses) {
     LoadScene(R"([
         {"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
         {"name": "Player", "template": "templates/player", "position": [0, 0]},
+        {"name": "Swordsman", "template": "templates/enemies/fighters/swordsman", "position": [2.5, -2]},
         {"name": "Ground", "components": {"BoxCollider2D": {"isTrigger": true, "size": [30, 30]}}}])");
     const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
     const int health = player->body->health->Current();
@@ -132,12 +135,11 @@ TEST_F(ProjectilesTest, DartsFlyThroughEachOtherUnheardYetMeetThePlayerAndTheWor
         made->GetComponent<ProjectileBase>()->Shoot(Vec2(0), Vec2(1, 0));
     }
     Advance(0.5);
-    for (const auto& names : heard) {
-        EXPECT_TRUE(names->contains("Ground"));
-        EXPECT_TRUE(names->contains("Player"));
-        EXPECT_FALSE(names->contains("Dart")) << "darts pass through each other";
-    }
+    for (const auto& names : heard)
+        EXPECT_EQ(*names, (std::set<std::string>{"Ground", "Player"}))
+            << "neither the other dart nor the player's reach, inspector or wind check";
     EXPECT_LT(player->body->health->Current(), health);
+    EXPECT_EQ(player->body->enemyChecker->InTouch().size(), 1u) << "the reach still finds an enemy";
 }
 
 TEST_F(ProjectilesTest, AnArcLandsAtItsTargetOrRangeAndMayFlyOnPastIt) {
