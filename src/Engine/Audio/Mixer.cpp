@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioBank.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Content/Content.h"
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Time.h"
 
@@ -197,6 +198,8 @@ struct Mixer::Instance {
     float volume = 1;
     float envelope = 1;
     Vec3 position;
+    /// Whose position it takes while it sounds.
+    Ref<Component> follow;
     OrderedMap<std::string, float> parameters;
     /// Where parameters that move at their seek speed are heading.
     OrderedMap<std::string, float> seekTargets;
@@ -442,6 +445,14 @@ Result Mixer::SetPosition(Audio::EventInstance handle, Vec3 position) {
     return Result::Ok;
 }
 
+Result Mixer::Follow(Audio::EventInstance handle, Ref<Component> component) {
+    Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    instance->follow = std::move(component);
+    return Result::Ok;
+}
+
 // Buses and parameters.
 
 bool Mixer::HasBus(std::string_view path) const {
@@ -632,6 +643,8 @@ void Mixer::Update() {
 
 void Mixer::UpdateInstance(Instance& instance, float delta) {
     const AudioEvent& event = *instance.event;
+    if (instance.state != PlaybackState::Stopped && instance.follow && instance.follow->IsActiveAndEnabled())
+        instance.position = instance.follow->Position();
     SeekParameters(instance, delta);
     if (instance.state == PlaybackState::Starting)
         instance.state = PlaybackState::Playing;

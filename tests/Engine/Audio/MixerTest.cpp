@@ -401,6 +401,31 @@ TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
     EXPECT_FALSE(first.IsValid()) << "released with its emitter";
 }
 
+TEST_F(AudioTest, AnEmittersSoundFollowsItsObjectWhileTheEmitterIsOn) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Radio", "position": [0.5, 0],
+        "components": {"AudioEventEmitter": {"event": "event:/Far", "playEvent": "ObjectStart"}}})");
+    SceneObject& radio = emitter->GetObject();
+    Step(3);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f);
+    radio.SetPosition(Vec2(0, 12));
+    Step(2);
+    EXPECT_EQ(Loudness(Audio::LastMixed()), 0) << "out of hearing";
+    radio.SetPosition(Vec2(0.5f, 0));
+    Step(2);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f) << "back";
+
+    // Switched off, the emitter leaves its sound where it was.
+    emitter->SetEnabled(false);
+    radio.SetPosition(Vec2(0, 12));
+    Step(2);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f);
+    emitter->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
+}
+
 TEST_F(AudioTest, AnEmitterThatPlaysOnDestructionIsLeftToFinish) {
     if (!Audio::HasOutput())
         GTEST_SKIP() << "no loopback output";
