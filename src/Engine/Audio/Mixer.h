@@ -53,6 +53,7 @@ public:
     Result GetParameter(Audio::EventInstance instance, std::string_view name, float& value) const;
     Result SetVolume(Audio::EventInstance instance, float volume);
     Result SetPosition(Audio::EventInstance instance, Vec3 position);
+    Result Follow(Audio::EventInstance instance, Ref<Component> component);
 
     // Buses and parameters.
     bool HasBus(std::string_view path) const;

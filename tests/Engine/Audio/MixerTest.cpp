@@ -227,6 +227,29 @@ TEST_F(AudioTest, SpatialEventsFadeWithDistanceFromTheListener) {
     EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
 }
 
+/// How much louder the right channel is than the left, in the last frame's mix.
+float RightOverLeft(const std::vector<float>& stereo) {
+    std::vector<float> left, right;
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2)
+        left.push_back(stereo[i]), right.push_back(stereo[i + 1]);
+    return Loudness(right) / std::max(Loudness(left), 1e-6f);
+}
+
+TEST_F(AudioTest, AVoiceMovedToTheOtherSideAtTheSameDistanceIsHeardThere) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    // Only the side changes: the distance, and so the volume, stay as they were.
+    const Audio::EventInstance far = Started("event:/Far");
+    far.SetPosition({-5, 0, 0});
+    Step(3);
+    const float level = Loudness(Audio::LastMixed());
+    EXPECT_LT(RightOverLeft(Audio::LastMixed()), 0.8f);
+    far.SetPosition({5, 0, 0});
+    Step(2);
+    EXPECT_GT(RightOverLeft(Audio::LastMixed()), 1.25f);
+    EXPECT_NEAR(Loudness(Audio::LastMixed()) / level, 1, 0.05f);
+}
+
 TEST_F(AudioTest, AScheduledSourceStartsOnItsSample) {
     if (!Audio::HasOutput())
         GTEST_SKIP() << "no loopback output";
@@ -376,6 +399,31 @@ TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
     emitter->GetObject().Destroy();
     Advance(1);
     EXPECT_FALSE(first.IsValid()) << "released with its emitter";
+}
+
+TEST_F(AudioTest, AnEmittersSoundFollowsItsObjectWhileTheEmitterIsOn) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Radio", "position": [0.5, 0],
+        "components": {"AudioEventEmitter": {"event": "event:/Far", "playEvent": "ObjectStart"}}})");
+    SceneObject& radio = emitter->GetObject();
+    Step(3);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f);
+    radio.SetPosition(Vec2(0, 12));
+    Step(2);
+    EXPECT_EQ(Loudness(Audio::LastMixed()), 0) << "out of hearing";
+    radio.SetPosition(Vec2(0.5f, 0));
+    Step(2);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f) << "back";
+
+    // Switched off, the emitter leaves its sound where it was.
+    emitter->SetEnabled(false);
+    radio.SetPosition(Vec2(0, 12));
+    Step(2);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f);
+    emitter->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
 }
 
 TEST_F(AudioTest, AnEmitterThatPlaysOnDestructionIsLeftToFinish) {
