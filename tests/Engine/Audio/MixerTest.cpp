@@ -1,9 +1,12 @@
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/Content.h"
 #include "Support/GameTest.h"
+
+#include <AL/alc.h>
 
 #include <cmath>
 
@@ -325,6 +328,69 @@ TEST_F(AudioTest, AnOggFileThatLoadsButCannotBeDecodedIsNamedByTheCheckAndPlaysN
     ExpectError("sounds/headless.ogg: the Ogg Vorbis sound cannot be decoded");
     EXPECT_TRUE(clip->Samples().empty());
     EXPECT_EQ(clip->Frames(), 0);
+}
+
+/// An engine whose mix is not made until a test asks for a sound.
+class EarlyOutputTest : public GameTest {
+public:
+    EarlyOutputTest() {
+        AddFile("sounds/tone.wav", SineWave(ToneSeconds));
+        AddFile("audio/banks/Early.json", R"({"type": "AudioBank",
+            "events": [{"path": "event:/Blip", "layers": [{"clip": "sounds/tone.wav"}]}]})");
+    }
+
+    static void LoadAndStartBlip() {
+        Audio::Bank bank;
+        EXPECT_EQ(Audio::LoadBank("bank:/Early", bank), Result::Ok);
+        Audio::EventInstance blip;
+        EXPECT_EQ(Audio::CreateInstance("event:/Blip", blip), Result::Ok);
+        blip.Start();
+    }
+
+    /// Frames from the first sample that can be heard to the last, over a second of frames.
+    std::pair<std::size_t, std::size_t> HeardFrames() {
+        std::vector<float> heard;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            heard.insert(heard.end(), Audio::LastMixed().begin(), Audio::LastMixed().end());
+        }
+        const auto loud = [](float sample) { return std::abs(sample) > 0.01f; };
+        const auto first = std::ranges::find_if(heard, loud);
+        const auto last = std::ranges::find_if(heard.rbegin(), heard.rend(), loud);
+        if (first == heard.end())
+            return {0, 0};
+        return {static_cast<std::size_t>(first - heard.begin()) / 2,
+                static_cast<std::size_t>(heard.rend() - last - (first - heard.begin())) / 2};
+    }
+
+    static constexpr float ToneSeconds = 0.5f;
+};
+
+TEST_F(EarlyOutputTest, ASoundAskedForWhileTheDeviceOpensOnItsThreadIsHeardWholeFromTheFirstFrame) {
+    EarlyAudioOutput early(false);
+    ASSERT_EQ(Mixer::IfMade(), nullptr);
+    // Asked for at once: the mix made for it waits for the device.
+    LoadAndStartBlip();
+    EXPECT_TRUE(early.Taken());
+    ASSERT_EQ(Audio::HasOutput(), static_cast<bool>(alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")));
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    const auto [onset, length] = HeardFrames();
+    EXPECT_LT(onset, static_cast<std::size_t>(Audio::SampleRate() * FrameSeconds)) << "heard in the first frame";
+    const auto whole = static_cast<std::size_t>(ToneSeconds * static_cast<float>(Audio::SampleRate()));
+    EXPECT_NEAR(static_cast<double>(length), static_cast<double>(whole), 4);
+}
+
+TEST_F(EarlyOutputTest, ADeviceThatNoMixTakesIsClosedWithoutSilencingTheMixThatPlays) {
+    LoadAndStartBlip();
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    {
+        // Opened while the mix plays, and closed untaken.
+        EarlyAudioOutput unused(false);
+    }
+    const auto [onset, length] = HeardFrames();
+    EXPECT_GT(length, 0u);
 }
 
 TEST_F(AudioTest, AWaveClipHoldsNoSamplesUntilTheyAreAskedForNorOnceTheDeviceHasThem) {
