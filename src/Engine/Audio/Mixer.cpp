@@ -13,6 +13,7 @@
 #include <AL/efx.h>
 
 #include <array>
+#include <future>
 #include <unordered_map>
 
 namespace Velmora {
@@ -118,16 +119,23 @@ struct Mixer::Output {
                                    0,
                                    0};
         output->context = alcCreateContext(output->device, live ? device : loopback);
-        if (!output->context || !alcMakeContextCurrent(output->context))
-            return nullptr;
+        return output->context ? std::move(output) : nullptr;
+    }
+
+    /// On the thread that mixes: the device and context may have been opened on another.
+    bool MakeCurrent() const {
+        if (!alcMakeContextCurrent(context))
+            return false;
         alDistanceModel(AL_NONE);
-        return output;
+        return true;
     }
 
     ~Output() {
         for (const auto& [clip, buffer] : buffers)
             alDeleteBuffers(1, &buffer);
-        alcMakeContextCurrent(nullptr);
+        // A device opened early and never taken must leave the mix that is current alone.
+        if (alcGetCurrentContext() == context)
+            alcMakeContextCurrent(nullptr);
         if (context)
             alcDestroyContext(context);
         if (device)
@@ -214,7 +222,38 @@ struct Mixer::Source {
     Voice voice;
 };
 
-Mixer::Mixer() : output_(Output::Open(Engine::Settings().live)) {
+struct EarlyAudioOutput::Opening {
+    bool live = false;
+    std::future<std::unique_ptr<Mixer::Output>> output;
+};
+
+namespace {
+/// The one waiting to be taken, if any.
+EarlyAudioOutput* earlyOutput = nullptr;
+} // namespace
+
+EarlyAudioOutput::EarlyAudioOutput(bool live)
+    : opening_(new Opening{live, std::async(std::launch::async, &Mixer::Output::Open, live)}) {
+    earlyOutput = this;
+}
+
+EarlyAudioOutput::~EarlyAudioOutput() {
+    if (earlyOutput == this)
+        earlyOutput = nullptr;
+    if (opening_->output.valid())
+        opening_->output.get();
+}
+
+bool EarlyAudioOutput::Taken() const {
+    return !opening_->output.valid();
+}
+
+Mixer::Mixer() {
+    const bool live = Engine::Settings().live;
+    const bool early = earlyOutput && earlyOutput->opening_->live == live && !earlyOutput->Taken();
+    output_ = early ? earlyOutput->opening_->output.get() : Output::Open(live);
+    if (output_ && !output_->MakeCurrent())
+        output_.reset();
     if (!output_)
         Log::Info("No sound device: the game plays silently");
     Engine::At(Phase::Audio).Subscribe(this, &Mixer::Update);
