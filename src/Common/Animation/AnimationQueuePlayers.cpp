@@ -43,8 +43,7 @@ void PlayQueuePlayable::PrepareFrame(const PlayableFrame& frame) {
         timeToNextClip_ = next.Clip().Length();
         onNewClip_();
     }
-    for (int i = 0; i < mixer_->InputCount(); ++i)
-        mixer_->SetInputWeight(i, i == currentIndex_ ? 1.0f : 0.0f);
+    mixer_->Solo(currentIndex_);
 }
 
 void AnimationQueuePlayable::Start() {

@@ -56,8 +56,7 @@ void CallbackClipPlayable::PrepareFrame(const PlayableFrame& frame) {
             return;
         }
     }
-    for (int i = 0; i < mixer_->InputCount(); ++i)
-        mixer_->SetInputWeight(i, i == currentIndex_ ? 1.0f : 0.0f);
+    mixer_->Solo(currentIndex_);
 }
 
 void CallbackClipPlayable::OnClipOver() {

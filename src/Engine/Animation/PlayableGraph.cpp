@@ -25,6 +25,11 @@ void AnimationMixer::SetInputWeight(int input, float weight) {
     inputs_[static_cast<std::size_t>(input)].weight = weight;
 }
 
+void AnimationMixer::Solo(int input) {
+    for (std::size_t i = 0; i < inputs_.size(); ++i)
+        inputs_[i].weight = static_cast<int>(i) == input ? 1.0f : 0.0f;
+}
+
 float AnimationMixer::InputWeight(int input) const {
     return At(input).weight;
 }

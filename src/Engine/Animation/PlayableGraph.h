@@ -73,6 +73,9 @@ public:
     int InputCount() const { return static_cast<int>(inputs_.size()); }
     void Connect(int input, ClipPlayable& clip, float weight = 0);
     void SetInputWeight(int input, float weight);
+    /// Gives that input the whole weight and the others none; an input that is not there leaves every one at none.
+    /// Players that show one clip at a time call it every frame.
+    void Solo(int input);
     /// Throws OutOfRangeError.
     float InputWeight(int input) const;
     ClipPlayable* Input(int input) const;
