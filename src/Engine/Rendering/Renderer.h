@@ -73,7 +73,7 @@ protected:
     void OnMoved() override;
 
     /// Set by a kind of renderer whose bounds follow from its pose and its BoundsInputs alone; without it, the bounds
-    /// are made anew every frame.
+    /// are made anew every frame. A kind that overrides Bounds() again sets its own, or none.
     BoundsInputsOf boundsInputsOf_ = nullptr;
 
 private:
