@@ -3,7 +3,8 @@
 // A texel's red channel holds its colour index in steps of 20 (round(red * 255 / 20)): 0 to 6 are the shades, 7 to 11
 // the accents 0 to 4. Alpha is coverage. A renderer's colour may override the index of every texel: its red channel
 // carries 0.5 + 0.05 x index, shades 0 to 6 (0.50 to 0.80), accent n as -n (0.45 to 0.30); any other value (1.0 at
-// rest) keeps the texels' own. Its alpha fades the sprite.
+// rest) keeps the texels' own; it is read at the triangle's last corner, since a renderer gives all its corners one
+// colour. Its alpha fades the sprite.
 //
 // The palette: "_p0Shades", "_p0Accent", "_p1Shades", "_p1Accent", mixed by "_paletteT" (the weight of slot 1).
 //
@@ -19,6 +20,8 @@
 // by "_windStrengthScalar" and "_totalStrength". Without wind values (all 0) nothing sways.
 const int Setups = 5;
 const int DitherPowers = 4;
+const int Shades = 7;
+const int Accents = 5;
 
 #ifdef VERTEX
 in vec2 a_Position;
@@ -45,11 +48,22 @@ flat out float v_DitherPower;
 flat out vec4 v_Thresholds;
 flat out vec4 v_Steps;
 flat out float v_BrightestStep;
+// The palette slot that the colour names for every texel (0 to 6 the shades, 7 + n accent n), or -1 for their own.
+flat out int v_Slot;
 
 const float PixelsPerUnit = 16.0;
 const float Tau = 6.2831853;
 // Up and down sways less than sideways: plants bend more than they stretch.
 const float LiftShare = 0.25;
+
+int SlotOf(float red) {
+    int index = int(floor((red - 0.5) / 0.05 + 0.5));
+    if (index >= 0 && index < Shades)
+        return index;
+    if (index < 0 && index > -Accents)
+        return Shades - index;
+    return -1;
+}
 
 vec2 Sway(vec2 position, float weight) {
     vec2 pixels = position * PixelsPerUnit;
@@ -65,6 +79,7 @@ void main() {
     v_Uv = a_Uv;
     v_Color = a_Color;
     v_Setup = int(floor(a_Uv2.x + 0.5));
+    v_Slot = SlotOf(a_Color.r);
     v_DitherPower = 1.0;
     v_Thresholds = vec4(0.0);
     v_Steps = vec4(0.0);
@@ -83,8 +98,6 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-const int Shades = 7;
-const int Accents = 5;
 in vec2 v_Uv;
 in vec4 v_Color;
 flat in int v_Setup;
@@ -92,6 +105,7 @@ flat in float v_DitherPower;
 flat in vec4 v_Thresholds;
 flat in vec4 v_Steps;
 flat in float v_BrightestStep;
+flat in int v_Slot;
 uniform sampler2D u_MainTex;
 uniform sampler2D u_LightTex;
 uniform vec2 u_TargetSize;
@@ -121,16 +135,6 @@ vec4 Accent(int index) {
     return mix(_p0Accent[index], _p1Accent[index], _paletteT);
 }
 
-// Returns the shade index, or -1 - n for accent n, or 99 when the colour names none.
-int OverrideIndex(float red) {
-    int index = int(floor((red - 0.5) / 0.05 + 0.5));
-    if (index >= 0 && index < Shades)
-        return index;
-    if (index < 0 && index > -Accents)
-        return -1 + index;
-    return 99;
-}
-
 // How many steps the setup's preset moves a shade here.
 float Step() {
     vec3 light = texture(u_LightTex, gl_FragCoord.xy / u_TargetSize).rgb;
@@ -138,22 +142,15 @@ float Step() {
     level += (Bayer(ivec2(gl_FragCoord.xy) & 3) / 16.0 - 0.5) * DitherSpread;
     vec4 above = vec4(greaterThan(vec4(level), v_Thresholds));
     int band = int(dot(above, vec4(1.0)));
-    return band < 4 ? v_Steps[band] : v_BrightestStep;
+    // Chosen rather than indexed: a vector indexed by a number that differs between pixels is read lane by lane.
+    return band < 2 ? (band < 1 ? v_Steps.x : v_Steps.y) : band < 3 ? v_Steps.z : band < 4 ? v_Steps.w : v_BrightestStep;
 }
 
 void main() {
     vec4 texel = texture(u_MainTex, v_Uv);
-    int code = int(floor(texel.r * 255.0 / 20.0 + 0.5));
-    int overridden = OverrideIndex(v_Color.r);
-    bool accent;
-    int index;
-    if (overridden != 99) {
-        accent = overridden < 0;
-        index = accent ? -1 - overridden : overridden;
-    } else {
-        accent = code >= Shades;
-        index = accent ? min(code - Shades, Accents - 1) : code;
-    }
+    int slot = v_Slot >= 0 ? v_Slot : min(int(floor(texel.r * 255.0 / 20.0 + 0.5)), Shades + Accents - 1);
+    bool accent = slot >= Shades;
+    int index = accent ? slot - Shades : slot;
     if (!accent && v_Setup >= 0 && v_Setup < Setups)
         index = clamp(index + int(Step()), 0, Shades - 1);
     vec4 color = accent ? Accent(index) : Shade(index);

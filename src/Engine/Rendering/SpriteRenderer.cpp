@@ -3,6 +3,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Texture.h"
 
 namespace Velmora {
 
@@ -75,6 +76,28 @@ void SnapToPixels(Mesh& mesh, std::size_t first, const Affine& toWorld, Vec2 cor
 /// Whether the stretch between two world coordinates of one axis reaches into [low, high].
 bool Reaches(float a, float b, float low, float high) {
     return std::max(a, b) >= low && std::min(a, b) <= high;
+}
+
+/// Whether each set of extra data holds one value at every corner: a quad of any size then carries what its tiles
+/// would.
+bool SameDataAtEveryCorner(const Sprite& sprite) {
+    for (int set = 1; set <= 3; ++set) {
+        const std::vector<Vec2>& data = sprite.VertexData(set);
+        if (std::ranges::any_of(data, [&](Vec2 value) { return value != data.front(); }))
+            return false;
+    }
+    return true;
+}
+
+/// The pieces from the first to the last that `shown` keeps, as one piece whose texture runs on past its edge; none
+/// when it keeps none.
+template <class Shown>
+std::optional<Segment> Joined(const std::vector<Segment>& pieces, float pixelsPerUnit, Shown shown) {
+    const auto first = std::ranges::find_if(pieces, shown);
+    if (first == pieces.end())
+        return std::nullopt;
+    const auto last = std::ranges::find_if(pieces.rbegin(), pieces.rend(), shown);
+    return Segment{first->from, last->to, first->uvFrom, first->uvFrom + (last->to - first->from) * pixelsPerUnit};
 }
 
 } // namespace
@@ -151,17 +174,31 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
         return Reaches(from[axis], to[axis], mesh.area->min[axis], mesh.area->max[axis]);
     };
     const std::size_t first = mesh.vertices.size();
-    for (const Segment& row : rows) {
-        if (!shown(row, 1))
-            continue;
+    const auto addQuad = [&](const Segment& row, const Segment& column) {
         const float bottom = drawn.y - row.to, top = drawn.y - row.from;
-        for (const Segment& column : columns)
-            if (shown(column, 0))
-                mesh.AddQuad(corner(column.from, bottom, column.uvFrom, row.uvTo),
-                             corner(column.to, bottom, column.uvTo, row.uvTo),
-                             corner(column.to, top, column.uvTo, row.uvFrom),
-                             corner(column.from, top, column.uvFrom, row.uvFrom));
-    }
+        mesh.AddQuad(corner(column.from, bottom, column.uvFrom, row.uvTo),
+                     corner(column.to, bottom, column.uvTo, row.uvTo), corner(column.to, top, column.uvTo, row.uvFrom),
+                     corner(column.from, top, column.uvFrom, row.uvFrom));
+    };
+    // Tiles of a whole picture without borders are one quad over those that show, the texture repeated across it: the
+    // same pixels from four corners, where a large ground has thousands.
+    const Rect whole{{0, 0}, {float(sprite->texture->Width()), float(sprite->texture->Height())}};
+    if (drawMode == DrawMode::Tiled && border == Vec4(0) && pixels == whole && Unturned(toWorld) &&
+        SameDataAtEveryCorner(*sprite)) {
+        const auto row = Joined(rows, ppu, [&](const Segment& piece) { return shown(piece, 1); });
+        const auto column = Joined(columns, ppu, [&](const Segment& piece) { return shown(piece, 0); });
+        if (row && column) {
+            mesh.repeat = true;
+            addQuad(*row, *column);
+        }
+    } else
+        for (const Segment& row : rows) {
+            if (!shown(row, 1))
+                continue;
+            for (const Segment& column : columns)
+                if (shown(column, 0))
+                    addQuad(row, column);
+        }
     if (!rows.empty() && !columns.empty())
         SnapToPixels(mesh, first, toWorld, world(columns.front().from, drawn.y - rows.front().to));
 }

@@ -127,8 +127,10 @@ TEST_F(SpriteRendererTest, TilingRepeatsTheSpriteAndCutsTheLastCopy) {
 
 TEST_F(SpriteRendererTest, ATiledSpriteAskedForAnAreaBuildsOnlyTheTilesThatReachItAndLeavesThemWhereTheyWere) {
     // Two pixels a tile at one pixel a unit, mirrored so that the columns run from right to left. The last row is cut
-    // off whole pixels of the picture: every tile is snapped by where the first one starts, built or not.
-    Sprite& sprite = MakeSprite(MakeTexture({"rg"}));
+    // off whole pixels of the picture: every tile is snapped by where the first one starts, built or not. The tile is a
+    // part of its picture, so that it is built tile by tile.
+    Sprite& sprite = MakeSprite(MakeTexture({"rgb"}));
+    sprite.rect = {{0, 0}, {2, 1}};
     sprite.pixelsPerUnit = 1;
     Ref<SpriteRenderer> tiled = Put(sprite, {0.3f, -0.45f, 0});
     tiled->drawMode = DrawMode::Tiled;
@@ -172,6 +174,68 @@ TEST_F(SpriteRendererTest, ATiledSpriteAskedForAnAreaBuildsOnlyTheTilesThatReach
     turnedPart.area = area;
     tiled->BuildMesh(turnedPart);
     EXPECT_EQ(turnedPart.vertices.size(), turned.vertices.size()) << "a turned sprite is built whole";
+}
+
+TEST_F(SpriteRendererTest, AWholePictureTiledIsOneRepeatedQuadThatDrawsWhatItsTilesWould) {
+    // The same tile as a whole picture and as a part of a wider one, mirrored, off whole pixels and cut at both ends.
+    Sprite& whole = MakeSprite(MakeTexture({"rgb", "bw."}));
+    Sprite& part = MakeSprite(MakeTexture({"rgbk", "bw.k"}));
+    part.rect = {{0, 0}, {3, 2}};
+    for (Sprite* sprite : {&whole, &part}) {
+        sprite->pixelsPerUnit = 1;
+        sprite->pivot = {0.5f, 0.5f};
+    }
+    const auto draw = [&](Sprite& sprite) {
+        Ref<SpriteRenderer> tiled = Put(sprite, {0.3f, -0.45f, 0});
+        tiled->drawMode = DrawMode::Tiled;
+        tiled->size = {31, 15.5f};
+        tiled->flipX = true;
+        const Image image = Draw();
+        Mesh mesh;
+        mesh.area = Rect{{-5, -3}, {6, 2}};
+        tiled->BuildMesh(mesh);
+        tiled->GetObject().Destroy();
+        return std::pair{image, mesh};
+    };
+    const auto [repeated, quad] = draw(whole);
+    const auto [tiles, pieces] = draw(part);
+    EXPECT_EQ(repeated.bytes, tiles.bytes) << "the same pixels";
+    EXPECT_EQ(At(repeated, {-19.5f, 0}), ColorOf('k')) << "the sprite ends where its size does";
+    EXPECT_TRUE(quad.repeat);
+    EXPECT_EQ(quad.vertices.size(), 4u);
+    EXPECT_FALSE(pieces.repeat);
+    EXPECT_GT(pieces.vertices.size(), 4u);
+    EXPECT_EQ(quad.Bounds(), pieces.Bounds()) << "over the tiles that reach the area";
+}
+
+TEST_F(SpriteRendererTest, TilesStayApartWhereOneQuadWouldNotDrawTheSame) {
+    struct Case {
+        const char* name;
+        std::function<void(Sprite&, SpriteRenderer&)> change;
+    };
+    const Case cases[] = {
+        {"bordered",
+         [](Sprite& sprite, SpriteRenderer&) {
+             sprite.border = {1, 0, 0, 0};
+         }},
+        {"data that differs between corners",
+         [](Sprite& sprite, SpriteRenderer&) {
+             sprite.SetVertexData(2, {{0, 0}, {0, 0}, {0, 1}, {0, 1}});
+         }},
+        {"turned", [](Sprite&, SpriteRenderer& renderer) { renderer.GetObject().SetRotation(30); }},
+    };
+    for (const Case& c : cases) {
+        Sprite& sprite = MakeSprite(MakeTexture({"rg", "br"}));
+        sprite.pixelsPerUnit = 1;
+        Ref<SpriteRenderer> tiled = Put(sprite);
+        tiled->drawMode = DrawMode::Tiled;
+        tiled->size = {5, 4};
+        c.change(sprite, *tiled);
+        Mesh mesh;
+        tiled->BuildMesh(mesh);
+        EXPECT_FALSE(mesh.repeat) << c.name;
+        EXPECT_GT(mesh.vertices.size(), 4u) << c.name;
+    }
 }
 
 TEST_F(SpriteRendererTest, PicturesWiderThanAnAtlasPageOpenPagesOfTheirOwnAndTheFirstPageStillTakesMore) {
