@@ -257,15 +257,10 @@ void GatherItems(Frame& frame, const Camera& camera) {
     frame.items.clear();
     const Rect view = camera.ViewRect();
     int sequence = 0;
-    for (const Ref<Renderer>& renderer : RenderWorld::Current().Renderers()) {
-        if (!renderer)
-            continue;
-        // Nothing to draw gives inverted bounds.
-        const Rect& bounds = renderer->CachedBounds();
-        if (bounds.Width() < 0 || !bounds.Overlaps(view) || !renderer->IsActiveAndEnabled())
-            continue;
-        frame.items.push_back({renderer.Get(), KeyOf(*renderer, camera.sortAxis, sequence++)});
-    }
+    RenderWorld::Current().ForEachInView(view, [&](Renderer& renderer) {
+        if (renderer.IsActiveAndEnabled())
+            frame.items.push_back({&renderer, KeyOf(renderer, camera.sortAxis, sequence++)});
+    });
     // The sequence makes every key unique, so this is as stable as a stable sort, without its scratch buffer.
     std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 }

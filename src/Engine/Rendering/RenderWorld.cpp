@@ -39,40 +39,72 @@ RenderWorld::RenderWorld() {
     Engine::At(Phase::Visibility).Subscribe(this, &RenderWorld::UpdateVisibility);
 }
 
-RenderWorld& RenderWorld::Current() {
+namespace {
+EngineLocal<RenderWorld>& Local() {
     static EngineLocal<RenderWorld> world;
-    return *world;
+    return world;
+}
+/// Gaps are closed once they are this share of the list, so that a frame that disables a few renderers does not
+/// move all the others.
+constexpr std::size_t GapShare = 8;
+} // namespace
+
+RenderWorld& RenderWorld::Current() {
+    return *Local();
+}
+
+RenderWorld* RenderWorld::Find() {
+    return Local().IfMade();
+}
+
+RenderWorld::Listed* RenderWorld::Find(const Renderer& renderer) {
+    const std::size_t place = renderer.listPlace_;
+    return place < listed_.size() && listed_[place].renderer == &renderer ? &listed_[place] : nullptr;
 }
 
 void RenderWorld::Add(Renderer& renderer) {
-    const std::size_t place = renderer.listPlace_;
-    if (place < renderers_.size() && renderers_[place].Identity() == renderer.Identity())
+    if (Find(renderer))
         return;
-    renderer.listPlace_ = renderers_.size();
-    renderers_.emplace_back(renderer);
+    renderer.listPlace_ = listed_.size();
+    listed_.push_back({.renderer = &renderer, .inputsOf = renderer.boundsInputsOf_, .visible = renderer.visible_});
 }
+
 void RenderWorld::Remove(Renderer& renderer) {
-    const std::size_t place = renderer.listPlace_;
-    if (place >= renderers_.size() || renderers_[place].Identity() != renderer.Identity())
-        return;
-    renderers_[place] = nullptr;
-    ++gaps_;
+    if (Listed* listed = Find(renderer)) {
+        listed->renderer = nullptr;
+        ++gaps_;
+    }
+}
+
+void RenderWorld::Moved(Renderer& renderer) {
+    if (Listed* listed = Find(renderer))
+        listed->moved = true;
 }
 
 void RenderWorld::CloseGaps() {
-    if (walkingRenderers_)
+    if (walkingRenderers_ || gaps_ == 0)
         return;
-    // A renderer destroyed without being disabled would leave a dead Ref behind; it goes too.
-    std::size_t kept = 0;
-    for (Ref<Renderer>& renderer : renderers_) {
-        if (!renderer)
-            continue;
-        renderer->listPlace_ = kept;
-        renderers_[kept++] = std::move(renderer);
-    }
-    renderers_.resize(kept);
+    std::erase_if(listed_, [](const Listed& listed) { return !listed.renderer; });
+    for (std::size_t place = 0; place < listed_.size(); ++place)
+        listed_[place].renderer->listPlace_ = place;
     gaps_ = 0;
 }
+
+const Rect& RenderWorld::Refreshed(Listed& listed) {
+    if (!listed.inputsOf) {
+        listed.moved = true;
+    } else if (const BoundsInputs inputs = listed.inputsOf(*listed.renderer); inputs != listed.inputs) {
+        listed.inputs = inputs;
+        listed.moved = true;
+    }
+    if (listed.moved) {
+        // Making them reads the object's pose, so that its next move is heard.
+        listed.bounds = listed.renderer->Bounds();
+        listed.moved = false;
+    }
+    return listed.bounds;
+}
+
 void RenderWorld::Add(Camera& camera) {
     AddOnce(cameras_, camera);
 }
@@ -96,10 +128,13 @@ const std::vector<Ref<ShadowCaster2D>>& RenderWorld::ShadowCasters() {
     return Living(casters_);
 }
 
-const std::vector<Ref<Renderer>>& RenderWorld::Renderers() {
-    if (gaps_ > 0)
-        CloseGaps();
-    return renderers_;
+std::vector<Ref<Renderer>> RenderWorld::Renderers() {
+    CloseGaps();
+    std::vector<Ref<Renderer>> renderers;
+    renderers.reserve(listed_.size());
+    for (const Listed& listed : listed_)
+        renderers.emplace_back(listed.renderer);
+    return renderers;
 }
 const std::vector<Ref<Camera>>& RenderWorld::Cameras() {
     return Living(cameras_);
@@ -129,26 +164,25 @@ int RenderWorld::SortingLayerRank(std::string_view name) {
 void RenderWorld::UpdateVisibility() {
     Camera* camera = Camera::Main();
     const Rect view = camera ? camera->ViewRect() : Rect{};
-    Renderers();
+    if (gaps_ * GapShare > listed_.size())
+        CloseGaps();
     // Listeners may enable and disable renderers as they hear of it: those they enable are told next frame, and
-    // those they disable leave gaps that are passed over.
+    // those they disable leave gaps that are passed over. The list may grow meanwhile, so it is read by place.
     struct Walk {
         bool& walking;
         explicit Walk(bool& flag) : walking(flag) { walking = true; }
         Walk(const Walk&) = delete;
         ~Walk() { walking = false; }
     } walk(walkingRenderers_);
-    for (std::size_t place = 0, count = renderers_.size(); place < count; ++place) {
-        Renderer* renderer = renderers_[place].Get();
-        if (!renderer)
+    for (std::size_t place = 0, count = listed_.size(); place < count; ++place) {
+        Listed& listed = listed_[place];
+        if (!listed.renderer)
             continue;
-        bool visible = false;
-        if (camera) {
-            const Rect& bounds = renderer->CachedBounds();
-            visible = bounds.Width() >= 0 && bounds.Overlaps(view);
-        }
-        if (visible != renderer->visible_)
-            renderer->SetVisible(visible);
+        const bool visible = camera && Overlap(Refreshed(listed), view);
+        if (visible == listed.visible)
+            continue;
+        listed.visible = visible;
+        listed.renderer->SetVisible(visible);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Engine/Content/Asset.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Rendering/Renderer.h"
 
 #include <string>
 #include <string_view>
@@ -32,6 +34,8 @@ public:
     RenderWorld();
 
     static RenderWorld& Current();
+    /// Null unless this engine has made one.
+    static RenderWorld* Find();
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
@@ -42,8 +46,17 @@ public:
     void Add(ShadowCaster2D& caster);
     void Remove(ShadowCaster2D& caster);
 
-    /// Those still alive, in the order they were enabled. Not for walking while game code may run.
-    const std::vector<Ref<Renderer>>& Renderers();
+    /// The enabled renderers, in the order they were enabled.
+    std::vector<Ref<Renderer>> Renderers();
+    /// Calls `visit(Renderer&)` for each enabled renderer whose bounds overlap `view`, in the order they were enabled.
+    /// Bounds are kept from frame to frame and made again only when a renderer's object has moved or what they are
+    /// made of has changed. `visit` must not enable or disable renderers.
+    template <class Visit>
+    void ForEachInView(const Rect& view, Visit visit) {
+        for (Listed& listed : listed_)
+            if (listed.renderer && Overlap(Refreshed(listed), view))
+                visit(*listed.renderer);
+    }
     const std::vector<Ref<Camera>>& Cameras();
     const std::vector<Ref<Light2D>>& Lights();
     const std::vector<Ref<ShadowCaster2D>>& ShadowCasters();
@@ -53,14 +66,34 @@ public:
     const SortingLayers* ListedSortingLayers();
 
     void UpdateVisibility();
+    /// Called when a renderer's object, or one above it, moves.
+    void Moved(Renderer& renderer);
 
 private:
+    /// An enabled renderer and what the walks over all of them each frame need of it, kept together so that the
+    /// walks touch little of the renderer itself.
+    struct Listed {
+        /// Null where a renderer was removed, until the gaps are closed.
+        Renderer* renderer = nullptr;
+        Renderer::BoundsInputsOf inputsOf = nullptr;
+        Rect bounds;
+        BoundsInputs inputs;
+        bool moved = true;
+        /// As the renderer was last told.
+        bool visible = false;
+    };
+
+    /// The bounds as they are now, made again if the renderer has moved or changed.
+    static const Rect& Refreshed(Listed& listed);
+    /// Nothing to draw gives inverted bounds, which overlap nothing.
+    static bool Overlap(const Rect& bounds, const Rect& view) { return bounds.Width() >= 0 && bounds.Overlaps(view); }
+    Listed* Find(const Renderer& renderer);
     /// Closes the gaps that removed renderers left, unless the list is being walked.
     void CloseGaps();
 
-    /// In the order they were enabled. A removed renderer leaves a gap (an absent Ref) until the list is next asked
-    /// for, so that removing costs little and a walk by place is not upset by renderers disabled along the way.
-    std::vector<Ref<Renderer>> renderers_;
+    /// In the order they were enabled. A removed renderer leaves a gap, so that removing costs little and a walk
+    /// by place is not upset by renderers disabled along the way.
+    std::vector<Listed> listed_;
     std::size_t gaps_ = 0;
     bool walkingRenderers_ = false;
     std::vector<Ref<Camera>> cameras_;

@@ -28,14 +28,10 @@ Rect Renderer::Bounds() const {
     return scratch.Empty() ? Rect{{0, 0}, {-1, -1}} : scratch.Bounds();
 }
 
-const Rect& Renderer::CachedBounds() const {
-    // Asked first, so that the renderer always remembers what its bounds are made of now.
-    if (TakeBoundsChange() || boundsMoved_) {
-        cachedBounds_ = Bounds();
-        // Making them read the object's pose, so its next move is heard.
-        boundsMoved_ = false;
-    }
-    return cachedBounds_;
+Renderer::~Renderer() {
+    // Renderers torn down with the whole scene are not disabled first.
+    if (RenderWorld* world = RenderWorld::Find())
+        world->Remove(*this);
 }
 
 void Renderer::Check(LoadContext& context) const {
@@ -45,14 +41,17 @@ void Renderer::Check(LoadContext& context) const {
 }
 
 void Renderer::OnEnable() {
-    // What changed while it was disabled goes unheard.
-    boundsMoved_ = true;
     RenderWorld::Current().Add(*this);
 }
 
 void Renderer::OnDisable() {
     RenderWorld::Current().Remove(*this);
     SetVisible(false);
+}
+
+void Renderer::OnMoved() {
+    if (RenderWorld* world = RenderWorld::Find())
+        world->Moved(*this);
 }
 
 void Renderer::SetVisible(bool visible) {

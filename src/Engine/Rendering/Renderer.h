@@ -17,6 +17,15 @@ public:
     virtual void OnBecameInvisible() {}
 };
 
+/// What a renderer's bounds are made of besides its object's pose, packed for comparing: the render world keeps a
+/// renderer's bounds until its object moves or these differ from what they were.
+struct BoundsInputs {
+    const void* source = nullptr;
+    Vec2 size;
+    std::uint32_t flags = 0;
+    bool operator==(const BoundsInputs&) const = default;
+};
+
 /// What all drawn components share: a material, a place in the draw order and visibility.
 ///
 /// Draw order: lower sorting layers first (see SortingLayers; an unknown name counts as "Default"), then lower order in
@@ -41,9 +50,6 @@ public:
 
     /// In world units. By default the bounds of what BuildMesh gives.
     virtual Rect Bounds() const;
-    /// Bounds() as it was last made here, made again when the object (or one above it) has moved or the renderer
-    /// tells of a change in what its bounds are made of; for those that walk every renderer each frame.
-    const Rect& CachedBounds() const;
     /// Appends what it draws this frame, in world units. Empty draws nothing.
     virtual void BuildMesh(Mesh& mesh) const = 0;
     /// A renderer that draws with several textures hands over one mesh a texture, in order; BuildMesh then gives all
@@ -55,13 +61,20 @@ public:
     /// Reports a sorting layer that the project does not list.
     void Check(LoadContext& context) const override;
 
+    ~Renderer() override;
+
 protected:
+    /// Gives a renderer's BoundsInputs. A plain function, not a virtual one, so that the render world can ask every
+    /// renderer each frame while touching no more of it than the fields it reads.
+    using BoundsInputsOf = BoundsInputs (*)(const Renderer&);
+
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved() override { boundsMoved_ = true; }
-    /// Remembers what Bounds() is made of besides the object's pose, and tells whether that differs from what it
-    /// remembered before. By default it cannot tell, and the bounds are made anew each time they are asked for.
-    virtual bool TakeBoundsChange() const { return true; }
+    void OnMoved() override;
+
+    /// Set by a kind of renderer whose bounds follow from its pose and its BoundsInputs alone; without it, the bounds
+    /// are made anew every frame. A kind that overrides Bounds() again sets its own, or none.
+    BoundsInputsOf boundsInputsOf_ = nullptr;
 
 private:
     VELMORA_DESCRIBED;
@@ -70,12 +83,9 @@ private:
     void SetVisible(bool visible);
 
     ShaderValues values_;
-    mutable Rect cachedBounds_;
     /// Where it stands in the render world's list while it is enabled.
     std::size_t listPlace_ = 0;
     bool visible_ = false;
-    /// Set from the start: a renderer's first bounds are made when they are first asked for.
-    mutable bool boundsMoved_ = true;
 };
 
 } // namespace Velmora

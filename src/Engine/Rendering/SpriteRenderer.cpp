@@ -124,12 +124,14 @@ Rect SpriteRenderer::Bounds() const {
     return GetObject().LocalToWorld().Bounds(LocalBounds());
 }
 
-bool SpriteRenderer::TakeBoundsChange() const {
-    const BoundsInputs now{sprite, size, drawMode, flipX, flipY};
-    if (now == boundsInputs_)
-        return false;
-    boundsInputs_ = now;
-    return true;
+SpriteRenderer::SpriteRenderer() {
+    boundsInputsOf_ = &SpriteRenderer::InputsOf;
+}
+
+BoundsInputs SpriteRenderer::InputsOf(const Renderer& renderer) {
+    const auto& self = static_cast<const SpriteRenderer&>(renderer);
+    const auto mode = static_cast<std::uint32_t>(self.drawMode);
+    return {self.sprite, self.size, mode << 2 | std::uint32_t(self.flipX) << 1 | std::uint32_t(self.flipY)};
 }
 
 void SpriteRenderer::BuildMesh(Mesh& mesh) const {

@@ -20,9 +20,10 @@ VELMORA_ENUM(DrawMode, Simple, Sliced, Tiled);
 /// sprite is drawn on whole pixels of the picture, the nearest to where it is.
 class SpriteRenderer : public Renderer {
 public:
-    Sprite* sprite = nullptr;
     /// Multiplies the sprite's colours in the standard shaders; others may read it as data.
     Color color = Color::White();
+    // What the bounds are made of comes together, for the render world's check of them each frame.
+    Sprite* sprite = nullptr;
     bool flipX = false;
     bool flipY = false;
     DrawMode drawMode = DrawMode::Simple;
@@ -36,22 +37,13 @@ public:
     Rect Bounds() const override;
     void BuildMesh(Mesh& mesh) const override;
 
-protected:
-    bool TakeBoundsChange() const override;
+    SpriteRenderer();
 
 private:
     VELMORA_DESCRIBED;
 
-    /// What the bounds are made of besides the pose. A sprite's own rectangle and pivot stay as they were loaded.
-    struct BoundsInputs {
-        const Sprite* sprite = nullptr;
-        Vec2 size;
-        DrawMode drawMode = DrawMode::Simple;
-        bool flipX = false;
-        bool flipY = false;
-        bool operator==(const BoundsInputs&) const = default;
-    };
-    mutable BoundsInputs boundsInputs_;
+    /// A sprite's own rectangle and pivot stay as they were loaded, so the sprite itself stands for them.
+    static BoundsInputs InputsOf(const Renderer& renderer);
 };
 
 } // namespace Velmora
