@@ -1,8 +1,8 @@
-// velmora-bench [--quick] [--fight-only | --launch-only]
+// velmora-bench [--quick] [--fight-only | --props-only | --launch-only]
 // Measures the game on real content through the real game loop, each figure beside the least it could cost, and
 // prints one "name value" line a figure. --quick measures every figure briefly, to show that all of them run;
-// --fight-only measures only the crowded fight's update, and --launch-only only the launch to the first frame, for a
-// profiler.
+// --fight-only measures only the crowded fight's update, --props-only only the idle props' whole frames, and
+// --launch-only only the launch to the first frame, for a profiler.
 
 #include "Floors.h"
 #include "GameRun.h"
@@ -251,6 +251,13 @@ void MeasureLaunches(const Lengths& lengths) {
     Print("memory_over_floor_mb", gameMemory.Median() - bareMemory.Median());
 }
 
+void MeasureIdleProps(GameRun& game, const Lengths& lengths) {
+    const double props = MeasureWholeFrames(game, IdleProps, lengths);
+    const double propsTimesTen = MeasureWholeFrames(game, IdlePropsTimesTen, lengths);
+    Note(fmt::format("idle props: 2,000 {:.3f} ms, 20,000 {:.3f} ms a frame", props, propsTimesTen));
+    Print("idle_props_10x_cost", propsTimesTen / props);
+}
+
 int Measure(const Lengths& lengths) {
     GameRun game;
     const FightFigures fight = MeasureFight(game, CrowdedFight, lengths, true);
@@ -269,11 +276,7 @@ int Measure(const Lengths& lengths) {
     Note(fmt::format("300 enemies: {:.3f} ms", crowd.updateMedian));
     Print("enemies_10x_cost", crowd.updateMedian / fight.updateMedian);
 
-    const double props = MeasureWholeFrames(game, IdleProps, lengths);
-    const double propsTimesTen = MeasureWholeFrames(game, IdlePropsTimesTen, lengths);
-    Note(fmt::format("idle props: 2,000 {:.3f} ms, 20,000 {:.3f} ms a frame", props, propsTimesTen));
-    Print("idle_props_10x_cost", propsTimesTen / props);
-
+    MeasureIdleProps(game, lengths);
     Print("quiet_frame_allocations", QuietFrameAllocations(game, lengths));
     Print("scene_change_ms", SceneChange(game, lengths));
     MeasureLaunches(lengths);
@@ -289,6 +292,13 @@ int MeasureFightOnly(const Lengths& lengths) {
     return 0;
 }
 
+/// Only the idle props' frames, for a profiler to look at.
+int MeasureIdlePropsOnly(const Lengths& lengths) {
+    GameRun game;
+    MeasureIdleProps(game, lengths);
+    return 0;
+}
+
 /// Only the launch, for a profiler to look at.
 int MeasureLaunchOnly() {
     std::unique_ptr<GameRun> game;
@@ -297,7 +307,9 @@ int MeasureLaunchOnly() {
 }
 
 int Usage(std::string_view problem) {
-    fmt::print(stderr, "velmora-bench: {}\nusage: velmora-bench [--quick] [--fight-only | --launch-only]\n", problem);
+    fmt::print(stderr,
+               "velmora-bench: {}\nusage: velmora-bench [--quick] [--fight-only | --props-only | --launch-only]\n",
+               problem);
     return UsageError;
 }
 
@@ -309,6 +321,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     bool quick = false;
     bool fightOnly = false;
+    bool propsOnly = false;
     bool launchOnly = false;
     std::string_view child;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -316,6 +329,8 @@ int main(int argc, char** argv) {
             quick = true;
         else if (arguments[i] == "--fight-only")
             fightOnly = true;
+        else if (arguments[i] == "--props-only")
+            propsOnly = true;
         else if (arguments[i] == "--launch-only")
             launchOnly = true;
         else if (arguments[i] == ChildFlag && i + 1 < arguments.size())
@@ -333,6 +348,8 @@ int main(int argc, char** argv) {
             return Usage(fmt::format("no child \"{}\"", child));
         if (launchOnly)
             return MeasureLaunchOnly();
+        if (propsOnly)
+            return MeasureIdlePropsOnly(lengths);
         return fightOnly ? MeasureFightOnly(lengths) : Measure(lengths);
     } catch (const std::exception& error) {
         fmt::print(stderr, "velmora-bench: {}\n", error.what());

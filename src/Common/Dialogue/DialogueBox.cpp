@@ -114,13 +114,32 @@ void DialogueBox::RunOptions(const std::vector<DialogueOption>& options, Callbac
     // The line before the options has been dismissed: an open box would stand empty over them. The next line opens
     // it again, over its speaker or over the last one.
     Hide(false);
-    const Ref<DialogueOptionsPopup> popup = Popup::Spawn<DialogueOptionsPopup>(true);
-    popup->RunOptions(options, {this, [onOptionSelected](int index) { onOptionSelected(index); }});
+    optionsPopup_ = Popup::Spawn<DialogueOptionsPopup>(true);
+    optionsPopup_->RunOptions(options, {this, [onOptionSelected](int index) { onOptionSelected(index); }});
 }
 
 void DialogueBox::DialogueComplete() {
     mode = Mode::None;
+    AbandonLine();
     Hide(false);
+}
+
+void DialogueBox::AbandonLine() {
+    // A dialogue that completes has seen its last line out and its choice answered; one that was stopped leaves them
+    // half done, and nothing of them may go on to type into a closed box or wait for an answer nobody hears.
+    sequence_.Stop();
+    callback = {};
+    dismissalCallback = {};
+    scheduledChar = {};
+    const Ref<Typewriter> typewriter = typewriterVar.Value();
+    if (typewriter && (typewriter->IsTyping() || typewriter->IsDisappearing())) {
+        if (activeCharacter_)
+            activeCharacter_->OnTalkingFinished();
+        typewriter->SetText({});
+    }
+    if (optionsPopup_)
+        optionsPopup_->Close();
+    optionsPopup_ = {};
 }
 
 // Typing.

@@ -26,6 +26,7 @@ class HorizontalLayoutGroup;
 namespace Velmora::Common {
 
 class DialogueCharacter;
+class DialogueOptionsPopup;
 class TextBoxFlipper;
 class TimelineDialogue;
 class UIFollowObject;
@@ -122,6 +123,8 @@ private:
 
     static bool IsValidName(const std::string& name);
     void SetActiveCharacter(Ref<DialogueCharacter> character);
+    /// Stops what a line or a choice still has going when its dialogue ends.
+    void AbandonLine();
     void StartTyping(const std::string& text);
     void StartText();
     void OnFinishedTyping();
@@ -161,6 +164,7 @@ private:
     RilletTools::Timer typedTime;
     Callback<> dismissalCallback;
     Ref<DialogueCharacter> scheduledChar;
+    Ref<DialogueOptionsPopup> optionsPopup_;
     Basics::TrackedVariable<const DialogueBoxPreset*> dialogueBoxPreset;
     RoutineHandle sequence_;
     bool lineIsEmpty_ = false;

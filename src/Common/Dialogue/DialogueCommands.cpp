@@ -380,11 +380,7 @@ void DialogueManager::FlipObject(std::string id) {
 }
 
 void DialogueManager::Save(std::string id) {
-    const Ref<DialogueManager> manager = Manager();
-    auto token = std::make_shared<Subscription>();
-    *token = manager->ChatFinished.Subscribe(manager, [manager, token, id] {
-        // Off the list first: the save may change the scene.
-        manager->ChatFinished.Unsubscribe(*token);
+    Manager()->AfterChat([id] {
         const Ref<ICheckpoint> checkpoint = ObjectOf(id).GetComponent<ICheckpoint>();
         if (!checkpoint)
             throw ArgumentError("The object {} has no checkpoint to save at", id);

@@ -8,6 +8,7 @@
 #include "Common/Dialogue/TimelineDialogue.h"
 #include "Common/Rendering/PalettePreset.h"
 #include "Common/Rendering/PaletteSystem.h"
+#include "Common/SceneStructure/MonoScene.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/UI/GlobalCanvasManager.h"
 #include "Common/UI/UIFollowers.h"
@@ -44,6 +45,7 @@ void DialogueManager::OnAwake() {
     inspectBoxes.clear();
     busyChars.clear();
     MonoSceneManager::Instance()->SceneCreated.Subscribe(this, &DialogueManager::OnSceneChange);
+    Scenes::Unloaded().Subscribe(this, &DialogueManager::OnSceneUnloaded);
     const Ref<PaletteSystem> palettes = PaletteSystem::Instance();
     palettes->PaletteChanged.Subscribe(this, &DialogueManager::OnPaletteChanged);
     if (const PalettePreset* palette = palettes->ActivePalette())
@@ -51,6 +53,7 @@ void DialogueManager::OnAwake() {
 }
 
 void DialogueManager::OnDestroy() {
+    Scenes::Unloaded().UnsubscribeAll(this);
     if (MonoSceneManager::HasInstance())
         MonoSceneManager::Instance()->SceneCreated.UnsubscribeAll(this);
     if (PaletteSystem::HasInstance())
@@ -91,6 +94,17 @@ std::shared_ptr<TimelineDialogue> DialogueManager::StartTimelineDialogue(const s
     return dialogue;
 }
 
+void DialogueManager::AfterChat(std::function<void()> action) {
+    const Ref<MonoScene> scene = MonoScene::Current();
+    const Owner owner = scene ? Owner(scene) : Owner(this);
+    auto token = std::make_shared<Subscription>();
+    *token = ChatFinished.Subscribe(Callback<>(owner, [this, token, action = std::move(action)] {
+        // Off the list first: the action may change the scene or start the next chat.
+        ChatFinished.Unsubscribe(*token);
+        action();
+    }));
+}
+
 void DialogueManager::OnDialogueStart() {
     ChatStarted.Invoke();
     if (config->isRunningChatVariable)
@@ -116,6 +130,16 @@ void DialogueManager::OnNodeComplete(std::string node) {
 
 void DialogueManager::OnSceneChange() {
     dialogueObjects.clear();
+}
+
+void DialogueManager::OnSceneUnloaded() {
+    // A dialogue speaks through the objects of its scene: once they are gone, its next line or command would find
+    // none of them. It ends here, before the next scene starts its own; what it meant to do afterwards in the old
+    // scene went with that scene's objects, which owned it.
+    if (!IsDialogueRunning())
+        return;
+    Log::Info("Dialogue Node {} stopped: its scene was left", dialogueRunner->CurrentNodeName());
+    dialogueRunner->Stop();
 }
 
 void DialogueManager::OnPaletteChanged() {

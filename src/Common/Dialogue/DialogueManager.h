@@ -7,6 +7,7 @@
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Routine.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -72,7 +73,8 @@ class DialogueManager : public Basics::ConfigurableSingleton<DialogueManager, Di
 public:
     /// A chat or a timeline dialogue has started.
     Event<> ChatStarted;
-    /// The running dialogue has completed; handlers may unsubscribe and change the scene.
+    /// The running dialogue has completed, or was stopped because its scene was left; handlers may unsubscribe and
+    /// change the scene.
     Event<> ChatFinished;
     Event<std::string> DialogueNodeCompleted;
 
@@ -89,6 +91,9 @@ public:
     /// Runs the node along a cutscene; the mixer of its dialogue track drives it.
     std::shared_ptr<TimelineDialogue> StartTimelineDialogue(const std::string& node, Ref<TimelinePlayer> director,
                                                             bool locksPlayer, bool pauseForInput);
+    /// Runs the action once, when the running dialogue completes: what a script command does after the chat, such
+    /// as a scene change or a save. The action belongs to the current scene: leaving it first drops the action.
+    void AfterChat(std::function<void()> action);
 
     // The registry of scene objects that scripts name.
 
@@ -193,6 +198,7 @@ private:
     void OnDialogueComplete();
     void OnNodeComplete(std::string node);
     void OnSceneChange();
+    void OnSceneUnloaded();
     void OnPaletteChanged();
 
     Ref<DialogueBox> dialogueBox;

@@ -80,6 +80,10 @@ Result EventInstance::SetPosition(Vec3 position) const {
     return Mixer::Get().SetPosition(*this, position);
 }
 
+Result EventInstance::Follow(Ref<Component> component) const {
+    return Mixer::Get().Follow(*this, std::move(component));
+}
+
 // Descriptions.
 
 Result EventDescription::GetPath(std::string& path) const {

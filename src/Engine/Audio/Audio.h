@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,7 @@
 // the same and nothing is heard.
 namespace Velmora {
 class AudioBank;
+class Component;
 class Mixer;
 struct AudioEvent;
 } // namespace Velmora
@@ -67,6 +69,9 @@ public:
     Result SetVolume(float volume) const;
     /// Where a spatial event sounds from.
     Result SetPosition(Vec3 position) const;
+    /// While it has not stopped, it sounds from the component's position at each update of the mix in which the
+    /// component is active and enabled; none follows nothing.
+    Result Follow(Ref<Component> component) const;
 
     bool operator==(const EventInstance&) const = default;
 

@@ -5,8 +5,10 @@
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -35,12 +37,14 @@ public:
         return taken;
     }
     std::string_view TakeUpTo(std::size_t count) { return Take(std::min(count, bytes_.size() - at_)); }
-    std::uint32_t U32() { return Little(Take(4)); }
+    std::uint64_t U64() { return Little(Take(8)); }
+    std::uint32_t U32() { return static_cast<std::uint32_t>(Little(Take(4))); }
     std::uint16_t U16() { return static_cast<std::uint16_t>(Little(Take(2))); }
+    std::uint8_t U8() { return static_cast<std::uint8_t>(Little(Take(1))); }
 
 private:
-    static std::uint32_t Little(std::string_view bytes) {
-        std::uint32_t value = 0;
+    static std::uint64_t Little(std::string_view bytes) {
+        std::uint64_t value = 0;
         for (std::size_t i = bytes.size(); i-- > 0;)
             value = (value << 8) | static_cast<unsigned char>(bytes[i]);
         return value;
@@ -117,6 +121,136 @@ WaveSound ReadWave(std::string_view bytes) {
     throw ContentError("the sound has no data");
 }
 
+/// What an Ogg Vorbis file's first and last pages tell of its sound, read without setting up a decoder: that costs
+/// more than the rest of a sound's loading, and only a clip that plays needs one.
+struct OggSound {
+    int channels = 0;
+    int sampleRate = 0;
+    std::int64_t frames = 0;
+};
+
+constexpr std::string_view OggCapture = "OggS";
+constexpr std::size_t OggPageHeader = 27;
+constexpr std::size_t OggChecksumAt = 22;
+constexpr std::uint8_t OggFirstPage = 0x02;
+/// A page on which no packet ends has no position.
+constexpr std::uint64_t OggNoPosition = ~std::uint64_t{0};
+constexpr std::string_view VorbisIdentification = "\x01vorbis";
+constexpr std::size_t VorbisIdentificationSize = 30;
+constexpr int SmallestBlock = 6;
+constexpr int LargestBlock = 13;
+
+/// The page checksum: CRC-32 with the polynomial 0x04C11DB7, most significant bit first, over the page with its own
+/// checksum field taken as zero.
+std::uint32_t OggChecksum(std::string_view page) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> made{};
+        for (std::uint32_t i = 0; i < made.size(); ++i) {
+            std::uint32_t value = i << 24;
+            for (int bit = 0; bit < 8; ++bit)
+                value = (value & 0x80000000u) ? (value << 1) ^ 0x04C11DB7u : value << 1;
+            made[i] = value;
+        }
+        return made;
+    }();
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const bool inChecksum = i >= OggChecksumAt && i < OggChecksumAt + 4;
+        const auto byte = inChecksum ? 0u : static_cast<unsigned char>(page[i]);
+        crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFFu];
+    }
+    return crc;
+}
+
+struct OggPage {
+    std::uint8_t flags = 0;
+    std::uint64_t position = 0;
+    std::uint32_t serial = 0;
+    /// The length of its first packet, or of as much of it as the page holds.
+    std::size_t firstPacket = 0;
+    std::string_view body;
+};
+
+/// The whole, unbroken page that starts at `at`, if there is one.
+std::optional<OggPage> OggPageAt(std::string_view bytes, std::size_t at) {
+    if (at > bytes.size() || bytes.size() - at < OggPageHeader || bytes.substr(at, OggCapture.size()) != OggCapture)
+        return std::nullopt;
+    try {
+        ByteReader header(bytes.substr(at));
+        header.Take(OggCapture.size());
+        OggPage page;
+        if (header.U8() != 0)
+            return std::nullopt;
+        page.flags = header.U8();
+        page.position = header.U64();
+        page.serial = header.U32();
+        header.U32(); // the page's number in its stream
+        const std::uint32_t checksum = header.U32();
+        const std::string_view lacing = header.Take(header.U8());
+        std::size_t size = 0;
+        bool packetEnded = false;
+        for (const char value : lacing) {
+            const auto length = static_cast<unsigned char>(value);
+            size += length;
+            if (!packetEnded)
+                page.firstPacket += length;
+            packetEnded = packetEnded || length < 255;
+        }
+        page.body = header.Take(size);
+        if (OggChecksum(bytes.substr(at, OggPageHeader + lacing.size() + size)) != checksum)
+            return std::nullopt;
+        return page;
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+}
+
+/// The stream's channels and rate from its identification header, which the first page holds alone, and its length
+/// from the position of the last page that has one: the number of frames decoded up to its end.
+std::optional<OggSound> ReadOggSound(std::string_view bytes) {
+    const std::optional<OggPage> first = OggPageAt(bytes, 0);
+    if (!first || !(first->flags & OggFirstPage) || first->firstPacket < VorbisIdentificationSize ||
+        !first->body.starts_with(VorbisIdentification))
+        return std::nullopt;
+    ByteReader identification(first->body.substr(VorbisIdentification.size()));
+    OggSound sound;
+    if (identification.U32() != 0)
+        return std::nullopt;
+    sound.channels = identification.U8();
+    sound.sampleRate = static_cast<int>(std::min<std::uint32_t>(identification.U32(), std::numeric_limits<int>::max()));
+    identification.Take(12); // the bit rates, which decoding does not need
+    const std::uint8_t blocks = identification.U8();
+    const int shortBlock = blocks & 0x0F;
+    const int longBlock = blocks >> 4;
+    if (shortBlock < SmallestBlock || longBlock > LargestBlock || shortBlock > longBlock || !(identification.U8() & 1))
+        return std::nullopt;
+    for (std::size_t at = bytes.rfind(OggCapture); at != std::string_view::npos && at > 0;
+         at = bytes.rfind(OggCapture, at - 1)) {
+        const std::optional<OggPage> page = OggPageAt(bytes, at);
+        if (page && page->serial == first->serial && page->position != OggNoPosition) {
+            sound.frames = static_cast<std::int64_t>(std::min<std::uint64_t>(
+                page->position, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())));
+            return sound;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A decoder for an Ogg file whose channels and rate are those that its clip read when it loaded; null if there is
+/// none.
+stb_vorbis* OpenVorbis(std::string_view bytes, int channels, int sampleRate) {
+    int error = 0;
+    stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &error, nullptr);
+    if (!stream)
+        return nullptr;
+    const stb_vorbis_info info = stb_vorbis_get_info(stream);
+    if (info.channels == channels && static_cast<std::int64_t>(info.sample_rate) == sampleRate)
+        return stream;
+    stb_vorbis_close(stream);
+    return nullptr;
+}
+
 } // namespace
 
 void AudioClip::SetSamples(std::vector<std::int16_t> samples, int channels, int sampleRate) {
@@ -152,10 +286,8 @@ bool AudioClip::DecodeSome(std::int64_t frames) const {
     if (!stream_) {
         std::optional<std::string> file = Content::ReadFile(ContentPath());
         encoded_ = file ? std::move(*file) : std::string();
-        int error = 0;
-        stream_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(encoded_.data()),
-                                             static_cast<int>(encoded_.size()), &error, nullptr));
-        if (!stream_ || stb_vorbis_get_info(stream_.get()).channels != channels_) {
+        stream_.reset(OpenVorbis(encoded_, channels_, sampleRate_));
+        if (!stream_) {
             samples_.clear();
             frames_ = 0;
             stream_.reset();
@@ -194,10 +326,8 @@ std::unique_ptr<AudioClip::Reader> AudioClip::OpenReader() const {
     std::unique_ptr<Reader> reader(new Reader());
     if (std::optional<std::string> file = Content::ReadFile(ContentPath()))
         reader->file_ = std::move(*file);
-    int error = 0;
-    reader->stream_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(reader->file_.data()),
-                                                 static_cast<int>(reader->file_.size()), &error, nullptr));
-    if (!reader->stream_ || stb_vorbis_get_info(reader->stream_.get()).channels != channels_) {
+    reader->stream_.reset(OpenVorbis(reader->file_, channels_, sampleRate_));
+    if (!reader->stream_) {
         Log::Error("{}: the Ogg Vorbis sound cannot be decoded", ContentPath());
         return nullptr;
     }
@@ -241,24 +371,29 @@ void AudioClip::FinishDecoding() const {
 }
 
 void AudioClip::ReadOgg(std::string_view bytes) {
-    int error = 0;
-    stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                static_cast<int>(bytes.size()), &error, nullptr);
-    if (!stream)
-        throw ContentError("this is no readable Ogg Vorbis sound");
-    const stb_vorbis_info info = stb_vorbis_get_info(stream);
-    const auto frames = static_cast<std::int64_t>(stb_vorbis_stream_length_in_samples(stream));
-    stb_vorbis_close(stream);
-    if (info.channels < 1 || info.channels > MaxChannels || info.sample_rate == 0 || frames <= 0)
+    const std::optional<OggSound> sound = ReadOggSound(bytes);
+    if (!sound || sound->channels < 1 || sound->channels > MaxChannels || sound->sampleRate <= 0 || sound->frames <= 0)
         throw ContentError("this is no readable Ogg Vorbis sound");
     samples_.clear();
     stream_.reset();
     encoded_ = {};
     origin_ = Origin::Ogg;
     decoded_ = false;
-    channels_ = info.channels;
-    sampleRate_ = static_cast<int>(info.sample_rate);
-    frames_ = frames;
+    channels_ = sound->channels;
+    sampleRate_ = sound->sampleRate;
+    frames_ = sound->frames;
+}
+
+void AudioClip::Check(LoadContext& context) const {
+    if (origin_ != Origin::Ogg)
+        return;
+    context.Try([&] {
+        const std::optional<std::string> file = Content::ReadFile(ContentPath());
+        const std::unique_ptr<stb_vorbis, StreamClose> stream(file ? OpenVorbis(*file, channels_, sampleRate_)
+                                                                   : nullptr);
+        if (!stream)
+            throw ContentError("the Ogg Vorbis sound cannot be decoded");
+    });
 }
 
 void AudioClip::ReadFile(std::string bytes, LoadContext& context) {

@@ -11,9 +11,10 @@ struct stb_vorbis;
 namespace Velmora {
 
 /// A sound file, ".wav" (8- or 16-bit PCM, or 32-bit float) or ".ogg", as 16-bit samples. A file is checked when it
-/// loads, and read again when its samples are first asked for, so that content's many sounds cost no memory until
-/// they play. The mixer decodes a short clip whole the first time it plays, and lets its samples go once the sound
-/// device holds a copy; a long Ogg clip it plays from a Reader, a piece at a time.
+/// loads (an Ogg file only as far as its headers and its last page), and read again when its samples are first asked
+/// for, so that content's many sounds cost no memory until they play. The mixer decodes a short clip whole the first
+/// time it plays, and lets its samples go once the sound device holds a copy; a long Ogg clip it plays from a Reader, a
+/// piece at a time.
 class AudioClip : public Asset {
     struct StreamClose {
         void operator()(stb_vorbis* stream) const;
@@ -59,6 +60,8 @@ public:
     std::unique_ptr<Reader> OpenReader() const;
 
     void ReadFile(std::string bytes, LoadContext& context) override;
+    /// Sets up a decoder for an Ogg clip, which loading does not: its headers and last page are all it reads.
+    void Check(LoadContext& context) const override;
     /// For sounds made by code: interleaved samples.
     void SetSamples(std::vector<std::int16_t> samples, int channels, int sampleRate);
 

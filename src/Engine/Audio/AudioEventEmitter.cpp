@@ -102,12 +102,15 @@ void AudioEventEmitter::Play() {
         return;
     }
     Stop();
+    // The last one fades out where it is.
+    instance_.Follow({});
     instance_.Release();
     instance_ = next;
     hasTriggered_ = true;
     for (const EmitterParameter& parameter : parameters)
         instance_.SetParameter(parameter.name, parameter.value);
     instance_.SetPosition(Position());
+    instance_.Follow(this);
     instance_.Start();
 }
 
@@ -130,18 +133,17 @@ void AudioEventEmitter::SetParameter(std::string_view name, float value, bool ig
     instance_.SetParameter(name, value, ignoreSeekSpeed);
 }
 
-void AudioEventEmitter::LateUpdate() {
-    if (IsPlaying())
-        instance_.SetPosition(Position());
-}
-
 void AudioEventEmitter::OnDestroy() {
     if (!Mixer::IfMade())
         return;
+    if (IsPlaying())
+        instance_.SetPosition(Position());
     // A sound that plays on destruction is left to finish; any other one ends with its object.
     if (playEvent != EmitterGameEvent::ObjectDestroy)
         Stop();
     AudioGameEventHandler::OnDestroy();
+    // What sounds on, goes on from where its object was last.
+    instance_.Follow({});
     instance_.Release();
 }
 

@@ -58,7 +58,8 @@ private:
     bool quitting_ = false;
 };
 
-/// Plays one authored event from its object, which it follows while the instance plays.
+/// Plays one authored event from its object, which the instance follows while it plays and the emitter is active and
+/// enabled. The mix moves it: an emitter takes no part in frames.
 class AudioEventEmitter : public AudioGameEventHandler {
 public:
     std::string eventPath;
@@ -84,7 +85,6 @@ public:
 private:
     VELMORA_DESCRIBED;
 
-    void LateUpdate() override;
     void OnDestroy() override;
 
     Audio::EventInstance instance_;

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioBank.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Content/Content.h"
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Time.h"
 
@@ -12,6 +13,7 @@
 #include <AL/efx.h>
 
 #include <array>
+#include <future>
 #include <unordered_map>
 
 namespace Velmora {
@@ -52,6 +54,14 @@ bool Streamed(const AudioClip& clip) {
 
 ALenum FormatOf(const AudioClip& clip) {
     return clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
+
+/// A source placed about the listener, where its voice's pan puts it.
+ALuint NewSource() {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    return source;
 }
 
 /// A long clip's voice: its own reader, and the buffers that its source plays in turn.
@@ -109,16 +119,23 @@ struct Mixer::Output {
                                    0,
                                    0};
         output->context = alcCreateContext(output->device, live ? device : loopback);
-        if (!output->context || !alcMakeContextCurrent(output->context))
-            return nullptr;
+        return output->context ? std::move(output) : nullptr;
+    }
+
+    /// On the thread that mixes: the device and context may have been opened on another.
+    bool MakeCurrent() const {
+        if (!alcMakeContextCurrent(context))
+            return false;
         alDistanceModel(AL_NONE);
-        return output;
+        return true;
     }
 
     ~Output() {
         for (const auto& [clip, buffer] : buffers)
             alDeleteBuffers(1, &buffer);
-        alcMakeContextCurrent(nullptr);
+        // A device opened early and never taken must leave the mix that is current alone.
+        if (alcGetCurrentContext() == context)
+            alcMakeContextCurrent(nullptr);
         if (context)
             alcDestroyContext(context);
         if (device)
@@ -158,6 +175,14 @@ struct Mixer::Voice {
     ALuint source = 0;
     /// Set each frame, before the voice is mixed.
     float gain = 0;
+    /// What its source was last given, so that a frame that changes nothing tells the device nothing.
+    struct Told {
+        float gain = 0;
+        float pitch = 0;
+        float pan = 0;
+        bool operator==(const Told&) const = default;
+    };
+    std::optional<Told> told;
     /// For a long clip, once it has started and while it can be heard: a silent one, such as an ambience layer of
     /// another place, decodes nothing, and streams again from where its clock has reached once it can be heard.
     std::unique_ptr<Stream> stream;
@@ -181,6 +206,8 @@ struct Mixer::Instance {
     float volume = 1;
     float envelope = 1;
     Vec3 position;
+    /// Whose position it takes while it sounds.
+    Ref<Component> follow;
     OrderedMap<std::string, float> parameters;
     /// Where parameters that move at their seek speed are heading.
     OrderedMap<std::string, float> seekTargets;
@@ -195,7 +222,38 @@ struct Mixer::Source {
     Voice voice;
 };
 
-Mixer::Mixer() : output_(Output::Open(Engine::Settings().live)) {
+struct EarlyAudioOutput::Opening {
+    bool live = false;
+    std::future<std::unique_ptr<Mixer::Output>> output;
+};
+
+namespace {
+/// The one waiting to be taken, if any.
+EarlyAudioOutput* earlyOutput = nullptr;
+} // namespace
+
+EarlyAudioOutput::EarlyAudioOutput(bool live)
+    : opening_(new Opening{live, std::async(std::launch::async, &Mixer::Output::Open, live)}) {
+    earlyOutput = this;
+}
+
+EarlyAudioOutput::~EarlyAudioOutput() {
+    if (earlyOutput == this)
+        earlyOutput = nullptr;
+    if (opening_->output.valid())
+        opening_->output.get();
+}
+
+bool EarlyAudioOutput::Taken() const {
+    return !opening_->output.valid();
+}
+
+Mixer::Mixer() {
+    const bool live = Engine::Settings().live;
+    const bool early = earlyOutput && earlyOutput->opening_->live == live && !earlyOutput->Taken();
+    output_ = early ? earlyOutput->opening_->output.get() : Output::Open(live);
+    if (output_ && !output_->MakeCurrent())
+        output_.reset();
     if (!output_)
         Log::Info("No sound device: the game plays silently");
     Engine::At(Phase::Audio).Subscribe(this, &Mixer::Update);
@@ -318,7 +376,7 @@ Result Mixer::Start(Audio::EventInstance handle) {
         voice = Voice{.clip = layer.clip, .loop = layer.loop, .pitch = layer.pitch, .startAt = clock_ + layer.delay};
         voice.source = source;
         if (output_ && !voice.source)
-            alGenSources(1, &voice.source);
+            voice.source = NewSource();
     }
     instance->state = PlaybackState::Starting;
     instance->envelope = 1;
@@ -426,6 +484,14 @@ Result Mixer::SetPosition(Audio::EventInstance handle, Vec3 position) {
     return Result::Ok;
 }
 
+Result Mixer::Follow(Audio::EventInstance handle, Ref<Component> component) {
+    Instance* instance = Find(handle);
+    if (!instance)
+        return Result::InvalidHandle;
+    instance->follow = std::move(component);
+    return Result::Ok;
+}
+
 // Buses and parameters.
 
 bool Mixer::HasBus(std::string_view path) const {
@@ -522,7 +588,7 @@ Mixer::SourceId Mixer::CreateSource() {
         sources_.push_back(std::make_unique<Source>());
         free = std::prev(sources_.end());
         if (output_)
-            alGenSources(1, &(*free)->voice.source);
+            (*free)->voice.source = NewSource();
     }
     (*free)->inUse = true;
     return {static_cast<std::uint32_t>(free - sources_.begin()), (*free)->generation};
@@ -616,6 +682,8 @@ void Mixer::Update() {
 
 void Mixer::UpdateInstance(Instance& instance, float delta) {
     const AudioEvent& event = *instance.event;
+    if (instance.state != PlaybackState::Stopped && instance.follow && instance.follow->IsActiveAndEnabled())
+        instance.position = instance.follow->Position();
     SeekParameters(instance, delta);
     if (instance.state == PlaybackState::Starting)
         instance.state = PlaybackState::Playing;
@@ -627,6 +695,13 @@ void Mixer::UpdateInstance(Instance& instance, float delta) {
             for (Voice& voice : instance.voices)
                 voice.ended = true;
         }
+    }
+    // A stopped instance, such as the sound of a shot that has flown, has ended its voices: they need only be
+    // silent, wherever the instance goes.
+    if (instance.state == PlaybackState::Stopped) {
+        for (Voice& voice : instance.voices)
+            ApplyVoice(voice, 0, voice.told ? voice.told->pan : 0);
+        return;
     }
     float attenuation = 1;
     float pan = 0;
@@ -641,8 +716,7 @@ void Mixer::UpdateInstance(Instance& instance, float delta) {
         const float byParameter = layer.parameter.empty()
                                       ? 1.0f
                                       : layer.volumeByParameter.Evaluate(ParameterValue(instance, layer.parameter));
-        ApplyVoice(instance.voices[i], instance.state == PlaybackState::Stopped ? 0 : gain * layer.volume * byParameter,
-                   pan);
+        ApplyVoice(instance.voices[i], gain * layer.volume * byParameter, pan);
     }
 }
 
@@ -654,10 +728,16 @@ void Mixer::ApplyVoice(Voice& voice, float gain, float pan) {
     if (!output_ || !voice.clip)
         return;
     voice.gain = std::max(0.0f, gain);
-    alSourcef(voice.source, AL_GAIN, voice.gain);
-    alSourcef(voice.source, AL_PITCH, std::max(voice.pitch, 0.01f));
-    alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(voice.source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
+    const Voice::Told now{.gain = voice.gain, .pitch = std::max(voice.pitch, 0.01f), .pan = pan};
+    if (voice.told == now)
+        return;
+    if (!voice.told || voice.told->gain != now.gain)
+        alSourcef(voice.source, AL_GAIN, now.gain);
+    if (!voice.told || voice.told->pitch != now.pitch)
+        alSourcef(voice.source, AL_PITCH, now.pitch);
+    if (!voice.told || voice.told->pan != now.pan)
+        alSource3f(voice.source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
+    voice.told = now;
 }
 
 void Mixer::StartStream(Voice& voice) {

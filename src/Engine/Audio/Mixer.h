@@ -14,6 +14,23 @@ class AudioClip;
 struct AudioEvent;
 struct AudioLayer;
 
+/// The sound device, opened on a thread of its own while the window opens and the first scene loads, for the mix of
+/// the next engine to start. That mix takes it when it is made, waiting for it if it must, so nothing it plays is
+/// late or cut. A device that no mix took is closed with this.
+class EarlyAudioOutput {
+public:
+    /// Into memory unless `live`, as the engine that takes it will mix.
+    explicit EarlyAudioOutput(bool live);
+    EarlyAudioOutput(const EarlyAudioOutput&) = delete;
+    ~EarlyAudioOutput();
+    bool Taken() const;
+
+private:
+    friend class Mixer;
+    struct Opening;
+    std::unique_ptr<Opening> opening_;
+};
+
 /// The running engine's mix: instances of events, plain sources, buses and the output device. Reached through the
 /// functions of Audio.h and the audio components; one per engine.
 class Mixer : public Object {
@@ -53,6 +70,7 @@ public:
     Result GetParameter(Audio::EventInstance instance, std::string_view name, float& value) const;
     Result SetVolume(Audio::EventInstance instance, float volume);
     Result SetPosition(Audio::EventInstance instance, Vec3 position);
+    Result Follow(Audio::EventInstance instance, Ref<Component> component);
 
     // Buses and parameters.
     bool HasBus(std::string_view path) const;
@@ -85,6 +103,7 @@ private:
     struct Instance;
     struct Source;
     struct Output;
+    friend class EarlyAudioOutput;
 
     Instance* Find(Audio::EventInstance instance);
     const Instance* Find(Audio::EventInstance instance) const;

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unordered_set>
 
 namespace Velmora {
@@ -105,10 +104,13 @@ std::optional<std::string> FileLayer::Read(std::string_view name) const {
     const auto file = OnDisk(name);
     if (!file)
         return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return stream ? std::optional(std::move(bytes).str()) : std::nullopt;
+    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
+    if (size < 0)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    stream.seekg(0);
+    return stream.read(bytes.data(), size) ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 bool FileLayer::Exists(std::string_view name) const {
@@ -117,15 +119,25 @@ bool FileLayer::Exists(std::string_view name) const {
     return IsInside(name) && OnDisk(name);
 }
 
+const std::optional<std::filesystem::path>& FileLayer::Root() const {
+    if (!root_ && !folder_.empty()) {
+        std::error_code error;
+        std::filesystem::path root = std::filesystem::canonical(folder_, error);
+        if (!error)
+            root_ = std::move(root);
+    }
+    return root_;
+}
+
 std::optional<std::filesystem::path> FileLayer::OnDisk(std::string_view name) const {
-    if (folder_.empty())
-        return std::nullopt;
     namespace fs = std::filesystem;
+    const std::optional<fs::path>& root = Root();
+    if (!root)
+        return std::nullopt;
     std::error_code error;
-    const fs::path root = fs::canonical(folder_, error);
-    const fs::path file = fs::weakly_canonical(root / fs::path(std::string(name)), error);
+    const fs::path file = fs::weakly_canonical(*root / fs::path(std::string(name)), error);
     // A link may not lead out of the folder either.
-    const auto inside = file.lexically_relative(root);
+    const auto inside = file.lexically_relative(*root);
     if (error || inside.empty() || *inside.begin() == ".." || !fs::is_regular_file(file, error))
         return std::nullopt;
     return file;
@@ -141,13 +153,12 @@ std::vector<std::string> FileLayer::List(std::string_view folder) const {
     std::set<std::string> names;
     namespace fs = std::filesystem;
     std::error_code error;
-    if (!folder_.empty()) {
-        const fs::path root = fs::canonical(folder_, error);
-        const fs::path start = root / fs::path(prefix);
+    if (const std::optional<fs::path>& root = Root()) {
+        const fs::path start = *root / fs::path(prefix);
         for (fs::recursive_directory_iterator it(start, fs::directory_options::skip_permission_denied, error), end;
              !error && it != end; it.increment(error))
             if (it->is_regular_file(error))
-                names.insert(it->path().lexically_relative(root).generic_string());
+                names.insert(it->path().lexically_relative(*root).generic_string());
     }
     for (const auto& [name, bytes] : added_) {
         if (!name.starts_with(prefix))

@@ -27,8 +27,11 @@ public:
 private:
     /// The file's place on disk, if it is there and inside the folder.
     std::optional<std::filesystem::path> OnDisk(std::string_view name) const;
+    /// The folder with its links followed, found once it is there.
+    const std::optional<std::filesystem::path>& Root() const;
 
     std::string folder_;
+    mutable std::optional<std::filesystem::path> root_;
     std::map<std::string, std::string, std::less<>> added_;
 };
 

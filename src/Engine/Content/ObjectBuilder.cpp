@@ -2,6 +2,7 @@
 
 #include "Engine/Content/ContentStore.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/SharedLookups.h"
 #include "Engine/Core/World.h"
 
 namespace Velmora {
@@ -371,6 +372,9 @@ std::unique_ptr<SceneObject> ObjectBuilder::CopyStructure(const SceneObject& ori
         context.Map(*component, *added);
         copy->components_.push_back(std::move(added));
     }
+    // The copy's list holds the same types in the same order, so lookups learnt on either serve both.
+    Detail::SharedLookups::Share(original, {original.componentsVersion_, original.components_.size()}, *copy,
+                                 {copy->componentsVersion_, copy->components_.size()});
     for (const auto& child : original.children_) {
         std::unique_ptr<SceneObject> childCopy = CopyStructure(*child, context);
         childCopy->parent_ = copy.get();

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/SharedLookups.h"
 #include "Engine/Core/World.h"
 
 #include <algorithm>
@@ -20,7 +21,9 @@ bool IsMirrored(Vec2 scale) {
 } // namespace
 
 SceneObject::SceneObject() = default;
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    Detail::SharedLookups::Forget(*this);
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     std::unique_ptr<SceneObject> object(new SceneObject());
@@ -235,18 +238,25 @@ std::size_t SceneObject::FirstMatch(Caster cast) const {
     for (std::size_t slot = 0; slot < memo.used; ++slot)
         if (memo.casts[slot] == cast)
             return memo.firsts[slot];
-    std::size_t first = 0;
-    while (first < count && !cast(*components_[first]))
-        ++first;
+    Detail::SharedLookups* shared = Detail::SharedLookups::Of(*this, {componentsVersion_, count});
+    std::optional<std::size_t> known = shared ? shared->Find(cast) : std::nullopt;
+    if (!known) {
+        std::size_t first = 0;
+        while (first < count && !cast(*components_[first]))
+            ++first;
+        known = first;
+        if (shared)
+            shared->Learn(cast, first);
+    }
     // Lists too long for the memo's counts are searched in full each time.
     if (count >= std::numeric_limits<std::uint16_t>::max())
-        return first;
+        return *known;
     const std::size_t slot = memo.next;
     memo.casts[slot] = cast;
-    memo.firsts[slot] = static_cast<std::uint16_t>(first);
+    memo.firsts[slot] = static_cast<std::uint16_t>(*known);
     memo.next = static_cast<std::uint8_t>((slot + 1) % LookupMemo::Size);
     memo.used = static_cast<std::uint8_t>(std::max<std::size_t>(memo.used, slot + 1));
-    return first;
+    return *known;
 }
 
 void* SceneObject::Search(Reach reach, Inactive inactive, Caster cast, std::vector<void*>* all) const {

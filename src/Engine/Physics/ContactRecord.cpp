@@ -1,6 +1,7 @@
 #include "Engine/Physics/ContactRecord.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SharedLookups.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Contacts.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -55,54 +56,68 @@ void ContactRecord::Conclude() {
         } else if (i == touches_.size() || found_[j].key < touches_[i].key) {
             notices_.emplace_back(j++, Notice::Enter);
         } else {
-            found_[j].announced = touches_[i++].announced;
-            notices_.emplace_back(j++, Notice::Stay);
+            const Touch& last = touches_[i++];
+            found_[j].announced = last.announced;
+            notices_.emplace_back(j++, last.ended ? Notice::Enter : Notice::Stay);
         }
     }
     // The last step's pairs stay in found_ while the exits are told.
     std::swap(touches_, found_);
     const std::vector<Touch>& ended = found_;
-    const std::uint32_t endingsBefore = endings_;
 
     // Exits first, so that a receiver sees a pair end before another begins.
     for (const auto& [k, notice] : notices_)
         if (notice == Notice::Exit && ended[k].announced)
             Tell(ended[k], notice);
     // A receiver may end a pair that is still to be told of; it is then left out, and a pair ended before its enter
-    // was told ends silently. Until one does, each pair is where the merge put it.
+    // was told ends silently. Pairs keep their places while they are told, since ending one only marks it.
     for (const auto& [k, notice] : notices_) {
         if (notice == Notice::Exit)
             continue;
-        Touch* current = endings_ == endingsBefore ? &touches_[k] : Current(order_[k].first);
-        if (!current)
+        Touch& current = touches_[k];
+        if (current.ended)
             continue;
-        current->announced = true;
-        // A copy, since the receivers may end pairs and so move the others.
-        Tell(Touch(*current), notice);
+        current.announced = true;
+        Tell(current, notice);
     }
     notices_.clear();
     found_.clear();
 }
 
-ContactRecord::Touch* ContactRecord::Current(const Touch::Order& key) {
-    const auto at = std::lower_bound(touches_.begin(), touches_.end(), key,
-                                     [](const Touch& t, const Touch::Order& k) { return t.key < k; });
-    return at != touches_.end() && at->key == key ? &*at : nullptr;
+void ContactRecord::End(const Collider2D& collider) {
+    // The pairs are marked rather than taken out, so that the others keep their places while they are being told;
+    // the next step leaves the marked ones out. All are marked before any is told.
+    const Handle identity = collider.Identity();
+    std::vector<std::uint32_t> told;
+    for (std::uint32_t k = 0; k < touches_.size(); ++k) {
+        Touch& touch = touches_[k];
+        if (touch.ended || !touch.Involves(identity))
+            continue;
+        touch.ended = true;
+        if (std::exchange(touch.announced, false))
+            told.push_back(k);
+    }
+    for (const std::uint32_t k : told)
+        Tell(touches_[k], Notice::Exit);
 }
 
-void ContactRecord::End(const Collider2D& collider) {
-    std::vector<Touch> ended;
-    std::erase_if(touches_, [&](const Touch& touch) {
-        if (!touch.Involves(collider))
-            return false;
-        ended.push_back(touch);
-        return true;
-    });
-    if (!ended.empty())
-        ++endings_;
-    for (const Touch& touch : ended)
-        if (touch.announced)
-            Tell(touch, Notice::Exit);
+template <class Interface>
+void ContactRecord::Gather(const SceneObject& object, std::vector<Receiver<Interface>>& receivers) {
+    const auto& components = object.Components();
+    const auto add = [&](Component& component) {
+        if (auto* receiver = dynamic_cast<Interface*>(&component))
+            receivers.push_back({component, receiver});
+    };
+    // A copy of a template has its receivers where the template has them, which spares casting the rest.
+    using Shared = Detail::SharedLookups;
+    if (Shared* shared = Shared::Of(object, {object.ComponentsVersion(), components.size()})) {
+        const Shared::Caster cast = [](Component& component) -> void* { return dynamic_cast<Interface*>(&component); };
+        for (const std::size_t i : shared->AllMatches(cast, components))
+            if (components[i]->IsAlive())
+                add(*components[i]);
+        return;
+    }
+    object.ForEachComponent<Component>(add);
 }
 
 const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObject& object) {
@@ -118,18 +133,15 @@ const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObje
     if (!added && depth_ > 0)
         retired_.push_back(std::move(known));
     known = {object.ComponentsVersion(), {}, {}};
-    object.ForEachComponent<Component>([&](Component& component) {
-        if (auto* receiver = dynamic_cast<ITriggerReceiver2D*>(&component))
-            known.trigger.push_back({component, receiver});
-        if (auto* receiver = dynamic_cast<ICollisionReceiver2D*>(&component))
-            known.collision.push_back({component, receiver});
-    });
+    Gather(object, known.trigger);
+    Gather(object, known.collision);
     return known;
 }
 
 bool ContactRecord::AreTouching(const Collider2D& a, const Collider2D& b) const {
-    return &a != &b && std::any_of(touches_.begin(), touches_.end(),
-                                   [&](const Touch& touch) { return touch.Involves(a) && touch.Involves(b); });
+    return &a != &b && std::any_of(touches_.begin(), touches_.end(), [&](const Touch& touch) {
+        return !touch.ended && touch.Involves(a.Identity()) && touch.Involves(b.Identity());
+    });
 }
 
 void ContactRecord::Tell(const Touch& touch, Notice notice) {

@@ -49,6 +49,8 @@ private:
         Vec2 velocityA, velocityB;
         /// Whether its receivers have heard it begin, and so must hear it end.
         bool announced = false;
+        /// Ended out of turn, by one of its colliders leaving the simulation; gone at the next step.
+        bool ended = false;
 
         /// By A's identity and epoch, then B's, then solid before trigger: packed in words that compare at once, since
         /// every step sorts all it found.
@@ -66,7 +68,8 @@ private:
             const Handle ha = a.Identity(), hb = b.Identity();
             key = {pack(ha.index, ha.generation), pack(epochA, hb.index), pack(hb.generation, epochB), trigger};
         }
-        bool Involves(const Collider2D& collider) const { return a == &collider || b == &collider; }
+        /// By identity, which needs no look at whether the colliders still live.
+        bool Involves(Handle collider) const { return a.Identity() == collider || b.Identity() == collider; }
     };
 
     /// A component that hears of touches, with the interface it hears them by, found once when it is gathered.
@@ -85,9 +88,10 @@ private:
         std::vector<CollisionReceiver> collision;
     };
     const ObjectReceivers& ReceiversOf(const SceneObject& object);
+    template <class Interface>
+    static void Gather(const SceneObject& object, std::vector<Receiver<Interface>>& receivers);
     /// Sorts what this step found by key and leaves one of each pair.
     void SortFound();
-    Touch* Current(const Touch::Order& key);
     void Tell(const Touch& touch, Notice notice);
     void TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
                   Vec2 relativeVelocity);
@@ -103,8 +107,6 @@ private:
     std::vector<Touch> sorted_;
     /// What to tell, by place: an exit in the last step's touches, an enter or stay in this step's.
     std::vector<std::pair<std::uint32_t, Notice>> notices_;
-    /// Counts the pairs ended out of turn, after which a place in touches_ must be looked up again.
-    std::uint32_t endings_ = 0;
     /// How deep telling is nested. While it goes on, the lists being told keep their places: receivers found again
     /// for an object leave the old lists here until the telling ends.
     std::size_t depth_ = 0;

@@ -125,14 +125,14 @@ bool Overlap(const b2Fixture& a, const b2Fixture& b) {
            b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
 }
 
-/// The fixtures in the simulation filed by their objects' layers, one tree a layer, for the trigger pass: a trigger
-/// walks the trees of the layers it meets and no others. The simulation's own tree holds every layer together, so
-/// that each shot flying past a crowd would walk all the enemies' senses, which meet nothing but the player.
-class LayerTrees {
+/// The fixtures in the simulation, for the trigger pass, which finds the pairs whose boxes overlap by sweeping them
+/// along x once a step. The fight's triggers are crowded together around large areas that hold them all, where a
+/// tree's nodes overlap so much that each query would walk most of it.
+class FixtureSweep {
 public:
-    void Add(b2Fixture& fixture, Layer layer) {
-        indexOf_[&fixture] = filed_.size();
-        filed_.push_back({&fixture, File(fixture, layer.index), layer.index});
+    void Add(b2Fixture& fixture) {
+        indexOf_[&fixture] = fixtures_.size();
+        fixtures_.push_back(&fixture);
     }
 
     void Remove(const b2Fixture& fixture) {
@@ -141,71 +141,45 @@ public:
             return;
         const std::size_t index = found->second;
         indexOf_.erase(found);
-        Unfile(filed_[index]);
-        if (index + 1 != filed_.size()) {
-            filed_[index] = filed_.back();
-            indexOf_[filed_[index].fixture] = index;
+        if (index + 1 != fixtures_.size()) {
+            fixtures_[index] = fixtures_.back();
+            indexOf_[fixtures_[index]] = index;
         }
-        filed_.pop_back();
+        fixtures_.pop_back();
     }
 
-    /// Brings each proxy up to its fixture as the last step left it, and files it again if its object changed layer.
-    void Update() {
-        for (Filed& entry : filed_) {
-            const b2Body& body = *entry.fixture->GetBody();
-            // A body out of the simulation keeps its last boxes; queries pass over it.
-            if (!body.IsEnabled())
-                continue;
-            const int layer = ColliderOf(entry.fixture)->GetObject().GetLayer().index;
-            if (layer != entry.layer) {
-                Unfile(entry);
-                entry.layer = layer;
-                entry.proxy = File(*entry.fixture, layer);
-            } else {
-                // Cheap while the box stays inside the one the tree holds, as it does for all that stand still.
-                trees_[layer].MoveProxy(entry.proxy, entry.fixture->GetAABB(0),
-                                        Time::FixedDelta * body.GetLinearVelocity());
-            }
-        }
-    }
-
-    /// Calls `visit` for each fixture on `layers` whose box may overlap `reach`.
+    /// Calls `visit(a, b)` once for each two fixtures of bodies in the simulation whose boxes overlap or nearly touch.
     template <class Visit>
-    void Query(std::uint32_t layers, const b2AABB& reach, Visit visit) const {
-        struct Callback {
-            const b2DynamicTree* tree;
-            Visit* visit;
-            bool QueryCallback(int proxy) {
-                (*visit)(*static_cast<b2Fixture*>(tree->GetUserData(proxy)));
-                return true;
+    void ForEachOverlap(const Visit& visit) {
+        spans_.clear();
+        for (b2Fixture* fixture : fixtures_)
+            if (fixture->GetBody()->IsEnabled()) {
+                const b2AABB& box = fixture->GetAABB(0);
+                spans_.push_back({box.lowerBound.x, box.upperBound.x + Reach, box.lowerBound.y - Reach,
+                                  box.upperBound.y + Reach, fixture});
             }
-        };
-        for (std::size_t layer = 0; layer < LayerCount; ++layer)
-            if ((layers >> layer & 1u) && counts_[layer] > 0) {
-                Callback callback{&trees_[layer], &visit};
-                trees_[layer].Query(&callback, reach);
+        std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
+        for (std::size_t i = 0; i < spans_.size(); ++i) {
+            const Span& first = spans_[i];
+            for (std::size_t j = i + 1; j < spans_.size() && spans_[j].left <= first.right; ++j) {
+                const Span& second = spans_[j];
+                if (second.bottom <= first.top && first.bottom <= second.top)
+                    visit(*first.fixture, *second.fixture);
             }
+        }
     }
 
 private:
-    struct Filed {
+    /// Boxes this near may hold shapes that the overlap test counts as touching.
+    static constexpr float Reach = 2 * OverlapTolerance;
+    struct Span {
+        float left, right, bottom, top;
         b2Fixture* fixture;
-        int proxy;
-        int layer;
     };
-    int File(b2Fixture& fixture, int layer) {
-        ++counts_[layer];
-        return trees_[layer].CreateProxy(fixture.GetAABB(0), &fixture);
-    }
-    void Unfile(const Filed& entry) {
-        --counts_[entry.layer];
-        trees_[entry.layer].DestroyProxy(entry.proxy);
-    }
 
-    std::array<b2DynamicTree, LayerCount> trees_;
-    std::array<int, LayerCount> counts_{};
-    std::vector<Filed> filed_;
+    std::vector<b2Fixture*> fixtures_;
     std::unordered_map<const b2Fixture*, std::size_t> indexOf_;
+    std::vector<Span> spans_;
 };
 
 } // namespace
@@ -221,7 +195,7 @@ struct PhysicsWorldImpl {
     std::vector<Ref<Rigidbody2D>> changedBodies;
     ContactRecord contacts;
     std::vector<ShapePiece> pieces;
-    LayerTrees layerTrees;
+    FixtureSweep sweep;
 
     PhysicsWorldImpl() {
         matrix.fill(~0u);
@@ -413,7 +387,7 @@ struct PhysicsWorldImpl {
 
     void DestroyFixtures(Collider2D& collider) {
         for (b2Fixture* fixture : collider.fixtures_) {
-            layerTrees.Remove(*fixture);
+            sweep.Remove(*fixture);
             collider.body_->DestroyFixture(fixture);
         }
         collider.fixtures_.clear();
@@ -443,7 +417,7 @@ struct PhysicsWorldImpl {
                 def.shape = &shape;
                 b2Fixture* fixture = collider.body_->CreateFixture(&def);
                 collider.fixtures_.push_back(fixture);
-                layerTrees.Add(*fixture, collider.GetObject().GetLayer());
+                sweep.Add(*fixture);
             });
         }
         if (!collider.ownsBody_)
@@ -499,36 +473,20 @@ struct PhysicsWorldImpl {
     }
 
     void FindTriggerTouches() {
-        layerTrees.Update();
-        for (const Ref<Collider2D>& ref : colliders) {
-            Collider2D* trigger = ref.Get();
-            if (!trigger || !trigger->isTrigger_ || !trigger->body_ || !trigger->body_->IsEnabled())
-                continue;
-            const auto mayPair = [&](b2Fixture& other) {
-                const Collider2D& collider = *ColliderOf(&other);
-                // Two triggers find each other twice; the one with the lower identity keeps the pair.
-                if (collider.isTrigger_ && collider.Identity() < trigger->Identity())
-                    return false;
-                return MayMeet(*trigger, collider);
-            };
-            const auto found = [&](b2Fixture& other) {
-                Found(*trigger, *ColliderOf(&other), true, {}, trigger->GetObject().Position2D());
-            };
-            const std::uint32_t layers = matrix[trigger->GetObject().GetLayer().index];
-            for (b2Fixture* fixture : trigger->fixtures_)
-                FindOverlaps(*fixture, layers, mayPair, found);
-        }
-    }
-
-    /// Calls `visit` for each fixture on `layers` that `mayPair` accepts and that overlaps this one, once per pair of
-    /// pieces. Its layers are passed over before their shapes are tested, which costs far more.
-    template <class MayPair, class Visit>
-    void FindOverlaps(const b2Fixture& fixture, std::uint32_t layers, const MayPair& mayPair, const Visit& visit) {
-        const b2Body& body = *fixture.GetBody();
-        layerTrees.Query(layers, fixture.GetAABB(0), [&](b2Fixture& other) {
-            const b2Body& otherBody = *other.GetBody();
-            if (&otherBody != &body && otherBody.IsEnabled() && mayPair(other) && Overlap(fixture, other))
-                visit(other);
+        // Two solid shapes are the simulation's; a trigger pair is kept by the trigger, or by the lower identity of
+        // two.
+        sweep.ForEachOverlap([&](b2Fixture& first, b2Fixture& second) {
+            if (first.GetBody() == second.GetBody())
+                return;
+            Collider2D& a = *ColliderOf(&first);
+            Collider2D& b = *ColliderOf(&second);
+            if (!a.isTrigger_ && !b.isTrigger_)
+                return;
+            const bool aKeeps = a.isTrigger_ && (!b.isTrigger_ || !(b.Identity() < a.Identity()));
+            Collider2D& trigger = aKeeps ? a : b;
+            Collider2D& other = aKeeps ? b : a;
+            if (MayMeet(trigger, other) && Overlap(aKeeps ? first : second, aKeeps ? second : first))
+                Found(trigger, other, true, {}, trigger.GetObject().Position2D());
         });
     }
 

@@ -1,5 +1,6 @@
 #include "Engine/Platform/Application.h"
 
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Folders.h"
@@ -29,6 +30,8 @@ std::string OrDefault(const std::string& folder, std::string (*fallback)()) {
 } // namespace
 
 Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
+    // The sound device opens while the window does: the first scene's mix takes it.
+    earlyAudio_ = std::make_unique<EarlyAudioOutput>(settings_.live);
     settings_.window.offscreen = settings_.window.offscreen || !settings_.live;
     // A run without a display never has focus, yet its pads (real or made up by a script) must still be heard.
     if (!settings_.live)

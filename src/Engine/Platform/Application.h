@@ -9,6 +9,8 @@
 
 namespace Velmora {
 
+class EarlyAudioOutput;
+
 struct ApplicationSettings {
     /// Live: a window on the display, real time and drawing every frame. Otherwise: no display, a stepped clock of
     /// 60 frames a second and drawing only when asked, so that a run is the same every time.
@@ -61,6 +63,7 @@ private:
     void DrawAndPresent();
 
     ApplicationSettings settings_;
+    std::unique_ptr<EarlyAudioOutput> earlyAudio_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Engine> engine_;
 };

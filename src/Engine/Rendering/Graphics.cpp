@@ -258,11 +258,11 @@ void GatherItems(Frame& frame, const Camera& camera) {
     const Rect view = camera.ViewRect();
     int sequence = 0;
     for (const Ref<Renderer>& renderer : RenderWorld::Current().Renderers()) {
-        if (!renderer || !renderer->IsActiveAndEnabled())
+        if (!renderer)
             continue;
         // Nothing to draw gives inverted bounds.
-        const Rect bounds = renderer->Bounds();
-        if (bounds.Width() < 0 || !bounds.Overlaps(view))
+        const Rect& bounds = renderer->CachedBounds();
+        if (bounds.Width() < 0 || !bounds.Overlaps(view) || !renderer->IsActiveAndEnabled())
             continue;
         frame.items.push_back({renderer.Get(), KeyOf(*renderer, camera.sortAxis, sequence++)});
     }

@@ -45,10 +45,33 @@ RenderWorld& RenderWorld::Current() {
 }
 
 void RenderWorld::Add(Renderer& renderer) {
-    AddOnce(renderers_, renderer);
+    const std::size_t place = renderer.listPlace_;
+    if (place < renderers_.size() && renderers_[place].Identity() == renderer.Identity())
+        return;
+    renderer.listPlace_ = renderers_.size();
+    renderers_.emplace_back(renderer);
 }
 void RenderWorld::Remove(Renderer& renderer) {
-    RemoveFrom(renderers_, renderer);
+    const std::size_t place = renderer.listPlace_;
+    if (place >= renderers_.size() || renderers_[place].Identity() != renderer.Identity())
+        return;
+    renderers_[place] = nullptr;
+    ++gaps_;
+}
+
+void RenderWorld::CloseGaps() {
+    if (walkingRenderers_)
+        return;
+    // A renderer destroyed without being disabled would leave a dead Ref behind; it goes too.
+    std::size_t kept = 0;
+    for (Ref<Renderer>& renderer : renderers_) {
+        if (!renderer)
+            continue;
+        renderer->listPlace_ = kept;
+        renderers_[kept++] = std::move(renderer);
+    }
+    renderers_.resize(kept);
+    gaps_ = 0;
 }
 void RenderWorld::Add(Camera& camera) {
     AddOnce(cameras_, camera);
@@ -74,7 +97,9 @@ const std::vector<Ref<ShadowCaster2D>>& RenderWorld::ShadowCasters() {
 }
 
 const std::vector<Ref<Renderer>>& RenderWorld::Renderers() {
-    return Living(renderers_);
+    if (gaps_ > 0)
+        CloseGaps();
+    return renderers_;
 }
 const std::vector<Ref<Camera>>& RenderWorld::Cameras() {
     return Living(cameras_);
@@ -104,17 +129,26 @@ int RenderWorld::SortingLayerRank(std::string_view name) {
 void RenderWorld::UpdateVisibility() {
     Camera* camera = Camera::Main();
     const Rect view = camera ? camera->ViewRect() : Rect{};
-    // Listeners may enable and disable renderers as they hear of it.
-    snapshot_ = Renderers();
-    for (const Ref<Renderer>& renderer : snapshot_) {
+    Renderers();
+    // Listeners may enable and disable renderers as they hear of it: those they enable are told next frame, and
+    // those they disable leave gaps that are passed over.
+    struct Walk {
+        bool& walking;
+        explicit Walk(bool& flag) : walking(flag) { walking = true; }
+        Walk(const Walk&) = delete;
+        ~Walk() { walking = false; }
+    } walk(walkingRenderers_);
+    for (std::size_t place = 0, count = renderers_.size(); place < count; ++place) {
+        Renderer* renderer = renderers_[place].Get();
         if (!renderer)
             continue;
         bool visible = false;
         if (camera) {
-            const Rect bounds = renderer->Bounds();
+            const Rect& bounds = renderer->CachedBounds();
             visible = bounds.Width() >= 0 && bounds.Overlaps(view);
         }
-        renderer->SetVisible(visible);
+        if (visible != renderer->visible_)
+            renderer->SetVisible(visible);
     }
 }
 

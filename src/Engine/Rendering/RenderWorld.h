@@ -55,12 +55,17 @@ public:
     void UpdateVisibility();
 
 private:
+    /// Closes the gaps that removed renderers left, unless the list is being walked.
+    void CloseGaps();
+
+    /// In the order they were enabled. A removed renderer leaves a gap (an absent Ref) until the list is next asked
+    /// for, so that removing costs little and a walk by place is not upset by renderers disabled along the way.
     std::vector<Ref<Renderer>> renderers_;
+    std::size_t gaps_ = 0;
+    bool walkingRenderers_ = false;
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<Light2D>> lights_;
     std::vector<Ref<ShadowCaster2D>> casters_;
-    /// Reused every frame, so that telling visibility allocates nothing.
-    std::vector<Ref<Renderer>> snapshot_;
     const SortingLayers* sortingLayers_ = nullptr;
     bool sortingLayersRead_ = false;
 };

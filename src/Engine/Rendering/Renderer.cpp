@@ -28,6 +28,16 @@ Rect Renderer::Bounds() const {
     return scratch.Empty() ? Rect{{0, 0}, {-1, -1}} : scratch.Bounds();
 }
 
+const Rect& Renderer::CachedBounds() const {
+    // Asked first, so that the renderer always remembers what its bounds are made of now.
+    if (TakeBoundsChange() || boundsMoved_) {
+        cachedBounds_ = Bounds();
+        // Making them read the object's pose, so its next move is heard.
+        boundsMoved_ = false;
+    }
+    return cachedBounds_;
+}
+
 void Renderer::Check(LoadContext& context) const {
     const SortingLayers* layers = RenderWorld::Current().ListedSortingLayers();
     if (layers && std::ranges::find(layers->names, sortingLayer) == layers->names.end())
@@ -35,6 +45,8 @@ void Renderer::Check(LoadContext& context) const {
 }
 
 void Renderer::OnEnable() {
+    // What changed while it was disabled goes unheard.
+    boundsMoved_ = true;
     RenderWorld::Current().Add(*this);
 }
 

@@ -41,6 +41,9 @@ public:
 
     /// In world units. By default the bounds of what BuildMesh gives.
     virtual Rect Bounds() const;
+    /// Bounds() as it was last made here, made again when the object (or one above it) has moved or the renderer
+    /// tells of a change in what its bounds are made of; for those that walk every renderer each frame.
+    const Rect& CachedBounds() const;
     /// Appends what it draws this frame, in world units. Empty draws nothing.
     virtual void BuildMesh(Mesh& mesh) const = 0;
     /// A renderer that draws with several textures hands over one mesh a texture, in order; BuildMesh then gives all
@@ -55,6 +58,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override { boundsMoved_ = true; }
+    /// Remembers what Bounds() is made of besides the object's pose, and tells whether that differs from what it
+    /// remembered before. By default it cannot tell, and the bounds are made anew each time they are asked for.
+    virtual bool TakeBoundsChange() const { return true; }
 
 private:
     VELMORA_DESCRIBED;
@@ -63,7 +70,12 @@ private:
     void SetVisible(bool visible);
 
     ShaderValues values_;
+    mutable Rect cachedBounds_;
+    /// Where it stands in the render world's list while it is enabled.
+    std::size_t listPlace_ = 0;
     bool visible_ = false;
+    /// Set from the start: a renderer's first bounds are made when they are first asked for.
+    mutable bool boundsMoved_ = true;
 };
 
 } // namespace Velmora

@@ -131,6 +131,14 @@ Rect SpriteRenderer::Bounds() const {
     return GetObject().LocalToWorld().Bounds(LocalBounds());
 }
 
+bool SpriteRenderer::TakeBoundsChange() const {
+    const BoundsInputs now{sprite, size, drawMode, flipX, flipY};
+    if (now == boundsInputs_)
+        return false;
+    boundsInputs_ = now;
+    return true;
+}
+
 void SpriteRenderer::BuildMesh(Mesh& mesh) const {
     if (!sprite || !sprite->texture)
         return;

@@ -36,8 +36,22 @@ public:
     Rect Bounds() const override;
     void BuildMesh(Mesh& mesh) const override;
 
+protected:
+    bool TakeBoundsChange() const override;
+
 private:
     VELMORA_DESCRIBED;
+
+    /// What the bounds are made of besides the pose. A sprite's own rectangle and pivot stay as they were loaded.
+    struct BoundsInputs {
+        const Sprite* sprite = nullptr;
+        Vec2 size;
+        DrawMode drawMode = DrawMode::Simple;
+        bool flipX = false;
+        bool flipY = false;
+        bool operator==(const BoundsInputs&) const = default;
+    };
+    mutable BoundsInputs boundsInputs_;
 };
 
 } // namespace Velmora

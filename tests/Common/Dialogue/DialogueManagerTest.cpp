@@ -1,4 +1,5 @@
 #include "Common/Blackboards/BlackboardVariables.h"
+#include "Common/Dialogue/DialogueOptionsPopup.h"
 #include "Common/Rendering/PalettePreset.h"
 #include "DialogueTestSupport.h"
 #include "Engine/Dialogue/DialogueRunner.h"
@@ -16,6 +17,11 @@ Maren: Hello.
 Maren: Bye.
 === Second
 Maren: Again.
+=== Ask
+Maren: Tea?
+-> Yes.
+    Maren: Here.
+-> No.
 === Silent
 <<wait_frame>>
 )";
@@ -156,6 +162,42 @@ TEST_F(DialogueManagerTest, TheSceneChangeEmptiesTheRegistry) {
     EXPECT_TRUE(Manager()->DialogueObjectExists("Maren"));
     LoadScene(R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}}])");
     EXPECT_FALSE(Manager()->DialogueObjectExists("Maren"));
+}
+
+TEST_F(DialogueManagerTest, LeavingTheSceneStopsItsDialogueAndWhatTheSceneWaitedFor) {
+    const std::string scene = R"([{"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}}])";
+    int finished = 0;
+    Manager()->ChatFinished.Subscribe(owner, [&] { ++finished; });
+    for (const std::string node : {"Greet", "Ask"}) {
+        SCOPED_TRACE(node);
+        LoadScene(scene);
+        const Ref<DialogueCharacter> speaker = AddCharacter("Maren");
+        finished = 0;
+        int waited = 0;
+        Chat(node, {speaker, [&] { ++waited; }});
+        Manager()->AfterChat([&] { ++waited; });
+        if (node == "Ask") {
+            FinishLine();
+            ASSERT_TRUE(Scenes::FindFirst<DialogueOptionsPopup>()) << "the choice is open";
+        }
+        LoadScene(scene);
+        EXPECT_FALSE(Manager()->IsDialogueRunning()) << "no line may look for the speaker who is gone";
+        EXPECT_FALSE(Manager()->PlayerLocked());
+        EXPECT_EQ(FlagValue(), 0);
+        EXPECT_EQ(finished, 1) << "what outlives the scene hears the end";
+        EXPECT_EQ(waited, 0) << "the chat's callback and its after-chat action belonged to the old scene";
+        Step(30);
+        EXPECT_EQ(Box().CurrentState(), DialogueBox::State::Closed);
+        EXPECT_FALSE(Scenes::FindFirst<DialogueOptionsPopup>(Inactive::Include)) << "no choice left to answer";
+    }
+    AddCharacter("Maren");
+    finished = 0;
+    int afterwards = 0;
+    Chat("Greet");
+    Manager()->AfterChat([&] { ++afterwards; });
+    FinishChat();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(afterwards, 1) << "in the scene that asked for it, the action runs once the chat is over";
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/Content.h"
 #include "Support/GameTest.h"
+
+#include <AL/alc.h>
 
 #include <cmath>
 
@@ -227,6 +230,29 @@ TEST_F(AudioTest, SpatialEventsFadeWithDistanceFromTheListener) {
     EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
 }
 
+/// How much louder the right channel is than the left, in the last frame's mix.
+float RightOverLeft(const std::vector<float>& stereo) {
+    std::vector<float> left, right;
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2)
+        left.push_back(stereo[i]), right.push_back(stereo[i + 1]);
+    return Loudness(right) / std::max(Loudness(left), 1e-6f);
+}
+
+TEST_F(AudioTest, AVoiceMovedToTheOtherSideAtTheSameDistanceIsHeardThere) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    // Only the side changes: the distance, and so the volume, stay as they were.
+    const Audio::EventInstance far = Started("event:/Far");
+    far.SetPosition({-5, 0, 0});
+    Step(3);
+    const float level = Loudness(Audio::LastMixed());
+    EXPECT_LT(RightOverLeft(Audio::LastMixed()), 0.8f);
+    far.SetPosition({5, 0, 0});
+    Step(2);
+    EXPECT_GT(RightOverLeft(Audio::LastMixed()), 1.25f);
+    EXPECT_NEAR(Loudness(Audio::LastMixed()) / level, 1, 0.05f);
+}
+
 TEST_F(AudioTest, AScheduledSourceStartsOnItsSample) {
     if (!Audio::HasOutput())
         GTEST_SKIP() << "no loopback output";
@@ -252,11 +278,17 @@ TEST_F(AudioTest, AScheduledSourceStartsOnItsSample) {
 
 TEST_F(AudioTest, BrokenSoundFilesAreReportedNotPlayed) {
     const std::string wave = SineWave(0.1f);
+    const std::string ogg = *Content::ReadFile("sounds/music-title.ogg");
+    // One bit of the sample rate flipped: only the page's checksum tells.
+    std::string bent = ogg;
+    bent[40] = static_cast<char>(bent[40] ^ 0x02);
     const std::vector<std::pair<std::string, std::string>> files = {
         {"sounds/tiny.wav", "R"},
         {"sounds/text.wav", "not a sound at all"},
         {"sounds/cut.wav", wave.substr(0, 30)},
         {"sounds/bad.ogg", "OggS and then nothing"},
+        {"sounds/first-page.ogg", ogg.substr(0, ogg.find("OggS", 4))},
+        {"sounds/bent-first-page.ogg", bent},
     };
     for (const auto& [name, bytes] : files) {
         AddFile(name, bytes);
@@ -269,15 +301,119 @@ TEST_F(AudioTest, BrokenSoundFilesAreReportedNotPlayed) {
 }
 
 TEST_F(AudioTest, AnOggClipKnowsItsLengthWhenItLoadsAndIsDecodedOnlyWhenItsSamplesAreAsked) {
-    // Any shipped Ogg file does: the music's are made by our own script.
-    const AudioClip* clip = Content::Load<AudioClip>("sounds/music-title.ogg");
-    ASSERT_FALSE(clip->IsDecoded());
-    const std::int64_t frames = clip->Frames();
-    EXPECT_GT(clip->Length(), 1.0f);
-    EXPECT_EQ(clip->Channels(), 1);
-    EXPECT_EQ(static_cast<std::int64_t>(clip->Samples().size()), frames * clip->Channels());
-    EXPECT_TRUE(clip->IsDecoded());
-    EXPECT_EQ(clip->Frames(), frames);
+    // Loading reads only an Ogg file's headers and last page: for every shipped one, that must agree with what the
+    // decoder finds (which logs an error where channels or rate differ) to the frame.
+    int files = 0;
+    for (const std::string& name : Content::ListFiles("sounds")) {
+        if (!name.ends_with(".ogg"))
+            continue;
+        SCOPED_TRACE(name);
+        ++files;
+        const AudioClip* clip = Content::Load<AudioClip>(name);
+        ASSERT_FALSE(clip->IsDecoded());
+        const std::int64_t frames = clip->Frames();
+        const int channels = clip->Channels();
+        const int rate = clip->SampleRate();
+        EXPECT_GT(clip->Length(), 1.0f);
+        const std::unique_ptr<AudioClip::Reader> reader = clip->OpenReader();
+        ASSERT_TRUE(reader);
+        std::vector<std::int16_t> piece(static_cast<std::size_t>(4096 * channels));
+        std::int64_t read = 0;
+        for (int got; (got = reader->Read(piece.data(), 4096)) > 0;)
+            read += got;
+        EXPECT_EQ(read, frames);
+        EXPECT_EQ(static_cast<std::int64_t>(clip->Samples().size()), frames * channels);
+        EXPECT_TRUE(clip->IsDecoded());
+        EXPECT_EQ(clip->Frames(), frames);
+        EXPECT_EQ(clip->Channels(), channels);
+        EXPECT_EQ(clip->SampleRate(), rate);
+    }
+    EXPECT_GT(files, 5);
+}
+
+TEST_F(AudioTest, AnOggFileThatLoadsButCannotBeDecodedIsNamedByTheCheckAndPlaysNothing) {
+    std::string file = *Content::ReadFile("sounds/music-title.ogg");
+    // The second page holds the comment and setup headers: with it gone, the first and last pages still say what the
+    // sound is.
+    const std::size_t second = file.find("OggS", 4);
+    const std::size_t third = file.find("OggS", second + 4);
+    file.erase(second, third - second);
+    AddFile("sounds/headless.ogg", file);
+    const std::vector<std::string> mistakes = Content::CheckAll();
+    EXPECT_EQ(std::ranges::count_if(mistakes,
+                                    [](const std::string& m) {
+                                        return m.find("sounds/headless.ogg") != std::string::npos &&
+                                               m.find("cannot be decoded") != std::string::npos;
+                                    }),
+              1);
+    const AudioClip* clip = Content::Load<AudioClip>("sounds/headless.ogg");
+    EXPECT_GT(clip->Frames(), 0);
+    ExpectError("sounds/headless.ogg: the Ogg Vorbis sound cannot be decoded");
+    EXPECT_TRUE(clip->Samples().empty());
+    EXPECT_EQ(clip->Frames(), 0);
+}
+
+/// An engine whose mix is not made until a test asks for a sound.
+class EarlyOutputTest : public GameTest {
+public:
+    EarlyOutputTest() {
+        AddFile("sounds/tone.wav", SineWave(ToneSeconds));
+        AddFile("audio/banks/Early.json", R"({"type": "AudioBank",
+            "events": [{"path": "event:/Blip", "layers": [{"clip": "sounds/tone.wav"}]}]})");
+    }
+
+    static void LoadAndStartBlip() {
+        Audio::Bank bank;
+        EXPECT_EQ(Audio::LoadBank("bank:/Early", bank), Result::Ok);
+        Audio::EventInstance blip;
+        EXPECT_EQ(Audio::CreateInstance("event:/Blip", blip), Result::Ok);
+        blip.Start();
+    }
+
+    /// Frames from the first sample that can be heard to the last, over a second of frames.
+    std::pair<std::size_t, std::size_t> HeardFrames() {
+        std::vector<float> heard;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            heard.insert(heard.end(), Audio::LastMixed().begin(), Audio::LastMixed().end());
+        }
+        const auto loud = [](float sample) { return std::abs(sample) > 0.01f; };
+        const auto first = std::ranges::find_if(heard, loud);
+        const auto last = std::ranges::find_if(heard.rbegin(), heard.rend(), loud);
+        if (first == heard.end())
+            return {0, 0};
+        return {static_cast<std::size_t>(first - heard.begin()) / 2,
+                static_cast<std::size_t>(heard.rend() - last - (first - heard.begin())) / 2};
+    }
+
+    static constexpr float ToneSeconds = 0.5f;
+};
+
+TEST_F(EarlyOutputTest, ASoundAskedForWhileTheDeviceOpensOnItsThreadIsHeardWholeFromTheFirstFrame) {
+    EarlyAudioOutput early(false);
+    ASSERT_EQ(Mixer::IfMade(), nullptr);
+    // Asked for at once: the mix made for it waits for the device.
+    LoadAndStartBlip();
+    EXPECT_TRUE(early.Taken());
+    ASSERT_EQ(Audio::HasOutput(), static_cast<bool>(alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")));
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    const auto [onset, length] = HeardFrames();
+    EXPECT_LT(onset, static_cast<std::size_t>(Audio::SampleRate() * FrameSeconds)) << "heard in the first frame";
+    const auto whole = static_cast<std::size_t>(ToneSeconds * static_cast<float>(Audio::SampleRate()));
+    EXPECT_NEAR(static_cast<double>(length), static_cast<double>(whole), 4);
+}
+
+TEST_F(EarlyOutputTest, ADeviceThatNoMixTakesIsClosedWithoutSilencingTheMixThatPlays) {
+    LoadAndStartBlip();
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    {
+        // Opened while the mix plays, and closed untaken.
+        EarlyAudioOutput unused(false);
+    }
+    const auto [onset, length] = HeardFrames();
+    EXPECT_GT(length, 0u);
 }
 
 TEST_F(AudioTest, AWaveClipHoldsNoSamplesUntilTheyAreAskedForNorOnceTheDeviceHasThem) {
@@ -376,6 +512,31 @@ TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
     emitter->GetObject().Destroy();
     Advance(1);
     EXPECT_FALSE(first.IsValid()) << "released with its emitter";
+}
+
+TEST_F(AudioTest, AnEmittersSoundFollowsItsObjectWhileTheEmitterIsOn) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Radio", "position": [0.5, 0],
+        "components": {"AudioEventEmitter": {"event": "event:/Far", "playEvent": "ObjectStart"}}})");
+    SceneObject& radio = emitter->GetObject();
+    Step(3);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f);
+    radio.SetPosition(Vec2(0, 12));
+    Step(2);
+    EXPECT_EQ(Loudness(Audio::LastMixed()), 0) << "out of hearing";
+    radio.SetPosition(Vec2(0.5f, 0));
+    Step(2);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f) << "back";
+
+    // Switched off, the emitter leaves its sound where it was.
+    emitter->SetEnabled(false);
+    radio.SetPosition(Vec2(0, 12));
+    Step(2);
+    EXPECT_GT(Loudness(Audio::LastMixed()), 0.05f);
+    emitter->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(Loudness(Audio::LastMixed()), 0);
 }
 
 TEST_F(AudioTest, AnEmitterThatPlaysOnDestructionIsLeftToFinish) {

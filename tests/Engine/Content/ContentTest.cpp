@@ -3,6 +3,10 @@
 #include "Engine/Content/ContentStore.h"
 #include "Support/GameTest.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace Velmora {
 namespace {
 
@@ -108,6 +112,38 @@ TEST_F(ContentTest, TheFileLayerStaysInsideTheContentFolder) {
     AddFile("zz/hidden.txt", "");
     EXPECT_EQ(Content::ListFiles("zz"), (std::vector<std::string>{"zz/a/c.txt", "zz/b.txt"}));
     EXPECT_FALSE(Content::ReadFile("zz/hidden.txt"));
+}
+
+TEST(FileLayerTest, ReadsFilesWholeAndNoneThroughALinkThatLeadsOut) {
+    namespace fs = std::filesystem;
+    std::string made = (fs::temp_directory_path() / "velmora-layer-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(made.data()));
+    const fs::path base = made;
+    const fs::path folder = base / "content";
+    // Asked before the folder is there: it is found once it is.
+    const FileLayer layer(folder.string());
+    EXPECT_FALSE(layer.Read("a.bin"));
+    fs::create_directories(folder / "sub");
+    std::string bytes(10000, 'x');
+    bytes[17] = '\0';
+    bytes.back() = 'z';
+    const auto write = [](const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    write(folder / "sub" / "a.bin", bytes);
+    write(folder / "empty.txt", "");
+    write(base / "secret.txt", "secret");
+    fs::create_symlink(base / "secret.txt", folder / "out.txt");
+    fs::create_directory_symlink(folder / "sub", folder / "in");
+
+    EXPECT_EQ(layer.Read("sub/a.bin"), bytes);
+    EXPECT_EQ(layer.Read("in/a.bin"), bytes) << "a link that stays inside";
+    EXPECT_EQ(layer.Read("empty.txt"), std::string());
+    EXPECT_FALSE(layer.Read("out.txt"));
+    EXPECT_FALSE(layer.Exists("out.txt"));
+    EXPECT_FALSE(layer.Read("sub"));
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
 }
 
 TEST_F(ContentTest, LoadingWhatIsNotThereOrOfAnotherTypeThrows) {

@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 
 namespace Velmora {
@@ -30,6 +31,8 @@ private:
     void OnMoved() override { ++moves; }
 };
 
+class Quiet : public Component {};
+
 void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
@@ -37,6 +40,10 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 }
 
 } // namespace
+
+VELMORA_TYPE(Mouth, Component) {}
+VELMORA_TYPE(LoudMouth, Mouth) {}
+VELMORA_TYPE(Quiet, Component) {}
 
 using SceneObjectTest = GameTest;
 
@@ -196,6 +203,47 @@ TEST_F(SceneObjectTest, LookupsSeeTheComponentListAsItIsNow) {
     EXPECT_EQ(found, Ref<Mouth>(second));
     EXPECT_EQ(object->GetComponent<Mouth>(), Ref<Mouth>(second));
     EXPECT_EQ(object->GetComponents<Speaker>().size(), 1u);
+}
+
+TEST_F(SceneObjectTest, CopiesShareWhatLookupsLearnOfTheirTemplateOnlyWhileTheirListsAreAsCopied) {
+    // What one copy learns serves the others; a list that lost a component since would be searched from too late a
+    // place, and miss what it holds.
+    AddFile("templates/talker.json", R"({"components": {"Mouth": {}, "LoudMouth": {}, "Quiet": {}}})");
+    SceneObject* talker = Content::Load<SceneObject>("templates/talker");
+    const Ref<SceneObject> first = Instantiate(talker);
+    const Ref<SceneObject> second = Instantiate(talker);
+    const auto expectOwn = [](const Ref<SceneObject>& copy, std::size_t mouth, std::size_t loud) {
+        const auto& components = copy->Components();
+        EXPECT_EQ(copy->GetComponent<Mouth>(), Ref<Mouth>(dynamic_cast<Mouth*>(components[mouth].get())));
+        EXPECT_EQ(copy->GetComponent<LoudMouth>(), Ref<LoudMouth>(dynamic_cast<LoudMouth*>(components[loud].get())));
+        EXPECT_TRUE(copy->GetComponent<Quiet>());
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_TRUE(copy->GetComponent<Kind<1>>().IsAbsent());
+            EXPECT_TRUE(copy->GetComponent<Kind<2>>().IsAbsent());
+            EXPECT_TRUE(copy->GetComponent<Kind<3>>().IsAbsent());
+            EXPECT_TRUE(copy->GetComponent<Kind<4>>().IsAbsent());
+            EXPECT_EQ(copy->GetComponents<Speaker>().size(), copy->Components().size() - 1);
+        }
+    };
+    expectOwn(first, 0, 1);
+    expectOwn(second, 0, 1);
+
+    // A copy that lost its first component finds the rest where they now stand; the other copy is untouched.
+    second->GetComponent<Mouth>()->DestroyComponent();
+    Step();
+    expectOwn(second, 0, 0);
+    expectOwn(first, 0, 1);
+    second->AddComponent<Kind<1>>();
+    EXPECT_TRUE(second->GetComponent<Kind<1>>());
+    EXPECT_TRUE(first->GetComponent<Kind<1>>().IsAbsent());
+
+    // A template that changed after it was copied is copied afresh, and its earlier copies keep what they hold.
+    talker->GetComponent<Mouth>()->DestroyComponent();
+    Step();
+    const Ref<SceneObject> third = Instantiate(talker);
+    expectOwn(third, 0, 0);
+    EXPECT_EQ(third->Components().size(), 2u);
+    expectOwn(first, 0, 1);
 }
 
 TEST_F(SceneObjectTest, ActivityFollowsTheParents) {

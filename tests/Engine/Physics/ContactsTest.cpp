@@ -1,11 +1,13 @@
 #include "Support/GameTest.h"
 
+#include "Engine/Content/Type.h"
 #include "Engine/Physics/ContactRecord.h"
 #include "Engine/Physics/Contacts.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody2D.h"
 
 #include <map>
+#include <random>
 
 namespace Velmora {
 
@@ -58,6 +60,8 @@ std::string BodyJson(Body body) {
 }
 
 } // namespace
+
+VELMORA_TYPE(ContactLog, Component) {}
 
 class ContactsTest : public GameTest {
 protected:
@@ -151,6 +155,32 @@ TEST_F(ContactsTest, DisablingOrDestroyingEndsAContactAtOnceAndEnablingBeginsAFr
     EXPECT_EQ(area->Take(), "stay Unit, exit Unit") << "it lasts until the frame's end";
     Step();
     EXPECT_EQ(area->Take(), "");
+}
+
+TEST_F(ContactsTest, CopiesOfATemplateHearWithTheirOwnReceiversAsTheirListsAreNow) {
+    // A copy's receivers are found where its template has them, while its list is as copied.
+    AddFile("templates/listener.json", R"({"components": {
+        "Rigidbody2D": {"bodyType": "Kinematic"}, "BoxCollider2D": {"isTrigger": true},
+        "ContactLog#first": {}, "ContactLog#second": {}}})");
+    const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+    SceneObject* listener = Content::Load<SceneObject>("templates/listener");
+    const Ref<SceneObject> one = Instantiate(listener);
+    const Ref<SceneObject> two = Instantiate(listener);
+    const auto logs = [](const Ref<SceneObject>& copy) { return copy->GetComponents<ContactLog>(); };
+    Step();
+    for (const Ref<SceneObject>& copy : {one, two})
+        for (const Ref<ContactLog>& log : logs(copy))
+            EXPECT_EQ(log->Take(), "enter Area, enter listener");
+    EXPECT_EQ(area->Count("enter listener"), 2);
+
+    const Ref<ContactLog> kept = logs(two).back();
+    logs(two).front()->DestroyComponent();
+    Step();
+    Step();
+    const std::string twice = "stay Area, stay listener, stay Area, stay listener";
+    EXPECT_EQ(kept->Take(), twice);
+    for (const Ref<ContactLog>& log : logs(one))
+        EXPECT_EQ(log->Take(), twice);
 }
 
 TEST_F(ContactsTest, ResizingAColliderKeepsItsContact) {
@@ -267,6 +297,56 @@ TEST_F(ContactsTest, AHandlerThatEndsAPairWhileHearingAnExitLeavesEveryOtherPair
     }
 }
 
+TEST_F(ContactsTest, PairsEndedWhileOthersAreToldAreLeftOutOnceAndBeginAfreshWhenTheirColliderReturns) {
+    // The record marks the pairs that end out of turn and keeps every place; a mark that is missed or kept too long
+    // shows as a stay or exit told twice, or an enter that never comes.
+    const std::array names{"A", "B", "C", "D"};
+    for (const bool returns : {false, true})
+        for (const char* ended : names) {
+            SCOPED_TRACE(fmt::format("ending {}{}", ended, returns ? " and bringing it back" : ""));
+            const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+            std::map<std::string, Ref<ContactLog>> units;
+            for (const char* name : names)
+                units[name] = Box(name, {0, 0}, Body::Kinematic, false);
+            Step();
+            area->Take();
+            const Ref<Collider2D> collider = units[ended]->GetComponent<Collider2D>();
+            bool done = false;
+            area->onNote = [&](const std::string& note) {
+                // The first stay heard ends the pair, whichever it is.
+                if (note.starts_with("stay") && !std::exchange(done, true)) {
+                    collider->SetEnabled(false);
+                    if (returns)
+                        collider->SetEnabled(true);
+                }
+            };
+            Step();
+            // It may have been told its stay before the ending, never after.
+            std::vector<std::string> heard;
+            std::copy_if(area->notes.begin(), area->notes.end(), std::back_inserter(heard),
+                         [&](const std::string& note) { return note.ends_with(ended); });
+            ASSERT_FALSE(heard.empty());
+            EXPECT_EQ(heard.back(), fmt::format("exit {}", ended));
+            EXPECT_EQ(area->Count(fmt::format("exit {}", ended)), 1);
+            for (const char* name : names) {
+                if (name != std::string(ended)) {
+                    EXPECT_EQ(area->Count(fmt::format("stay {}", name)), 1) << name;
+                }
+            }
+            EXPECT_FALSE(area->GetComponent<Collider2D>()->IsTouching(*collider));
+            area->Take();
+            Step();
+            EXPECT_EQ(area->Count(fmt::format("exit {}", ended)), 0) << "told once";
+            EXPECT_EQ(area->Count(fmt::format("enter {}", ended)), returns ? 1 : 0);
+            EXPECT_EQ(area->Count(fmt::format("stay {}", ended)), 0);
+            EXPECT_EQ(area->GetComponent<Collider2D>()->IsTouching(*collider), returns);
+            area->GetObject().Destroy();
+            for (auto& [name, unit] : units)
+                unit->GetObject().Destroy();
+            Step();
+        }
+}
+
 TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyWithinItsBounds) {
     struct Case {
         const char* area;
@@ -304,6 +384,45 @@ TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyW
         unit->Destroy();
         Step();
     }
+}
+
+TEST_F(ContactsTest, ACrowdOfDiscsOfEverySizeMeetsExactlyWhereTheyOverlap) {
+    // The trigger pass sweeps the shapes' boxes; a window cut short or a side compared the wrong way loses pairs that
+    // only a crowd of small and large shapes, moving and still, shows.
+    struct Disc {
+        Vec2 at;
+        float radius;
+        bool trigger;
+        Ref<Collider2D> collider;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-6, 6), size(0.1f, 1.2f);
+    std::vector<Disc> discs;
+    for (int i = 0; i < 60; ++i)
+        discs.push_back({{place(random), place(random)}, i % 15 == 0 ? 5.0f : size(random), i % 2 == 0, {}});
+    // Two that only just touch, and two that only just miss.
+    discs.push_back({{20, 0}, 1, true, {}});
+    discs.push_back({{21.999f, 0}, 1, false, {}});
+    discs.push_back({{20, 10}, 1, true, {}});
+    discs.push_back({{22.01f, 10}, 1, true, {}});
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+        Disc& disc = discs[i];
+        const Ref<SceneObject> object = Spawn(fmt::format(
+            R"({{"name": "Disc {}", "position": [{}, {}], "components": {{ {} "CircleCollider2D": {{"isTrigger": {}, "radius": {}}} }} }})",
+            i, disc.at.x, disc.at.y, BodyJson(i % 3 == 0 ? Body::None : Body::Kinematic), disc.trigger, disc.radius));
+        disc.collider = object->GetComponent<Collider2D>();
+    }
+    Step();
+    int pairs = 0;
+    for (std::size_t i = 0; i < discs.size(); ++i)
+        for (std::size_t j = i + 1; j < discs.size(); ++j) {
+            const Disc& a = discs[i];
+            const Disc& b = discs[j];
+            const bool meets = (a.trigger || b.trigger) && glm::distance(a.at, b.at) < a.radius + b.radius;
+            pairs += meets;
+            EXPECT_EQ(a.collider->IsTouching(*b.collider), meets) << "discs " << i << " and " << j;
+        }
+    EXPECT_GT(pairs, 100);
 }
 
 TEST_F(ContactsTest, IgnoredLayerPairsFromTheProjectNeverMeet) {

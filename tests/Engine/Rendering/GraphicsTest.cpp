@@ -222,6 +222,27 @@ TEST_F(GraphicsTest, BatchesSpritesThatShareAnAtlasAndKeepsEachOnesOwnPixels) {
     EXPECT_EQ(Graphics::LastFrameStats().batches, 2) << "a renderer with values of its own, drawn last, is drawn apart";
 }
 
+TEST_F(GraphicsTest, ARendererChangedBetweenTwoDrawingsWithNoFrameBetweenIsDrawnAsItIsNow) {
+    // Drawn from the bottom left: one unit left of the view, which starts at -20.
+    Sprite& red = SolidSprite('r');
+    Sprite& wide = SolidSprite('g', 64);
+    Ref<SpriteRenderer> renderer = Put(red, {-21.5f, 0, 0});
+    Draw();
+    ASSERT_EQ(Graphics::LastFrameStats().renderers, 0);
+    const auto drawn = [] {
+        Graphics::DrawFrame(Graphics::LowResolution);
+        return Graphics::LastFrameStats().renderers;
+    };
+    renderer->sprite = &wide;
+    EXPECT_EQ(drawn(), 1) << "four units wide, it reaches into the view";
+    renderer->sprite = &red;
+    EXPECT_EQ(drawn(), 0);
+    renderer->GetObject().SetPosition(Vec2(19, 0));
+    EXPECT_EQ(drawn(), 1) << "moved into view";
+    renderer->GetObject().SetPosition(Vec2(20.5f, 0));
+    EXPECT_EQ(drawn(), 0) << "moved out of view";
+}
+
 TEST_F(GraphicsTest, TheCameraKeepsToWholePixelsAndMapsTheWorldToThePicture) {
     Camera& camera = *Camera::Main();
     camera.GetObject().SetPosition(Vec2(1.03f, -2));

@@ -214,6 +214,25 @@ TEST_F(RoguelikeRunnerTest, TheHubGreetsByTheModesStateAndClearsAWonRunOnceItsDi
     }
 }
 
+TEST_F(RoguelikeRunnerTest, AHubEnteredAgainWhileItsGreetingRunsGreetsAfreshAndKeepsAWinForThen) {
+    Common::QuestRunner& quests = VelmoraGameStateManager::Instance()->Quests();
+    quests.OnQuestTriggered(*Content::Load<Common::QuestAsset>("roguelike/quests/hub"));
+    const RoguelikeResult win{true, 3, 0, false};
+    runner.LoadSaveData({.challenges = {.activeTier = -1, .maxDefeatedTier = 0}, .lastResult = win});
+    const Ref<DialogueRunner> dialogue = Common::DialogueManager::Instance()->Runner();
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        // Twice in a row, as when a menu's give-up is confirmed twice before the screen is black.
+        Common::MonoSceneManager::Instance()->SkipToScene("roguelike-hub");
+        Advance(2);
+        EXPECT_EQ(dialogue->CurrentNodeName(), "hub_respawn_redeem");
+        EXPECT_EQ(runner.LastResult(), win) << "the hub that was left never finished showing the win";
+    }
+    dialogue->Stop();
+    Advance(1);
+    EXPECT_FALSE(runner.LastResult()) << "the hub that stayed clears it";
+}
+
 TEST_F(RoguelikeRunnerTest, AShownLayerIsOpaqueEvenAfterAFadedHide) {
     LoadScene(R"([{"name": "Hub", "components": {"RoguelikeCorruptionSwitcher": {"fadeTime": 0.5, "entries": [
         {"sprites": ["../Layer0"], "musicLayers": 0}, {"sprites": ["../Layer1"], "musicLayers": 1}]}}},

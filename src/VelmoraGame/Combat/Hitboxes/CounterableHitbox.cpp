@@ -10,12 +10,24 @@
 #include "VelmoraGame/Combat/KnockbackPreset.h"
 
 #include <fmt/format.h>
+#include <iterator>
 
 namespace Velmora::Game {
 
 namespace {
 
 constexpr Color HitboxLogColor{1, 0, 1, 1};
+
+/// A line of the hitbox log, in its colour. Hitboxes switch on and off all through a fight, so the line is formatted
+/// once, on the stack, and not at all while the log is off.
+template <class... Args>
+void LogLine(fmt::format_string<Args...> format, Args&&... args) {
+    if (!Log::IsEnabled())
+        return;
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);
+    Log::Info("<color=#{}>{}</color>", Common::ToHexRgb(HitboxLogColor), fmt::string_view(line.data(), line.size()));
+}
 
 } // namespace
 
@@ -25,14 +37,14 @@ void CounterableHitbox::OnAwake() {
 }
 
 void CounterableHitbox::OnEnable() {
-    LogLine(fmt::format("Enabled hitbox {} - {}", Name(), Time::Frame()));
-    LogLine(fmt::format("Took Counter Reset - ({})- {}", Name(), Time::Frame()));
+    LogLine("Enabled hitbox {} - {}", Name(), Time::Frame());
+    LogLine("Took Counter Reset - ({})- {}", Name(), Time::Frame());
     tookCounter_ = false;
     hasHit_ = false;
 }
 
 void CounterableHitbox::OnDisable() {
-    LogLine(fmt::format("Disabled hitbox {}- {}", Name(), Time::Frame()));
+    LogLine("Disabled hitbox {}- {}", Name(), Time::Frame());
 }
 
 Vec3 CounterableHitbox::CenterPosition() const {
@@ -57,13 +69,12 @@ void CounterableHitbox::OnTriggered(const Ref<ICountererUnit>& target) {
     if (!IsActiveAndEnabled() || !owner_ || owner_->AttacksDisabled() || tookCounter_ || !target)
         return;
     if (jointHitbox && jointHitbox->ActionSpent()) {
-        LogLine(fmt::format("Hitbox Hit in ({})  ignored from joint hitbox {}- {}", Name(), jointHitbox->Name(),
-                            Time::Frame()));
+        LogLine("Hitbox Hit in ({})  ignored from joint hitbox {}- {}", Name(), jointHitbox->Name(), Time::Frame());
         return;
     }
     if (hasHit_ && disableMultiHit)
         return;
-    LogLine(fmt::format("Hitbox Triggered ({})- {}", Name(), Time::Frame()));
+    LogLine("Hitbox Triggered ({})- {}", Name(), Time::Frame());
 
     if (target->HasCounter() && HasAction(TakeCounter)) {
         // Critical is asked of the player only inside the critical window.
@@ -113,10 +124,6 @@ void CounterableHitbox::OnHitUnit(ICountererUnit& target) {
     for (HitEffect* effect : effects)
         if (effect)
             effect->OnHit(hitObject);
-}
-
-void CounterableHitbox::LogLine(std::string_view line) const {
-    Log::Info("{}", Common::WithColor(line, HitboxLogColor));
 }
 
 } // namespace Velmora::Game

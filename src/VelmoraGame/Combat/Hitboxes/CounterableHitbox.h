@@ -85,7 +85,6 @@ private:
 
     void OnCounterHitBy(ICountererUnit& target, bool critical);
     void OnHitUnit(ICountererUnit& target);
-    void LogLine(std::string_view line) const;
 
     Ref<ICounterableUnit> owner_;
     std::vector<Ref<ICounterAction>> counterActions_;

@@ -71,16 +71,6 @@ Routine WaitFor(Mark mark) {
         co_await NextFrame();
 }
 
-/// Runs `action` once, when the running dialogue completes; the handler removes itself first.
-void OnChatFinished(std::function<void()> action) {
-    DialogueManager& manager = Dialogue();
-    auto token = std::make_shared<Subscription>();
-    *token = manager.ChatFinished.Subscribe(Callback<>(&manager, [token, action = std::move(action)] {
-        DialogueManager::Instance()->ChatFinished.Unsubscribe(*token);
-        action();
-    }));
-}
-
 Ref<Gate> FindGate(const std::string& target) {
     const Ref<Common::DialogueObject> object = DialogueManager::FindDialogueObject(target);
     if (!object) {
@@ -310,7 +300,7 @@ Routine C::FastTravelOpenPopup() {
     if (!accepted)
         co_return;
     Common::MonoSceneManager::Instance()->PortalEntrance = FastTravelEntrance;
-    OnChatFinished([scene = chosen] { Common::MonoSceneManager::Instance()->ExitToByPortal(scene); });
+    Dialogue().AfterChat([scene = chosen] { Common::MonoSceneManager::Instance()->ExitToByPortal(scene); });
 }
 
 Routine C::ChangeScene(std::string targetScene, std::string targetEntrance) {
@@ -320,7 +310,7 @@ Routine C::ChangeScene(std::string targetScene, std::string targetEntrance) {
         Overlay().FadeShow(shown.Setter(), std::nullopt, true);
         co_await WaitFor(shown);
     }
-    OnChatFinished([targetScene] { Common::MonoSceneManager::Instance()->ExitToByPortal(targetScene); });
+    Dialogue().AfterChat([targetScene] { Common::MonoSceneManager::Instance()->ExitToByPortal(targetScene); });
 }
 
 Routine C::GoToTitle() {
@@ -329,7 +319,7 @@ Routine C::GoToTitle() {
         Overlay().FadeShow(shown.Setter(), std::nullopt, true);
         co_await WaitFor(shown);
     }
-    OnChatFinished([] { Common::MonoSceneManager::Instance()->GoToTitle(); });
+    Dialogue().AfterChat([] { Common::MonoSceneManager::Instance()->GoToTitle(); });
 }
 
 Routine C::WaitForInput() {

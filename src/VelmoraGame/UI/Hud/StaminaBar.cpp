@@ -21,10 +21,12 @@ void StaminaBar::Start() {
         const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
         if (!player)
             return;
+        // The player's meters sit on objects of their own; the body knows which one is the stamina.
         playerBody_ = player->Body();
-        stamina = player->GetComponent<Stamina>();
-        if (playerBody_)
+        if (playerBody_) {
+            stamina = playerBody_->stamina;
             playerBody_->triggers.TriedDashWithNoStamina.Subscribe(this, &StaminaBar::OnTriedDashWithNoStamina);
+        }
     }
     if (!stamina)
         return;

@@ -3,6 +3,7 @@
 #include "Common/StatVariables/StatsHolder.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Support/GameTest.h"
 #include "VelmoraGame/Combat/Health.h"
@@ -68,6 +69,18 @@ TEST_F(CounterableHitboxTest, ATouchIsCounteredBlockedOrHitByThePlayersPostureAn
         EXPECT_EQ(player->events.empty() ? "" : player->events.back(), std::string(test.outcome));
         EXPECT_EQ(PlayerHealth(), 5 - test.healthLost);
     }
+}
+
+TEST_F(CounterableHitboxTest, ItsLogLinesNameTheVolumeAndTheFrameInTheHitboxColour) {
+    Step(2);
+    blade->SetEnabled(false);
+    blade->SetEnabled(true);
+    Touch(blade);
+    const int frame = Time::Frame();
+    for (const std::string& line :
+         {fmt::format("Disabled hitbox Blade- {}", frame), fmt::format("Enabled hitbox Blade - {}", frame),
+          fmt::format("Took Counter Reset - (Blade)- {}", frame), fmt::format("Hitbox Triggered (Blade)- {}", frame)})
+        EXPECT_EQ(Logged(fmt::format("<color=#FF00FF>{}</color>", line)), 1) << line;
 }
 
 TEST_F(CounterableHitboxTest, NothingHappensWhileTheOwnersAttacksAreDisabledOrTheVolumeIsOff) {

@@ -1,10 +1,18 @@
 #include "Support/GameTest.h"
 
+#include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Physics/Collider2D.h"
+#include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Projectiles/AOEProjectileModifier.h"
 #include "VelmoraGame/Combat/Projectiles/CurveTrajectoryProjectile.h"
 #include "VelmoraGame/Combat/Projectiles/StationaryProjectile.h"
 #include "VelmoraGame/Combat/Projectiles/StraightLineProjectile.h"
+#include "VelmoraGame/EnemyLogic/Enemy.h"
+#include "VelmoraGame/PlayerLogic/EnemyChecker.h"
+#include "VelmoraGame/PlayerLogic/PlayerBody.h"
+#include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
+
+#include <set>
 
 namespace Velmora {
 
@@ -99,6 +107,39 @@ TEST_F(ProjectilesTest, ACounterStopsAShotAndItsEndRaisesBlocked) {
     EXPECT_TRUE(shot) << "without cleanup it stays";
     shot->GetObject().SetPosition(Vec2(1, 1));
     EXPECT_EQ(shot->GetDirectionTo(Vec3(4, 5, 0)), Vec3(3, 4, 0)) << "a shield that blocks it can face it";
+}
+
+/// Keeps the names of the objects whose triggers its own object's colliders entered, for after the object is gone.
+class EnteredNames : public Component, public ITriggerReceiver2D {
+public:
+    std::shared_ptr<std::set<std::string>> names = std::make_shared<std::set<std::string>>();
+
+private:
+    void OnTriggerEnter2D(Collider2D& other) override { names->insert(other.GetObject().Name()); }
+};
+
+TEST_F(ProjectilesTest, DartsMeetThePlayerAndTheWorldButNotEachOtherNorThePlayersSenses) {
+    LoadScene(R"([
+        {"name": "Root", "components": {"MonoScene": {}, "SceneStarter": {}}},
+        {"name": "Player", "template": "templates/player", "position": [0, 0]},
+        {"name": "Swordsman", "template": "templates/enemies/fighters/swordsman", "position": [2.5, -2]},
+        {"name": "Ground", "components": {"BoxCollider2D": {"isTrigger": true, "size": [30, 30]}}}])");
+    const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
+    const int health = player->body->health->Current();
+    const SceneObject* dart = Content::Load<SceneObject>("templates/projectiles/dart");
+    // Two darts fly side by side, overlapping all the way into the player, who is hurt.
+    std::vector<std::shared_ptr<std::set<std::string>>> heard;
+    for (const float offset : {0.0f, 0.1f}) {
+        const Ref<SceneObject> made = Instantiate(dart, {.position = Vec3(-3 - offset, offset, 0)});
+        heard.push_back(made->AddComponent<EnteredNames>()->names);
+        made->GetComponent<ProjectileBase>()->Shoot(Vec2(0), Vec2(1, 0));
+    }
+    Advance(0.5);
+    for (const auto& names : heard)
+        EXPECT_EQ(*names, (std::set<std::string>{"Ground", "Player"}))
+            << "neither the other dart nor the player's reach, inspector or wind check";
+    EXPECT_LT(player->body->health->Current(), health);
+    EXPECT_EQ(player->body->enemyChecker->InTouch().size(), 1u) << "the reach still finds an enemy";
 }
 
 TEST_F(ProjectilesTest, AnArcLandsAtItsTargetOrRangeAndMayFlyOnPastIt) {

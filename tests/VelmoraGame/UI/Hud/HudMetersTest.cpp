@@ -226,6 +226,19 @@ TEST_F(StaminaBarTest, EachFillModeShowsTheMetersShare) {
     }
 }
 
+TEST_F(StaminaBarTest, WithoutAnAuthoredMeterTheBarFollowsThePlayersStamina) {
+    const Ref<StaminaBar> bar = Spawn<StaminaBar>(R"({"name": "Stamina", "components": {"RectTransform": {},
+        "StaminaBar": {"fillMode": "ImageFill", "bar": "Bar:UiImage"}},
+        "children": [{"name": "Bar", "components": {"RectTransform": {}, "UiImage": {"type": "Filled"}}}]})",
+                                                  hud);
+    Step();
+    Stamina& stamina = *player->Body()->stamina;
+    ASSERT_TRUE(stamina.TrySpend(stamina.Max() / 4));
+    Step();
+    EXPECT_EQ(bar->stamina.Get(), &stamina);
+    EXPECT_FLOAT_EQ(Image(*bar, "Bar").fillAmount, 0.75f);
+}
+
 TEST_F(StaminaBarTest, AStunTintsTheFrameAtOnceAndTheBarOnceItProgresses) {
     const Ref<StaminaBar> bar = SpawnBar("ImageFill");
     int stunned = 0, unstunned = 0;
