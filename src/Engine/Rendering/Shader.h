@@ -18,7 +18,9 @@ namespace Velmora {
 ///                                     (a_Uv - xy) / zw is a coordinate of the texture itself; exact for a renderer
 ///                                     with values of its own, which is drawn alone
 /// and any other uniform by name from the renderer's values, then its material's, then the global ones. A sampler
-/// of another name reads a texture value, or the texture of an extra pass of that name.
+/// of another name reads a texture value, or the texture of an extra pass of that name. Where u_MainTex is wholly
+/// clear, a shader drawn with alpha or additive blending gives an alpha of 0: a sprite's quad may leave out the clear
+/// margins of its picture.
 class Shader : public Asset {
 public:
     std::string source;

@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/Texture.h"
 
@@ -89,6 +90,12 @@ bool SameDataAtEveryCorner(const Sprite& sprite) {
     return true;
 }
 
+/// Whether a pixel whose texel is wholly clear leaves the picture as it was, with the engine's shaders, whose alpha is
+/// the texel's times the colour's.
+bool ClearLeavesAlone(const Material* material) {
+    return material && (material->blend == BlendMode::Alpha || material->blend == BlendMode::Additive);
+}
+
 /// The pieces from the first to the last that `shown` keeps, as one piece whose texture runs on past its edge; none
 /// when it keeps none.
 template <class Shown>
@@ -149,6 +156,8 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
     CutAxis(drawMode, pixels.min.x, pixels.Width(), border.x, border.z, drawn.x, ppu, columns);
     CutAxis(drawMode, pixels.min.y, pixels.Height(), border.w, border.y, drawn.y, ppu, rows);
     const Affine& toWorld = GetObject().LocalToWorld();
+    const Rect whole{{0, 0}, {float(sprite->texture->Width()), float(sprite->texture->Height())}};
+    const bool plain = pixels == whole && Unturned(toWorld) && SameDataAtEveryCorner(*sprite);
     const Vec2 mirror{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
 
     const auto world = [&](float x, float y) { return toWorld.Point((origin + Vec2(x, y)) * mirror); };
@@ -173,7 +182,17 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
         const Vec2 to = axis == 0 ? world(piece.to, 0) : world(0, drawn.y - piece.from);
         return Reaches(from[axis], to[axis], mesh.area->min[axis], mesh.area->max[axis]);
     };
+    if (rows.empty() || columns.empty())
+        return;
     const std::size_t first = mesh.vertices.size();
+    // Where the first piece starts, before the quad is cut down to what shows.
+    const Vec2 snapped = world(columns.front().from, drawn.y - rows.front().to);
+    if (drawMode == DrawMode::Simple && plain && ClearLeavesAlone(SharedMaterial()))
+        if (const std::optional<Rect>& covered = sprite->texture->CoveredRect(); covered && covered->Width() > 0) {
+            // The clear margins of the picture draw nothing: the quad keeps to the pixels that show.
+            columns.front() = {covered->min.x / ppu, covered->max.x / ppu, covered->min.x, covered->max.x};
+            rows.front() = {covered->min.y / ppu, covered->max.y / ppu, covered->min.y, covered->max.y};
+        }
     const auto addQuad = [&](const Segment& row, const Segment& column) {
         const float bottom = drawn.y - row.to, top = drawn.y - row.from;
         mesh.AddQuad(corner(column.from, bottom, column.uvFrom, row.uvTo),
@@ -182,9 +201,7 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
     };
     // Tiles of a whole picture without borders are one quad over those that show, the texture repeated across it: the
     // same pixels from four corners, where a large ground has thousands.
-    const Rect whole{{0, 0}, {float(sprite->texture->Width()), float(sprite->texture->Height())}};
-    if (drawMode == DrawMode::Tiled && border == Vec4(0) && pixels == whole && Unturned(toWorld) &&
-        SameDataAtEveryCorner(*sprite)) {
+    if (drawMode == DrawMode::Tiled && border == Vec4(0) && plain) {
         const auto row = Joined(rows, ppu, [&](const Segment& piece) { return shown(piece, 1); });
         const auto column = Joined(columns, ppu, [&](const Segment& piece) { return shown(piece, 0); });
         if (row && column) {
@@ -199,8 +216,7 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
                 if (shown(column, 0))
                     addQuad(row, column);
         }
-    if (!rows.empty() && !columns.empty())
-        SnapToPixels(mesh, first, toWorld, world(columns.front().from, drawn.y - rows.front().to));
+    SnapToPixels(mesh, first, toWorld, snapped);
 }
 
 } // namespace Velmora

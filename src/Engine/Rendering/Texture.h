@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Engine/Content/Asset.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Rendering/Image.h"
+
+#include <optional>
 
 namespace Velmora {
 
@@ -21,6 +24,9 @@ public:
     int Height() const { return height_; }
     /// Frees the pixels of a picture that can decode them again.
     void ReleasePixels() const;
+    /// The smallest rectangle, in pixels from the top left, that holds every pixel that is not wholly clear: known
+    /// once the pixels have been decoded, and kept when they are let go. Empty when every pixel is clear.
+    const std::optional<Rect>& CoveredRect() const { return covered_; }
 
     /// Reads only the size: the content check decodes the rest.
     void ReadFile(std::string bytes, LoadContext& context) override;
@@ -34,6 +40,7 @@ private:
     mutable std::string png_;
     int width_ = 0;
     int height_ = 0;
+    mutable std::optional<Rect> covered_;
 };
 
 } // namespace Velmora

@@ -238,6 +238,37 @@ TEST_F(SpriteRendererTest, TilesStayApartWhereOneQuadWouldNotDrawTheSame) {
     }
 }
 
+TEST_F(SpriteRendererTest, APictureWithClearMarginsIsDrawnOverItsCoveredPixelsAlone) {
+    // The same picture whole, and as a part of a wider one, which is built whole; mirrored and off whole pixels.
+    Sprite& whole = MakeSprite(MakeTexture({"....", ".rg.", ".b..", "...."}));
+    Sprite& part = MakeSprite(MakeTexture({"....w", ".rg.w", ".b..w", "....w"}));
+    part.rect = {{0, 0}, {4, 4}};
+    const auto build = [&](Sprite& sprite, Material* material) {
+        sprite.pixelsPerUnit = 1;
+        sprite.pivot = {0.5f, 0.5f};
+        Ref<SpriteRenderer> renderer = Put(sprite, {0.3f, -0.45f, 0});
+        renderer->flipX = true;
+        renderer->material = material;
+        const Image image = Draw();
+        Mesh mesh;
+        renderer->BuildMesh(mesh);
+        renderer->GetObject().Destroy();
+        return std::pair{image, mesh.Bounds()};
+    };
+    const auto [cut, cutBounds] = build(whole, nullptr);
+    const auto [full, fullBounds] = build(part, nullptr);
+    EXPECT_EQ(cut.bytes, full.bytes) << "the same pixels";
+    EXPECT_EQ(fullBounds.Size(), Vec2(4, 4));
+    EXPECT_LT(glm::length(cutBounds.Size() - Vec2(2, 2)), 1e-5f);
+    EXPECT_LT(glm::length(cutBounds.min - (fullBounds.min + Vec2(1, 1))), 1e-5f)
+        << "a column and a row cut off each side";
+
+    // Multiplying by a clear texel's colour would change what lies below it.
+    Material multiply;
+    multiply.blend = BlendMode::Multiply;
+    EXPECT_EQ(build(whole, &multiply).second, fullBounds);
+}
+
 TEST_F(SpriteRendererTest, PicturesWiderThanAnAtlasPageOpenPagesOfTheirOwnAndTheFirstPageStillTakesMore) {
     constexpr int WiderThanAPage = 2100;
     for (int i = 0; i < 3; ++i) {

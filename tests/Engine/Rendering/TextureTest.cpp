@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Content/Content.h"
+#include "Engine/Content/Contexts.h"
 #include "Support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +39,29 @@ TEST_F(TextureTest, AFilesPicturesSizeIsKnownAtOnceAndItsPixelsDecodeWhenAskedFo
     const Texture made(Image(1, 1));
     made.ReleasePixels();
     EXPECT_EQ(made.Pixels().bytes.size(), 4u) << "a picture made in memory has nothing to decode again";
+}
+
+TEST_F(TextureTest, TheCoveredRectIsKnownFromTheFirstDecodingKeptWhenLetGoAndForgottenWithNewBytes) {
+    Image image(5, 4);
+    image.Set(1, 1, {255, 0, 0, 1});
+    image.Set(3, 2, {0, 0, 0, 255});
+    AddFile("sprites/spots.png", image.ToPng());
+    const Texture* texture = Content::Load<Texture>("sprites/spots.png");
+    EXPECT_FALSE(texture->CoveredRect()) << "unknown before the pixels are decoded";
+    texture->Pixels();
+    texture->ReleasePixels();
+    const Rect spots{{1, 1}, {4, 3}};
+    EXPECT_EQ(texture->CoveredRect(), spots) << "kept once let go";
+
+    Texture reread;
+    LoadContext context("sprites/again.png");
+    reread.ReadFile(image.ToPng(), context);
+    reread.Pixels();
+    reread.ReadFile(PngOf(2, 2, {0, 0, 0, 0}), context);
+    EXPECT_FALSE(reread.CoveredRect()) << "new bytes forget the old pixels' rectangle";
+    reread.Pixels();
+    EXPECT_EQ(reread.CoveredRect(), Rect{}) << "a wholly clear picture covers nothing";
+    EXPECT_EQ(Texture(image).CoveredRect(), spots) << "a picture made in memory knows it at once";
 }
 
 TEST_F(TextureTest, APictureCutShortLoadsByItsHeaderIsNamedByTheCheckAndShowsClearOnce) {
