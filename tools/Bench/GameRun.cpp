@@ -3,6 +3,7 @@
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Folders.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Combat/Projectiles/ProjectileBase.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"
@@ -94,6 +95,9 @@ GameRun::GameRun() : saves_(NewSaveFolder()) {
     ApplicationSettings settings;
     settings.live = false;
     settings.saveFolder = saves_;
+    // The game on a device keeps the shader programs it compiled between launches, in the user's cache folder, as
+    // it does when live; a run that is not live keeps none unless told where.
+    settings.cacheFolder = Folders::Cache();
     settings.log = [](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error)
             fmt::print(stderr, "velmora-bench: the game logged an error: {}\n", line);

@@ -15,9 +15,10 @@ std::string DuplicateMessage(std::string_view folder, const std::type_info& type
     return fmt::format("Two popup templates in \"{}\" are a {}", folder, ShortTypeName(type));
 }
 
-/// The popup type among the components of a template's top object, if its description names one.
-const TypeInfo* PopupTypeIn(const Json* document) {
-    const Json* components = document && document->IsObject() ? document->Find("components") : nullptr;
+/// The popup type among the components of a template's top object, if its description names one. Only the start of
+/// the file is read: the template itself loads when its popup is first spawned.
+const TypeInfo* PopupTypeIn(const std::string& file) {
+    const std::optional<Json> components = Content::ReadTopMember(file, "components");
     if (!components || !components->IsObject())
         return nullptr;
     for (const auto& [key, fields] : components->AsObject()) {
@@ -37,7 +38,7 @@ void PopupManager::OnAwake() {
     for (const std::string& file : Content::ListFiles(config->globalsPath)) {
         if (!file.ends_with(JsonEnding))
             continue;
-        const TypeInfo* type = PopupTypeIn(Content::ReadDocument(file));
+        const TypeInfo* type = PopupTypeIn(file);
         if (type && !templateFiles.emplace(*type->id, file.substr(0, file.size() - JsonEnding.size())).second)
             throw ArgumentError("{}", DuplicateMessage(config->globalsPath, *type->id));
     }

@@ -41,6 +41,10 @@ const Json* ReadDocument(std::string_view name) {
     return ContentStore::Current().Document(name);
 }
 
+std::optional<Json> ReadTopMember(std::string_view name, std::string_view member) {
+    return ContentStore::Current().TopMember(name, member);
+}
+
 std::vector<std::string> ListFiles(std::string_view folder) {
     return ContentStore::Current().Files().List(folder);
 }

@@ -53,6 +53,10 @@ bool Exists(std::string_view path);
 std::optional<std::string> ReadFile(std::string_view name);
 /// A JSON file of the content, parsed once. Null when it is missing; a syntax error is then logged, once.
 const Json* ReadDocument(std::string_view name);
+/// One member of the top object of a JSON file of the content, such as a template's "components": a file that is not
+/// parsed yet is read only as far as that member's end. Empty when there is none; a syntax error on the way is
+/// logged, once.
+std::optional<Json> ReadTopMember(std::string_view name, std::string_view member);
 /// In `folder` and below, sorted.
 std::vector<std::string> ListFiles(std::string_view folder);
 /// Adds a file, or hides one when `bytes` is empty, in memory only. Call it before anything reads that file.

@@ -245,6 +245,22 @@ const Json* ContentStore::Document(std::string_view name) {
     return stored ? &*stored : nullptr;
 }
 
+std::optional<Json> ContentStore::TopMember(std::string_view name, std::string_view member) {
+    if (!documents_.contains(name)) {
+        const std::optional<std::string> bytes = files_.Read(name);
+        if (!bytes)
+            return std::nullopt;
+        try {
+            return Json::ParseMember(*bytes, member);
+        } catch (const ContentError&) {
+            // Parsed whole below, which logs the mistake once.
+        }
+    }
+    const Json* document = Document(name);
+    const Json* found = document && document->IsObject() ? document->Find(member) : nullptr;
+    return found ? std::optional(*found) : std::nullopt;
+}
+
 ContentStore::Kind ContentStore::KindOf(std::string_view path) {
     if (!IsInside(path))
         return Kind::Missing;

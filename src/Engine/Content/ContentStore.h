@@ -59,6 +59,8 @@ public:
     void AddFile(std::string name, std::string bytes);
     /// A JSON file, parsed once. Null when it is missing; a syntax error is reported once.
     const Json* Document(std::string_view name);
+    /// One member of a document's top object, read without parsing the rest of a file that is not parsed yet.
+    std::optional<Json> TopMember(std::string_view name, std::string_view member);
     /// What a path names, without loading it.
     Kind KindOf(std::string_view path);
 

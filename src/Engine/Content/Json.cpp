@@ -194,6 +194,111 @@ private:
     std::string mistake_;
 };
 
+/// Reads a top object only as far as the end of one of its members, and builds that member's value alone.
+class MemberReader {
+public:
+    using number_integer_t = Builder::number_integer_t;
+    using number_unsigned_t = Builder::number_unsigned_t;
+    using number_float_t = Builder::number_float_t;
+    using string_t = Builder::string_t;
+    using binary_t = Builder::binary_t;
+
+    MemberReader(std::string_view text, const char** cursor, std::string_view member)
+        : value_(text, cursor), member_(member) {}
+
+    bool null() {
+        return Scalar([&] { return value_.null(); });
+    }
+    bool boolean(bool value) {
+        return Scalar([&] { return value_.boolean(value); });
+    }
+    bool number_integer(std::int64_t value) {
+        return Scalar([&] { return value_.number_integer(value); });
+    }
+    bool number_unsigned(std::uint64_t value) {
+        return Scalar([&] { return value_.number_unsigned(value); });
+    }
+    bool number_float(double value, const std::string& text) {
+        return Scalar([&] { return value_.number_float(value, text); });
+    }
+    bool string(std::string& value) {
+        return Scalar([&] { return value_.string(value); });
+    }
+    bool binary(binary_t& value) { return value_.binary(value); }
+
+    bool start_object(std::size_t size) {
+        return Open(true, [&] { return value_.start_object(size); });
+    }
+    bool key(std::string& name) {
+        if (reading_)
+            return value_.key(name);
+        wanted_ = depth_ == 1 && name == member_;
+        return true;
+    }
+    bool end_object() {
+        return Close([&] { return value_.end_object(); });
+    }
+    bool start_array(std::size_t size) {
+        return Open(false, [&] { return value_.start_array(size); });
+    }
+    bool end_array() {
+        return Close([&] { return value_.end_array(); });
+    }
+
+    bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception& error) {
+        return value_.parse_error(at, token, error);
+    }
+
+    std::optional<Json> Result() {
+        Json value = value_.Result();
+        return found_ ? std::optional(std::move(value)) : std::nullopt;
+    }
+
+private:
+    /// Whether a value that starts now is the member's.
+    bool Starts() const { return reading_ || (depth_ == 1 && topIsObject_ && wanted_); }
+    template <class Read>
+    bool Scalar(Read read) {
+        if (!Starts())
+            return true;
+        if (!read())
+            return false;
+        // A member that is a plain value ends where it starts.
+        found_ = found_ || !reading_;
+        return reading_;
+    }
+    template <class Read>
+    bool Open(bool object, Read read) {
+        if (depth_ == 0)
+            topIsObject_ = object;
+        if (Starts() && !reading_) {
+            reading_ = true;
+            valueDepth_ = depth_;
+        }
+        ++depth_;
+        return !reading_ || read();
+    }
+    template <class Read>
+    bool Close(Read read) {
+        --depth_;
+        if (!reading_)
+            return true;
+        if (!read())
+            return false;
+        found_ = depth_ == valueDepth_;
+        return !found_;
+    }
+
+    Builder value_;
+    std::string_view member_;
+    int depth_ = 0;
+    bool topIsObject_ = false;
+    bool wanted_ = false;
+    bool reading_ = false;
+    int valueDepth_ = 0;
+    bool found_ = false;
+};
+
 void WriteString(std::string& out, const std::string& text) {
     out += '"';
     for (const char c : text) {
@@ -361,6 +466,15 @@ Json Json::Parse(std::string_view text) {
     const TrackingIterator end(text.data() + text.size(), &cursor);
     nlohmann::json::sax_parse(begin, end, &builder, nlohmann::json::input_format_t::json, true, true);
     return builder.Result();
+}
+
+std::optional<Json> Json::ParseMember(std::string_view text, std::string_view member) {
+    const char* cursor = nullptr;
+    MemberReader reader(text, &cursor, member);
+    const TrackingIterator begin(text.data(), &cursor);
+    const TrackingIterator end(text.data() + text.size(), &cursor);
+    nlohmann::json::sax_parse(begin, end, &reader, nlohmann::json::input_format_t::json, true, true);
+    return reader.Result();
 }
 
 std::string Json::Dump(bool indented) const {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,9 @@ public:
 
     /// Allows comments. Throws ContentError, with line and column, for bad syntax, a repeated key or deep nesting.
     static Json Parse(std::string_view text);
+    /// The value of one member of the top object, read only as far as that member's end, for a quick look into a
+    /// large file. Empty when the top is no object or has no such member. Throws as Parse does for what it reads.
+    static std::optional<Json> ParseMember(std::string_view text, std::string_view member);
     /// Infinities and NaN are written as the strings "Infinity", "-Infinity" and "NaN", which AsDouble accepts.
     std::string Dump(bool indented = false) const;
 

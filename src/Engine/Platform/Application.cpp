@@ -4,6 +4,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Folders.h"
+#include "Engine/Rendering/GlDevice.h"
 
 #include <SDL.h>
 
@@ -32,6 +33,8 @@ std::string OrDefault(const std::string& folder, std::string (*fallback)()) {
 Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
     // The sound device opens while the window does: the first scene's mix takes it.
     earlyAudio_ = std::make_unique<EarlyAudioOutput>(settings_.live);
+    GlDevice::KeepProgramsIn(settings_.cacheFolder.empty() && settings_.live ? Folders::Cache()
+                                                                             : settings_.cacheFolder);
     settings_.window.offscreen = settings_.window.offscreen || !settings_.live;
     // A run without a display never has focus, yet its pads (real or made up by a script) must still be heard.
     if (!settings_.live)
@@ -48,6 +51,7 @@ Application::Application(ApplicationSettings settings) : settings_(std::move(set
         engine_.reset();
         window_.reset();
         SDL_Quit();
+        GlDevice::KeepProgramsIn({});
         throw;
     }
 }
@@ -56,6 +60,7 @@ Application::~Application() {
     engine_.reset();
     window_.reset();
     SDL_Quit();
+    GlDevice::KeepProgramsIn({});
 }
 
 void Application::StartEngine() {

@@ -19,6 +19,9 @@ struct ApplicationSettings {
     std::string contentFolder;
     /// Empty: the user's data folder.
     std::string saveFolder;
+    /// Where compiled shader programs are kept between runs. Empty: the user's cache folder when live, and none
+    /// otherwise, so that a run that is not live builds everything itself every time.
+    std::string cacheFolder;
     /// None: a new seed every live run, and 1 for the others.
     std::optional<std::uint64_t> seed;
     std::function<void(LogLevel, std::string_view)> log;

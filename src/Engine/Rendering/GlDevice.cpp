@@ -10,6 +10,12 @@
 #include <stb_rect_pack.h>
 
 #include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <thread>
 #include <utility>
 
 namespace Velmora {
@@ -40,6 +46,139 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& failure) {
         failure += std::string(stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + log;
     }
     return shader;
+}
+
+/// Where programs built in one run are kept for the next; empty keeps none.
+std::string keptProgramsFolder;
+constexpr std::string_view KeptProgramTag = "velmora program 1\n";
+
+/// Everything a kept program was built from: the driver, where the attributes go and the stages' text. A kept
+/// program is used only when its key is this, whole.
+std::string ProgramKey(const std::string& source) {
+    std::string key(KeptProgramTag);
+    for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+        const GLubyte* text = glGetString(name);
+        key += text ? reinterpret_cast<const char*>(text) : "";
+        key += '\n';
+    }
+    for (const char* attribute : Attributes)
+        key += std::string(attribute) + ' ';
+    for (const char* prefix : StagePrefix)
+        key += prefix;
+    return key + source;
+}
+
+std::filesystem::path KeptProgramPath(const std::string& key) {
+    // The name only spreads the keys: the file holds its key, which is compared whole.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : key)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return std::filesystem::path(keptProgramsFolder) / "programs" / fmt::format("{:016x}.bin", hash);
+}
+
+/// A file of a kept program: the key's length and the key, the binary's format, then the binary.
+void PutWord(std::string& bytes, std::uint32_t word) {
+    bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
+}
+
+bool TakeWord(std::string_view& bytes, std::uint32_t& word) {
+    if (bytes.size() < sizeof word)
+        return false;
+    std::memcpy(&word, bytes.data(), sizeof word);
+    bytes.remove_prefix(sizeof word);
+    return true;
+}
+
+/// The program kept for `key` by an earlier run, linked; 0 if there is none that this driver takes.
+GLuint LoadKeptProgram(const std::string& key) {
+    if (keptProgramsFolder.empty())
+        return 0;
+    std::ifstream file(KeptProgramPath(key), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string_view rest = bytes;
+    std::uint32_t keySize = 0, format = 0;
+    if (!TakeWord(rest, keySize) || rest.size() < keySize || rest.substr(0, keySize) != key)
+        return 0;
+    rest.remove_prefix(keySize);
+    if (!TakeWord(rest, format) || rest.empty())
+        return 0;
+    const GLuint id = glCreateProgram();
+    glProgramBinary(id, format, rest.data(), static_cast<GLsizei>(rest.size()));
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (linked)
+        return id;
+    // A binary that this driver no longer takes is built again, and kept anew.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glDeleteProgram(id);
+    return 0;
+}
+
+/// Keeps a linked program for later runs. Best effort: a folder that cannot be written only costs the next run the
+/// building.
+void KeepProgram(GLuint id, const std::string& key) {
+    if (keptProgramsFolder.empty())
+        return;
+    GLint length = 0;
+    glGetProgramiv(id, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0)
+        return;
+    std::string binary(static_cast<std::size_t>(length), '\0');
+    GLsizei written = 0;
+    GLenum format = 0;
+    glGetProgramBinary(id, length, &written, &format, binary.data());
+    if (written <= 0)
+        return;
+    binary.resize(static_cast<std::size_t>(written));
+    std::string bytes;
+    PutWord(bytes, static_cast<std::uint32_t>(key.size()));
+    bytes += key;
+    PutWord(bytes, format);
+    bytes += binary;
+    namespace fs = std::filesystem;
+    const fs::path path = KeptProgramPath(key);
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    // Written aside and then renamed, so that another run never reads half a file.
+    const fs::path aside =
+        path.string() + fmt::format(".{:x}", std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    std::ofstream file(aside, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file)
+        fs::rename(aside, path, error);
+    if (!file || error)
+        fs::remove(aside, error);
+}
+
+/// Compiles and links the stages, or logs why not and gives 0.
+GLuint BuildProgram(const Shader& shader) {
+    std::string failure;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, shader.source, failure);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader.source, failure);
+    const GLuint id = glCreateProgram();
+    glAttachShader(id, vertex);
+    glAttachShader(id, fragment);
+    for (GLuint i = 0; i < std::size(Attributes); ++i)
+        glBindAttribLocation(id, i, Attributes[i]);
+    glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glLinkProgram(id);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked && failure.empty()) {
+        char log[2048] = {};
+        glGetProgramInfoLog(id, sizeof log, nullptr, log);
+        failure = log;
+    }
+    if (!linked) {
+        glDeleteProgram(id);
+        Log::Error("{}: the shader does not compile: {}", shader.LogName(), failure);
+        return 0;
+    }
+    return id;
 }
 
 void SetPointSampling(GLenum wrap) {
@@ -118,28 +257,14 @@ const GlDevice::Program* GlDevice::ProgramFor(const Shader& shader) {
     if (const auto found = programs_.find(shader.Identity()); found != programs_.end())
         return found->second.id ? &found->second : nullptr;
     Program& program = programs_[shader.Identity()];
-    std::string failure;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, shader.source, failure);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader.source, failure);
-    const GLuint id = glCreateProgram();
-    glAttachShader(id, vertex);
-    glAttachShader(id, fragment);
-    for (GLuint i = 0; i < std::size(Attributes); ++i)
-        glBindAttribLocation(id, i, Attributes[i]);
-    glLinkProgram(id);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &linked);
-    if (!linked && failure.empty()) {
-        char log[2048] = {};
-        glGetProgramInfoLog(id, sizeof log, nullptr, log);
-        failure = log;
-    }
-    if (!linked) {
-        glDeleteProgram(id);
-        Log::Error("{}: the shader does not compile: {}", shader.LogName(), failure);
-        return nullptr;
+    // A program kept by an earlier run saves compiling its stages, which is most of a first frame's drawing.
+    const std::string key = ProgramKey(shader.source);
+    GLuint id = LoadKeptProgram(key);
+    if (!id) {
+        id = BuildProgram(shader);
+        if (!id)
+            return nullptr;
+        KeepProgram(id, key);
     }
     program.id = id;
     GLint count = 0;
@@ -164,6 +289,10 @@ const GlDevice::Program* GlDevice::ProgramFor(const Shader& shader) {
     program.time = glGetUniformLocation(id, "u_Time");
     program.mainTexRect = glGetUniformLocation(id, "u_MainTexRect");
     return &program;
+}
+
+void GlDevice::KeepProgramsIn(std::string folder) {
+    keptProgramsFolder = std::move(folder);
 }
 
 GlDevice::Place GlDevice::PlaceInAtlas(const Texture* texture) {

@@ -51,6 +51,9 @@ public:
 
     /// Null when the shader does not compile; the reason is logged once.
     const Program* ProgramFor(const Shader& shader);
+    /// Where the programs that a run builds are kept, so that later runs with the same driver load them instead of
+    /// compiling them again; empty keeps none.
+    static void KeepProgramsIn(std::string folder);
     /// Null puts the engine's white pixel.
     Place PlaceInAtlas(const Texture* texture);
     Id Page(int page) const { return pages_[page].texture; }

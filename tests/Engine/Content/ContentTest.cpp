@@ -146,6 +146,24 @@ TEST(FileLayerTest, ReadsFilesWholeAndNoneThroughALinkThatLeadsOut) {
     fs::remove_all(base, ignored);
 }
 
+TEST_F(ContentTest, ATopMemberIsReadFromTheStartOfAFileOrFromItsParsedDocument) {
+    AddFile("looks/box.json", R"({"components": {"A": {}}, "children": [ )");
+    AddFile("looks/whole.json", R"({"children": [], "components": {"B": {}}})");
+    AddFile("looks/broken.json", R"({"name": ,"components": {"C": {}}})");
+    EXPECT_EQ(Content::ReadTopMember("looks/box.json", "components")->Dump(), R"({"A":{}})");
+    EXPECT_EQ(Logged("looks/box.json"), 0) << "the broken rest is not read";
+    ASSERT_TRUE(Content::ReadDocument("looks/whole.json"));
+    EXPECT_EQ(Content::ReadTopMember("looks/whole.json", "components")->Dump(), R"({"B":{}})");
+    EXPECT_FALSE(Content::ReadTopMember("looks/whole.json", "name"));
+    EXPECT_FALSE(Content::ReadTopMember("looks/none.json", "components"));
+
+    ExpectError("looks/broken.json: line 1");
+    EXPECT_FALSE(Content::ReadTopMember("looks/broken.json", "components"));
+    EXPECT_FALSE(Content::ReadTopMember("looks/broken.json", "components"));
+    EXPECT_FALSE(Content::ReadDocument("looks/broken.json"));
+    EXPECT_EQ(Logged("looks/broken.json"), 1) << "a mistake is logged once";
+}
+
 TEST_F(ContentTest, LoadingWhatIsNotThereOrOfAnotherTypeThrows) {
     AddFile("items/text.txt", "x");
     EXPECT_THROW(Content::Load<ContentKey>("items/none"), ContentError);

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace Velmora {
 namespace {
 
@@ -61,6 +63,40 @@ TEST(JsonTest, SetReplacesInPlaceAndAddsLast) {
     EXPECT_EQ(json.Find("a"), nullptr);
     EXPECT_THROW(json.At("a"), MissingKeyError);
     EXPECT_THROW(json.AsArray(), InvalidCastError);
+}
+
+TEST(JsonTest, OneMemberOfTheTopObjectIsReadAsFarAsItsEnd) {
+    // What follows the member is never read: here it is not even JSON.
+    const std::string text = R"({"name": "Box", // a comment
+        "skip": {"components": 1, "x": [{"components": 2}]},
+        "components": {"A": {"v": [1, {"w": null}]}, "B": {}}, "children": [ )";
+    const std::optional<Json> components = Json::ParseMember(text, "components");
+    ASSERT_TRUE(components);
+    EXPECT_EQ(components->Dump(), R"({"A":{"v":[1,{"w":null}]},"B":{}})");
+
+    struct Case {
+        const char* text;
+        const char* member;
+        std::optional<const char*> value;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {R"({"a": 1, "b": "two", "c": [)", "b", "\"two\""},
+             {R"({"a": [], "b": [[1], 2]})", "b", "[[1],2]"},
+             {R"({"a": {"b": 1}})", "b", std::nullopt},
+             {R"([{"b": 1}])", "b", std::nullopt},
+             {R"("b")", "b", std::nullopt},
+             {"{}", "b", std::nullopt},
+         }) {
+        SCOPED_TRACE(c.text);
+        const std::optional<Json> found = Json::ParseMember(c.text, c.member);
+        EXPECT_EQ(found.has_value(), c.value.has_value());
+        if (found && c.value) {
+            EXPECT_EQ(found->Dump(), *c.value);
+        }
+    }
+    // What it reads on the way, and the member itself, must be sound.
+    for (const char* broken : {R"({"a": [1,, "b": 2})", R"({"b": {"x": 1, "x": 2}})", R"({"a": 1)"})
+        EXPECT_THROW(Json::ParseMember(broken, "b"), ContentError) << broken;
 }
 
 struct BadText {

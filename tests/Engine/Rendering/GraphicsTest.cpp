@@ -1,10 +1,13 @@
 #include "Engine/Content/Content.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DrawingTest.h"
+#include "Engine/Rendering/GlDevice.h"
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/Material.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -191,6 +194,86 @@ TEST_F(GraphicsTest, AShaderThatDoesNotCompileIsReportedOnceAndItsRenderersAreSk
     EXPECT_EQ(At(image, {0.5f, 0.5f}), ColorOf('k'));
     EXPECT_EQ(At(image, {2.5f, 0.5f}), ColorOf('g'));
     EXPECT_EQ(Logged("does not compile"), 1);
+}
+
+/// A shader that paints its sprites one colour.
+std::string FlatShader(std::string_view color) {
+    return fmt::format(R"(#ifdef VERTEX
+in vec2 a_Position;
+uniform mat4 u_ViewProjection;
+void main() {{ gl_Position = u_ViewProjection * vec4(a_Position, 0.0, 1.0); }}
+#endif
+#ifdef FRAGMENT
+out vec4 o_Color;
+void main() {{ o_Color = vec4({}); }}
+#endif
+)",
+                       color);
+}
+
+TEST_F(GraphicsTest, AProgramKeptByAnEarlierRunServesOnlyItsOwnSourceAndOneThatCannotLoadIsBuiltAgain) {
+    namespace fs = std::filesystem;
+    std::string made = (fs::temp_directory_path() / "velmora-programs-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(made.data()));
+    const fs::path folder = made;
+    struct Forget {
+        fs::path folder;
+        ~Forget() {
+            GlDevice::KeepProgramsIn({});
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } forget{folder};
+    GlDevice::KeepProgramsIn(folder.string());
+    // Each run is a new engine, which builds or loads its programs afresh.
+    const auto run = [&](std::string_view color) {
+        Restart();
+        LoadScene(R"([{ "name": "Main Camera", "tag": "MainCamera", "components": { "Camera": {} } }])");
+        AddFile("shaders/test-flat.glsl", FlatShader(color));
+        Put(SolidSprite('w'))->material =
+            AddAsset<Material>("materials/test-flat", R"({ "type": "Material", "shader": "shaders/test-flat.glsl" })");
+        return At(Draw(), {0.5f, 0.5f});
+    };
+    const auto kept = [&] {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder / "programs"))
+            files.push_back(entry.path());
+        return files;
+    };
+    constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255};
+
+    EXPECT_EQ(run("1.0, 0.0, 0.0, 1.0"), Red);
+    const std::size_t first = kept().size();
+    ASSERT_GE(first, 1u) << "the programs that a run builds are kept";
+    // Marked old: a run that loads the programs leaves their files as they are.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const fs::path& file : kept())
+        fs::last_write_time(file, old);
+    EXPECT_EQ(run("1.0, 0.0, 0.0, 1.0"), Red);
+    for (const fs::path& file : kept())
+        EXPECT_EQ(fs::last_write_time(file), old) << file;
+
+    EXPECT_EQ(run("0.0, 1.0, 0.0, 1.0"), Green) << "a changed source is built, not taken from the kept one";
+    ASSERT_EQ(kept().size(), first + 1);
+
+    // A kept binary that the driver refuses is built again and kept anew.
+    for (const fs::path& file : kept()) {
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        // The key stays whole; the binary's end is garbled.
+        for (std::size_t i = bytes.size() - bytes.size() / 8; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        fs::last_write_time(file, old);
+    }
+    EXPECT_EQ(run("0.0, 1.0, 0.0, 1.0"), Green);
+    EXPECT_EQ(run("1.0, 0.0, 0.0, 1.0"), Red);
+    EXPECT_EQ(kept().size(), first + 1);
+    for (const fs::path& file : kept())
+        EXPECT_NE(fs::last_write_time(file), old) << file;
 }
 
 TEST_F(GraphicsTest, EveryMaterialAndShaderOfTheContentCompiles) {
