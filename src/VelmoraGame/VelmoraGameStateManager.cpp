@@ -56,10 +56,8 @@ void VelmoraGameStateManager::InitializeStates(bool isRoguelike, VelmoraDifficul
     ApplyDifficulty(difficulty);
 }
 
-VelmoraEconomy& VelmoraGameStateManager::Economy() const {
-    if (!economy_)
-        throw InvalidOperationError("The session has no economy: its states were never built");
-    return *economy_;
+void VelmoraGameStateManager::ThrowNotBuilt(std::string_view name) {
+    throw InvalidOperationError("The session has no {}: its states were never built", name);
 }
 
 VelmoraGameStateManager::VelmoraGameStateManager() = default;

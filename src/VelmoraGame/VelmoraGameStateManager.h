@@ -9,6 +9,7 @@
 #include "VelmoraGame/Status/PlayerUpgrades.h"
 
 #include <memory>
+#include <string_view>
 
 namespace Velmora::Game {
 
@@ -30,22 +31,26 @@ public:
     VelmoraGameStateManager();
     ~VelmoraGameStateManager() override;
 
-    Common::QuestRunner& Quests() const { return *questRunner_; }
-    VelmoraMapProgress& MapProgress() const { return *mapProgress_; }
-    ArenaProgress& Arena() const { return *arenaProgress_; }
+    // Each throws InvalidOperationError when the session's states could not be built: no game mode was chosen, or
+    // broken content stopped the build part way.
+
+    Common::QuestRunner& Quests() const { return Built(questRunner_, "quest runner"); }
+    VelmoraMapProgress& MapProgress() const { return Built(mapProgress_, "map progress"); }
+    ArenaProgress& Arena() const { return Built(arenaProgress_, "arena progress"); }
     /// None before the session's states are built.
     ArenaProgress* ArenaIfBuilt() const { return arenaProgress_.get(); }
-    Common::InventorySet& Inventories() const { return *inventory_; }
-    TeaWardrobe& Teas() const { return *teaWardrobe_; }
-    SpecialsWardrobe& Specials() const { return *specialsWardrobe_; }
-    TrinketWardrobe& Trinkets() const { return *trinketWardrobe_; }
-    PlayerUpgrades& Upgrades() const { return *upgrades_; }
-    EffectRunner& Effects() const { return *effectRunner_; }
-    /// Throws InvalidOperationError when the session's states could not be built (no game mode was chosen).
-    VelmoraEconomy& Economy() const;
+    Common::InventorySet& Inventories() const { return Built(inventory_, "inventories"); }
+    TeaWardrobe& Teas() const { return Built(teaWardrobe_, "tea wardrobe"); }
+    SpecialsWardrobe& Specials() const { return Built(specialsWardrobe_, "specials wardrobe"); }
+    TrinketWardrobe& Trinkets() const { return Built(trinketWardrobe_, "trinket wardrobe"); }
+    PlayerUpgrades& Upgrades() const { return Built(upgrades_, "upgrades"); }
+    EffectRunner& Effects() const { return Built(effectRunner_, "effect runner"); }
+    VelmoraEconomy& Economy() const { return Built(economy_, "economy"); }
     /// Null outside a roguelike session.
     RoguelikeRunner* Roguelike() const { return roguelike_.get(); }
-    VelmoraPersistenceOperationsRunner& PersistenceRunner() const { return *persistenceRunner_; }
+    VelmoraPersistenceOperationsRunner& PersistenceRunner() const {
+        return Built(persistenceRunner_, "persistence runner");
+    }
 
     VelmoraGameMode ActiveGameMode() const { return activeGameMode_; }
     VelmoraDifficultySetting ActiveDifficulty() const { return activeDifficulty_; }
@@ -60,6 +65,14 @@ public:
 
 private:
     VELMORA_DESCRIBED;
+
+    template <class State>
+    static State& Built(const std::unique_ptr<State>& state, std::string_view name) {
+        if (!state)
+            ThrowNotBuilt(name);
+        return *state;
+    }
+    [[noreturn]] static void ThrowNotBuilt(std::string_view name);
 
     Mode InstanceMode() const override { return Mode::GameSession; }
     void OnAwake() override;

@@ -16,6 +16,8 @@
 #include "VelmoraGame/VelmoraGlobalVarRefs.h"
 #include "VelmoraGame/VelmoraUtils.h"
 
+#include <functional>
+
 namespace Velmora {
 
 using namespace Game;
@@ -87,6 +89,19 @@ TEST_F(VelmoraGameStateManagerTest, TheEasyStoryGivesMoreHealthHarderStrikesAndS
 TEST_F(VelmoraGameStateManagerTest, WithoutAModeTheSessionCannotStart) {
     ExpectError("Game Mode not selected");
     VelmoraGameStateManager::Instance();
+}
+
+TEST_F(VelmoraGameStateManagerTest, StatesThatCouldNotBeBuiltAreRefusedWithAnError) {
+    // The wake fails before it builds anything; a panel that starts afterwards must meet an error, not nothing.
+    ExpectError("Game Mode not selected");
+    const Ref<VelmoraGameStateManager> session = VelmoraGameStateManager::Instance();
+    ASSERT_TRUE(session);
+    const std::function<void()> reads[] = {[&] { session->Quests(); },           [&] { session->Inventories(); },
+                                           [&] { session->Specials(); },         [&] { session->Economy(); },
+                                           [&] { session->Effects(); },          [&] { session->MapProgress(); },
+                                           [&] { session->PersistenceRunner(); }};
+    for (const auto& read : reads)
+        EXPECT_THROW(read(), InvalidOperationError);
 }
 
 TEST_F(VelmoraGameStateManagerTest, AResetBuildsAFreshSessionAndKeepsTheSlotChoice) {
