@@ -198,8 +198,11 @@ struct Mixer::Voice {
 };
 
 struct Mixer::Instance {
+    std::uint32_t slot = 0;
     std::uint32_t generation = 1;
     bool inUse = false;
+    /// Listed among the busy ones.
+    bool busy = false;
     const AudioEvent* event = nullptr;
     PlaybackState state = PlaybackState::Stopped;
     bool released = false;
@@ -352,13 +355,31 @@ Result Mixer::CreateInstance(const AudioEvent& event, Audio::EventInstance& hand
                 alDeleteSources(1, &voice.source);
     voices.clear();
     const std::uint32_t generation = instance.generation;
-    instance = Instance{.generation = generation, .inUse = true, .event = &event};
+    const auto slot = static_cast<std::uint32_t>(free - instances_.begin());
+    const bool busy = instance.busy;
+    instance = Instance{.slot = slot, .generation = generation, .inUse = true, .busy = busy, .event = &event};
+    Wake(instance);
     instance.voices = std::move(voices);
     for (const Audio::ParameterDescription& parameter : event.parameters)
         instance.parameters[parameter.name] = parameter.defaultValue;
-    handle.index_ = static_cast<std::uint32_t>(free - instances_.begin());
+    handle.index_ = slot;
     handle.generation_ = generation;
     return Result::Ok;
+}
+
+void Mixer::Wake(Instance& instance) {
+    if (std::exchange(instance.busy, true))
+        return;
+    const auto at = std::ranges::lower_bound(busy_, instance.slot, {}, &Instance::slot);
+    busy_.insert(at, &instance);
+}
+
+bool Mixer::Waits(const Instance& instance) const {
+    const auto silent = [&](const Voice& voice) {
+        return !voice.stream && (!output_ || !voice.clip || (voice.told && voice.told->gain == 0));
+    };
+    return instance.state == PlaybackState::Stopped && !instance.released && instance.seekTargets.empty() &&
+           std::ranges::all_of(instance.voices, silent);
 }
 
 Result Mixer::Start(Audio::EventInstance handle) {
@@ -380,6 +401,7 @@ Result Mixer::Start(Audio::EventInstance handle) {
     }
     instance->state = PlaybackState::Starting;
     instance->envelope = 1;
+    Wake(*instance);
     return Result::Ok;
 }
 
@@ -407,6 +429,7 @@ Result Mixer::Release(Audio::EventInstance handle) {
     if (!instance)
         return Result::InvalidHandle;
     instance->released = true;
+    Wake(*instance);
     return Result::Ok;
 }
 
@@ -430,6 +453,7 @@ Result Mixer::SetParameter(Audio::EventInstance handle, std::string_view name, f
     Instance* instance = Find(handle);
     if (!instance)
         return Result::InvalidHandle;
+    Wake(*instance);
     for (const Audio::ParameterDescription& parameter : instance->event->parameters)
         if (parameter.name == name) {
             const float clamped = std::clamp(value, parameter.minimum, parameter.maximum);
@@ -648,20 +672,17 @@ void Mixer::Update() {
     const float delta = Time::UnscaledDelta();
     // Every voice's volume asks which snapshots hold its buses down: those are found once a frame, not per voice.
     snapshots_.clear();
-    for (const auto& instance : instances_)
-        if (instance->inUse && instance->event->IsSnapshot())
-            snapshots_.push_back(instance.get());
-    for (const auto& instance : instances_)
-        if (instance->inUse)
-            UpdateInstance(*instance, delta);
+    for (const Instance* instance : busy_)
+        if (instance->event->IsSnapshot())
+            snapshots_.push_back(instance);
+    for (Instance* instance : busy_)
+        UpdateInstance(*instance, delta);
     for (const auto& source : sources_)
         if (source->inUse)
             UpdateSource(*source);
     RefillStreams();
     Mix(delta);
-    for (const auto& instance : instances_) {
-        if (!instance->inUse)
-            continue;
+    for (Instance* instance : busy_) {
         const bool playing = instance->state == PlaybackState::Playing || instance->state == PlaybackState::Stopping;
         const bool allEnded = std::ranges::all_of(instance->voices, [&](const Voice& v) { return v.HasEnded(clock_); });
         // An event without sounds, such as a snapshot, plays until it is stopped.
@@ -675,6 +696,11 @@ void Mixer::Update() {
             ++instance->generation;
         }
     }
+    std::erase_if(busy_, [&](Instance* instance) {
+        const bool idle = !instance->inUse || Waits(*instance);
+        instance->busy = !idle;
+        return idle;
+    });
     for (const auto& source : sources_)
         if (source->inUse && source->playing && source->voice.HasEnded(clock_))
             source->playing = false;
@@ -814,7 +840,7 @@ void Mixer::RefillStreams() {
         if (state == AL_STOPPED && queued > 0)
             alSourcePlay(voice.source);
     };
-    for (const auto& instance : instances_)
+    for (Instance* instance : busy_)
         std::ranges::for_each(instance->voices, refill);
     for (const auto& source : sources_)
         refill(source->voice);
@@ -837,8 +863,8 @@ void Mixer::StartPending(double until) {
         alSourcef(voice.source, AL_SEC_OFFSET, voice.Playhead(clock_));
         alSourcePlay(voice.source);
     };
-    for (const auto& instance : instances_)
-        if (instance->inUse && instance->state != PlaybackState::Stopped && instance->state != PlaybackState::Starting)
+    for (Instance* instance : busy_)
+        if (instance->state != PlaybackState::Stopped && instance->state != PlaybackState::Starting)
             for (Voice& voice : instance->voices)
                 start(voice);
     for (const auto& source : sources_)
@@ -862,8 +888,8 @@ void Mixer::Mix(double seconds) {
             if (!voice.started && !voice.ended && voice.clip && voice.startAt > clock_ && voice.startAt < next)
                 next = voice.startAt;
         };
-        for (const auto& instance : instances_)
-            if (instance->inUse && instance->state == PlaybackState::Playing)
+        for (const Instance* instance : busy_)
+            if (instance->state == PlaybackState::Playing)
                 std::ranges::for_each(instance->voices, consider);
         for (const auto& source : sources_)
             if (source->inUse && source->playing)

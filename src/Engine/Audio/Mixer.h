@@ -112,6 +112,8 @@ private:
     /// Under the snapshots of this frame's update.
     float EffectiveBusVolume(std::string_view path) const;
     float ParameterValue(const Instance& instance, const std::string& name) const;
+    void Wake(Instance& instance);
+    bool Waits(const Instance& instance) const;
     void SeekParameters(Instance& instance, float delta);
 
     void Update();
@@ -128,6 +130,9 @@ private:
 
     std::unique_ptr<Output> output_;
     std::vector<std::unique_ptr<Instance>> instances_;
+    /// In use and with something to do at each update, in the order of their slots: all but the stopped instances
+    /// that are silent and wait to be started again or released, such as the sounds of shots that have flown.
+    std::vector<Instance*> busy_;
     /// The snapshot events in use, gathered at the start of each update.
     std::vector<const Instance*> snapshots_;
     std::vector<std::unique_ptr<Source>> sources_;

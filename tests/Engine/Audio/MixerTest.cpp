@@ -127,6 +127,29 @@ TEST_F(AudioTest, AReleasedInstanceStaysUsableUntilItStops) {
     EXPECT_TRUE(next.IsValid());
 }
 
+TEST_F(AudioTest, AStoppedInstanceLeftWaitingStillAnswersEveryCall) {
+    const Audio::EventInstance wind = Started("event:/Layered");
+    wind.SetParameter("Mix", 1);
+    Step(2);
+    wind.Stop(Audio::StopMode::Immediate);
+    Step(10);
+    // Its parameters go on moving, it starts again and is heard, and once released it is freed.
+    wind.SetParameter("Gust", 2);
+    Advance(0.5);
+    float gust = 0;
+    wind.GetParameter("Gust", gust);
+    EXPECT_NEAR(gust, 1, 0.05f);
+    wind.Start();
+    Step(3);
+    EXPECT_EQ(StateOf(wind), PlaybackState::Playing);
+    EXPECT_TRUE(!Audio::HasOutput() || Loudness(Audio::LastMixed()) > 0.05f);
+    wind.Stop(Audio::StopMode::Immediate);
+    Advance(1);
+    wind.Release();
+    Step();
+    EXPECT_EQ(wind.Start(), Result::InvalidHandle) << "its slot is free";
+}
+
 TEST_F(AudioTest, BanksListTheirEventsWithTheirProperties) {
     std::vector<Audio::EventDescription> events;
     ASSERT_EQ(bank.GetEventList(events), Result::Ok);
