@@ -75,6 +75,8 @@ struct Batch {
     std::size_t firstIndex, count;
     /// Where the first renderer's texture lies on the page, as u_MainTexRect: offset and size in page coordinates.
     Vec4 textureRect{0, 0, 1, 1};
+    /// Every mesh covers what it draws on wholly, so that blending would give the shader's colour as it is.
+    bool opaque = false;
 };
 
 /// What one engine run keeps between frames, so that a quiet frame allocates nothing.
@@ -273,6 +275,13 @@ Vec4 TextureRect(const GlDevice::Place& place, const Texture* texture) {
     return {offset.x, offset.y, size.x, size.y};
 }
 
+/// Whether a mesh blended by `material` gives the shader's colour as it is: an opaque texture, opaque corners and alpha
+/// blending, since the engine's shaders give the texel's alpha times the colour's.
+bool DrawsOpaque(const Mesh& mesh, const Material& material) {
+    return material.blend == BlendMode::Alpha && mesh.texture && mesh.texture->Opaque() &&
+           std::ranges::all_of(mesh.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
+}
+
 /// Appends one mesh of a renderer, joining the last batch when nothing but the geometry differs.
 void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program* program, const Material* material) {
     frame.mesh.Clear();
@@ -297,7 +306,8 @@ void AddPart(Frame& frame, Renderer& renderer, int part, const GlDevice::Program
     if (!last || last->program != program || last->material != material || last->page != place.page || last->values ||
         own || repeat)
         last = &frame.batches.emplace_back(Batch{program, material, own, place.page, standalone, frame.indices.size(),
-                                                 0, TextureRect(place, frame.mesh.texture)});
+                                                 0, TextureRect(place, frame.mesh.texture), true});
+    last->opaque = last->opaque && DrawsOpaque(frame.mesh, *material);
     for (const std::uint32_t index : frame.mesh.indices)
         frame.indices.push_back(first + index);
     last->count += frame.mesh.indices.size();
@@ -338,7 +348,11 @@ void DrawBatches(Frame& frame) {
     Upload(frame);
     for (const Batch& batch : frame.batches) {
         ApplyProgram(frame, *batch.program, batch.material, batch.values, batch.textureRect);
-        SetBlend(batch.material->blend);
+        // Blending that cannot change a pixel is left out: it reads and mixes every pixel that it leaves as it was.
+        if (batch.opaque)
+            glDisable(GL_BLEND);
+        else
+            SetBlend(batch.material->blend);
         glActiveTexture(GL_TEXTURE0 + LightTextureUnit);
         glBindTexture(GL_TEXTURE_2D, frame.lightTexture);
         glActiveTexture(GL_TEXTURE0 + MainTextureUnit);

@@ -20,7 +20,8 @@ namespace Velmora {
 /// and any other uniform by name from the renderer's values, then its material's, then the global ones. A sampler
 /// of another name reads a texture value, or the texture of an extra pass of that name. Where u_MainTex is wholly
 /// clear, a shader drawn with alpha or additive blending gives an alpha of 0: a sprite's quad may leave out the clear
-/// margins of its picture.
+/// margins of its picture. Where it is wholly opaque and the colour's alpha is 1, it gives 1: such meshes are drawn
+/// without blending.
 class Shader : public Asset {
 public:
     std::string source;

@@ -27,6 +27,8 @@ public:
     /// The smallest rectangle, in pixels from the top left, that holds every pixel that is not wholly clear: known
     /// once the pixels have been decoded, and kept when they are let go. Empty when every pixel is clear.
     const std::optional<Rect>& CoveredRect() const { return covered_; }
+    /// Whether every pixel is wholly opaque; false until the pixels have been decoded.
+    bool Opaque() const { return opaque_; }
 
     /// Reads only the size: the content check decodes the rest.
     void ReadFile(std::string bytes, LoadContext& context) override;
@@ -41,6 +43,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     mutable std::optional<Rect> covered_;
+    mutable bool opaque_ = false;
 };
 
 } // namespace Velmora

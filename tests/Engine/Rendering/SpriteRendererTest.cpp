@@ -269,6 +269,31 @@ TEST_F(SpriteRendererTest, APictureWithClearMarginsIsDrawnOverItsCoveredPixelsAl
     EXPECT_EQ(build(whole, &multiply).second, fullBounds);
 }
 
+TEST_F(SpriteRendererTest, AnOpaqueSpriteCoversWhatLiesBelowAndOneWithAFadedPixelOrColourStillBlends) {
+    struct Case {
+        const char* name;
+        std::uint8_t pixelAlpha;
+        float colorAlpha;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"opaque", 255, 1, true}, {"a faded pixel", 128, 1, false}, {"a faded colour", 255, 0.5f, false}};
+    for (const Case& c : cases) {
+        Put(SolidSprite('b', 4));
+        Image red(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                red.Set(x, y, {255, 0, 0, x == 2 && y == 1 ? c.pixelAlpha : std::uint8_t{255}});
+        Ref<SpriteRenderer> top = Put(MakeSprite(MakeTexture(std::move(red))));
+        top->orderInLayer = 1;
+        top->color.a = c.colorAlpha;
+        const Pixel shown = At(Draw(), {0.15f, 0.15f});
+        EXPECT_GT(shown[0], 0) << c.name;
+        EXPECT_EQ(shown[2] == 0, c.covers) << c.name << ": the blue below shows through unless covered";
+        LoadScene(R"([{ "name": "Main Camera", "tag": "MainCamera", "components": { "Camera": {} } }])");
+    }
+}
+
 TEST_F(SpriteRendererTest, PicturesWiderThanAnAtlasPageOpenPagesOfTheirOwnAndTheFirstPageStillTakesMore) {
     constexpr int WiderThanAPage = 2100;
     for (int i = 0; i < 3; ++i) {

@@ -52,13 +52,16 @@ TEST_F(TextureTest, TheCoveredRectIsKnownFromTheFirstDecodingKeptWhenLetGoAndFor
     texture->ReleasePixels();
     const Rect spots{{1, 1}, {4, 3}};
     EXPECT_EQ(texture->CoveredRect(), spots) << "kept once let go";
+    EXPECT_FALSE(texture->Opaque());
 
     Texture reread;
     LoadContext context("sprites/again.png");
-    reread.ReadFile(image.ToPng(), context);
+    reread.ReadFile(PngOf(2, 2, {9, 9, 9, 255}), context);
     reread.Pixels();
+    EXPECT_TRUE(reread.Opaque());
     reread.ReadFile(PngOf(2, 2, {0, 0, 0, 0}), context);
     EXPECT_FALSE(reread.CoveredRect()) << "new bytes forget the old pixels' rectangle";
+    EXPECT_FALSE(reread.Opaque()) << "and that they were opaque";
     reread.Pixels();
     EXPECT_EQ(reread.CoveredRect(), Rect{}) << "a wholly clear picture covers nothing";
     EXPECT_EQ(Texture(image).CoveredRect(), spots) << "a picture made in memory knows it at once";
