@@ -2,7 +2,10 @@
 
 #include "Engine/Content/Json.h"
 
+#include <fmt/core.h>
+
 #include <array>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -121,6 +124,13 @@ Mutated MutateFile(std::string_view text, RandomSource& random) {
         break;
     }
     return {mutation, root.Dump(true)};
+}
+
+void AnnounceMutation(int index, Mutation mutation, std::string_view where) {
+    if (!std::getenv("VELMORA_MUTATIONS"))
+        return;
+    fmt::print(stderr, "mutation {}: {} in {}\n", index, NameOf(mutation), where);
+    std::fflush(stderr);
 }
 
 } // namespace Velmora

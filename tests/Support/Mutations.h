@@ -22,6 +22,10 @@ struct Mutated {
 Mutated MutateFile(std::string_view text, RandomSource& random);
 std::string_view NameOf(Mutation mutation);
 
+/// In the long run (VELMORA_MUTATIONS set), names each mutation on the error stream before it is tried, so that
+/// the last line tells which one a crash came from.
+void AnnounceMutation(int index, Mutation mutation, std::string_view where);
+
 /// How many mutations a test tries: `fallback`, or the number in the environment variable VELMORA_MUTATIONS, for
 /// the long run.
 inline int MutationCount(int fallback) {

@@ -40,6 +40,7 @@ TEST_F(ContentMutationTest, DamagedRealFilesAreReportedWithoutCrashing) {
         ASSERT_TRUE(text) << name;
         const Mutated mutated = MutateFile(*text, random);
         SCOPED_TRACE(testing::Message() << "mutation " << i << ": " << NameOf(mutated.mutation) << " in " << name);
+        AnnounceMutation(i, mutated.mutation, name);
         Content::AddFile(name, mutated.text);
         try {
             Content::CheckAll();

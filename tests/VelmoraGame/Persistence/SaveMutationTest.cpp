@@ -115,6 +115,7 @@ TEST_F(SaveMutationTest, DamagedSavesLoadOrFailWithAnErrorAndStayOnDisk) {
         SCOPED_TRACE(testing::Message() << "mutation " << i << ": " << NameOf(mutated.mutation) << " in the "
                                         << (damageSlot ? "slot file" : "user information") << "\n"
                                         << mutated.text.substr(0, 2000));
+        AnnounceMutation(i, mutated.mutation, damageSlot ? "the slot file" : "the user information");
         const std::string slotWritten = damageSlot ? mutated.text : slot;
         const std::string userInfoWritten = damageSlot ? userInfo : mutated.text;
         PutFiles(slotWritten, userInfoWritten);
