@@ -18,11 +18,9 @@
 namespace Velmora::Game {
 
 void ArenaEncountersRunner::OnAwake() {
-    VelmoraGameStateManager& gameState = *VelmoraGameStateManager::Instance();
-    arenaProgress_ = &gameState.Arena();
+    session_ = VelmoraGameStateManager::Instance();
     encounters_ = Scenes::FindAll<Encounter>(Inactive::Include);
-    teaWardrobe_ = &gameState.Teas();
-    preBattleTeaStates_ = teaWardrobe_->GetSlotStates();
+    preBattleTeaStates_ = session_->Teas().GetSlotStates();
     // The game has no authoring editor to run an arena scene in without a fight.
     debugModeOn_ = false;
 }
@@ -67,7 +65,7 @@ void ArenaEncountersRunner::OnWaveFinished(int index) {
 
 void ArenaEncountersRunner::OnWin(Ref<Encounter>) {
     encounterFinished_ = true;
-    arenaProgress_->OnArenaFightBeat();
+    session_->Arena().OnArenaFightBeat();
     VelmoraUtils::DoDefaultFadeoutTransition(Callback<>(this, [this] {
         RestoreTeas();
         Common::MonoSceneManager::Instance()->RespawnWithoutLoss();
@@ -77,7 +75,7 @@ void ArenaEncountersRunner::OnWin(Ref<Encounter>) {
 void ArenaEncountersRunner::OnDeathShown() {
     if (encounterFinished_)
         return;
-    arenaProgress_->OnArenaFightLost();
+    session_->Arena().OnArenaFightLost();
     VelmoraUtils::DoDefaultFadeoutTransition(Callback<>(this, &ArenaEncountersRunner::OnLossFadedOut));
 }
 
@@ -89,22 +87,22 @@ void ArenaEncountersRunner::OnLossFadedOut() {
 
 void ArenaEncountersRunner::OnCheckpointPopupClosed() {
     // A retry picked in the menu has made its fight active and is on its way there.
-    if (arenaProgress_->ActiveFight())
+    if (session_->Arena().ActiveFight())
         return;
     Common::MonoSceneManager::Instance()->RespawnWithoutLoss();
 }
 
 void ArenaEncountersRunner::RestoreTeas() const {
-    if (teaWardrobe_)
-        teaWardrobe_->OverrideSlotsState(preBattleTeaStates_);
+    session_->Teas().OverrideSlotsState(preBattleTeaStates_);
 }
 
 void ArenaEncountersRunner::OnDestroy() {
-    if (encounterFinished_ || playerDied_)
+    // A session already gone has nothing left to record the fight in.
+    if (encounterFinished_ || playerDied_ || !session_)
         return;
     RestoreTeas();
     if (!retryTriggered_)
-        arenaProgress_->OnArenaFightCanceled();
+        session_->Arena().OnArenaFightCanceled();
 }
 
 } // namespace Velmora::Game

@@ -13,7 +13,7 @@ class Encounter;
 class IngameScene;
 class PlayerCharacter;
 class TeaItem;
-class TeaWardrobe;
+class VelmoraGameStateManager;
 
 /// The arena side of an arena scene: it starts the scene's encounter, records a win or a loss, gives back the teas
 /// used in the fight, and sends the player back to the last checkpoint without loss. A loss offers the checkpoint
@@ -45,14 +45,15 @@ private:
     void OnCheckpointPopupClosed();
     void RestoreTeas() const;
 
-    ArenaProgress* arenaProgress_ = nullptr;
+    /// The session whose arena progress and teas the fight records. It is reached through its handle, for the
+    /// application may end the session before the scene when it quits during a fight.
+    Ref<VelmoraGameStateManager> session_;
     bool debugModeOn_ = false;
     bool encounterFinished_ = false;
     std::vector<Ref<Encounter>> encounters_;
     Ref<IngameScene> scene_;
     Ref<PlayerCharacter> player_;
     std::vector<std::pair<const TeaItem*, int>> preBattleTeaStates_;
-    TeaWardrobe* teaWardrobe_ = nullptr;
     bool retryTriggered_ = false;
     bool playerDied_ = false;
 };

@@ -1,6 +1,8 @@
 #include "VelmoraGame/UI/Arena/ArenaMenu.h"
 
+#include "Basics/MonoSingleton.h"
 #include "Common/SceneStructure/MonoScene.h"
+#include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/UI/GenericConfirmationPopup.h"
 #include "Common/UI/Items/GenericItemElement.h"
 #include "Common/UI/Items/GenericItemsElsGroup.h"
@@ -86,6 +88,28 @@ TEST_F(ArenaMenuTest, AFightStartsOnlyAfterItsQuestionIsAnsweredYes) {
         EXPECT_EQ(Arena().ActiveFight() == regular, yes);
         EXPECT_EQ(Scenes::CurrentName() == regular->Asset().targetScene, yes);
     }
+}
+
+TEST_F(ArenaMenuTest, LeavingAFightCancelsItAndQuittingDuringOneWritesToNoSessionLeftBehind) {
+    const std::string yard = Scenes::CurrentName();
+    const auto startFight = [this] {
+        const Ref<ArenaPanel> menu = SpawnMenu();
+        menu->arenasGroup->Elements().front()->GetComponent<ArenaButtonAction>()->TryRun();
+        ASSERT_TRUE(Answer(true));
+        Advance(2);
+        ASSERT_EQ(Scenes::CurrentName(), regular->Asset().targetScene);
+    };
+    startFight();
+    Common::MonoSceneManager::Instance()->SkipToScene(yard);
+    Advance(2);
+    EXPECT_FALSE(Arena().ActiveFight()) << "a fight left unfinished is cancelled";
+
+    startFight();
+    // The session may end before the arena scene goes, as when the game quits after a damaged scene sent it to
+    // the title; the runner then has nothing to record the fight in (the sanitizers catch a write to the old one).
+    Basics::MonoSingletonBase::ResetsSession();
+    Step();
+    Restart();
 }
 
 TEST_F(ArenaMenuTest, TheRetryButtonAsksThenFightsTheMarkedFightAgain) {
