@@ -13,7 +13,10 @@
 #include <AL/efx.h>
 
 #include <array>
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace Velmora {
@@ -82,18 +85,73 @@ struct Stream {
     }
 };
 
+using RenderSamples = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
+
+/// Renders a device into memory on a thread of its own, as a sound device's own thread mixes: each frame adds what it
+/// owes, and the thread renders that in periods while the frame goes on. What it renders is heard by nobody.
+class RenderThread {
+public:
+    RenderThread(ALCdevice* device, RenderSamples render)
+        : device_(device), render_(render), period_(static_cast<std::size_t>(Period) * OutputChannels),
+          thread_([this] { Run(); }) {}
+    RenderThread(const RenderThread&) = delete;
+    ~RenderThread() {
+        {
+            const std::scoped_lock lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void Owe(std::int64_t frames) {
+        {
+            const std::scoped_lock lock(mutex_);
+            owed_ += frames;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    /// A sound device's usual period: the device holds its mix no longer than this at a time.
+    static constexpr std::int64_t Period = 1024;
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return quit_ || owed_ > 0; });
+            if (quit_)
+                return;
+            const std::int64_t frames = std::min(owed_, Period);
+            owed_ -= frames;
+            lock.unlock();
+            render_(device_, period_.data(), static_cast<ALCsizei>(frames));
+            lock.lock();
+        }
+    }
+
+    ALCdevice* device_;
+    RenderSamples render_;
+    std::vector<float> period_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::int64_t owed_ = 0;
+    bool quit_ = false;
+    std::thread thread_;
+};
+
 } // namespace
 
 /// The device that the mix goes to. An engine that is not live renders into memory, one frame's worth at a time, so
-/// that a run sounds the same every time and tests can listen to it.
+/// that a run sounds the same every time and tests can listen to it; or, once asked, on a thread of its own.
 struct Mixer::Output {
-    using RenderSamples = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
-
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     RenderSamples render = nullptr;
     std::unordered_map<const AudioClip*, ALuint> buffers;
     double carriedFrames = 0;
+    /// Renders in the background instead of in each frame, once asked.
+    std::unique_ptr<RenderThread> renderThread;
 
     static std::unique_ptr<Output> Open(bool live) {
         auto output = std::make_unique<Output>();
@@ -131,6 +189,7 @@ struct Mixer::Output {
     }
 
     ~Output() {
+        renderThread.reset();
         for (const auto& [clip, buffer] : buffers)
             alDeleteBuffers(1, &buffer);
         // A device opened early and never taken must leave the mix that is current alone.
@@ -153,6 +212,14 @@ struct Mixer::Output {
             clip.ReleaseSamples();
         }
         return found->second;
+    }
+
+    /// Whole frames of output in `seconds` of the clock, carrying the fraction left over to the next call.
+    std::int64_t FramesIn(double seconds, int sampleRate) {
+        const double exact = seconds * sampleRate + carriedFrames;
+        const auto frames = static_cast<std::int64_t>(std::floor(exact));
+        carriedFrames = exact - static_cast<double>(frames);
+        return frames;
     }
 
     void Render(std::vector<float>& into, std::int64_t frames) {
@@ -872,11 +939,18 @@ void Mixer::StartPending(double until) {
             start(source->voice);
 }
 
+void Mixer::RenderOnThread() {
+    if (output_ && output_->render && !output_->renderThread)
+        output_->renderThread = std::make_unique<RenderThread>(output_->device, output_->render);
+}
+
 void Mixer::Mix(double seconds) {
     const double end = clock_ + seconds;
-    if (!output_ || !output_->render) {
+    if (!output_ || !output_->render || output_->renderThread) {
         // A device plays on by itself; only its starts are ours.
         StartPending(end);
+        if (output_ && output_->renderThread)
+            output_->renderThread->Owe(output_->FramesIn(seconds, sampleRate_));
         clock_ = end;
         return;
     }
@@ -895,10 +969,7 @@ void Mixer::Mix(double seconds) {
             if (source->inUse && source->playing)
                 consider(source->voice);
         StartPending(clock_);
-        const double exact = (next - clock_) * sampleRate_ + output_->carriedFrames;
-        const auto frames = static_cast<std::int64_t>(std::floor(exact));
-        output_->carriedFrames = exact - static_cast<double>(frames);
-        output_->Render(lastMixed_, frames);
+        output_->Render(lastMixed_, output_->FramesIn(next - clock_, sampleRate_));
         clock_ = next;
         if (next >= end)
             break;

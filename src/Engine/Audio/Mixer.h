@@ -97,6 +97,10 @@ public:
     int SampleRate() const { return sampleRate_; }
     bool HasOutput() const { return output_ != nullptr; }
     const std::vector<float>& LastMixed() const { return lastMixed_; }
+    /// From now on, a mix that is not live is rendered on a thread of its own, at the pace of the stepped clock, as a
+    /// sound device mixes on its own thread; the frames' mixes are then no longer kept. For measuring what a frame
+    /// costs the game on a device; a mix that is live, or has no output, stays as it is.
+    void RenderOnThread();
 
 private:
     struct Voice;

@@ -518,6 +518,30 @@ TEST_F(AudioTest, ALongTuneIsHeardAtOnceFromPiecesAndLoopsOrEndsWithoutBeingDeco
     }
 }
 
+TEST_F(AudioTest, AMixRenderedOnItsOwnThreadKeepsItsClockAndStatesAndStopsWithTheEngine) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    AddFile("audio/banks/Tune.json", R"({"type": "AudioBank", "events": [
+        {"path": "event:/Tune", "layers": [{"clip": "sounds/music-title.ogg", "loop": true}]}]})");
+    Audio::Bank tunes;
+    ASSERT_EQ(Audio::LoadBank("bank:/Tune", tunes), Result::Ok);
+    Mixer::Get().RenderOnThread();
+    const double from = Audio::Clock();
+    const Audio::EventInstance tune = Started("event:/Tune");
+    const Audio::EventInstance blip = Started("event:/Blip");
+    Step(2);
+    EXPECT_EQ(StateOf(tune), PlaybackState::Playing);
+    EXPECT_EQ(StateOf(blip), PlaybackState::Playing);
+    EXPECT_TRUE(Audio::LastMixed().empty()) << "what the thread renders is not kept";
+    // Past the blip's end and the stream's first queue, in frames long and short.
+    Step(10, 1.0 / 5);
+    Step(30);
+    EXPECT_EQ(StateOf(blip), PlaybackState::Stopped);
+    EXPECT_EQ(StateOf(tune), PlaybackState::Playing);
+    EXPECT_NEAR(Audio::Clock() - from, 2 * FrameSeconds + 10.0 / 5 + 30 * FrameSeconds, 1e-5);
+    // The engine ends while the thread may still be rendering.
+}
+
 TEST_F(AudioTest, EmittersPlayAndStopAtTheMomentsTheyAreGiven) {
     const Ref<AudioEventEmitter> emitter = Spawn<AudioEventEmitter>(R"({"name": "Radio", "position": [3, 4],
         "components": {"AudioEventEmitter": {"event": "event:/Loop", "playEvent": "ObjectStart",
