@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioBank.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/StreamDecoder.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Engine.h"
@@ -67,12 +68,13 @@ ALuint NewSource() {
     return source;
 }
 
-/// A long clip's voice: its own reader, and the buffers that its source plays in turn.
+/// A long clip's voice: the pieces decoded for it, and the buffers that its source plays in turn.
 struct Stream {
-    std::unique_ptr<AudioClip::Reader> reader;
+    StreamDecoder::Stream pieces;
     ALuint source = 0;
     std::array<ALuint, StreamPieces> buffers{};
-    std::vector<std::int16_t> piece;
+    /// Not queued: waiting for a piece, or kept once the clip has ended.
+    std::vector<ALuint> idle;
 
     Stream() = default;
     Stream(const Stream&) = delete;
@@ -834,51 +836,51 @@ void Mixer::ApplyVoice(Voice& voice, float gain, float pan) {
 }
 
 void Mixer::StartStream(Voice& voice) {
-    auto stream = std::make_unique<Stream>();
-    stream->reader = voice.clip->OpenReader();
-    if (!stream->reader) {
+    std::unique_ptr<AudioClip::Reader> reader = voice.clip->OpenReader();
+    if (!reader) {
         voice.ended = true;
         return;
     }
+    if (!decoder_)
+        decoder_ = std::make_unique<StreamDecoder>();
+    const AudioClip& clip = *voice.clip;
+    auto stream = std::make_unique<Stream>();
+    stream->pieces =
+        decoder_->Open(std::move(reader), clip.Channels(), clip.Frames(),
+                       static_cast<std::int64_t>(voice.Playhead(clock_) * clip.SampleRate()),
+                       static_cast<int>(StreamPieceSeconds * static_cast<float>(clip.SampleRate())), voice.loop);
     stream->source = voice.source;
     alGenBuffers(StreamPieces, stream->buffers.data());
-    stream->reader->Seek(static_cast<std::int64_t>(voice.Playhead(clock_) * voice.clip->SampleRate()));
+    stream->idle.assign(stream->buffers.begin(), stream->buffers.end());
     alSourcei(voice.source, AL_BUFFER, 0);
     alSourcei(voice.source, AL_LOOPING, AL_FALSE);
     voice.stream = std::move(stream);
-    for (const ALuint buffer : voice.stream->buffers)
-        QueuePiece(voice, buffer);
-    alSourcePlay(voice.source);
+    QueuePieces(voice);
 }
 
-bool Mixer::QueuePiece(Voice& voice, ALuint buffer) {
+void Mixer::QueuePieces(Voice& voice) {
     Stream& stream = *voice.stream;
     const AudioClip& clip = *voice.clip;
-    const int channels = clip.Channels();
-    const auto frames = static_cast<int>(StreamPieceSeconds * static_cast<float>(clip.SampleRate()));
-    stream.piece.resize(static_cast<std::size_t>(frames * channels));
-    int read = 0;
-    // A looped clip goes on from its start within the same piece; one that gives nothing even then has ended.
-    for (bool rewound = false; read < frames;) {
-        const int got =
-            stream.reader->Read(stream.piece.data() + static_cast<std::ptrdiff_t>(read) * channels, frames - read);
-        read += got;
-        if (got > 0) {
-            rewound = false;
-            continue;
-        }
-        if (!voice.loop || rewound)
+    // A run that is not live waits for each piece, so that it sounds the same every time; the live game takes those
+    // that are ready and the rest in a later frame, while the pieces queued before them play.
+    const bool wait = !Engine::Settings().live;
+    while (!stream.idle.empty()) {
+        const std::span<const std::int16_t> piece = stream.pieces.Next(wait);
+        if (piece.empty())
             break;
-        stream.reader->Seek(0);
-        rewound = true;
+        const ALuint buffer = stream.idle.back();
+        alBufferData(buffer, FormatOf(clip), piece.data(), static_cast<ALsizei>(piece.size_bytes()), clip.SampleRate());
+        alSourceQueueBuffers(voice.source, 1, &buffer);
+        stream.pieces.Pop();
+        stream.idle.pop_back();
     }
-    if (read == 0)
-        return false;
-    alBufferData(buffer, FormatOf(clip), stream.piece.data(),
-                 static_cast<ALsizei>(static_cast<std::size_t>(read * channels) * sizeof(std::int16_t)),
-                 clip.SampleRate());
-    alSourceQueueBuffers(voice.source, 1, &buffer);
-    return true;
+    // A source that played everything queued, in a frame longer than the queue, or that had nothing to play yet,
+    // plays on.
+    ALint state = 0, queued = 0;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
+    if (state != AL_PLAYING && queued > 0)
+        alSourcePlay(voice.source);
 }
 
 void Mixer::RefillStreams() {
@@ -898,14 +900,9 @@ void Mixer::RefillStreams() {
         for (; played > 0; --played) {
             ALuint buffer = 0;
             alSourceUnqueueBuffers(voice.source, 1, &buffer);
-            QueuePiece(voice, buffer);
+            voice.stream->idle.push_back(buffer);
         }
-        // A device that played everything queued, in a frame longer than the queue, has stopped: it plays on.
-        ALint state = 0, queued = 0;
-        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-        alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
-        if (state == AL_STOPPED && queued > 0)
-            alSourcePlay(voice.source);
+        QueuePieces(voice);
     };
     for (Instance* instance : busy_)
         std::ranges::for_each(instance->voices, refill);

@@ -11,6 +11,7 @@ namespace Velmora {
 
 class AudioBank;
 class AudioClip;
+class StreamDecoder;
 struct AudioEvent;
 struct AudioLayer;
 
@@ -123,8 +124,8 @@ private:
     void Update();
     void StartPending(double until);
     void StartStream(Voice& voice);
-    /// Decodes the next piece of a streamed voice into `buffer` and queues it; false at the end of its clip.
-    bool QueuePiece(Voice& voice, unsigned int buffer);
+    /// Queues the pieces decoded for a streamed voice into its buffers that are free, and plays it if it stopped.
+    void QueuePieces(Voice& voice);
     /// Gives each streamed voice new pieces for those it has played, and its buffers back once it has ended.
     void RefillStreams();
     void UpdateInstance(Instance& instance, float delta);
@@ -133,6 +134,8 @@ private:
     void Mix(double seconds);
 
     std::unique_ptr<Output> output_;
+    /// Made for the first streamed voice; it outlives every voice.
+    std::unique_ptr<StreamDecoder> decoder_;
     std::vector<std::unique_ptr<Instance>> instances_;
     /// In use and with something to do at each update, in the order of their slots: all but the stopped instances
     /// that are silent and wait to be started again or released, such as the sounds of shots that have flown.
