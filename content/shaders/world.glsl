@@ -12,7 +12,8 @@
 // (the brightest channel of the light buffer) is raised to "_presetDitherPowers"[s] (the last entry serves the setups
 // beyond the list), dithered by a 4x4 ordered pattern, and counted against the four ascending thresholds
 // "_presetsThreshold"[4s..4s+3] to give a band from 0 (dark) to 4 (bright). "_presetsIndex"[5s + band] is then added to
-// a shade's index (negative darkens); accents glow and are never shaded. "_Color" is added on top, for flashes.
+// a shade's index (negative darkens); accents glow and are never shaded. "_Color" is added on top, for flashes. Built
+// with UNIFORM_LIGHT, when the light buffer holds one colour everywhere, the level is found once a vertex.
 //
 // Wind: the sway weight of texture coordinates 2 moves a vertex sideways (and a little up and down) with a wave that
 // crosses the world at "_windScroll" pixels a second, "_windFreq" times a second, as strong as "_windStrengthVec"
@@ -40,6 +41,10 @@ uniform float _totalStrength;
 uniform float _presetDitherPowers[DitherPowers];
 uniform float _presetsThreshold[Setups * 4];
 uniform float _presetsIndex[Setups * 5];
+#ifdef UNIFORM_LIGHT
+uniform sampler2D u_LightTex;
+flat out float v_Level;
+#endif
 out vec2 v_Uv;
 out vec4 v_Color;
 // The lighting setup and what its preset holds, the same for every pixel of a sprite: looked up here, once a vertex.
@@ -92,6 +97,10 @@ void main() {
         v_Steps = vec4(_presetsIndex[steps], _presetsIndex[steps + 1], _presetsIndex[steps + 2], _presetsIndex[steps + 3]);
         v_BrightestStep = _presetsIndex[steps + 4];
     }
+#ifdef UNIFORM_LIGHT
+    vec3 light = texture(u_LightTex, vec2(0.5)).rgb;
+    v_Level = pow(max(light.r, max(light.g, light.b)), v_DitherPower);
+#endif
     vec2 position = a_Position + Sway(a_Position, a_Uv2.y);
     gl_Position = u_ViewProjection * vec4(position, 0.0, 1.0);
 }
@@ -106,9 +115,13 @@ flat in vec4 v_Thresholds;
 flat in vec4 v_Steps;
 flat in float v_BrightestStep;
 flat in int v_Slot;
-uniform sampler2D u_MainTex;
+#ifdef UNIFORM_LIGHT
+flat in float v_Level;
+#else
 uniform sampler2D u_LightTex;
 uniform vec2 u_TargetSize;
+#endif
+uniform sampler2D u_MainTex;
 uniform vec4 _p0Shades[Shades];
 uniform vec4 _p0Accent[Accents];
 uniform vec4 _p1Shades[Shades];
@@ -137,8 +150,12 @@ vec4 Accent(int index) {
 
 // How many steps the setup's preset moves a shade here.
 float Step() {
+#ifdef UNIFORM_LIGHT
+    float level = v_Level;
+#else
     vec3 light = texture(u_LightTex, gl_FragCoord.xy / u_TargetSize).rgb;
     float level = pow(max(light.r, max(light.g, light.b)), v_DitherPower);
+#endif
     level += (Bayer(ivec2(gl_FragCoord.xy) & 3) / 16.0 - 0.5) * DitherSpread;
     vec4 above = vec4(greaterThan(vec4(level), v_Thresholds));
     int band = int(dot(above, vec4(1.0)));
