@@ -46,9 +46,10 @@ uniform sampler2D u_LightTex;
 flat out float v_Level;
 #endif
 out vec2 v_Uv;
-out vec4 v_Color;
-// The lighting setup and what its preset holds, the same for every pixel of a sprite: looked up here, once a vertex.
-flat out int v_Setup;
+// The colour's alpha; its red channel is read here, once a vertex.
+out float v_Alpha;
+// What the lighting setup's preset holds, the same for every pixel of a sprite: looked up here, once a vertex. An
+// unlit sprite's steps are all 0.
 flat out float v_DitherPower;
 flat out vec4 v_Thresholds;
 flat out vec4 v_Steps;
@@ -82,16 +83,16 @@ vec2 Sway(vec2 position, float weight) {
 
 void main() {
     v_Uv = a_Uv;
-    v_Color = a_Color;
-    v_Setup = int(floor(a_Uv2.x + 0.5));
+    v_Alpha = a_Color.a;
+    int setup = int(floor(a_Uv2.x + 0.5));
     v_Slot = SlotOf(a_Color.r);
     v_DitherPower = 1.0;
     v_Thresholds = vec4(0.0);
     v_Steps = vec4(0.0);
     v_BrightestStep = 0.0;
-    if (v_Setup >= 0 && v_Setup < Setups) {
-        int thresholds = v_Setup * 4, steps = v_Setup * 5;
-        v_DitherPower = _presetDitherPowers[min(v_Setup, DitherPowers - 1)];
+    if (setup >= 0 && setup < Setups) {
+        int thresholds = setup * 4, steps = setup * 5;
+        v_DitherPower = _presetDitherPowers[min(setup, DitherPowers - 1)];
         v_Thresholds = vec4(_presetsThreshold[thresholds], _presetsThreshold[thresholds + 1],
                             _presetsThreshold[thresholds + 2], _presetsThreshold[thresholds + 3]);
         v_Steps = vec4(_presetsIndex[steps], _presetsIndex[steps + 1], _presetsIndex[steps + 2], _presetsIndex[steps + 3]);
@@ -108,8 +109,7 @@ void main() {
 
 #ifdef FRAGMENT
 in vec2 v_Uv;
-in vec4 v_Color;
-flat in int v_Setup;
+in float v_Alpha;
 flat in float v_DitherPower;
 flat in vec4 v_Thresholds;
 flat in vec4 v_Steps;
@@ -168,9 +168,9 @@ void main() {
     int slot = v_Slot >= 0 ? v_Slot : min(int(floor(texel.r * 255.0 / 20.0 + 0.5)), Shades + Accents - 1);
     bool accent = slot >= Shades;
     int index = accent ? slot - Shades : slot;
-    if (!accent && v_Setup >= 0 && v_Setup < Setups)
+    if (!accent)
         index = clamp(index + int(Step()), 0, Shades - 1);
     vec4 color = accent ? Accent(index) : Shade(index);
-    o_Color = vec4(color.rgb + _Color.rgb, texel.a * v_Color.a);
+    o_Color = vec4(color.rgb + _Color.rgb, texel.a * v_Alpha);
 }
 #endif
