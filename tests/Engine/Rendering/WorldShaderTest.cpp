@@ -41,6 +41,18 @@ public:
 
     static int Red(const Image& image, Vec2 at) { return At(image, at)[0]; }
 
+    /// Every setup's thresholds at 0.5, band 0 two shades down and the others none, under a global light.
+    static void LitByDusk(float intensity) {
+        ShaderGlobals::SetFloats("_presetDitherPowers", {1, 1, 1, 1});
+        ShaderGlobals::SetFloats("_presetsThreshold", std::vector<float>(20, 0.5f));
+        std::vector<float> offsets(25, 0);
+        offsets[0] = -2;
+        ShaderGlobals::SetFloats("_presetsIndex", offsets);
+        Ref<Light2D> dusk = SceneObject::Create("Dusk")->AddComponent<Light2D>();
+        dusk->kind = LightKind::Global;
+        dusk->intensity = intensity;
+    }
+
     std::deque<Texture> textures_;
 };
 
@@ -67,14 +79,7 @@ TEST_F(WorldShaderTest, ThePaletteWeightMixesTheTwoSlots) {
 }
 
 TEST_F(WorldShaderTest, ALitSetupDarkensShadesByItsBandButLeavesAccentsAndUnlitSpritesAlone) {
-    ShaderGlobals::SetFloats("_presetDitherPowers", {1, 1, 1, 1});
-    ShaderGlobals::SetFloats("_presetsThreshold", std::vector<float>(20, 0.5f));
-    std::vector<float> offsets(25, 0);
-    offsets[0] = -2;
-    ShaderGlobals::SetFloats("_presetsIndex", offsets);
-    Ref<Light2D> dusk = SceneObject::Create("Dusk")->AddComponent<Light2D>();
-    dusk->kind = LightKind::Global;
-    dusk->intensity = 0.1f;
+    LitByDusk(0.1f);
     const std::vector<Vec2> darkerSetup(4, Vec2(0, 0)), unlitSetup(4, Vec2(-1, 0));
     PutIndexed(4, {0, 0})->sprite->SetVertexData(2, darkerSetup);
     PutIndexed(4, {2, 0})->sprite->SetVertexData(2, unlitSetup);
@@ -87,14 +92,7 @@ TEST_F(WorldShaderTest, ALitSetupDarkensShadesByItsBandButLeavesAccentsAndUnlitS
 
 TEST_F(WorldShaderTest, WithOnlyGlobalLightsSpritesAreShadedAndDitheredAsByALightBufferReadAtEveryPixel) {
     // Every threshold at the light's level: the dither alone chooses between band 0 and band 4 at each pixel.
-    ShaderGlobals::SetFloats("_presetDitherPowers", {1, 1, 1, 1});
-    ShaderGlobals::SetFloats("_presetsThreshold", std::vector<float>(20, 0.5f));
-    std::vector<float> offsets(25, 0);
-    offsets[0] = -2;
-    ShaderGlobals::SetFloats("_presetsIndex", offsets);
-    Ref<Light2D> dusk = SceneObject::Create("Dusk")->AddComponent<Light2D>();
-    dusk->kind = LightKind::Global;
-    dusk->intensity = 0.5f;
+    LitByDusk(0.5f);
     PutIndexed(4, {0, 0})->sprite->SetVertexData(2, std::vector<Vec2>(4, Vec2(0, 0)));
     Put(SolidSprite('w'), {2, 0, 0});
     const Image globalOnly = Draw();
