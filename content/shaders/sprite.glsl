@@ -3,7 +3,8 @@
 //
 // A renderer may give a "_NormalMap" texture of its sprite's texture's size (normals as colours, z towards the
 // viewer). The lights that ask for normal maps then light it by how its surface faces them, as if they stood
-// LightHeight units above the ground; the light buffer still decides how much light arrives, with its shadows.
+// LightHeight units above the ground; the light buffer still decides how much light arrives, with its shadows. Built
+// with UNIFORM_LIGHT, when the light buffer holds one colour everywhere, it is read once a vertex.
 #ifdef VERTEX
 in vec2 a_Position;
 in vec2 a_Uv;
@@ -12,8 +13,15 @@ uniform mat4 u_ViewProjection;
 out vec2 v_Uv;
 out vec4 v_Color;
 out vec2 v_World;
+#ifdef UNIFORM_LIGHT
+uniform sampler2D u_LightTex;
+flat out vec3 v_Light;
+#endif
 
 void main() {
+#ifdef UNIFORM_LIGHT
+    v_Light = texture(u_LightTex, vec2(0.5)).rgb;
+#endif
     v_Uv = a_Uv;
     v_Color = a_Color;
     v_World = a_Position;
@@ -27,9 +35,13 @@ const float LightHeight = 1.0;
 in vec2 v_Uv;
 in vec4 v_Color;
 in vec2 v_World;
-uniform sampler2D u_MainTex;
+#ifdef UNIFORM_LIGHT
+flat in vec3 v_Light;
+#else
 uniform sampler2D u_LightTex;
 uniform vec2 u_TargetSize;
+#endif
+uniform sampler2D u_MainTex;
 uniform vec4 u_MainTexRect;
 uniform sampler2D _NormalMap;
 uniform int _LightCount;
@@ -60,7 +72,11 @@ float Facing(vec3 normal) {
 
 void main() {
     vec4 texel = texture(u_MainTex, v_Uv) * v_Color;
+#ifdef UNIFORM_LIGHT
+    vec3 light = v_Light;
+#else
     vec3 light = texture(u_LightTex, gl_FragCoord.xy / u_TargetSize).rgb;
+#endif
     // Without a normal map the sampler reads black.
     vec3 encoded = texture(_NormalMap, (v_Uv - u_MainTexRect.xy) / u_MainTexRect.zw).rgb;
     if (encoded != vec3(0.0)) {

@@ -12,7 +12,8 @@
 // (the brightest channel of the light buffer) is raised to "_presetDitherPowers"[s] (the last entry serves the setups
 // beyond the list), dithered by a 4x4 ordered pattern, and counted against the four ascending thresholds
 // "_presetsThreshold"[4s..4s+3] to give a band from 0 (dark) to 4 (bright). "_presetsIndex"[5s + band] is then added to
-// a shade's index (negative darkens); accents glow and are never shaded. "_Color" is added on top, for flashes.
+// a shade's index (negative darkens); accents glow and are never shaded. "_Color" is added on top, for flashes. Built
+// with UNIFORM_LIGHT, when the light buffer holds one colour everywhere, the level is found once a vertex.
 //
 // Wind: the sway weight of texture coordinates 2 moves a vertex sideways (and a little up and down) with a wave that
 // crosses the world at "_windScroll" pixels a second, "_windFreq" times a second, as strong as "_windStrengthVec"
@@ -40,10 +41,15 @@ uniform float _totalStrength;
 uniform float _presetDitherPowers[DitherPowers];
 uniform float _presetsThreshold[Setups * 4];
 uniform float _presetsIndex[Setups * 5];
+#ifdef UNIFORM_LIGHT
+uniform sampler2D u_LightTex;
+flat out float v_Level;
+#endif
 out vec2 v_Uv;
-out vec4 v_Color;
-// The lighting setup and what its preset holds, the same for every pixel of a sprite: looked up here, once a vertex.
-flat out int v_Setup;
+// The colour's alpha; its red channel is read here, once a vertex.
+out float v_Alpha;
+// What the lighting setup's preset holds, the same for every pixel of a sprite: looked up here, once a vertex. An
+// unlit sprite's steps are all 0.
 flat out float v_DitherPower;
 flat out vec4 v_Thresholds;
 flat out vec4 v_Steps;
@@ -77,21 +83,25 @@ vec2 Sway(vec2 position, float weight) {
 
 void main() {
     v_Uv = a_Uv;
-    v_Color = a_Color;
-    v_Setup = int(floor(a_Uv2.x + 0.5));
+    v_Alpha = a_Color.a;
+    int setup = int(floor(a_Uv2.x + 0.5));
     v_Slot = SlotOf(a_Color.r);
     v_DitherPower = 1.0;
     v_Thresholds = vec4(0.0);
     v_Steps = vec4(0.0);
     v_BrightestStep = 0.0;
-    if (v_Setup >= 0 && v_Setup < Setups) {
-        int thresholds = v_Setup * 4, steps = v_Setup * 5;
-        v_DitherPower = _presetDitherPowers[min(v_Setup, DitherPowers - 1)];
+    if (setup >= 0 && setup < Setups) {
+        int thresholds = setup * 4, steps = setup * 5;
+        v_DitherPower = _presetDitherPowers[min(setup, DitherPowers - 1)];
         v_Thresholds = vec4(_presetsThreshold[thresholds], _presetsThreshold[thresholds + 1],
                             _presetsThreshold[thresholds + 2], _presetsThreshold[thresholds + 3]);
         v_Steps = vec4(_presetsIndex[steps], _presetsIndex[steps + 1], _presetsIndex[steps + 2], _presetsIndex[steps + 3]);
         v_BrightestStep = _presetsIndex[steps + 4];
     }
+#ifdef UNIFORM_LIGHT
+    vec3 light = texture(u_LightTex, vec2(0.5)).rgb;
+    v_Level = pow(max(light.r, max(light.g, light.b)), v_DitherPower);
+#endif
     vec2 position = a_Position + Sway(a_Position, a_Uv2.y);
     gl_Position = u_ViewProjection * vec4(position, 0.0, 1.0);
 }
@@ -99,16 +109,19 @@ void main() {
 
 #ifdef FRAGMENT
 in vec2 v_Uv;
-in vec4 v_Color;
-flat in int v_Setup;
+in float v_Alpha;
 flat in float v_DitherPower;
 flat in vec4 v_Thresholds;
 flat in vec4 v_Steps;
 flat in float v_BrightestStep;
 flat in int v_Slot;
-uniform sampler2D u_MainTex;
+#ifdef UNIFORM_LIGHT
+flat in float v_Level;
+#else
 uniform sampler2D u_LightTex;
 uniform vec2 u_TargetSize;
+#endif
+uniform sampler2D u_MainTex;
 uniform vec4 _p0Shades[Shades];
 uniform vec4 _p0Accent[Accents];
 uniform vec4 _p1Shades[Shades];
@@ -137,8 +150,12 @@ vec4 Accent(int index) {
 
 // How many steps the setup's preset moves a shade here.
 float Step() {
+#ifdef UNIFORM_LIGHT
+    float level = v_Level;
+#else
     vec3 light = texture(u_LightTex, gl_FragCoord.xy / u_TargetSize).rgb;
     float level = pow(max(light.r, max(light.g, light.b)), v_DitherPower);
+#endif
     level += (Bayer(ivec2(gl_FragCoord.xy) & 3) / 16.0 - 0.5) * DitherSpread;
     vec4 above = vec4(greaterThan(vec4(level), v_Thresholds));
     int band = int(dot(above, vec4(1.0)));
@@ -151,9 +168,9 @@ void main() {
     int slot = v_Slot >= 0 ? v_Slot : min(int(floor(texel.r * 255.0 / 20.0 + 0.5)), Shades + Accents - 1);
     bool accent = slot >= Shades;
     int index = accent ? slot - Shades : slot;
-    if (!accent && v_Setup >= 0 && v_Setup < Setups)
+    if (!accent)
         index = clamp(index + int(Step()), 0, Shades - 1);
     vec4 color = accent ? Accent(index) : Shade(index);
-    o_Color = vec4(color.rgb + _Color.rgb, texel.a * v_Color.a);
+    o_Color = vec4(color.rgb + _Color.rgb, texel.a * v_Alpha);
 }
 #endif

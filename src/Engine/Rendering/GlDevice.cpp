@@ -26,15 +26,23 @@ constexpr Vec2Int PageSize{2048, 2048};
 constexpr int FirstPageHeight = 256;
 // Keeps neighbours in the atlas apart, so that no sampling ever reaches into the next picture.
 constexpr int Padding = 1;
-constexpr const char* StagePrefix[] = {"#version 300 es\n#define VERTEX 1\nprecision highp float;\n#line 1\n",
-                                       "#version 300 es\n#define FRAGMENT 1\nprecision highp float;\n#line 1\n"};
+constexpr const char* StagePrefix[] = {"#version 300 es\n#define VERTEX 1\nprecision highp float;\n",
+                                       "#version 300 es\n#define FRAGMENT 1\nprecision highp float;\n"};
+/// Between the stage's prefix and the source: the lighting's defines, then the source's numbering.
+constexpr const char* SourceStart = "#line 1\n";
 constexpr const char* Attributes[] = {"a_Position", "a_Uv", "a_Color", "a_Uv1", "a_Uv2", "a_Uv3"};
 
 static_assert(sizeof(Vertex) == 14 * sizeof(float), "vertices go to GL as they are");
 
-GLuint Compile(GLenum stage, const std::string& source, std::string& failure) {
+/// What a program of `lighting` defines before its source.
+std::string DefinesFor(GlDevice::Lighting lighting) {
+    return lighting == GlDevice::Lighting::Uniform ? fmt::format("#define {} 1\n", GlDevice::UniformLightDefine)
+                                                   : std::string();
+}
+
+GLuint Compile(GLenum stage, const std::string& source, const std::string& defines, std::string& failure) {
     const GLuint shader = glCreateShader(stage);
-    const std::string text = StagePrefix[stage == GL_VERTEX_SHADER ? 0 : 1] + source;
+    const std::string text = StagePrefix[stage == GL_VERTEX_SHADER ? 0 : 1] + defines + SourceStart + source;
     const char* pointer = text.c_str();
     glShaderSource(shader, 1, &pointer, nullptr);
     glCompileShader(shader);
@@ -54,7 +62,7 @@ constexpr std::string_view KeptProgramTag = "velmora program 1\n";
 
 /// Everything a kept program was built from: the driver, where the attributes go and the stages' text. A kept
 /// program is used only when its key is this, whole.
-std::string ProgramKey(const std::string& source) {
+std::string ProgramKey(const std::string& source, const std::string& defines) {
     std::string key(KeptProgramTag);
     for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
         const GLubyte* text = glGetString(name);
@@ -64,8 +72,8 @@ std::string ProgramKey(const std::string& source) {
     for (const char* attribute : Attributes)
         key += std::string(attribute) + ' ';
     for (const char* prefix : StagePrefix)
-        key += prefix;
-    return key + source;
+        key += std::string(prefix) + SourceStart;
+    return key + defines + source;
 }
 
 std::filesystem::path KeptProgramPath(const std::string& key) {
@@ -153,10 +161,10 @@ void KeepProgram(GLuint id, const std::string& key) {
 }
 
 /// Compiles and links the stages, or logs why not and gives 0.
-GLuint BuildProgram(const Shader& shader) {
+GLuint BuildProgram(const Shader& shader, const std::string& defines) {
     std::string failure;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, shader.source, failure);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader.source, failure);
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, shader.source, defines, failure);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader.source, defines, failure);
     const GLuint id = glCreateProgram();
     glAttachShader(id, vertex);
     glAttachShader(id, fragment);
@@ -235,8 +243,10 @@ GlDevice::GlDevice() {
 }
 
 GlDevice::~GlDevice() {
-    for (auto& [handle, program] : programs_)
-        glDeleteProgram(program.id);
+    for (auto& [handle, programs] : programs_)
+        for (const std::optional<Program>& program : programs.built)
+            if (program)
+                glDeleteProgram(program->id);
     for (auto& [handle, texture] : standalone_)
         glDeleteTextures(1, &texture);
     for (auto& [name, target] : targets_) {
@@ -253,17 +263,29 @@ GlDevice::~GlDevice() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-const GlDevice::Program* GlDevice::ProgramFor(const Shader& shader) {
-    if (const auto found = programs_.find(shader.Identity()); found != programs_.end())
-        return found->second.id ? &found->second : nullptr;
-    Program& program = programs_[shader.Identity()];
+const GlDevice::Program* GlDevice::ProgramFor(const Shader& shader, Lighting lighting) {
+    const auto [found, isNew] = programs_.try_emplace(shader.Identity());
+    Programs& programs = found->second;
+    if (isNew)
+        programs.readsUniformLight = shader.source.find(UniformLightDefine) != std::string::npos;
+    if (!programs.readsUniformLight)
+        lighting = Lighting::Varied;
+    std::optional<Program>& program = programs.built[static_cast<std::size_t>(lighting)];
+    if (!program)
+        program = Build(shader, lighting);
+    return program->id ? &*program : nullptr;
+}
+
+GlDevice::Program GlDevice::Build(const Shader& shader, Lighting lighting) {
+    Program program;
     // A program kept by an earlier run saves compiling its stages, which is most of a first frame's drawing.
-    const std::string key = ProgramKey(shader.source);
+    const std::string defines = DefinesFor(lighting);
+    const std::string key = ProgramKey(shader.source, defines);
     GLuint id = LoadKeptProgram(key);
     if (!id) {
-        id = BuildProgram(shader);
+        id = BuildProgram(shader, defines);
         if (!id)
-            return nullptr;
+            return program;
         KeepProgram(id, key);
     }
     program.id = id;
@@ -288,7 +310,7 @@ const GlDevice::Program* GlDevice::ProgramFor(const Shader& shader) {
     program.targetSize = glGetUniformLocation(id, "u_TargetSize");
     program.time = glGetUniformLocation(id, "u_Time");
     program.mainTexRect = glGetUniformLocation(id, "u_MainTexRect");
-    return &program;
+    return program;
 }
 
 void GlDevice::KeepProgramsIn(std::string folder) {

@@ -3,8 +3,12 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 
+#include <array>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +35,14 @@ public:
         std::vector<Uniform> uniforms;
         int viewProjection = -1, mainTex = -1, lightTex = -1, targetSize = -1, time = -1, mainTexRect = -1;
     };
+    /// What a frame's light buffer holds, which a shader may be built for (see Shader).
+    enum class Lighting : std::uint8_t {
+        Varied,
+        /// One colour everywhere: a shader that names UniformLightDefine is built with it defined.
+        Uniform,
+    };
+    static constexpr std::size_t Lightings = 2;
+    static constexpr std::string_view UniformLightDefine = "UNIFORM_LIGHT";
     /// Where a texture sits in the atlas.
     struct Place {
         int page = 0;
@@ -49,8 +61,9 @@ public:
     GlDevice(const GlDevice&) = delete;
     ~GlDevice();
 
-    /// Null when the shader does not compile; the reason is logged once.
-    const Program* ProgramFor(const Shader& shader);
+    /// Null when the shader does not compile; the reason is logged once. A shader that does not name
+    /// UniformLightDefine has one program for every lighting.
+    const Program* ProgramFor(const Shader& shader, Lighting lighting = Lighting::Varied);
     /// Where the programs that a run builds are kept, so that later runs with the same driver load them instead of
     /// compiling them again; empty keeps none.
     static void KeepProgramsIn(std::string folder);
@@ -82,6 +95,8 @@ private:
         int grewIn = -1;
     };
 
+    /// Its id is 0 when the shader does not compile.
+    static Program Build(const Shader& shader, Lighting lighting);
     Place PlaceNew(const Texture* texture, Vec2Int size, const unsigned char* pixels);
     int OpenPage(Vec2Int area);
     /// The page that holds `page`'s pictures with a texture at least `height` tall: `page`, or a new one that it
@@ -89,7 +104,13 @@ private:
     int Cover(int page, int height);
     void DeleteGrownPages();
 
-    std::unordered_map<Handle, Program> programs_;
+    /// A shader's programs, built when first asked for.
+    struct Programs {
+        bool readsUniformLight = false;
+        std::array<std::optional<Program>, Lightings> built;
+    };
+
+    std::unordered_map<Handle, Programs> programs_;
     std::unordered_map<Handle, Place> places_;
     std::unordered_map<Handle, Id> standalone_;
     std::unordered_map<std::string, Target> targets_;

@@ -95,6 +95,8 @@ struct Frame {
     Vec2Int windowSize;
     Rect pictureRect;
     GlDevice::Id lightTexture = 0;
+    /// Uniform while no light but the global ones reaches the view: the light buffer is then its clear colour.
+    GlDevice::Lighting lighting = GlDevice::Lighting::Varied;
     std::vector<Mesh> overlayMeshes;
     std::vector<Vec2> outline;
     std::vector<std::uint32_t> triangles;
@@ -326,7 +328,7 @@ void BuildBatches(Frame& frame, const Material* overrideMaterial, Accept accept)
         const Material* material = overrideMaterial ? overrideMaterial : renderer.SharedMaterial();
         if (!material || !material->shader)
             continue;
-        const GlDevice::Program* program = frame.device.ProgramFor(*material->shader);
+        const GlDevice::Program* program = frame.device.ProgramFor(*material->shader, frame.lighting);
         if (!program)
             continue;
         for (int part = 0, parts = renderer.PartCount(); part < parts; ++part)
@@ -504,11 +506,22 @@ void PublishLights(Frame& frame, const Rect& view) {
     globals.CopyVectors("_LightColors", frame.lightColors);
 }
 
+/// Whether a light drawn into the buffer may reach a pixel of `view`: its quad overlaps the view grown by a pixel.
+bool Reaches(const Light2D& light, const Rect& view) {
+    const Vec2 pixel = view.Size() / Vec2(LowResolution);
+    return light.IsActiveAndEnabled() && light.kind != LightKind::Global && light.outerRadius > 0 &&
+           Rect::FromCenter(light.Position2D(), Vec2(light.outerRadius * 2))
+               .Overlaps(Rect::FromCenter(view.Center(), view.Size() + 2.0f * pixel));
+}
+
 /// Global lights set the floor of the light buffer; the others add their quads on top.
-void DrawLights(Frame& frame) {
+void DrawLights(Frame& frame, const Rect& view) {
     const auto& lights = RenderWorld::Current().Lights();
     const GlDevice::Target& target = frame.device.TargetNamed(LightTarget, LowResolution, true);
     frame.lightTexture = target.texture;
+    frame.lighting = std::ranges::any_of(lights, [&](const Ref<Light2D>& light) { return Reaches(*light, view); })
+                         ? GlDevice::Lighting::Varied
+                         : GlDevice::Lighting::Uniform;
     Color ambient = lights.empty() ? Color::White() : Color::Black();
     for (const Ref<Light2D>& light : lights)
         if (light->IsActiveAndEnabled() && light->kind == LightKind::Global)
@@ -710,7 +723,7 @@ void DrawFrame(Vec2Int windowSize) {
     frame.builtArea = Rect::FromCenter(camera->ViewRect().Center(), camera->ViewRect().Size() + 2 * BuiltBeyondView);
     GatherItems(frame, *camera);
     PublishLights(frame, camera->ViewRect());
-    DrawLights(frame);
+    DrawLights(frame, camera->ViewRect());
     DrawPasses(frame, *camera);
     BindTarget(picture, camera->background);
     BuildBatches(frame, nullptr, [](Renderer&) { return true; });

@@ -17,7 +17,10 @@ namespace Velmora {
 ///     uniform vec4 u_MainTexRect;     where the drawn texture lies in u_MainTex (offset, size), so that
 ///                                     (a_Uv - xy) / zw is a coordinate of the texture itself; exact for a renderer
 ///                                     with values of its own, which is drawn alone
-/// and any other uniform by name from the renderer's values, then its material's, then the global ones. A sampler
+/// and any other uniform by name from the renderer's values, then its material's, then the global ones. A shader whose
+/// text names UNIFORM_LIGHT is built a second time with it defined, for the frames in which the light buffer holds one
+/// colour everywhere (no light but the global ones reaches the view): it may then read u_LightTex once a vertex and
+/// not at every pixel, and must draw the same pixels as without it. A sampler
 /// of another name reads a texture value, or the texture of an extra pass of that name. Where u_MainTex is wholly
 /// clear, a shader drawn with alpha or additive blending gives an alpha of 0: a sprite's quad may leave out the clear
 /// margins of its picture. Where it is wholly opaque and the colour's alpha is 1, it gives 1: such meshes are drawn

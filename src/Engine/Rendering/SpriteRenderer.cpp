@@ -157,7 +157,8 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
     CutAxis(drawMode, pixels.min.y, pixels.Height(), border.w, border.y, drawn.y, ppu, rows);
     const Affine& toWorld = GetObject().LocalToWorld();
     const Rect whole{{0, 0}, {float(sprite->texture->Width()), float(sprite->texture->Height())}};
-    const bool plain = pixels == whole && Unturned(toWorld) && SameDataAtEveryCorner(*sprite);
+    const bool unturned = Unturned(toWorld) && SameDataAtEveryCorner(*sprite);
+    const bool plain = pixels == whole && unturned;
     const Vec2 mirror{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
 
     const auto world = [&](float x, float y) { return toWorld.Point((origin + Vec2(x, y)) * mirror); };
@@ -187,11 +188,13 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) const {
     const std::size_t first = mesh.vertices.size();
     // Where the first piece starts, before the quad is cut down to what shows.
     const Vec2 snapped = world(columns.front().from, drawn.y - rows.front().to);
-    if (drawMode == DrawMode::Simple && plain && ClearLeavesAlone(SharedMaterial()))
-        if (const std::optional<Rect>& covered = sprite->texture->CoveredRect(); covered && covered->Width() > 0) {
-            // The clear margins of the picture draw nothing: the quad keeps to the pixels that show.
-            columns.front() = {covered->min.x / ppu, covered->max.x / ppu, covered->min.x, covered->max.x};
-            rows.front() = {covered->min.y / ppu, covered->max.y / ppu, covered->min.y, covered->max.y};
+    if (drawMode == DrawMode::Simple && unturned && ClearLeavesAlone(SharedMaterial()))
+        if (const std::optional<Rect> covered = sprite->texture->CoveredRect(pixels); covered && covered->Width() > 0) {
+            // The clear margins of the picture, or of its frame of a sheet, draw nothing: the quad keeps to the
+            // pixels that show.
+            const Vec2 from = covered->min - pixels.min, to = covered->max - pixels.min;
+            columns.front() = {from.x / ppu, to.x / ppu, covered->min.x, covered->max.x};
+            rows.front() = {from.y / ppu, to.y / ppu, covered->min.y, covered->max.y};
         }
     const auto addQuad = [&](const Segment& row, const Segment& column) {
         const float bottom = drawn.y - row.to, top = drawn.y - row.from;

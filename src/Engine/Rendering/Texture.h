@@ -4,7 +4,9 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Image.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Velmora {
 
@@ -27,6 +29,8 @@ public:
     /// The smallest rectangle, in pixels from the top left, that holds every pixel that is not wholly clear: known
     /// once the pixels have been decoded, and kept when they are let go. Empty when every pixel is clear.
     const std::optional<Rect>& CoveredRect() const { return covered_; }
+    /// The same within a rectangle of whole pixels, such as a frame of a sheet; unknown as long as the picture's is.
+    std::optional<Rect> CoveredRect(const Rect& within) const;
     /// Whether every pixel is wholly opaque; false until the pixels have been decoded.
     bool Opaque() const { return opaque_; }
 
@@ -42,8 +46,12 @@ private:
     mutable std::string png_;
     int width_ = 0;
     int height_ = 0;
+    void LearnCoverage() const;
+
     mutable std::optional<Rect> covered_;
     mutable bool opaque_ = false;
+    /// One bit a pixel, by rows from the top: whether it is not wholly clear. Kept with the covered rectangle.
+    mutable std::vector<std::uint64_t> coverage_;
 };
 
 } // namespace Velmora

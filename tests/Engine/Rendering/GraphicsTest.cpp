@@ -211,20 +211,44 @@ void main() {{ o_Color = vec4({}); }}
                        color);
 }
 
+namespace fs = std::filesystem;
+
+/// A folder that the programs of the test's runs are kept in, forgotten at its end.
+class KeptPrograms {
+public:
+    KeptPrograms() {
+        std::string made = (fs::temp_directory_path() / "velmora-programs-XXXXXX").string();
+        if (!mkdtemp(made.data()))
+            throw std::runtime_error("cannot make a folder");
+        folder = made;
+        GlDevice::KeepProgramsIn(folder.string());
+    }
+    KeptPrograms(const KeptPrograms&) = delete;
+    ~KeptPrograms() {
+        GlDevice::KeepProgramsIn({});
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    std::vector<fs::path> Files() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder / "programs"))
+            files.push_back(entry.path());
+        return files;
+    }
+    /// Marks the files old, so that a run that rewrites one is seen.
+    fs::file_time_type MarkOld() const {
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        for (const fs::path& file : Files())
+            fs::last_write_time(file, old);
+        return old;
+    }
+
+    fs::path folder;
+};
+
 TEST_F(GraphicsTest, AProgramKeptByAnEarlierRunServesOnlyItsOwnSourceAndOneThatCannotLoadIsBuiltAgain) {
-    namespace fs = std::filesystem;
-    std::string made = (fs::temp_directory_path() / "velmora-programs-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(made.data()));
-    const fs::path folder = made;
-    struct Forget {
-        fs::path folder;
-        ~Forget() {
-            GlDevice::KeepProgramsIn({});
-            std::error_code ignored;
-            fs::remove_all(folder, ignored);
-        }
-    } forget{folder};
-    GlDevice::KeepProgramsIn(folder.string());
+    const KeptPrograms folder;
     // Each run is a new engine, which builds or loads its programs afresh.
     const auto run = [&](std::string_view color) {
         Restart();
@@ -234,21 +258,14 @@ TEST_F(GraphicsTest, AProgramKeptByAnEarlierRunServesOnlyItsOwnSourceAndOneThatC
             AddAsset<Material>("materials/test-flat", R"({ "type": "Material", "shader": "shaders/test-flat.glsl" })");
         return At(Draw(), {0.5f, 0.5f});
     };
-    const auto kept = [&] {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(folder / "programs"))
-            files.push_back(entry.path());
-        return files;
-    };
+    const auto kept = [&] { return folder.Files(); };
     constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255};
 
     EXPECT_EQ(run("1.0, 0.0, 0.0, 1.0"), Red);
     const std::size_t first = kept().size();
     ASSERT_GE(first, 1u) << "the programs that a run builds are kept";
     // Marked old: a run that loads the programs leaves their files as they are.
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
-    for (const fs::path& file : kept())
-        fs::last_write_time(file, old);
+    const auto old = folder.MarkOld();
     EXPECT_EQ(run("1.0, 0.0, 0.0, 1.0"), Red);
     for (const fs::path& file : kept())
         EXPECT_EQ(fs::last_write_time(file), old) << file;
@@ -276,11 +293,73 @@ TEST_F(GraphicsTest, AProgramKeptByAnEarlierRunServesOnlyItsOwnSourceAndOneThatC
         EXPECT_NE(fs::last_write_time(file), old) << file;
 }
 
+TEST_F(GraphicsTest, AShaderForAUniformLightIsUsedWhileNoLightReachesTheViewAndKeptApartFromTheOther) {
+    const KeptPrograms folder;
+    constexpr std::string_view Source = R"(#ifdef VERTEX
+in vec2 a_Position;
+uniform mat4 u_ViewProjection;
+void main() { gl_Position = u_ViewProjection * vec4(a_Position, 0.0, 1.0); }
+#endif
+#ifdef FRAGMENT
+out vec4 o_Color;
+#ifdef UNIFORM_LIGHT
+void main() { o_Color = vec4(1.0, 0.0, 0.0, 1.0); }
+#else
+void main() { o_Color = vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+#endif
+)";
+    constexpr Pixel Uniform{255, 0, 0, 255}, Varied{0, 255, 0, 255};
+    // The view is 40 by 22.5 units around the origin.
+    struct Case {
+        const char* light;
+        Vec2 at;
+        bool enabled;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"none", {}, false, Uniform},
+        {"out of view", {26, 0}, true, Uniform},
+        {"its edge inside the view", {24.5f, 0}, true, Varied},
+        {"in view", {0, 0}, true, Varied},
+        {"disabled", {0, 0}, false, Uniform},
+    };
+    fs::file_time_type old;
+    for (int run = 0; run < 2; ++run) {
+        // Each run is a new engine, which builds or loads its programs afresh.
+        Restart();
+        LoadScene(R"([{ "name": "Main Camera", "tag": "MainCamera", "components": { "Camera": {} } }])");
+        AddFile("shaders/test-lighting.glsl", std::string(Source));
+        Put(SolidSprite('w'))->material = AddAsset<Material>(
+            "materials/test-lighting", R"({ "type": "Material", "shader": "shaders/test-lighting.glsl" })");
+        Ref<Light2D> lamp = SceneObject::Create("Lamp")->AddComponent<Light2D>();
+        lamp->outerRadius = 5;
+        std::vector<std::size_t> keptAfter;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("run {}, light {}", run, c.light));
+            lamp->GetObject().SetPosition(c.at);
+            lamp->SetEnabled(c.enabled);
+            EXPECT_EQ(At(Draw(), {0.5f, 0.5f}), c.expected);
+            keptAfter.push_back(folder.Files().size());
+        }
+        if (run == 0) {
+            EXPECT_EQ(keptAfter[2], keptAfter[1] + 1) << "each lighting's program is kept apart";
+            old = folder.MarkOld();
+        } else {
+            EXPECT_EQ(keptAfter.back(), keptAfter.front());
+            for (const fs::path& file : folder.Files())
+                EXPECT_EQ(fs::last_write_time(file), old) << "the next run loads both: " << file;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, EveryMaterialAndShaderOfTheContentCompiles) {
     const std::vector<Material*> materials = Content::LoadAll<Material>("materials");
     ASSERT_FALSE(materials.empty());
     for (std::size_t i = 0; i < materials.size(); ++i)
         Put(SolidSprite('w'), {float(i), 0, 0})->material = materials[i];
+    // Without a light in view, and with one.
+    Draw();
     SceneObject::Create("Lamp")->AddComponent<Light2D>();
     Draw();
     EXPECT_EQ(Graphics::LastFrameStats().renderers, static_cast<int>(materials.size()));

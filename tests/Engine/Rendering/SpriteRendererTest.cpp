@@ -238,30 +238,36 @@ TEST_F(SpriteRendererTest, TilesStayApartWhereOneQuadWouldNotDrawTheSame) {
     }
 }
 
-TEST_F(SpriteRendererTest, APictureWithClearMarginsIsDrawnOverItsCoveredPixelsAlone) {
-    // The same picture whole, and as a part of a wider one, which is built whole; mirrored and off whole pixels.
+TEST_F(SpriteRendererTest, APictureOrAFrameWithClearMarginsIsDrawnOverItsCoveredPixelsAlone) {
+    // The same picture whole, and as a frame of a sheet whose next column is covered; mirrored and off whole pixels.
     Sprite& whole = MakeSprite(MakeTexture({"....", ".rg.", ".b..", "...."}));
-    Sprite& part = MakeSprite(MakeTexture({"....w", ".rg.w", ".b..w", "....w"}));
-    part.rect = {{0, 0}, {4, 4}};
-    const auto build = [&](Sprite& sprite, Material* material) {
+    Sprite& frame = MakeSprite(MakeTexture({"....w", ".rg.w", ".b..w", "....w"}));
+    frame.rect = {{0, 0}, {4, 4}};
+    const auto build = [&](Sprite& sprite, Material* material, DrawMode mode = DrawMode::Simple) {
         sprite.pixelsPerUnit = 1;
         sprite.pivot = {0.5f, 0.5f};
         Ref<SpriteRenderer> renderer = Put(sprite, {0.3f, -0.45f, 0});
         renderer->flipX = true;
         renderer->material = material;
+        // Drawn sliced without borders at its own size, it is the whole quad.
+        renderer->drawMode = mode;
+        renderer->size = {4, 4};
         const Image image = Draw();
         Mesh mesh;
         renderer->BuildMesh(mesh);
         renderer->GetObject().Destroy();
         return std::pair{image, mesh.Bounds()};
     };
-    const auto [cut, cutBounds] = build(whole, nullptr);
-    const auto [full, fullBounds] = build(part, nullptr);
-    EXPECT_EQ(cut.bytes, full.bytes) << "the same pixels";
-    EXPECT_EQ(fullBounds.Size(), Vec2(4, 4));
-    EXPECT_LT(glm::length(cutBounds.Size() - Vec2(2, 2)), 1e-5f);
-    EXPECT_LT(glm::length(cutBounds.min - (fullBounds.min + Vec2(1, 1))), 1e-5f)
-        << "a column and a row cut off each side";
+    const auto [full, fullBounds] = build(whole, nullptr, DrawMode::Sliced);
+    ASSERT_EQ(fullBounds.Size(), Vec2(4, 4));
+    for (Sprite* sprite : {&whole, &frame}) {
+        SCOPED_TRACE(sprite == &whole ? "whole" : "frame");
+        const auto [cut, cutBounds] = build(*sprite, nullptr);
+        EXPECT_TRUE(cut.bytes == full.bytes) << "the same pixels";
+        EXPECT_LT(glm::length(cutBounds.Size() - Vec2(2, 2)), 1e-5f);
+        EXPECT_LT(glm::length(cutBounds.min - (fullBounds.min + Vec2(1, 1))), 1e-5f)
+            << "a column and a row cut off each side";
+    }
 
     // Multiplying by a clear texel's colour would change what lies below it.
     Material multiply;

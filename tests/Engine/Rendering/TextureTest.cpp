@@ -67,6 +67,32 @@ TEST_F(TextureTest, TheCoveredRectIsKnownFromTheFirstDecodingKeptWhenLetGoAndFor
     EXPECT_EQ(Texture(image).CoveredRect(), spots) << "a picture made in memory knows it at once";
 }
 
+TEST_F(TextureTest, TheCoveredRectWithinAFrameKeepsToItsPixelsAcrossTheRowsWords) {
+    // Wider than two words of a row's bits.
+    Image image(130, 3);
+    for (const Vec2Int& at : {Vec2Int(1, 1), Vec2Int(63, 0), Vec2Int(64, 2), Vec2Int(129, 1)})
+        image.Set(at.x, at.y, {255, 255, 255, 255});
+    AddFile("sprites/sheet.png", image.ToPng());
+    const Texture* texture = Content::Load<Texture>("sprites/sheet.png");
+    EXPECT_FALSE(texture->CoveredRect(Rect{{0, 0}, {4, 3}})) << "unknown before the pixels are decoded";
+    texture->Pixels();
+    texture->ReleasePixels();
+    struct Case {
+        Rect within;
+        std::optional<Rect> covered;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {4, 3}}, Rect{{1, 1}, {2, 2}}},
+        {{{60, 0}, {70, 3}}, Rect{{63, 0}, {65, 3}}},
+        {{{2, 0}, {63, 3}}, Rect{}},
+        {{{100, 0}, {140, 9}}, Rect{{129, 1}, {130, 2}}},
+        {{{0, 0}, {130, 3}}, Rect{{1, 0}, {130, 3}}},
+        {{{0.5f, 0}, {4, 3}}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texture->CoveredRect(c.within), c.covered) << c.within.min.x << " to " << c.within.max.x;
+}
+
 TEST_F(TextureTest, APictureCutShortLoadsByItsHeaderIsNamedByTheCheckAndShowsClearOnce) {
     const std::string whole = PngOf(4, 4, {255, 0, 0, 255});
     constexpr std::size_t HeaderAndSize = 33;

@@ -2,6 +2,8 @@
 #include "Engine/Rendering/Light2D.h"
 #include "Engine/Rendering/Material.h"
 
+#include <set>
+
 namespace Velmora {
 namespace {
 
@@ -39,6 +41,18 @@ public:
 
     static int Red(const Image& image, Vec2 at) { return At(image, at)[0]; }
 
+    /// Every setup's thresholds at 0.5, band 0 two shades down and the others none, under a global light.
+    static void LitByDusk(float intensity) {
+        ShaderGlobals::SetFloats("_presetDitherPowers", {1, 1, 1, 1});
+        ShaderGlobals::SetFloats("_presetsThreshold", std::vector<float>(20, 0.5f));
+        std::vector<float> offsets(25, 0);
+        offsets[0] = -2;
+        ShaderGlobals::SetFloats("_presetsIndex", offsets);
+        Ref<Light2D> dusk = SceneObject::Create("Dusk")->AddComponent<Light2D>();
+        dusk->kind = LightKind::Global;
+        dusk->intensity = intensity;
+    }
+
     std::deque<Texture> textures_;
 };
 
@@ -65,14 +79,7 @@ TEST_F(WorldShaderTest, ThePaletteWeightMixesTheTwoSlots) {
 }
 
 TEST_F(WorldShaderTest, ALitSetupDarkensShadesByItsBandButLeavesAccentsAndUnlitSpritesAlone) {
-    ShaderGlobals::SetFloats("_presetDitherPowers", {1, 1, 1, 1});
-    ShaderGlobals::SetFloats("_presetsThreshold", std::vector<float>(20, 0.5f));
-    std::vector<float> offsets(25, 0);
-    offsets[0] = -2;
-    ShaderGlobals::SetFloats("_presetsIndex", offsets);
-    Ref<Light2D> dusk = SceneObject::Create("Dusk")->AddComponent<Light2D>();
-    dusk->kind = LightKind::Global;
-    dusk->intensity = 0.1f;
+    LitByDusk(0.1f);
     const std::vector<Vec2> darkerSetup(4, Vec2(0, 0)), unlitSetup(4, Vec2(-1, 0));
     PutIndexed(4, {0, 0})->sprite->SetVertexData(2, darkerSetup);
     PutIndexed(4, {2, 0})->sprite->SetVertexData(2, unlitSetup);
@@ -81,6 +88,26 @@ TEST_F(WorldShaderTest, ALitSetupDarkensShadesByItsBandButLeavesAccentsAndUnlitS
     EXPECT_NEAR(Red(image, {0.5f, 0.5f}), 51, 1) << "band 0 of the darker setup: two shades down";
     EXPECT_NEAR(Red(image, {2.5f, 0.5f}), 102, 1);
     EXPECT_NEAR(At(image, {4.5f, 0.5f})[2], 51, 1);
+}
+
+TEST_F(WorldShaderTest, WithOnlyGlobalLightsSpritesAreShadedAndDitheredAsByALightBufferReadAtEveryPixel) {
+    // Every threshold at the light's level: the dither alone chooses between band 0 and band 4 at each pixel.
+    LitByDusk(0.5f);
+    PutIndexed(4, {0, 0})->sprite->SetVertexData(2, std::vector<Vec2>(4, Vec2(0, 0)));
+    Put(SolidSprite('w'), {2, 0, 0});
+    const Image globalOnly = Draw();
+    // A light that adds nothing, but whose quad covers the view: the light buffer is then read at every pixel.
+    Ref<Light2D> dark = SceneObject::Create("Dark")->AddComponent<Light2D>();
+    dark->color = Color::Black();
+    dark->outerRadius = 30;
+    const Image read = Draw();
+    EXPECT_TRUE(globalOnly.bytes == read.bytes);
+    std::set<int> reds;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            reds.insert(Red(globalOnly, {(x + 0.5f) / 16, (y + 0.5f) / 16}));
+    EXPECT_EQ(reds, (std::set<int>{51, 102})) << "the dither shows";
+    EXPECT_NEAR(Red(globalOnly, {2.5f, 0.5f}), 128, 1) << "the lit sprite";
 }
 
 } // namespace
