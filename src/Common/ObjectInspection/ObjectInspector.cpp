@@ -23,7 +23,7 @@ void ObjectInspector::Inspect(Callback<> callback) {
         throw InvalidOperationError("{}: there is nothing to inspect", GetObject().Path());
     // The chosen one may not be the target of the last pass; it learns who inspects it before it starts.
     SetTarget(chosen);
-    callback_ = callback ? std::move(callback) : Callback<>(this, [] {});
+    callback_ = std::move(callback);
     current_ = chosen;
     chosen->Inspect({this, &ObjectInspector::OnInspectFinished});
 }

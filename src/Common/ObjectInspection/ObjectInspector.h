@@ -18,7 +18,9 @@ public:
     /// The targeted inspectable, or none.
     Ref<IInspectable> Target() const { return target_; }
     bool CanInspect();
-    bool IsInspecting() const { return static_cast<bool>(callback_); }
+    /// True from Inspect until the inspectable reports done (or is gone), even when the caller has gone meanwhile:
+    /// the inspection (a chat, say) runs on without it.
+    bool IsInspecting() const { return static_cast<bool>(current_); }
     /// Inspects the closest inspectable that can be inspected. Throws InvalidOperationError when CanInspect fails.
     void Inspect(Callback<> callback);
     /// Chooses the target afresh, as every frame does.

@@ -108,6 +108,40 @@ TEST_F(ObjectInspectorTest, AnInspectionDropsTheTargetUntilItHasFinished) {
     EXPECT_EQ(Target(), thing);
 }
 
+// The player's inspecting state asks for the inspection and may be left before it ends (an item handed over in a
+// chat): the chat still runs, so no prompt may come back and no second inspection may start.
+TEST_F(ObjectInspectorTest, AnInspectionOutlivesTheCallerThatAskedForIt) {
+    const Ref<HeldInspectable> thing = Thing("Thing", 1);
+    Step(2);
+    int done = 0;
+    {
+        Object caller;
+        inspector->Inspect({caller, [&] { ++done; }});
+    }
+    Step();
+    EXPECT_TRUE(inspector->IsInspecting());
+    EXPECT_FALSE(inspector->CanInspect());
+    EXPECT_FALSE(Target());
+    EXPECT_FALSE(thing->IsBeingTargeted());
+
+    std::exchange(thing->finish, {})();
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(inspector->IsInspecting());
+    Step();
+    EXPECT_EQ(Target(), thing);
+}
+
+TEST_F(ObjectInspectorTest, AnInspectedThingThatIsDestroyedEndsTheInspection) {
+    const Ref<HeldInspectable> thing = Thing("Thing", 1);
+    const Ref<HeldInspectable> other = Thing("Other", 2);
+    Step(2);
+    inspector->Inspect({});
+    thing->GetObject().Destroy();
+    Step(2);
+    EXPECT_FALSE(inspector->IsInspecting());
+    EXPECT_EQ(Target(), other);
+}
+
 TEST_F(ObjectInspectorTest, DisablingTheInspectorDropsItsTargetAndEnablingFindsItAgain) {
     const Ref<HeldInspectable> thing = Thing("Thing", 1);
     Step(2);
