@@ -44,6 +44,24 @@ private:
     void OnCollisionExit2D(const Collision2D& c) override { Note("part", *c.collider); }
 };
 
+/// Hears enters and exits, and leaves stays as the interface has them.
+class QuietLog : public Component, public ITriggerReceiver2D {
+public:
+    std::vector<std::string> notes;
+
+protected:
+    void OnTriggerEnter2D(Collider2D& other) override { notes.push_back("enter " + other.Name()); }
+    void OnTriggerExit2D(Collider2D& other) override { notes.push_back("exit " + other.Name()); }
+};
+
+/// Also notes each stay, and then hands it on to the interface's own.
+class RelayLog : public QuietLog {
+    void OnTriggerStay2D(Collider2D& other) override {
+        notes.push_back("stay " + other.Name());
+        ITriggerReceiver2D::OnTriggerStay2D(other);
+    }
+};
+
 enum class Body { Dynamic, Kinematic, Static, None };
 
 std::string BodyJson(Body body) {
@@ -63,6 +81,8 @@ std::string BodyJson(Body body) {
 } // namespace
 
 VELMORA_TYPE(ContactLog, Component) {}
+VELMORA_TYPE(QuietLog, Component) {}
+VELMORA_TYPE(RelayLog, QuietLog) {}
 
 class ContactsTest : public GameTest {
 protected:
@@ -554,6 +574,69 @@ TEST_F(ContactsTest, TheRecordForgetsTheObjectsItRemembersWhenItHoldsTheMostItMa
     }
     EXPECT_LE(most, ContactRecord::MaxRememberedObjects);
     EXPECT_GT(area->Count("enter Visitor 4100"), 0) << "still told after forgetting";
+}
+
+TEST_F(ContactsTest, ReceiversThatLeaveStaysAsTheyAreStillHearEntersAndExitsBesideOnesThatHearStays) {
+    const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+    const Ref<ContactLog> unit = Box("Unit", {5, 0}, Body::Kinematic, false);
+    const Ref<QuietLog> quiet = unit->GetObject().AddComponent<QuietLog>();
+    const Ref<RelayLog> relay = unit->GetObject().AddComponent<RelayLog>();
+    Step();
+    unit->GetObject().SetPosition(Vec2(0.5f, 0));
+    Step(4);
+    unit->GetObject().SetPosition(Vec2(5, 0));
+    Step();
+    EXPECT_EQ(unit->Take(), "enter Area, stay Area, stay Area, stay Area, exit Area");
+    EXPECT_EQ(area->Take(), "enter Unit, stay Unit, stay Unit, stay Unit, exit Unit");
+    EXPECT_EQ(quiet->notes, (std::vector<std::string>{"enter Area", "exit Area"}));
+    EXPECT_EQ(relay->notes, (std::vector<std::string>{"enter Area", "stay Area", "exit Area"}))
+        << "one whose stay hands on to the interface's own is told no more of them";
+}
+
+TEST_F(ContactsTest, APairThatNobodyHeardStayIsToldItsStaysOnceAReceiverThatHearsThemComes) {
+    // An area, and a probe on a carrier, with receivers that hear no stays; and a second carrier whose component list
+    // has come as far as the first's, with a receiver that hears them.
+    const auto spawn = [&](const std::string& json) {
+        const Ref<SceneObject> object = Spawn(json);
+        object->AddComponent<QuietLog>();
+        return object;
+    };
+    const Ref<SceneObject> area =
+        spawn(R"({"name": "Area", "components": {"BoxCollider2D": {"size": [4, 4], "isTrigger": true}}})");
+    const Ref<SceneObject> carrier =
+        spawn(R"({"name": "Carrier", "components": {"Rigidbody2D": {"bodyType": "Kinematic"}},
+        "children": [{"name": "Probe", "components": {"CircleCollider2D": {"radius": 0.3}}}]})");
+    const Ref<SceneObject> other =
+        spawn(R"({"name": "Other", "position": [1, 0], "components": {"Rigidbody2D": {"bodyType": "Kinematic"}}})");
+    const Ref<SceneObject> probe = carrier->Find("Probe");
+    probe->AddComponent<QuietLog>();
+    carrier->AddComponent<QuietLog>();
+    const Ref<ContactLog> onOther = other->AddComponent<ContactLog>();
+    Step(3);
+
+    struct Case {
+        const char* change;
+        std::function<Ref<ContactLog>()> make;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"a receiver added to the area", [&] { return area->AddComponent<ContactLog>(); }, "stay Probe, stay Probe"},
+        {"a receiver added to the probe", [&] { return probe->AddComponent<ContactLog>(); }, "stay Area, stay Area"},
+        {"the probe moved onto the other carrier",
+         [&] {
+             probe->SetParent(other);
+             return onOther;
+         },
+         "stay Area, stay Area"},
+    };
+    for (const Case& c : cases) {
+        const Ref<ContactLog> log = c.make();
+        Step(2);
+        EXPECT_EQ(log->Take(), c.heard) << c.change;
+        log->DestroyComponent();
+        Step(2);
+    }
+    EXPECT_EQ(area->GetComponent<QuietLog>()->notes, std::vector<std::string>{"enter Probe"}) << "the pair never ended";
 }
 
 } // namespace Velmora
