@@ -159,13 +159,46 @@ bool CirclesOverlap(const b2Fixture& a, const b2Fixture& b) {
     return distance < b2_epsilon || distance - first.m_radius - second.m_radius < OverlapTolerance;
 }
 
+/// A fixture as the trigger pass finds it in a step.
+struct SweptFixture {
+    b2Fixture* fixture;
+    b2AABB box;
+    /// Whether its shape is a rectangle along the axes, which lies within its box by its rounding.
+    bool upright;
+};
+
+bool IsUprightRectangle(const b2Fixture& fixture) {
+    if (fixture.GetType() != b2Shape::e_polygon || fixture.GetBody()->GetTransform().q.s != 0)
+        return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+    return polygon.m_count == 4 && std::all_of(polygon.m_normals, polygon.m_normals + 4,
+                                               [](b2Vec2 normal) { return normal.x == 0 || normal.y == 0; });
+}
+
+/// Boxes that lie this far within an upright rectangle are held by it whatever the rounding of the general test.
+constexpr float UprightMargin = 1e-3f;
+
+/// Whether the fixture holds the whole box; false when it cannot tell. An upright rectangle is told from its own box.
+bool Holds(const SweptFixture& swept, const b2AABB& box) {
+    if (swept.upright) {
+        const float inset = swept.fixture->GetShape()->m_radius + UprightMargin;
+        const b2Vec2 lower = swept.box.lowerBound + b2Vec2(inset, inset);
+        const b2Vec2 upper = swept.box.upperBound - b2Vec2(inset, inset);
+        if (lower.x <= box.lowerBound.x && lower.y <= box.lowerBound.y && box.upperBound.x <= upper.x &&
+            box.upperBound.y <= upper.y)
+            return true;
+    }
+    return Holds(*swept.fixture, box);
+}
+
 /// Whether the two fixtures' shapes overlap. A large area holds most of what it meets whole, which is told from the
 /// corners of the other's box far more cheaply than by the general test, and most small shapes are circles.
-bool Overlap(const b2Fixture& a, const b2Fixture& b) {
-    if (a.GetType() == b2Shape::e_circle && b.GetType() == b2Shape::e_circle)
-        return CirclesOverlap(a, b);
-    return Holds(a, FixtureBox(b)) || Holds(b, FixtureBox(a)) ||
-           b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+bool Overlap(const SweptFixture& a, const SweptFixture& b) {
+    if (a.fixture->GetType() == b2Shape::e_circle && b.fixture->GetType() == b2Shape::e_circle)
+        return CirclesOverlap(*a.fixture, *b.fixture);
+    return Holds(a, b.box) || Holds(b, a.box) ||
+           b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0, a.fixture->GetBody()->GetTransform(),
+                         b.fixture->GetBody()->GetTransform());
 }
 
 /// The fixtures in the simulation, for the trigger pass, which finds the pairs whose boxes overlap by sweeping them
@@ -202,6 +235,7 @@ public:
     void ForEachTriggerOverlap(const std::array<std::uint32_t, LayerCount>& matrix, const Visit& visit) {
         for (std::vector<Span>& spans : layers_)
             spans.clear();
+        swept_.clear();
         std::uint32_t present = 0;
         for (const std::vector<b2Fixture*>* list : {&solids_, &triggers_})
             for (b2Fixture* fixture : *list)
@@ -210,7 +244,9 @@ public:
                     const Collider2D& collider = *ColliderOf(fixture);
                     const int layer = collider.GetObject().GetLayer().index;
                     layers_[layer].push_back({box.lowerBound.x, box.upperBound.x + Reach, box.lowerBound.y - Reach,
-                                              box.upperBound.y + Reach, fixture, collider.IsTrigger()});
+                                              box.upperBound.y + Reach, static_cast<std::uint32_t>(swept_.size()),
+                                              collider.IsTrigger()});
+                    swept_.push_back({fixture, box, IsUprightRectangle(*fixture)});
                     present |= 1u << layer;
                 }
         for (std::vector<Span>& spans : layers_)
@@ -220,16 +256,19 @@ public:
         for (int a = 0; a < LayerCount; ++a)
             for (int b = a; b < LayerCount && (present >> a & 1u); ++b)
                 if ((present >> b & 1u) && (matrix[a] >> b & 1u))
-                    SweepBetween(layers_[a], layers_[b], a == b, visit);
+                    SweepBetween(layers_[a], layers_[b], a == b, [&](const Span& first, const Span& second) {
+                        visit(swept_[first.index], swept_[second.index]);
+                    });
     }
 
 private:
     /// Boxes this near may hold shapes that the overlap test counts as touching.
     static constexpr float Reach = 2 * OverlapTolerance;
-    /// A fixture's box, with whether its collider is a trigger, which the sweep asks of every pair.
+    /// A fixture's box, with where it stands in this step's list and whether its collider is a trigger, which the
+    /// sweep asks of every pair.
     struct Span {
         float left, right, bottom, top;
-        b2Fixture* fixture;
+        std::uint32_t index;
         bool trigger;
     };
 
@@ -242,7 +281,7 @@ private:
             for (std::size_t k = from; k < others.size() && others[k].left <= span.right; ++k) {
                 const Span& other = others[k];
                 if (other.bottom <= span.top && span.bottom <= other.top && (span.trigger || other.trigger))
-                    visit(*span.fixture, *other.fixture);
+                    visit(span, other);
             }
         };
         if (same) {
@@ -261,6 +300,7 @@ private:
     std::vector<b2Fixture*>& ListOf(const b2Fixture& fixture) { return fixture.IsSensor() ? triggers_ : solids_; }
 
     std::array<std::vector<Span>, LayerCount> layers_;
+    std::vector<SweptFixture> swept_;
     std::vector<b2Fixture*> solids_, triggers_;
     /// Where each stands in its list.
     std::unordered_map<const b2Fixture*, std::size_t> indexOf_;
@@ -559,11 +599,11 @@ struct PhysicsWorldImpl {
     void FindTriggerTouches() {
         // Two solid shapes are the simulation's; a trigger pair is kept by the trigger, or by the lower identity of
         // two.
-        sweep.ForEachTriggerOverlap(matrix, [&](b2Fixture& first, b2Fixture& second) {
-            if (first.GetBody() == second.GetBody())
+        sweep.ForEachTriggerOverlap(matrix, [&](const SweptFixture& first, const SweptFixture& second) {
+            if (first.fixture->GetBody() == second.fixture->GetBody())
                 return;
-            Collider2D& a = *ColliderOf(&first);
-            Collider2D& b = *ColliderOf(&second);
+            Collider2D& a = *ColliderOf(first.fixture);
+            Collider2D& b = *ColliderOf(second.fixture);
             const bool aKeeps = a.isTrigger_ && (!b.isTrigger_ || !(b.Identity() < a.Identity()));
             Collider2D& trigger = aKeeps ? a : b;
             Collider2D& other = aKeeps ? b : a;

@@ -381,26 +381,45 @@ TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyW
         Vec2 at;
         bool meets;
     };
-    // A square of 8 turned by 45 degrees, and a disc of radius 4: the corners of their bounds lie outside them. What
-    // comes near is a square of 1 or a disc of radius 0.5.
+    // A square of 8 turned by 45 degrees, and a disc of radius 4: the corners of their bounds lie outside them; and
+    // an upright square of 8, which fills its bounds but for its rounding. What comes near is a square of 1 or a disc
+    // of radius 0.5.
     const std::string square =
         R"("rotation": 45, "components": { "BoxCollider2D": {"isTrigger": true, "size": [8, 8]}})";
+    const std::string upright = R"("components": { "BoxCollider2D": {"isTrigger": true, "size": [8, 8]}})";
     const std::string disc = R"("components": { "CircleCollider2D": {"isTrigger": true, "radius": 4}})";
     const std::array cases{
-        Case{"square", false, {0, 0}, true},        Case{"square", false, {4.5f, 0}, true},
-        Case{"square", false, {4.2f, 4.2f}, false}, Case{"square", false, {5.4f, 0}, true},
-        Case{"square", false, {6.5f, 0}, false},    Case{"square", true, {4.2f, 4.2f}, false},
-        Case{"disc", false, {1.5f, 1.5f}, true},    Case{"disc", false, {2.5f, 2.5f}, true},
-        Case{"disc", false, {3.6f, 3.6f}, false},   Case{"disc", false, {4.2f, 0}, true},
-        Case{"disc", false, {0, 4.49f}, true},      Case{"disc", false, {0, 4.53f}, false},
-        Case{"disc", true, {0, 4.49f}, true},       Case{"disc", true, {0, 4.51f}, false},
-        Case{"disc", true, {3.1f, 3.1f}, true},     Case{"disc", true, {3.2f, 3.2f}, false},
+        Case{"square", false, {0, 0}, true},
+        Case{"square", false, {4.5f, 0}, true},
+        Case{"square", false, {4.2f, 4.2f}, false},
+        Case{"square", false, {5.4f, 0}, true},
+        Case{"square", false, {6.5f, 0}, false},
+        Case{"square", true, {4.2f, 4.2f}, false},
+        Case{"disc", false, {1.5f, 1.5f}, true},
+        Case{"disc", false, {2.5f, 2.5f}, true},
+        Case{"disc", false, {3.6f, 3.6f}, false},
+        Case{"disc", false, {4.2f, 0}, true},
+        Case{"disc", false, {0, 4.49f}, true},
+        Case{"disc", false, {0, 4.53f}, false},
+        Case{"disc", true, {0, 4.49f}, true},
+        Case{"disc", true, {0, 4.51f}, false},
+        Case{"disc", true, {3.1f, 3.1f}, true},
+        Case{"disc", true, {3.2f, 3.2f}, false},
         Case{"disc", true, {0, 0}, true},
+        Case{"upright", false, {0, 0}, true},
+        Case{"upright", false, {3.4f, -3.4f}, true},
+        Case{"upright", false, {4.4f, 4.4f}, true},
+        Case{"upright", true, {4.3f, 4.3f}, true},
+        Case{"upright", true, {4.4f, 4.4f}, false},
+        Case{"upright", true, {4.45f, 0}, true},
+        Case{"upright", true, {-4.52f, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} at ({}, {}), {}", c.area, c.at.x, c.at.y, c.round ? "a disc" : "a square"));
         const Ref<SceneObject> area =
-            Spawn(fmt::format(R"({{"name": "Area", {}}})", std::string(c.area) == "square" ? square : disc));
+            Spawn(fmt::format(R"({{"name": "Area", {}}})", std::string(c.area) == "square" ? square
+                                                           : std::string(c.area) == "disc" ? disc
+                                                                                           : upright));
         const Ref<ContactLog> log = area->AddComponent<ContactLog>();
         const Ref<SceneObject> unit = Spawn(fmt::format(
             R"({{"name": "Unit", "position": [{}, {}], "components": {{ "Rigidbody2D": {{"bodyType": "Kinematic"}}, {} }} }})",
