@@ -658,4 +658,34 @@ TEST_F(ContactsTest, APairThatNobodyHeardStayIsToldItsStaysOnceAReceiverThatHear
     EXPECT_EQ(area->GetComponent<QuietLog>()->notes, std::vector<std::string>{"enter Probe"}) << "the pair never ended";
 }
 
+TEST_F(ContactsTest, AColliderLeavingEndsEachOfItsPairsOnceInTheirOrderWhereverItStandsInThem) {
+    // Pairs go by the lower identity of their two colliders first: the middle one of these by identity is the first of
+    // some of its pairs and the second of others.
+    std::vector<Ref<ContactLog>> boxes;
+    for (const char* name : {"P", "Q", "R", "S", "T"})
+        boxes.push_back(Box(name, {0, 0}, Body::Kinematic, true));
+    const auto identity = [](const Ref<ContactLog>& log) {
+        const Handle handle = log->GetComponent<Collider2D>()->Identity();
+        return std::pair(handle.index, handle.generation);
+    };
+    std::sort(boxes.begin(), boxes.end(), [&](const auto& x, const auto& y) { return identity(x) < identity(y); });
+    const Ref<ContactLog> middle = boxes[2];
+    boxes.erase(boxes.begin() + 2);
+    Step(2);
+    std::string exits;
+    for (const Ref<ContactLog>& box : boxes) {
+        box->Take();
+        exits += (exits.empty() ? "exit " : ", exit ") + box->Name();
+    }
+    middle->Take();
+
+    middle->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(middle->Take(), exits);
+    for (const Ref<ContactLog>& box : boxes)
+        EXPECT_EQ(box->Take(), "exit " + middle->Name());
+    Step();
+    for (const Ref<ContactLog>& box : boxes)
+        EXPECT_EQ(box->Take().find(middle->Name()), std::string::npos) << "its pairs are gone";
+}
+
 } // namespace Velmora
