@@ -27,8 +27,8 @@ void ContactRecord::Found(Collider2D& first, Collider2D& second, bool trigger, V
     Touch& touch = found_.emplace_back();
     touch.a = ordered ? first : second;
     touch.b = ordered ? second : first;
-    touch.epochA = touch.a->epoch_;
-    touch.epochB = touch.b->epoch_;
+    touch.epochA = (ordered ? first : second).epoch_;
+    touch.epochB = (ordered ? second : first).epoch_;
     touch.trigger = trigger;
     touch.normal = ordered ? normal : -normal;
     touch.point = point;

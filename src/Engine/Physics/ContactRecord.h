@@ -89,7 +89,8 @@ private:
     template <class Interface>
     struct Receiver {
         Ref<Component> component;
-        Ref<Interface> heard;
+        /// The same component, called only while `component` lives.
+        Interface* heard;
         /// Cleared once a stay told to it reached the interface's own, which hears nothing.
         bool hearsStays = true;
     };
