@@ -1,5 +1,6 @@
 #include "GameRun.h"
 
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Platform/Application.h"
@@ -103,6 +104,10 @@ GameRun::GameRun() : saves_(NewSaveFolder()) {
             fmt::print(stderr, "velmora-bench: the game logged an error: {}\n", line);
     };
     application_ = std::make_unique<Application>(std::move(settings));
+    // On a device the sound library mixes on a thread of its own, and a frame only tells it what to play. A run that
+    // is not live renders its sound into memory within each frame instead, so that tests can listen to it; here it
+    // renders on a thread of its own at the pace of the stepped clock, as a device would.
+    Mixer::Get().RenderOnThread();
     application_->Step();
 }
 

@@ -156,7 +156,8 @@ double Clock();
 int SampleRate();
 /// Whether a device is playing the mix (or, in an engine that is not live, rendering it into memory).
 bool HasOutput();
-/// The stereo samples (left, right, ...) that the last frame mixed. Only an engine that is not live keeps them.
+/// The stereo samples (left, right, ...) that the last frame mixed. Only an engine that is not live keeps them, unless
+/// it renders them on a thread of its own.
 const std::vector<float>& LastMixed();
 
 } // namespace Velmora::Audio

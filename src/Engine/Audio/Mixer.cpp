@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioBank.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/StreamDecoder.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Engine.h"
@@ -13,7 +14,10 @@
 #include <AL/efx.h>
 
 #include <array>
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace Velmora {
@@ -64,12 +68,13 @@ ALuint NewSource() {
     return source;
 }
 
-/// A long clip's voice: its own reader, and the buffers that its source plays in turn.
+/// A long clip's voice: the pieces decoded for it, and the buffers that its source plays in turn.
 struct Stream {
-    std::unique_ptr<AudioClip::Reader> reader;
+    StreamDecoder::Stream pieces;
     ALuint source = 0;
     std::array<ALuint, StreamPieces> buffers{};
-    std::vector<std::int16_t> piece;
+    /// Not queued: waiting for a piece, or kept once the clip has ended.
+    std::vector<ALuint> idle;
 
     Stream() = default;
     Stream(const Stream&) = delete;
@@ -82,18 +87,73 @@ struct Stream {
     }
 };
 
+using RenderSamples = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
+
+/// Renders a device into memory on a thread of its own, as a sound device's own thread mixes: each frame adds what it
+/// owes, and the thread renders that in periods while the frame goes on. What it renders is heard by nobody.
+class RenderThread {
+public:
+    RenderThread(ALCdevice* device, RenderSamples render)
+        : device_(device), render_(render), period_(static_cast<std::size_t>(Period) * OutputChannels),
+          thread_([this] { Run(); }) {}
+    RenderThread(const RenderThread&) = delete;
+    ~RenderThread() {
+        {
+            const std::scoped_lock lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void Owe(std::int64_t frames) {
+        {
+            const std::scoped_lock lock(mutex_);
+            owed_ += frames;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    /// A sound device's usual period: the device holds its mix no longer than this at a time.
+    static constexpr std::int64_t Period = 1024;
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return quit_ || owed_ > 0; });
+            if (quit_)
+                return;
+            const std::int64_t frames = std::min(owed_, Period);
+            owed_ -= frames;
+            lock.unlock();
+            render_(device_, period_.data(), static_cast<ALCsizei>(frames));
+            lock.lock();
+        }
+    }
+
+    ALCdevice* device_;
+    RenderSamples render_;
+    std::vector<float> period_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::int64_t owed_ = 0;
+    bool quit_ = false;
+    std::thread thread_;
+};
+
 } // namespace
 
 /// The device that the mix goes to. An engine that is not live renders into memory, one frame's worth at a time, so
-/// that a run sounds the same every time and tests can listen to it.
+/// that a run sounds the same every time and tests can listen to it; or, once asked, on a thread of its own.
 struct Mixer::Output {
-    using RenderSamples = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
-
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     RenderSamples render = nullptr;
     std::unordered_map<const AudioClip*, ALuint> buffers;
     double carriedFrames = 0;
+    /// Renders in the background instead of in each frame, once asked.
+    std::unique_ptr<RenderThread> renderThread;
 
     static std::unique_ptr<Output> Open(bool live) {
         auto output = std::make_unique<Output>();
@@ -131,6 +191,7 @@ struct Mixer::Output {
     }
 
     ~Output() {
+        renderThread.reset();
         for (const auto& [clip, buffer] : buffers)
             alDeleteBuffers(1, &buffer);
         // A device opened early and never taken must leave the mix that is current alone.
@@ -153,6 +214,14 @@ struct Mixer::Output {
             clip.ReleaseSamples();
         }
         return found->second;
+    }
+
+    /// Whole frames of output in `seconds` of the clock, carrying the fraction left over to the next call.
+    std::int64_t FramesIn(double seconds, int sampleRate) {
+        const double exact = seconds * sampleRate + carriedFrames;
+        const auto frames = static_cast<std::int64_t>(std::floor(exact));
+        carriedFrames = exact - static_cast<double>(frames);
+        return frames;
     }
 
     void Render(std::vector<float>& into, std::int64_t frames) {
@@ -767,51 +836,51 @@ void Mixer::ApplyVoice(Voice& voice, float gain, float pan) {
 }
 
 void Mixer::StartStream(Voice& voice) {
-    auto stream = std::make_unique<Stream>();
-    stream->reader = voice.clip->OpenReader();
-    if (!stream->reader) {
+    std::unique_ptr<AudioClip::Reader> reader = voice.clip->OpenReader();
+    if (!reader) {
         voice.ended = true;
         return;
     }
+    if (!decoder_)
+        decoder_ = std::make_unique<StreamDecoder>();
+    const AudioClip& clip = *voice.clip;
+    auto stream = std::make_unique<Stream>();
+    stream->pieces =
+        decoder_->Open(std::move(reader), clip.Channels(), clip.Frames(),
+                       static_cast<std::int64_t>(voice.Playhead(clock_) * clip.SampleRate()),
+                       static_cast<int>(StreamPieceSeconds * static_cast<float>(clip.SampleRate())), voice.loop);
     stream->source = voice.source;
     alGenBuffers(StreamPieces, stream->buffers.data());
-    stream->reader->Seek(static_cast<std::int64_t>(voice.Playhead(clock_) * voice.clip->SampleRate()));
+    stream->idle.assign(stream->buffers.begin(), stream->buffers.end());
     alSourcei(voice.source, AL_BUFFER, 0);
     alSourcei(voice.source, AL_LOOPING, AL_FALSE);
     voice.stream = std::move(stream);
-    for (const ALuint buffer : voice.stream->buffers)
-        QueuePiece(voice, buffer);
-    alSourcePlay(voice.source);
+    QueuePieces(voice);
 }
 
-bool Mixer::QueuePiece(Voice& voice, ALuint buffer) {
+void Mixer::QueuePieces(Voice& voice) {
     Stream& stream = *voice.stream;
     const AudioClip& clip = *voice.clip;
-    const int channels = clip.Channels();
-    const auto frames = static_cast<int>(StreamPieceSeconds * static_cast<float>(clip.SampleRate()));
-    stream.piece.resize(static_cast<std::size_t>(frames * channels));
-    int read = 0;
-    // A looped clip goes on from its start within the same piece; one that gives nothing even then has ended.
-    for (bool rewound = false; read < frames;) {
-        const int got =
-            stream.reader->Read(stream.piece.data() + static_cast<std::ptrdiff_t>(read) * channels, frames - read);
-        read += got;
-        if (got > 0) {
-            rewound = false;
-            continue;
-        }
-        if (!voice.loop || rewound)
+    // A run that is not live waits for each piece, so that it sounds the same every time; the live game takes those
+    // that are ready and the rest in a later frame, while the pieces queued before them play.
+    const bool wait = !Engine::Settings().live;
+    while (!stream.idle.empty()) {
+        const std::span<const std::int16_t> piece = stream.pieces.Next(wait);
+        if (piece.empty())
             break;
-        stream.reader->Seek(0);
-        rewound = true;
+        const ALuint buffer = stream.idle.back();
+        alBufferData(buffer, FormatOf(clip), piece.data(), static_cast<ALsizei>(piece.size_bytes()), clip.SampleRate());
+        alSourceQueueBuffers(voice.source, 1, &buffer);
+        stream.pieces.Pop();
+        stream.idle.pop_back();
     }
-    if (read == 0)
-        return false;
-    alBufferData(buffer, FormatOf(clip), stream.piece.data(),
-                 static_cast<ALsizei>(static_cast<std::size_t>(read * channels) * sizeof(std::int16_t)),
-                 clip.SampleRate());
-    alSourceQueueBuffers(voice.source, 1, &buffer);
-    return true;
+    // A source that played everything queued, in a frame longer than the queue, or that had nothing to play yet,
+    // plays on.
+    ALint state = 0, queued = 0;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
+    if (state != AL_PLAYING && queued > 0)
+        alSourcePlay(voice.source);
 }
 
 void Mixer::RefillStreams() {
@@ -831,14 +900,9 @@ void Mixer::RefillStreams() {
         for (; played > 0; --played) {
             ALuint buffer = 0;
             alSourceUnqueueBuffers(voice.source, 1, &buffer);
-            QueuePiece(voice, buffer);
+            voice.stream->idle.push_back(buffer);
         }
-        // A device that played everything queued, in a frame longer than the queue, has stopped: it plays on.
-        ALint state = 0, queued = 0;
-        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-        alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
-        if (state == AL_STOPPED && queued > 0)
-            alSourcePlay(voice.source);
+        QueuePieces(voice);
     };
     for (Instance* instance : busy_)
         std::ranges::for_each(instance->voices, refill);
@@ -872,11 +936,18 @@ void Mixer::StartPending(double until) {
             start(source->voice);
 }
 
+void Mixer::RenderOnThread() {
+    if (output_ && output_->render && !output_->renderThread)
+        output_->renderThread = std::make_unique<RenderThread>(output_->device, output_->render);
+}
+
 void Mixer::Mix(double seconds) {
     const double end = clock_ + seconds;
-    if (!output_ || !output_->render) {
+    if (!output_ || !output_->render || output_->renderThread) {
         // A device plays on by itself; only its starts are ours.
         StartPending(end);
+        if (output_ && output_->renderThread)
+            output_->renderThread->Owe(output_->FramesIn(seconds, sampleRate_));
         clock_ = end;
         return;
     }
@@ -895,10 +966,7 @@ void Mixer::Mix(double seconds) {
             if (source->inUse && source->playing)
                 consider(source->voice);
         StartPending(clock_);
-        const double exact = (next - clock_) * sampleRate_ + output_->carriedFrames;
-        const auto frames = static_cast<std::int64_t>(std::floor(exact));
-        output_->carriedFrames = exact - static_cast<double>(frames);
-        output_->Render(lastMixed_, frames);
+        output_->Render(lastMixed_, output_->FramesIn(next - clock_, sampleRate_));
         clock_ = next;
         if (next >= end)
             break;

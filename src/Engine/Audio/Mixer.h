@@ -11,6 +11,7 @@ namespace Velmora {
 
 class AudioBank;
 class AudioClip;
+class StreamDecoder;
 struct AudioEvent;
 struct AudioLayer;
 
@@ -97,6 +98,10 @@ public:
     int SampleRate() const { return sampleRate_; }
     bool HasOutput() const { return output_ != nullptr; }
     const std::vector<float>& LastMixed() const { return lastMixed_; }
+    /// From now on, a mix that is not live is rendered on a thread of its own, at the pace of the stepped clock, as a
+    /// sound device mixes on its own thread; the frames' mixes are then no longer kept. For measuring what a frame
+    /// costs the game on a device; a mix that is live, or has no output, stays as it is.
+    void RenderOnThread();
 
 private:
     struct Voice;
@@ -119,8 +124,8 @@ private:
     void Update();
     void StartPending(double until);
     void StartStream(Voice& voice);
-    /// Decodes the next piece of a streamed voice into `buffer` and queues it; false at the end of its clip.
-    bool QueuePiece(Voice& voice, unsigned int buffer);
+    /// Queues the pieces decoded for a streamed voice into its buffers that are free, and plays it if it stopped.
+    void QueuePieces(Voice& voice);
     /// Gives each streamed voice new pieces for those it has played, and its buffers back once it has ended.
     void RefillStreams();
     void UpdateInstance(Instance& instance, float delta);
@@ -129,6 +134,8 @@ private:
     void Mix(double seconds);
 
     std::unique_ptr<Output> output_;
+    /// Made for the first streamed voice; it outlives every voice.
+    std::unique_ptr<StreamDecoder> decoder_;
     std::vector<std::unique_ptr<Instance>> instances_;
     /// In use and with something to do at each update, in the order of their slots: all but the stopped instances
     /// that are silent and wait to be started again or released, such as the sounds of shots that have flown.

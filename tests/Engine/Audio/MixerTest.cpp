@@ -16,31 +16,40 @@ namespace {
 using Audio::PlaybackState;
 using Audio::Result;
 
-/// A 16-bit mono WAVE file of a sine tone.
-std::string SineWave(float seconds, float frequency = 440, int rate = 48000) {
-    const auto frames = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
+/// A WAVE file of interleaved 16-bit samples.
+std::string WaveFile(const std::vector<std::int16_t>& samples, int channels, int rate) {
+    const auto bytesOfData = static_cast<std::uint32_t>(samples.size() * 2);
     std::string bytes;
     const auto put = [&](std::uint32_t value, int size) {
         for (int i = 0; i < size; ++i)
             bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
     };
     bytes += "RIFF";
-    put(36 + frames * 2, 4);
+    put(36 + bytesOfData, 4);
     bytes += "WAVEfmt ";
     put(16, 4);
     put(1, 2);
-    put(1, 2);
+    put(static_cast<std::uint32_t>(channels), 2);
     put(static_cast<std::uint32_t>(rate), 4);
-    put(static_cast<std::uint32_t>(rate) * 2, 4);
-    put(2, 2);
+    put(static_cast<std::uint32_t>(rate * channels) * 2, 4);
+    put(static_cast<std::uint32_t>(channels) * 2, 2);
     put(16, 2);
     bytes += "data";
-    put(frames * 2, 4);
+    put(bytesOfData, 4);
+    for (const std::int16_t sample : samples)
+        put(static_cast<std::uint16_t>(sample), 2);
+    return bytes;
+}
+
+/// A 16-bit mono WAVE file of a sine tone.
+std::string SineWave(float seconds, float frequency = 440, int rate = 48000) {
+    const auto frames = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
+    std::vector<std::int16_t> samples;
     for (std::uint32_t i = 0; i < frames; ++i) {
         const double phase = 2 * std::numbers::pi * frequency * i / rate;
-        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::sin(phase) * 16000))), 2);
+        samples.push_back(static_cast<std::int16_t>(std::lround(std::sin(phase) * 16000)));
     }
-    return bytes;
+    return WaveFile(samples, 1, rate);
 }
 
 float Loudness(const std::vector<float>& samples) {
@@ -515,6 +524,111 @@ TEST_F(AudioTest, ALongTuneIsHeardAtOnceFromPiecesAndLoopsOrEndsWithoutBeingDeco
         faded.SetParameter("Mix", mix);
         Step(mix > 0 ? 1 : 30);
         EXPECT_EQ(Loudness(Audio::LastMixed()) > 0.01f, mix > 0);
+    }
+}
+
+TEST_F(AudioTest, AMixRenderedOnItsOwnThreadKeepsItsClockAndStatesAndStopsWithTheEngine) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    AddFile("audio/banks/Tune.json", R"({"type": "AudioBank", "events": [
+        {"path": "event:/Tune", "layers": [{"clip": "sounds/music-title.ogg", "loop": true}]}]})");
+    Audio::Bank tunes;
+    ASSERT_EQ(Audio::LoadBank("bank:/Tune", tunes), Result::Ok);
+    Mixer::Get().RenderOnThread();
+    const double from = Audio::Clock();
+    const Audio::EventInstance tune = Started("event:/Tune");
+    const Audio::EventInstance blip = Started("event:/Blip");
+    Step(2);
+    EXPECT_EQ(StateOf(tune), PlaybackState::Playing);
+    EXPECT_EQ(StateOf(blip), PlaybackState::Playing);
+    EXPECT_TRUE(Audio::LastMixed().empty()) << "what the thread renders is not kept";
+    // Past the blip's end and the stream's first queue, in frames long and short.
+    Step(10, 1.0 / 5);
+    Step(30);
+    EXPECT_EQ(StateOf(blip), PlaybackState::Stopped);
+    EXPECT_EQ(StateOf(tune), PlaybackState::Playing);
+    EXPECT_NEAR(Audio::Clock() - from, 2 * FrameSeconds + 10.0 / 5 + 30 * FrameSeconds, 1e-5);
+    // The engine ends while the thread may still be rendering.
+}
+
+TEST_F(AudioTest, AStreamedTuneSoundsAsTheSameTuneHeldWholeAcrossPiecesLoopsStopsSilencesAndPitch) {
+    if (!Audio::HasOutput())
+        GTEST_SKIP() << "no loopback output";
+    const AudioClip* tune = Content::Load<AudioClip>("sounds/ambience-wind.ogg");
+    AddFile("sounds/held.wav", WaveFile(tune->Samples(), tune->Channels(), tune->SampleRate()));
+    tune->ReleaseSamples();
+    struct Case {
+        float pitch;
+        double frameSeconds;
+    };
+    int bankNumber = 0;
+    for (const auto [pitch, frameSeconds] : {Case{1, FrameSeconds}, Case{1.5f, FrameSeconds}, Case{0.75f, 1.0 / 4}}) {
+        SCOPED_TRACE(testing::Message() << "pitch " << pitch << ", frames of " << frameSeconds << " s");
+        const std::string bankName = fmt::format("Heard{}", ++bankNumber);
+        constexpr std::string_view Event = R"({{"path": "event:/{0}/{1}", "parameters": [{{"name": "Mix"}}],
+            "layers": [{{"clip": "{2}", "loop": true, "pitch": {3}, "parameter": "Mix",
+                         "volumeByParameter": [[0, 0], [1, 1]]}}]}})";
+        AddFile(fmt::format("audio/banks/{}.json", bankName),
+                fmt::format(R"({{"type": "AudioBank", "events": [{}, {}]}})",
+                            fmt::format(Event, bankName, "Streamed", "sounds/ambience-wind.ogg", pitch),
+                            fmt::format(Event, bankName, "Held", "sounds/held.wav", pitch)));
+        Audio::Bank heard;
+        ASSERT_EQ(Audio::LoadBank("bank:/" + bankName, heard), Result::Ok);
+        // Twice round the loop; then silent for a while, when a stream lets its pieces go, and heard again from
+        // where its clock has reached; then stopped and started again.
+        const auto looping = static_cast<int>(2.2 * tune->Length() / pitch / frameSeconds);
+        constexpr int Silent = 10, HeardAgain = 20, Again = 30;
+        const auto play = [&](std::string_view name) {
+            std::vector<std::vector<float>> mixed;
+            const Audio::EventInstance instance = Started(fmt::format("event:/{}/{}", bankName, name));
+            instance.SetParameter("Mix", 1);
+            const auto step = [&](int frames) {
+                for (int frame = 0; frame < frames; ++frame) {
+                    Step(1, frameSeconds);
+                    mixed.push_back(Audio::LastMixed());
+                }
+            };
+            step(looping);
+            instance.SetParameter("Mix", 0);
+            step(Silent);
+            instance.SetParameter("Mix", 1);
+            step(HeardAgain);
+            instance.Stop(Audio::StopMode::Immediate);
+            Step(1, frameSeconds);
+            instance.Start();
+            step(Again);
+            instance.Stop(Audio::StopMode::Immediate);
+            instance.Release();
+            Step(2);
+            return mixed;
+        };
+        const std::vector<std::vector<float>> streamed = play("Streamed");
+        const std::vector<std::vector<float>> held = play("Held");
+        ASSERT_EQ(streamed.size(), held.size());
+        const auto joined = [](const std::vector<std::vector<float>>& mixed, int from, int to) {
+            std::vector<float> samples;
+            for (int frame = from; frame < to; ++frame)
+                samples.insert(samples.end(), mixed[static_cast<std::size_t>(frame)].begin(),
+                               mixed[static_cast<std::size_t>(frame)].end());
+            return samples;
+        };
+        const auto same = [&](int from, int to) {
+            const std::vector<float> a = joined(streamed, from, to), b = joined(held, from, to);
+            if (a.size() != b.size())
+                return false;
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (std::abs(a[i] - b[i]) > 1e-6f)
+                    return false;
+            return Loudness(a) > 0.01f;
+        };
+        const int silent = looping + 1, heardAgain = looping + Silent, again = heardAgain + HeardAgain;
+        EXPECT_TRUE(same(0, looping)) << "across pieces and loops, sample for sample";
+        EXPECT_TRUE(same(again, again + Again)) << "started again";
+        EXPECT_LT(Loudness(joined(streamed, silent, heardAgain)), 1e-4f);
+        // From the clock, where the whole clip's source has drifted by a few milliseconds: as loud.
+        const float wholeLoudness = Loudness(joined(held, heardAgain, again));
+        EXPECT_NEAR(Loudness(joined(streamed, heardAgain, again)), wholeLoudness, 0.1f * wholeLoudness);
+        EXPECT_GT(wholeLoudness, 0.01f);
     }
 }
 

@@ -28,12 +28,22 @@ void RulesTableBase::OnLoaded() {
 }
 
 RuleSelectorBase::RuleSelectorBase(RulesTableBase& table, Object& context) : table_(&table), context_(&context) {
-    if (table.BaseNode())
-        ruleNodes_ = table.BaseNode()->GetRuleNodes();
-    for (const RuleNode* rule : ruleNodes_)
-        for (const ResultNode* result : rule->GetResultNodes())
-            if (!layers_.Contains(result->Layer()))
-                layers_[result->Layer()] = nullptr;
+    if (!table.BaseNode())
+        return;
+    const auto indexOf = [&](const std::string& layer) {
+        const auto found = std::ranges::find(layers_, layer);
+        if (found != layers_.end())
+            return static_cast<std::size_t>(found - layers_.begin());
+        layers_.push_back(layer);
+        return layers_.size() - 1;
+    };
+    for (const RuleNode* node : table.BaseNode()->GetRuleNodes()) {
+        Rule& rule = rules_.emplace_back(Rule{node, {}});
+        for (ResultNode* result : node->GetResultNodes())
+            rule.results.emplace_back(result, indexOf(result->Layer()));
+    }
+    selected_.assign(layers_.size(), nullptr);
+    open_.assign(layers_.size(), false);
 }
 
 bool RuleSelectorBase::Refresh() {
@@ -48,39 +58,30 @@ bool RuleSelectorBase::Refresh() {
 
 void RuleSelectorBase::Evaluate() {
     changes_.clear();
-    std::vector<std::string> open;
-    for (const auto& [layer, selected] : layers_)
-        open.push_back(layer);
-    const auto close = [&](const std::string& layer) {
-        const auto found = std::find(open.begin(), open.end(), layer);
-        if (found == open.end())
-            return false;
-        open.erase(found);
-        return true;
+    open_.assign(open_.size(), true);
+    std::size_t undecided = open_.size();
+    const auto choose = [&](std::size_t layer, ResultNode* result) {
+        open_[layer] = false;
+        ResultNode*& selected = selected_[layer];
+        if (selected != result) {
+            changes_.emplace_back(selected, result);
+            selected = result;
+        }
     };
-    for (const RuleNode* rule : ruleNodes_) {
-        if (open.empty())
+    for (const Rule& rule : rules_) {
+        if (undecided == 0)
             break;
-        if (!rule->Check())
+        if (!rule.node->Check())
             continue;
-        for (ResultNode* result : rule->GetResultNodes()) {
-            const std::string layer = result->Layer();
-            if (!close(layer))
-                continue;
-            ResultNode*& selected = layers_.At(layer);
-            if (selected != result) {
-                changes_.emplace_back(selected, result);
-                selected = result;
+        for (const auto& [result, layer] : rule.results)
+            if (open_[layer]) {
+                choose(layer, result);
+                --undecided;
             }
-        }
     }
-    for (const std::string& layer : open) {
-        ResultNode*& selected = layers_.At(layer);
-        if (selected) {
-            changes_.emplace_back(selected, nullptr);
-            selected = nullptr;
-        }
-    }
+    for (std::size_t layer = 0; layer < open_.size(); ++layer)
+        if (open_[layer])
+            choose(layer, nullptr);
 }
 
 void RuleSelectorBase::Apply() const {
@@ -94,14 +95,14 @@ void RuleSelectorBase::Apply() const {
 
 void RuleSelectorBase::Disable() {
     ContextScope scope(*table_, context_);
-    for (const auto& [layer, selected] : layers_)
+    for (ResultNode* selected : selected_)
         if (selected)
             selected->OnDeselected();
 }
 
 ResultNode* RuleSelectorBase::Selected(const std::string& layer) const {
-    ResultNode* const* found = layers_.Find(layer);
-    return found ? *found : nullptr;
+    const auto found = std::ranges::find(layers_, layer);
+    return found == layers_.end() ? nullptr : selected_[static_cast<std::size_t>(found - layers_.begin())];
 }
 
 } // namespace Velmora::Common

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Common/AI/RulesSystem/RulesTable.h"
-#include "Engine/Core/OrderedMap.h"
 
 #include <string>
 #include <utility>
@@ -17,7 +16,8 @@ class RuleNode;
 /// Changed choices are applied after the whole evaluation: the old result is deselected, then the new one selected.
 class RuleSelectorBase {
 public:
-    /// The table's layers, with nothing selected yet. The table and context must outlive the selector.
+    /// The table's layers, with nothing selected yet. Its rules, their results and layers are read now, as the
+    /// graph holds them. The table and context must outlive the selector.
     RuleSelectorBase(RulesTableBase& table, Object& context);
     virtual ~RuleSelectorBase() = default;
 
@@ -35,11 +35,22 @@ protected:
     virtual void OnAnyChange() {}
 
 private:
+    /// A rule, top first, with each of its results and the index of that result's layer.
+    struct Rule {
+        const RuleNode* node;
+        std::vector<std::pair<ResultNode*, std::size_t>> results;
+    };
+
     void Evaluate();
     void Apply() const;
 
-    std::vector<RuleNode*> ruleNodes_;
-    OrderedMap<std::string, ResultNode*> layers_;
+    std::vector<Rule> rules_;
+    /// In the order they are first met, rule by rule.
+    std::vector<std::string> layers_;
+    /// The current choice of each layer.
+    std::vector<ResultNode*> selected_;
+    /// While evaluating: the layers that no true rule has decided yet.
+    std::vector<bool> open_;
     RulesTableBase* table_;
     Object* context_;
     std::vector<std::pair<ResultNode*, ResultNode*>> changes_;

@@ -19,14 +19,15 @@ namespace {
 constexpr Color HitboxLogColor{1, 0, 1, 1};
 
 /// A line of the hitbox log, in its colour. Hitboxes switch on and off all through a fight, so the line is formatted
-/// once, on the stack, and not at all while the log is off.
+/// once, on the stack, and not at all while the log is off; the colour is written out once.
 template <class... Args>
 void LogLine(fmt::format_string<Args...> format, Args&&... args) {
     if (!Log::IsEnabled())
         return;
+    static const std::string colour = Common::ToHexRgb(HitboxLogColor);
     fmt::memory_buffer line;
     fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);
-    Log::Info("<color=#{}>{}</color>", Common::ToHexRgb(HitboxLogColor), fmt::string_view(line.data(), line.size()));
+    Log::Info("<color=#{}>{}</color>", colour, fmt::string_view(line.data(), line.size()));
 }
 
 } // namespace
