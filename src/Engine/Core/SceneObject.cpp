@@ -354,13 +354,14 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    // Looked for from the newest: what leaves is most often what came last, such as shots among a scene's props.
     auto& siblings = Siblings();
     const auto found =
-        std::find_if(siblings.begin(), siblings.end(), [&](const auto& sibling) { return sibling.get() == this; });
-    if (found == siblings.end())
+        std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& sibling) { return sibling.get() == this; });
+    if (found == siblings.rend())
         throw InvalidOperationError("{} is not in the scene", Path());
     std::unique_ptr<SceneObject> self = std::move(*found);
-    siblings.erase(found);
+    siblings.erase(std::next(found).base());
     return self;
 }
 

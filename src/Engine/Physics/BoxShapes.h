@@ -3,9 +3,12 @@
 #include "Engine/Physics/Shape2D.h"
 
 #include <functional>
+#include <span>
 
+class b2Fixture;
 class b2Shape;
 class b2World;
+struct b2AABB;
 
 namespace Velmora {
 
@@ -15,5 +18,10 @@ void WithSimulationShapes(const ShapePiece& piece, const std::function<void(cons
 
 /// The running engine's simulation, for the queries.
 b2World& Simulation();
+/// The triggers' fixtures. The simulation's broad phase holds only solid ones, so the queries look at these apart.
+std::span<b2Fixture* const> TriggerFixtures();
+/// The box around a fixture's shape where it stands, which for a solid one may reach back to where the last step
+/// moved it from.
+b2AABB FixtureBox(const b2Fixture& fixture);
 
 } // namespace Velmora

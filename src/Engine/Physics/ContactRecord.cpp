@@ -9,10 +9,17 @@
 namespace Velmora {
 
 namespace {
+/// Set by a receiver's stay that hears nothing, during the call.
+bool stayUnheard = false;
+
 bool Before(Handle a, Handle b) {
     return std::pair(a.index, a.generation) < std::pair(b.index, b.generation);
 }
 } // namespace
+
+void Detail::StayUnheard() {
+    stayUnheard = true;
+}
 
 void ContactRecord::Found(Collider2D& first, Collider2D& second, bool trigger, Vec2 normal, Vec2 point,
                           Vec2 velocityFirst, Vec2 velocitySecond) {
@@ -20,8 +27,8 @@ void ContactRecord::Found(Collider2D& first, Collider2D& second, bool trigger, V
     Touch& touch = found_.emplace_back();
     touch.a = ordered ? first : second;
     touch.b = ordered ? second : first;
-    touch.epochA = touch.a->epoch_;
-    touch.epochB = touch.b->epoch_;
+    touch.epochA = (ordered ? first : second).epoch_;
+    touch.epochB = (ordered ? second : first).epoch_;
     touch.trigger = trigger;
     touch.normal = ordered ? normal : -normal;
     touch.point = point;
@@ -58,6 +65,7 @@ void ContactRecord::Conclude() {
         } else {
             const Touch& last = touches_[i++];
             found_[j].announced = last.announced;
+            found_[j].quiet = last.quiet;
             notices_.emplace_back(j++, last.ended ? Notice::Enter : Notice::Stay);
         }
     }
@@ -78,7 +86,10 @@ void ContactRecord::Conclude() {
         if (current.ended)
             continue;
         current.announced = true;
-        Tell(current, notice);
+        if (notice == Notice::Stay)
+            TellStay(current);
+        else
+            Tell(current, notice);
     }
     notices_.clear();
     found_.clear();
@@ -120,7 +131,7 @@ void ContactRecord::Gather(const SceneObject& object, std::vector<Receiver<Inter
     object.ForEachComponent<Component>(add);
 }
 
-const ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObject& object) {
+ContactRecord::ObjectReceivers& ContactRecord::ReceiversOf(const SceneObject& object) {
     // Casting every component of both objects of every pair at every step would cost more than the rest of the
     // step together, so each object's receivers are found once and again only when its components change.
     const Handle identity = object.Identity();
@@ -144,46 +155,85 @@ bool ContactRecord::AreTouching(const Collider2D& a, const Collider2D& b) const 
     });
 }
 
-void ContactRecord::Tell(const Touch& touch, Notice notice) {
+ContactRecord::Listeners ContactRecord::ListenersOf(const Collider2D& a, const Collider2D& b) {
+    Listeners listeners{.known = true};
+    const auto note = [&](const Collider2D& collider, std::size_t side) {
+        const SceneObject& own = collider.GetObject();
+        listeners.versions[2 * side] = own.ComponentsVersion();
+        if (collider.rider_ && &collider.rider_->GetObject() != &own) {
+            listeners.riders[side] = collider.rider_->GetObject().Identity();
+            listeners.versions[2 * side + 1] = collider.rider_->GetObject().ComponentsVersion();
+        }
+    };
+    note(a, 0);
+    note(b, 1);
+    return listeners;
+}
+
+bool ContactRecord::Tell(const Touch& touch, Notice notice) {
     Collider2D* a = touch.a.Get();
     Collider2D* b = touch.b.Get();
     if (!a || !b)
+        return false;
+    const bool heardA = TellSide(*a, *b, touch, notice, touch.normal, touch.velocityB - touch.velocityA);
+    const bool heardB = TellSide(*b, *a, touch, notice, -touch.normal, touch.velocityA - touch.velocityB);
+    return heardA || heardB;
+}
+
+void ContactRecord::TellStay(Touch& touch) {
+    // Most receivers hear nothing of stays, and most pairs have none that do: those are passed over while the lists
+    // that were told stay as they were.
+    const Collider2D* a = touch.a.Get();
+    const Collider2D* b = touch.b.Get();
+    if (!a || !b)
         return;
-    TellSide(*a, *b, touch, notice, touch.normal, touch.velocityB - touch.velocityA);
-    TellSide(*b, *a, touch, notice, -touch.normal, touch.velocityA - touch.velocityB);
+    const Listeners now = ListenersOf(*a, *b);
+    if (touch.quiet == now)
+        return;
+    touch.quiet = Tell(touch, Notice::Stay) ? Listeners{} : now;
 }
 
 template <class Interface, class Call>
-void ContactRecord::TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind,
-                             const Call& call) {
+bool ContactRecord::TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind,
+                             Notice notice, const Call& call) {
     // Objects come and go; the record forgets them all now and then rather than track each one's end, and only
     // while nothing is being told, since the lists being told are kept in it.
     if (depth_ == 0 && objectReceivers_.size() >= MaxRememberedObjects)
         objectReceivers_.clear();
     // Both lists are found before anyone hears, and are told as they were then, which the depth keeps in place.
     ++depth_;
-    const std::span<const Receiver<Interface>> own = ReceiversOf(self.GetObject()).*kind;
-    std::span<const Receiver<Interface>> rider;
+    const std::span<Receiver<Interface>> own = ReceiversOf(self.GetObject()).*kind;
+    std::span<Receiver<Interface>> rider;
     if (self.rider_ && &self.rider_->GetObject() != &self.GetObject())
         rider = ReceiversOf(self.rider_->GetObject()).*kind;
+    const bool stay = notice == Notice::Stay;
+    bool hearsStays = false;
     // A receiver is called only while its component lives: an earlier one may have destroyed it.
-    for (const std::span<const Receiver<Interface>> list : {own, rider})
-        for (const Receiver<Interface>& receiver : list)
-            if (Component* component = receiver.component.Get())
+    for (const std::span<Receiver<Interface>> list : {own, rider})
+        for (Receiver<Interface>& receiver : list) {
+            if (stay && !receiver.hearsStays)
+                continue;
+            if (Component* component = receiver.component.Get()) {
+                stayUnheard = false;
                 Guarded(component, [&] { call(*receiver.heard); });
+                if (stay && stayUnheard)
+                    receiver.hearsStays = false;
+                hearsStays = hearsStays || receiver.hearsStays;
+            }
+        }
     if (--depth_ == 0)
         retired_.clear();
+    return hearsStays;
 }
 
-void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
+bool ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
                              Vec2 relativeVelocity) {
     if (touch.trigger) {
-        TellEach(self, &ObjectReceivers::trigger, [&](ITriggerReceiver2D& receiver) {
+        return TellEach(self, &ObjectReceivers::trigger, notice, [&](ITriggerReceiver2D& receiver) {
             notice == Notice::Enter  ? receiver.OnTriggerEnter2D(other)
             : notice == Notice::Stay ? receiver.OnTriggerStay2D(other)
                                      : receiver.OnTriggerExit2D(other);
         });
-        return;
     }
     Collision2D collision;
     collision.collider = other;
@@ -192,7 +242,7 @@ void ContactRecord::TellSide(Collider2D& self, Collider2D& other, const Touch& t
     collision.normal = normal;
     collision.point = touch.point;
     collision.relativeVelocity = relativeVelocity;
-    TellEach(self, &ObjectReceivers::collision, [&](ICollisionReceiver2D& receiver) {
+    return TellEach(self, &ObjectReceivers::collision, notice, [&](ICollisionReceiver2D& receiver) {
         notice == Notice::Enter  ? receiver.OnCollisionEnter2D(collision)
         : notice == Notice::Stay ? receiver.OnCollisionStay2D(collision)
                                  : receiver.OnCollisionExit2D(collision);

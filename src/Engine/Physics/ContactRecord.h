@@ -3,6 +3,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <span>
@@ -38,6 +39,16 @@ public:
 private:
     enum class Notice { Enter, Stay, Exit };
 
+    /// What decides who hears of a pair: the component lists of each collider's object and of the object of the body
+    /// it rides (absent when that is its own), by version.
+    struct Listeners {
+        bool known = false;
+        std::array<Handle, 2> riders{};
+        std::array<std::uint32_t, 4> versions{};
+        bool operator==(const Listeners&) const = default;
+    };
+    static Listeners ListenersOf(const Collider2D& a, const Collider2D& b);
+
     /// A is the collider with the lower identity.
     struct Touch {
         Ref<Collider2D> a, b;
@@ -51,6 +62,8 @@ private:
         bool announced = false;
         /// Ended out of turn, by one of its colliders leaving the simulation; gone at the next step.
         bool ended = false;
+        /// Set when no receiver on either side heard its stay; it holds while the objects told are as they were then.
+        Listeners quiet;
 
         /// By A's identity and epoch, then B's, then solid before trigger: packed in words that compare at once, since
         /// every step sorts all it found.
@@ -76,7 +89,10 @@ private:
     template <class Interface>
     struct Receiver {
         Ref<Component> component;
-        Ref<Interface> heard;
+        /// The same component, called only while `component` lives.
+        Interface* heard;
+        /// Cleared once a stay told to it reached the interface's own, which hears nothing.
+        bool hearsStays = true;
     };
     using TriggerReceiver = Receiver<ITriggerReceiver2D>;
     using CollisionReceiver = Receiver<ICollisionReceiver2D>;
@@ -87,17 +103,22 @@ private:
         std::vector<TriggerReceiver> trigger;
         std::vector<CollisionReceiver> collision;
     };
-    const ObjectReceivers& ReceiversOf(const SceneObject& object);
+    ObjectReceivers& ReceiversOf(const SceneObject& object);
     template <class Interface>
     static void Gather(const SceneObject& object, std::vector<Receiver<Interface>>& receivers);
     /// Sorts what this step found by key and leaves one of each pair.
     void SortFound();
-    void Tell(const Touch& touch, Notice notice);
-    void TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
+    /// Returns whether a receiver of either side hears stays.
+    bool Tell(const Touch& touch, Notice notice);
+    /// Tells a stay unless the pair is known to be quiet, and learns whether it is.
+    void TellStay(Touch& touch);
+    bool TellSide(Collider2D& self, Collider2D& other, const Touch& touch, Notice notice, Vec2 normal,
                   Vec2 relativeVelocity);
-    /// Calls `call` on each receiver of `kind` on the collider's object and on the object of the body it rides.
+    /// Calls `call` on each receiver of `kind` on the collider's object and on the object of the body it rides, leaving
+    /// out those that do not hear it when it is a stay. Returns whether one of them hears stays.
     template <class Interface, class Call>
-    void TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind, const Call& call);
+    bool TellEach(const Collider2D& self, std::vector<Receiver<Interface>> ObjectReceivers::*kind, Notice notice,
+                  const Call& call);
 
     /// Sorted by key.
     std::vector<Touch> touches_;

@@ -8,6 +8,12 @@ namespace Velmora {
 class Collider2D;
 class Rigidbody2D;
 
+namespace Detail {
+/// Called by the receivers' own stays below, which hear nothing: the contact record then tells that receiver no
+/// more stays, which are most of what it tells.
+void StayUnheard();
+} // namespace Detail
+
 /// A solid contact as one side sees it.
 struct Collision2D {
     /// The other side's collider and body; the body is absent for a collider without one.
@@ -30,8 +36,9 @@ class ITriggerReceiver2D {
 public:
     virtual ~ITriggerReceiver2D() = default;
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    /// Each physics step while the pair overlaps, from the step after the enter.
-    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    /// Each physics step while the pair overlaps, from the step after the enter. A receiver that does not override it
+    /// is told once and then no more; an override need not call this one, and one that does is told no more stays.
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) { Detail::StayUnheard(); }
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 };
 
@@ -40,7 +47,7 @@ class ICollisionReceiver2D {
 public:
     virtual ~ICollisionReceiver2D() = default;
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
-    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) { Detail::StayUnheard(); }
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 };
 

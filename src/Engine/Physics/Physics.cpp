@@ -32,6 +32,18 @@ bool Passes(const Collider2D& collider, const QueryFilter& filter) {
     return filter.layers.Contains(collider.GetObject().GetLayer()) && (filter.includeTriggers || !collider.IsTrigger());
 }
 
+/// A trigger's box is widened by this before a query meets it, as the broad phase widens the boxes it holds: the casts
+/// count shapes a little apart as met.
+constexpr float TriggerQueryMargin = 20 * b2_linearSlop;
+
+b2AABB Widened(b2AABB box) {
+    const b2Vec2 margin(TriggerQueryMargin, TriggerQueryMargin);
+    box.lowerBound -= margin;
+    box.upperBound += margin;
+    return box;
+}
+
+/// Calls `visit` on each fixture whose box may overlap `box`: the solid ones from the broad phase, then the triggers.
 template <class Visit>
 void QueryBox(const b2AABB& box, Visit visit) {
     struct Query final : b2QueryCallback {
@@ -43,6 +55,9 @@ void QueryBox(const b2AABB& box, Visit visit) {
     } query;
     query.visit = &visit;
     Simulation().QueryAABB(&query, box);
+    for (b2Fixture* fixture : TriggerFixtures())
+        if (fixture->GetBody()->IsEnabled() && b2TestOverlap(Widened(FixtureBox(*fixture)), box))
+            visit(*fixture);
 }
 
 void AddOnce(std::vector<Ref<Collider2D>>& list, Collider2D& collider) {
@@ -197,9 +212,9 @@ Rect Collider2D::Bounds() const {
         world->Refresh(const_cast<Collider2D&>(*this));
     if (fixtures_.empty())
         return {Position2D(), Position2D()};
-    b2AABB box = fixtures_.front()->GetAABB(0);
+    b2AABB box = FixtureBox(*fixtures_.front());
     for (const b2Fixture* fixture : fixtures_)
-        box.Combine(fixture->GetAABB(0));
+        box.Combine(FixtureBox(*fixture));
     return {FromB2(box.lowerBound), FromB2(box.upperBound)};
 }
 
@@ -300,8 +315,15 @@ std::vector<RaycastHit2D> Physics::RaycastAll(Vec2 origin, Vec2 direction, float
     ray.hits = &hits;
     ray.filter = &filter;
     ray.reach = reach;
-    if (reach > 0)
-        Simulation().RayCast(&ray, ToB2(origin), ToB2(origin + along * reach));
+    if (reach > 0) {
+        const b2RayCastInput input{ToB2(origin), ToB2(origin + along * reach), 1};
+        Simulation().RayCast(&ray, input.p1, input.p2);
+        // The triggers are met as the broad phase meets what it holds.
+        for (b2Fixture* fixture : TriggerFixtures())
+            if (b2RayCastOutput output; fixture->GetBody()->IsEnabled() && fixture->RayCast(&output, input, 0))
+                ray.ReportFixture(fixture, (1 - output.fraction) * input.p1 + output.fraction * input.p2, output.normal,
+                                  output.fraction);
+    }
     KeepNearest(hits);
     return hits;
 }

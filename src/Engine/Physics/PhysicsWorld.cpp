@@ -12,6 +12,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody2D.h"
 
+#include <box2d/b2_block_allocator.h>
 #include <box2d/box2d.h>
 
 #include <unordered_map>
@@ -60,6 +61,48 @@ bool IsFinite(Vec2 position, float rotation) {
 /// The frame of an object's body: its place and turn, without its scale.
 Affine BodyFrame(const SceneObject& object) {
     return Affine::From(object.Position2D(), object.Rotation(), {1, 1});
+}
+
+/// A trigger's shape: the simulation's own, in no part of its broad phase. A trigger never pushes, so the broad phase
+/// would only offer pairs of it that are dropped at once; the trigger pass finds its touches, and the queries look at
+/// the triggers themselves. It stays among its body's shapes, and adds to the body's mass as any shape does.
+template <class Shape>
+class TriggerShape final : public Shape {
+public:
+    explicit TriggerShape(const Shape& shape) : Shape(shape) {}
+
+    b2Shape* Clone(b2BlockAllocator* allocator) const override {
+        // The fixture frees it as the plain shape of its type.
+        return new (allocator->Allocate(sizeof(Shape))) TriggerShape(*this);
+    }
+    /// No parts, so no proxies.
+    int32 GetChildCount() const override { return 0; }
+};
+static_assert(sizeof(TriggerShape<b2CircleShape>) == sizeof(b2CircleShape) &&
+              sizeof(TriggerShape<b2PolygonShape>) == sizeof(b2PolygonShape) &&
+              sizeof(TriggerShape<b2EdgeShape>) == sizeof(b2EdgeShape));
+
+/// Makes the fixture of `def`, whose shape is wrapped as a trigger's when the fixture is a trigger's.
+b2Fixture* CreateFixture(b2Body& body, b2FixtureDef def) {
+    const auto create = [&]<class Shape>(const Shape& shape) {
+        const TriggerShape<Shape> trigger(shape);
+        def.shape = &trigger;
+        return body.CreateFixture(&def);
+    };
+    if (!def.isSensor)
+        return body.CreateFixture(&def);
+    switch (def.shape->GetType()) {
+    case b2Shape::e_circle:
+        return create(static_cast<const b2CircleShape&>(*def.shape));
+    case b2Shape::e_polygon:
+        return create(static_cast<const b2PolygonShape&>(*def.shape));
+    case b2Shape::e_edge:
+        return create(static_cast<const b2EdgeShape&>(*def.shape));
+    case b2Shape::e_chain:
+    case b2Shape::e_typeCount:
+        break;
+    }
+    return body.CreateFixture(&def);
 }
 
 class LayerFilter final : public b2ContactFilter {
@@ -116,13 +159,46 @@ bool CirclesOverlap(const b2Fixture& a, const b2Fixture& b) {
     return distance < b2_epsilon || distance - first.m_radius - second.m_radius < OverlapTolerance;
 }
 
+/// A fixture as the trigger pass finds it in a step.
+struct SweptFixture {
+    b2Fixture* fixture;
+    b2AABB box;
+    /// Whether its shape is a rectangle along the axes, which lies within its box by its rounding.
+    bool upright;
+};
+
+bool IsUprightRectangle(const b2Fixture& fixture) {
+    if (fixture.GetType() != b2Shape::e_polygon || fixture.GetBody()->GetTransform().q.s != 0)
+        return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+    return polygon.m_count == 4 && std::all_of(polygon.m_normals, polygon.m_normals + 4,
+                                               [](b2Vec2 normal) { return normal.x == 0 || normal.y == 0; });
+}
+
+/// Boxes that lie this far within an upright rectangle are held by it whatever the rounding of the general test.
+constexpr float UprightMargin = 1e-3f;
+
+/// Whether the fixture holds the whole box; false when it cannot tell. An upright rectangle is told from its own box.
+bool Holds(const SweptFixture& swept, const b2AABB& box) {
+    if (swept.upright) {
+        const float inset = swept.fixture->GetShape()->m_radius + UprightMargin;
+        const b2Vec2 lower = swept.box.lowerBound + b2Vec2(inset, inset);
+        const b2Vec2 upper = swept.box.upperBound - b2Vec2(inset, inset);
+        if (lower.x <= box.lowerBound.x && lower.y <= box.lowerBound.y && box.upperBound.x <= upper.x &&
+            box.upperBound.y <= upper.y)
+            return true;
+    }
+    return Holds(*swept.fixture, box);
+}
+
 /// Whether the two fixtures' shapes overlap. A large area holds most of what it meets whole, which is told from the
 /// corners of the other's box far more cheaply than by the general test, and most small shapes are circles.
-bool Overlap(const b2Fixture& a, const b2Fixture& b) {
-    if (a.GetType() == b2Shape::e_circle && b.GetType() == b2Shape::e_circle)
-        return CirclesOverlap(a, b);
-    return Holds(a, b.GetAABB(0)) || Holds(b, a.GetAABB(0)) ||
-           b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+bool Overlap(const SweptFixture& a, const SweptFixture& b) {
+    if (a.fixture->GetType() == b2Shape::e_circle && b.fixture->GetType() == b2Shape::e_circle)
+        return CirclesOverlap(*a.fixture, *b.fixture);
+    return Holds(a, b.box) || Holds(b, a.box) ||
+           b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0, a.fixture->GetBody()->GetTransform(),
+                         b.fixture->GetBody()->GetTransform());
 }
 
 /// The fixtures in the simulation, for the trigger pass, which finds the pairs whose boxes overlap by sweeping them
@@ -131,22 +207,27 @@ bool Overlap(const b2Fixture& a, const b2Fixture& b) {
 class FixtureSweep {
 public:
     void Add(b2Fixture& fixture) {
-        indexOf_[&fixture] = fixtures_.size();
-        fixtures_.push_back(&fixture);
+        std::vector<b2Fixture*>& list = ListOf(fixture);
+        indexOf_[&fixture] = list.size();
+        list.push_back(&fixture);
     }
 
     void Remove(const b2Fixture& fixture) {
         const auto found = indexOf_.find(&fixture);
         if (found == indexOf_.end())
             return;
+        std::vector<b2Fixture*>& list = ListOf(fixture);
         const std::size_t index = found->second;
         indexOf_.erase(found);
-        if (index + 1 != fixtures_.size()) {
-            fixtures_[index] = fixtures_.back();
-            indexOf_[fixtures_[index]] = index;
+        if (index + 1 != list.size()) {
+            list[index] = list.back();
+            indexOf_[list[index]] = index;
         }
-        fixtures_.pop_back();
+        list.pop_back();
     }
+
+    /// The triggers' fixtures, which the simulation's broad phase does not hold.
+    std::span<b2Fixture* const> Triggers() const { return triggers_; }
 
     /// Calls `visit(a, b)` once for each two fixtures of bodies in the simulation, one of them at least a trigger's, on
     /// layers that `matrix` lets meet, whose boxes overlap or nearly touch.
@@ -154,16 +235,20 @@ public:
     void ForEachTriggerOverlap(const std::array<std::uint32_t, LayerCount>& matrix, const Visit& visit) {
         for (std::vector<Span>& spans : layers_)
             spans.clear();
+        swept_.clear();
         std::uint32_t present = 0;
-        for (b2Fixture* fixture : fixtures_)
-            if (fixture->GetBody()->IsEnabled()) {
-                const b2AABB& box = fixture->GetAABB(0);
-                const Collider2D& collider = *ColliderOf(fixture);
-                const int layer = collider.GetObject().GetLayer().index;
-                layers_[layer].push_back({box.lowerBound.x, box.upperBound.x + Reach, box.lowerBound.y - Reach,
-                                          box.upperBound.y + Reach, fixture, collider.IsTrigger()});
-                present |= 1u << layer;
-            }
+        for (const std::vector<b2Fixture*>* list : {&solids_, &triggers_})
+            for (b2Fixture* fixture : *list)
+                if (fixture->GetBody()->IsEnabled()) {
+                    const b2AABB box = FixtureBox(*fixture);
+                    const Collider2D& collider = *ColliderOf(fixture);
+                    const int layer = collider.GetObject().GetLayer().index;
+                    layers_[layer].push_back({box.lowerBound.x, box.upperBound.x + Reach, box.lowerBound.y - Reach,
+                                              box.upperBound.y + Reach, static_cast<std::uint32_t>(swept_.size()),
+                                              collider.IsTrigger()});
+                    swept_.push_back({fixture, box, IsUprightRectangle(*fixture)});
+                    present |= 1u << layer;
+                }
         for (std::vector<Span>& spans : layers_)
             std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
         // Each layer is swept against itself and against each other layer it meets, and no others: wide senses that
@@ -171,16 +256,19 @@ public:
         for (int a = 0; a < LayerCount; ++a)
             for (int b = a; b < LayerCount && (present >> a & 1u); ++b)
                 if ((present >> b & 1u) && (matrix[a] >> b & 1u))
-                    SweepBetween(layers_[a], layers_[b], a == b, visit);
+                    SweepBetween(layers_[a], layers_[b], a == b, [&](const Span& first, const Span& second) {
+                        visit(swept_[first.index], swept_[second.index]);
+                    });
     }
 
 private:
     /// Boxes this near may hold shapes that the overlap test counts as touching.
     static constexpr float Reach = 2 * OverlapTolerance;
-    /// A fixture's box, with whether its collider is a trigger, which the sweep asks of every pair.
+    /// A fixture's box, with where it stands in this step's list and whether its collider is a trigger, which the
+    /// sweep asks of every pair.
     struct Span {
         float left, right, bottom, top;
-        b2Fixture* fixture;
+        std::uint32_t index;
         bool trigger;
     };
 
@@ -193,7 +281,7 @@ private:
             for (std::size_t k = from; k < others.size() && others[k].left <= span.right; ++k) {
                 const Span& other = others[k];
                 if (other.bottom <= span.top && span.bottom <= other.top && (span.trigger || other.trigger))
-                    visit(*span.fixture, *other.fixture);
+                    visit(span, other);
             }
         };
         if (same) {
@@ -209,8 +297,12 @@ private:
         }
     }
 
+    std::vector<b2Fixture*>& ListOf(const b2Fixture& fixture) { return fixture.IsSensor() ? triggers_ : solids_; }
+
     std::array<std::vector<Span>, LayerCount> layers_;
-    std::vector<b2Fixture*> fixtures_;
+    std::vector<SweptFixture> swept_;
+    std::vector<b2Fixture*> solids_, triggers_;
+    /// Where each stands in its list.
     std::unordered_map<const b2Fixture*, std::size_t> indexOf_;
 };
 
@@ -447,7 +539,7 @@ struct PhysicsWorldImpl {
                 std::reverse(piece.points.begin(), piece.points.end());
             WithSimulationShapes(piece, [&](const b2Shape& shape) {
                 def.shape = &shape;
-                b2Fixture* fixture = collider.body_->CreateFixture(&def);
+                b2Fixture* fixture = CreateFixture(*collider.body_, def);
                 collider.fixtures_.push_back(fixture);
                 sweep.Add(*fixture);
             });
@@ -507,11 +599,11 @@ struct PhysicsWorldImpl {
     void FindTriggerTouches() {
         // Two solid shapes are the simulation's; a trigger pair is kept by the trigger, or by the lower identity of
         // two.
-        sweep.ForEachTriggerOverlap(matrix, [&](b2Fixture& first, b2Fixture& second) {
-            if (first.GetBody() == second.GetBody())
+        sweep.ForEachTriggerOverlap(matrix, [&](const SweptFixture& first, const SweptFixture& second) {
+            if (first.fixture->GetBody() == second.fixture->GetBody())
                 return;
-            Collider2D& a = *ColliderOf(&first);
-            Collider2D& b = *ColliderOf(&second);
+            Collider2D& a = *ColliderOf(first.fixture);
+            Collider2D& b = *ColliderOf(second.fixture);
             const bool aKeeps = a.isTrigger_ && (!b.isTrigger_ || !(b.Identity() < a.Identity()));
             Collider2D& trigger = aKeeps ? a : b;
             Collider2D& other = aKeeps ? b : a;
@@ -724,6 +816,18 @@ void PhysicsWorld::Sync() {
 
 b2World& Simulation() {
     return PhysicsWorld::Get().Inner().world;
+}
+
+std::span<b2Fixture* const> TriggerFixtures() {
+    return PhysicsWorld::Get().Inner().sweep.Triggers();
+}
+
+b2AABB FixtureBox(const b2Fixture& fixture) {
+    if (!fixture.IsSensor())
+        return fixture.GetAABB(0);
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    return box;
 }
 
 // The layer matrix, here beside the filter that reads it.

@@ -145,6 +145,32 @@ TEST_F(SceneObjectTest, ChildrenKeepTheirOrderAndRefuseCycles) {
     EXPECT_FALSE(parent->IsChildOf(*b));
 }
 
+TEST_F(SceneObjectTest, ObjectsThatLeaveTakeOnlyThemselvesFromTheirSiblings) {
+    auto parent = SceneObject::Create("Parent");
+    std::vector<Ref<SceneObject>> children;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        children.push_back(SceneObject::Create(name, parent));
+    const auto names = [&] {
+        std::string text;
+        for (const Ref<SceneObject>& child : parent->Children())
+            text += child->Name();
+        return text;
+    };
+    children[4]->Destroy();
+    children[0]->Destroy();
+    children[5]->Destroy();
+    Step();
+    EXPECT_EQ(names(), "BCD");
+    children[2]->SetParent({});
+    EXPECT_EQ(names(), "BD");
+    children[3]->SetParent({});
+    children[1]->SetParent({});
+    EXPECT_EQ(names(), "");
+    const std::vector<Ref<SceneObject>> roots = Scenes::Roots();
+    ASSERT_GE(roots.size(), 3u);
+    EXPECT_EQ(roots[roots.size() - 3]->Name() + roots[roots.size() - 2]->Name() + roots.back()->Name(), "CDB");
+}
+
 TEST_F(SceneObjectTest, LookupsMatchBasesAndInterfacesOnSelfParentsAndChildren) {
     auto top = SceneObject::Create("Top");
     auto middle = SceneObject::Create("Middle", top);

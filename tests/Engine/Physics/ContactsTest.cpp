@@ -44,6 +44,24 @@ private:
     void OnCollisionExit2D(const Collision2D& c) override { Note("part", *c.collider); }
 };
 
+/// Hears enters and exits, and leaves stays as the interface has them.
+class QuietLog : public Component, public ITriggerReceiver2D {
+public:
+    std::vector<std::string> notes;
+
+protected:
+    void OnTriggerEnter2D(Collider2D& other) override { notes.push_back("enter " + other.Name()); }
+    void OnTriggerExit2D(Collider2D& other) override { notes.push_back("exit " + other.Name()); }
+};
+
+/// Also notes each stay, and then hands it on to the interface's own.
+class RelayLog : public QuietLog {
+    void OnTriggerStay2D(Collider2D& other) override {
+        notes.push_back("stay " + other.Name());
+        ITriggerReceiver2D::OnTriggerStay2D(other);
+    }
+};
+
 enum class Body { Dynamic, Kinematic, Static, None };
 
 std::string BodyJson(Body body) {
@@ -63,6 +81,8 @@ std::string BodyJson(Body body) {
 } // namespace
 
 VELMORA_TYPE(ContactLog, Component) {}
+VELMORA_TYPE(QuietLog, Component) {}
+VELMORA_TYPE(RelayLog, QuietLog) {}
 
 class ContactsTest : public GameTest {
 protected:
@@ -361,26 +381,45 @@ TEST_F(ContactsTest, ALargeTriggerMeetsWhatLiesWithinItsShapeAndNotWhatLiesOnlyW
         Vec2 at;
         bool meets;
     };
-    // A square of 8 turned by 45 degrees, and a disc of radius 4: the corners of their bounds lie outside them. What
-    // comes near is a square of 1 or a disc of radius 0.5.
+    // A square of 8 turned by 45 degrees, and a disc of radius 4: the corners of their bounds lie outside them; and
+    // an upright square of 8, which fills its bounds but for its rounding. What comes near is a square of 1 or a disc
+    // of radius 0.5.
     const std::string square =
         R"("rotation": 45, "components": { "BoxCollider2D": {"isTrigger": true, "size": [8, 8]}})";
+    const std::string upright = R"("components": { "BoxCollider2D": {"isTrigger": true, "size": [8, 8]}})";
     const std::string disc = R"("components": { "CircleCollider2D": {"isTrigger": true, "radius": 4}})";
     const std::array cases{
-        Case{"square", false, {0, 0}, true},        Case{"square", false, {4.5f, 0}, true},
-        Case{"square", false, {4.2f, 4.2f}, false}, Case{"square", false, {5.4f, 0}, true},
-        Case{"square", false, {6.5f, 0}, false},    Case{"square", true, {4.2f, 4.2f}, false},
-        Case{"disc", false, {1.5f, 1.5f}, true},    Case{"disc", false, {2.5f, 2.5f}, true},
-        Case{"disc", false, {3.6f, 3.6f}, false},   Case{"disc", false, {4.2f, 0}, true},
-        Case{"disc", false, {0, 4.49f}, true},      Case{"disc", false, {0, 4.53f}, false},
-        Case{"disc", true, {0, 4.49f}, true},       Case{"disc", true, {0, 4.51f}, false},
-        Case{"disc", true, {3.1f, 3.1f}, true},     Case{"disc", true, {3.2f, 3.2f}, false},
+        Case{"square", false, {0, 0}, true},
+        Case{"square", false, {4.5f, 0}, true},
+        Case{"square", false, {4.2f, 4.2f}, false},
+        Case{"square", false, {5.4f, 0}, true},
+        Case{"square", false, {6.5f, 0}, false},
+        Case{"square", true, {4.2f, 4.2f}, false},
+        Case{"disc", false, {1.5f, 1.5f}, true},
+        Case{"disc", false, {2.5f, 2.5f}, true},
+        Case{"disc", false, {3.6f, 3.6f}, false},
+        Case{"disc", false, {4.2f, 0}, true},
+        Case{"disc", false, {0, 4.49f}, true},
+        Case{"disc", false, {0, 4.53f}, false},
+        Case{"disc", true, {0, 4.49f}, true},
+        Case{"disc", true, {0, 4.51f}, false},
+        Case{"disc", true, {3.1f, 3.1f}, true},
+        Case{"disc", true, {3.2f, 3.2f}, false},
         Case{"disc", true, {0, 0}, true},
+        Case{"upright", false, {0, 0}, true},
+        Case{"upright", false, {3.4f, -3.4f}, true},
+        Case{"upright", false, {4.4f, 4.4f}, true},
+        Case{"upright", true, {4.3f, 4.3f}, true},
+        Case{"upright", true, {4.4f, 4.4f}, false},
+        Case{"upright", true, {4.45f, 0}, true},
+        Case{"upright", true, {-4.52f, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} at ({}, {}), {}", c.area, c.at.x, c.at.y, c.round ? "a disc" : "a square"));
         const Ref<SceneObject> area =
-            Spawn(fmt::format(R"({{"name": "Area", {}}})", std::string(c.area) == "square" ? square : disc));
+            Spawn(fmt::format(R"({{"name": "Area", {}}})", std::string(c.area) == "square" ? square
+                                                           : std::string(c.area) == "disc" ? disc
+                                                                                           : upright));
         const Ref<ContactLog> log = area->AddComponent<ContactLog>();
         const Ref<SceneObject> unit = Spawn(fmt::format(
             R"({{"name": "Unit", "position": [{}, {}], "components": {{ "Rigidbody2D": {{"bodyType": "Kinematic"}}, {} }} }})",
@@ -554,6 +593,99 @@ TEST_F(ContactsTest, TheRecordForgetsTheObjectsItRemembersWhenItHoldsTheMostItMa
     }
     EXPECT_LE(most, ContactRecord::MaxRememberedObjects);
     EXPECT_GT(area->Count("enter Visitor 4100"), 0) << "still told after forgetting";
+}
+
+TEST_F(ContactsTest, ReceiversThatLeaveStaysAsTheyAreStillHearEntersAndExitsBesideOnesThatHearStays) {
+    const Ref<ContactLog> area = Box("Area", {0, 0}, Body::None, true);
+    const Ref<ContactLog> unit = Box("Unit", {5, 0}, Body::Kinematic, false);
+    const Ref<QuietLog> quiet = unit->GetObject().AddComponent<QuietLog>();
+    const Ref<RelayLog> relay = unit->GetObject().AddComponent<RelayLog>();
+    Step();
+    unit->GetObject().SetPosition(Vec2(0.5f, 0));
+    Step(4);
+    unit->GetObject().SetPosition(Vec2(5, 0));
+    Step();
+    EXPECT_EQ(unit->Take(), "enter Area, stay Area, stay Area, stay Area, exit Area");
+    EXPECT_EQ(area->Take(), "enter Unit, stay Unit, stay Unit, stay Unit, exit Unit");
+    EXPECT_EQ(quiet->notes, (std::vector<std::string>{"enter Area", "exit Area"}));
+    EXPECT_EQ(relay->notes, (std::vector<std::string>{"enter Area", "stay Area", "exit Area"}))
+        << "one whose stay hands on to the interface's own is told no more of them";
+}
+
+TEST_F(ContactsTest, APairThatNobodyHeardStayIsToldItsStaysOnceAReceiverThatHearsThemComes) {
+    // An area, and a probe on a carrier, with receivers that hear no stays; and a second carrier whose component list
+    // has come as far as the first's, with a receiver that hears them.
+    const auto spawn = [&](const std::string& json) {
+        const Ref<SceneObject> object = Spawn(json);
+        object->AddComponent<QuietLog>();
+        return object;
+    };
+    const Ref<SceneObject> area =
+        spawn(R"({"name": "Area", "components": {"BoxCollider2D": {"size": [4, 4], "isTrigger": true}}})");
+    const Ref<SceneObject> carrier =
+        spawn(R"({"name": "Carrier", "components": {"Rigidbody2D": {"bodyType": "Kinematic"}},
+        "children": [{"name": "Probe", "components": {"CircleCollider2D": {"radius": 0.3}}}]})");
+    const Ref<SceneObject> other =
+        spawn(R"({"name": "Other", "position": [1, 0], "components": {"Rigidbody2D": {"bodyType": "Kinematic"}}})");
+    const Ref<SceneObject> probe = carrier->Find("Probe");
+    probe->AddComponent<QuietLog>();
+    carrier->AddComponent<QuietLog>();
+    const Ref<ContactLog> onOther = other->AddComponent<ContactLog>();
+    Step(3);
+
+    struct Case {
+        const char* change;
+        std::function<Ref<ContactLog>()> make;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"a receiver added to the area", [&] { return area->AddComponent<ContactLog>(); }, "stay Probe, stay Probe"},
+        {"a receiver added to the probe", [&] { return probe->AddComponent<ContactLog>(); }, "stay Area, stay Area"},
+        {"the probe moved onto the other carrier",
+         [&] {
+             probe->SetParent(other);
+             return onOther;
+         },
+         "stay Area, stay Area"},
+    };
+    for (const Case& c : cases) {
+        const Ref<ContactLog> log = c.make();
+        Step(2);
+        EXPECT_EQ(log->Take(), c.heard) << c.change;
+        log->DestroyComponent();
+        Step(2);
+    }
+    EXPECT_EQ(area->GetComponent<QuietLog>()->notes, std::vector<std::string>{"enter Probe"}) << "the pair never ended";
+}
+
+TEST_F(ContactsTest, AColliderLeavingEndsEachOfItsPairsOnceInTheirOrderWhereverItStandsInThem) {
+    // Pairs go by the lower identity of their two colliders first: the middle one of these by identity is the first of
+    // some of its pairs and the second of others.
+    std::vector<Ref<ContactLog>> boxes;
+    for (const char* name : {"P", "Q", "R", "S", "T"})
+        boxes.push_back(Box(name, {0, 0}, Body::Kinematic, true));
+    const auto identity = [](const Ref<ContactLog>& log) {
+        const Handle handle = log->GetComponent<Collider2D>()->Identity();
+        return std::pair(handle.index, handle.generation);
+    };
+    std::sort(boxes.begin(), boxes.end(), [&](const auto& x, const auto& y) { return identity(x) < identity(y); });
+    const Ref<ContactLog> middle = boxes[2];
+    boxes.erase(boxes.begin() + 2);
+    Step(2);
+    std::string exits;
+    for (const Ref<ContactLog>& box : boxes) {
+        box->Take();
+        exits += (exits.empty() ? "exit " : ", exit ") + box->Name();
+    }
+    middle->Take();
+
+    middle->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(middle->Take(), exits);
+    for (const Ref<ContactLog>& box : boxes)
+        EXPECT_EQ(box->Take(), "exit " + middle->Name());
+    Step();
+    for (const Ref<ContactLog>& box : boxes)
+        EXPECT_EQ(box->Take().find(middle->Name()), std::string::npos) << "its pairs are gone";
 }
 
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Rigidbody2D.h"
 
 namespace Velmora {
 
@@ -97,6 +98,92 @@ TEST_F(QueriesTest, ClosestPointOnAColliderAndOverlapsOfACollider) {
     EXPECT_EQ(Names(Physics::OverlapCollider(*probe->GetComponent<Collider2D>())), "Wall Zone");
     Physics::IgnoreLayerCollision(Layer::Named("Default"), Layer::Named("Walls"));
     EXPECT_EQ(Names(Physics::OverlapCollider(*probe->GetComponent<Collider2D>())), "Zone");
+}
+
+TEST_F(QueriesTest, EveryQueryFindsTriggersAndSolidsWhereTheyAreNow) {
+    // A dart: a trigger on a body that the physics moves, beside the zone, a trigger standing on its own.
+    const Ref<Rigidbody2D> dart = Spawn<Rigidbody2D>(
+        R"({"name": "Dart", "position": [-4, 0], "components": {"Rigidbody2D": {"bodyType": "Kinematic"},
+            "CircleCollider2D": {"radius": 0.5, "isTrigger": true}}})");
+    const Ref<Collider2D> dartShape = dart->GetObject().GetComponent<Collider2D>();
+    SceneObject& zone = *Scenes::Find("Zone");
+    Step();
+
+    // Each query along a row at height y, left to right; overlaps are listed by name, casts and rays as they come.
+    const auto row = [&](float y) {
+        const Vec2 from(-8, y);
+        const auto named = [](const auto& hit) { return hit ? std::string(hit->collider->Name()) : std::string(); };
+        std::string ray;
+        for (const RaycastHit2D& hit : Physics::RaycastAll(from, {1, 0}))
+            ray += (ray.empty() ? "" : " ") + hit.collider->Name();
+        return std::vector<std::string>{
+            ray,
+            Names(Physics::OverlapBox({0, y}, {16, 0.4f}, 0)),
+            Names(Physics::OverlapCapsule({0, y}, {16, 0.4f}, CapsuleDirection2D::Horizontal, 0)),
+            Names(Physics::OverlapCircle({-4, y}, 0.1f)),
+            Names(Physics::OverlapPoint({-4, y})),
+            named(Physics::CircleCast(from, 0.2f, {1, 0})),
+            named(Physics::BoxCast(from, {0.4f, 0.4f}, 0, {1, 0})),
+        };
+    };
+    using Row = std::vector<std::string>;
+    const Row none{"", "", "", "", "", "", ""};
+    const Row dartZoneWall{"Dart Zone Wall", "Dart Wall Zone", "Dart Wall Zone", "Dart", "Dart", "Dart", "Dart"};
+    const Row zoneWall{"Zone Wall", "Wall Zone", "Wall Zone", "", "", "Zone", "Zone"};
+    const Row wall{"Wall", "Wall", "Wall", "", "", "Wall", "Wall"};
+    const Row dartZone{"Dart Zone", "Dart Zone", "Dart Zone", "Dart", "Dart", "Dart", "Dart"};
+    const Row dartWall{"Dart Wall", "Dart Wall", "Dart Wall", "Dart", "Dart", "Dart", "Dart"};
+    const Row zoneOnly{"Zone", "Zone", "Zone", "", "", "Zone", "Zone"};
+
+    struct Case {
+        const char* state;
+        std::function<void()> change;
+        Row atZero, atMinusThree;
+    };
+    const Case cases[] = {
+        {"standing still", [] {}, dartZoneWall, none},
+        {"the dart carried down by steps, the zone teleported down",
+         [&] {
+             // A step carries a body at most two units.
+             for (const float y : {-1.5f, -3.0f}) {
+                 dart->MovePosition({-4, y});
+                 Step();
+             }
+             zone.SetPosition(Vec2(0, -3));
+         },
+         wall, dartZone},
+        {"the dart's object switched off", [&] { dart->GetObject().SetActive(false); }, wall, zoneOnly},
+        {"switched on again", [&] { dart->GetObject().SetActive(true); }, wall, dartZone},
+        {"its body no longer simulated", [&] { dart->SetSimulated(false); }, wall, zoneOnly},
+        {"simulated again, and teleported back up",
+         [&] {
+             dart->SetSimulated(true);
+             dart->GetObject().SetPosition(Vec2(-4, 0));
+         },
+         dartWall, zoneOnly},
+        {"the dart made solid", [&] { dartShape->SetTrigger(false); }, dartWall, zoneOnly},
+        {"the zone's collider switched off", [&] { zone.GetComponent<Collider2D>()->SetEnabled(false); }, dartWall,
+         none},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(row(0), c.atZero) << c.state;
+        EXPECT_EQ(row(-3), c.atMinusThree) << c.state;
+    }
+    // Made solid, the dart is found by queries that leave the triggers out.
+    EXPECT_EQ(Names(Physics::OverlapPoint({-4, 0}, {LayerMask::All(), false})), "Dart");
+}
+
+TEST_F(QueriesTest, ATriggerWeighsInItsBodysBalance) {
+    // A disc with a large trigger to its right: pushed at the object's place, below the balance point, it turns.
+    const Ref<Rigidbody2D> body = Spawn<Rigidbody2D>(
+        R"({"name": "Lopsided", "position": [20, 0], "components": {"Rigidbody2D": {"freezeRotation": false},
+            "CircleCollider2D": {"radius": 0.5}},
+            "children": [{"name": "Sense", "position": [2, 0],
+                          "components": {"CircleCollider2D": {"radius": 1, "isTrigger": true}}}]})");
+    body->AddForceAtPosition({0, 10}, {20, 0}, ForceMode2D::Impulse);
+    Step();
+    EXPECT_LT(body->AngularVelocity(), -1) << "the push passes to the left of the balance point, so it turns clockwise";
 }
 
 } // namespace Velmora
