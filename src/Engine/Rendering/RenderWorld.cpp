@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Velmora {
@@ -113,6 +114,20 @@ void RenderWorld::Cells::Grow() {
             slots_[Find(slot.key)] = slot;
 }
 
+template <RenderWorld::Index RenderWorld::Listed::*Slot>
+void RenderWorld::PutIn(std::vector<Index>& list, Index index) {
+    listed_[index].*Slot = static_cast<Index>(list.size());
+    list.push_back(index);
+}
+
+template <RenderWorld::Index RenderWorld::Listed::*Slot>
+void RenderWorld::TakeOut(std::vector<Index>& list, Index slot) {
+    const Index last = list.back();
+    list[slot] = last;
+    listed_[last].*Slot = slot;
+    list.pop_back();
+}
+
 RenderWorld::Listed* RenderWorld::Find(const Renderer& renderer) {
     const std::size_t place = renderer.listPlace_;
     return place < listed_.size() && listed_[place].renderer == &renderer ? &listed_[place] : nullptr;
@@ -134,6 +149,8 @@ void RenderWorld::Add(Renderer& renderer) {
                       .visible = renderer.visible_};
     renderer.listPlace_ = index;
     Watch(index);
+    if (renderer.visible_)
+        PutIn<&Listed::seenSlot>(seen_, index);
     // Nothing says that it will move: it is filed once its bounds have been made.
     listed_[index].stillFrames = SettleFrames - 1;
 }
@@ -144,6 +161,8 @@ void RenderWorld::Remove(Renderer& renderer) {
         return;
     const auto index = static_cast<Index>(listed - listed_.data());
     Unfile(index);
+    if (listed->visible)
+        TakeOut<&Listed::seenSlot>(seen_, listed->seenSlot);
     listed->renderer = nullptr;
     (telling_ ? freedWhileTelling_ : free_).push_back(index);
 }
@@ -179,9 +198,8 @@ RenderWorld::Cells::Key RenderWorld::CellOf(const Rect& bounds) const {
 void RenderWorld::Watch(Index index) {
     Listed& listed = listed_[index];
     listed.place = Place::Watched;
-    listed.slot = static_cast<Index>(watched_.size());
     listed.stillFrames = 0;
-    watched_.push_back(index);
+    PutIn<&Listed::slot>(watched_, index);
 }
 
 void RenderWorld::File(Index index) {
@@ -201,26 +219,28 @@ void RenderWorld::File(Index index) {
         first = index;
     } else {
         listed.place = Place::Wide;
-        listed.slot = static_cast<Index>(wide_.size());
-        wide_.push_back(index);
+        PutIn<&Listed::slot>(wide_, index);
     }
 }
 
-void RenderWorld::TakeOut(std::vector<Index>& list, std::vector<Listed>& listed, Index slot) {
-    const Index last = list.back();
-    list[slot] = last;
-    listed[last].slot = slot;
-    list.pop_back();
+void RenderWorld::Tell(Index index, bool visible) {
+    Listed& listed = listed_[index];
+    listed.visible = visible;
+    if (visible)
+        PutIn<&Listed::seenSlot>(seen_, index);
+    else
+        TakeOut<&Listed::seenSlot>(seen_, listed.seenSlot);
+    listed.renderer->SetVisible(visible);
 }
 
 void RenderWorld::Unfile(Index index) {
     Listed& listed = listed_[index];
     switch (listed.place) {
     case Place::Watched:
-        TakeOut(watched_, listed_, listed.slot);
+        TakeOut<&Listed::slot>(watched_, listed.slot);
         break;
     case Place::Wide:
-        TakeOut(wide_, listed_, listed.slot);
+        TakeOut<&Listed::slot>(wide_, listed.slot);
         break;
     case Place::InCell:
         if (listed.previous != None)
@@ -242,25 +262,24 @@ void RenderWorld::SettleStill() {
         Listed& listed = listed_[index];
         if (!listed.keeps || listed.changed || ++listed.stillFrames < SettleFrames)
             continue;
-        TakeOut(watched_, listed_, static_cast<Index>(slot));
+        TakeOut<&Listed::slot>(watched_, static_cast<Index>(slot));
         File(index);
     }
 }
 
-void RenderWorld::Gather(const Rect* view, bool withSeen, std::vector<Index>& found) {
+void RenderWorld::Gather(const Rect* view, std::vector<Index>& found) {
     found.clear();
     const std::uint32_t gathering = ++gatherings_;
     // A renderer both seen and watched, or filed in a cell near the view, is found once.
     const auto add = [&](Index index) {
-        if (Listed& listed = listed_[index]; listed.renderer && listed.gathered != gathering) {
+        if (Listed& listed = listed_[index]; listed.gathered != gathering) {
             listed.gathered = gathering;
             found.push_back(index);
         }
     };
     std::ranges::for_each(watched_, add);
     std::ranges::for_each(wide_, add);
-    if (withSeen)
-        std::ranges::for_each(seen_, add);
+    std::ranges::for_each(seen_, add);
     if (!view || !(view->min.x <= view->max.x && view->min.y <= view->max.y))
         return;
     const std::int32_t left = CellCoordinate(view->min.x - CellReach);
@@ -288,7 +307,7 @@ void RenderWorld::Gather(const Rect* view, bool withSeen, std::vector<Index>& fo
 }
 
 const std::vector<Renderer*>& RenderWorld::InView(const Rect& view) {
-    Gather(&view, false, found_);
+    Gather(&view, found_);
     inOrder_.clear();
     for (const Index index : found_)
         if (Overlap(Refreshed(index), view))
@@ -362,9 +381,14 @@ int RenderWorld::SortingLayerRank(std::string_view name) {
 
 void RenderWorld::UpdateVisibility() {
     Camera* camera = Camera::Main();
-    const Rect view = camera ? camera->ViewRect() : Rect{};
-    const auto seen = [&](Index index) { return camera && Overlap(Refreshed(index), view); };
-    Gather(camera ? &view : nullptr, true, found_);
+    const std::optional<Rect> view = camera ? std::optional(camera->ViewRect()) : std::nullopt;
+    const auto seen = [&](Index index) { return view && Overlap(Refreshed(index), *view); };
+    // Still renderers keep their bounds: under the view that they were last looked at with, each is seen as it was.
+    if (view == lastView_)
+        found_ = watched_;
+    else
+        Gather(view ? &*view : nullptr, found_);
+    lastView_ = view;
     inOrder_.clear();
     for (const Index index : found_)
         if (seen(index) != listed_[index].visible)
@@ -383,20 +407,11 @@ void RenderWorld::UpdateVisibility() {
                 world.freedWhileTelling_.clear();
             }
         } telling(*this);
-        for (const auto& [sequence, index] : inOrder_) {
-            if (!listed_[index].renderer)
-                continue;
-            const bool visible = seen(index);
-            if (Listed& listed = listed_[index]; visible != listed.visible) {
-                listed.visible = visible;
-                listed.renderer->SetVisible(visible);
-            }
-        }
+        for (const auto& [sequence, index] : inOrder_)
+            if (listed_[index].renderer)
+                if (const bool visible = seen(index); visible != listed_[index].visible)
+                    Tell(index, visible);
     }
-    seen_.clear();
-    for (const Index index : found_)
-        if (listed_[index].renderer && listed_[index].visible)
-            seen_.push_back(index);
     SettleStill();
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Renderer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -98,8 +99,8 @@ private:
         Rect bounds;
         /// Its place in the order of enabling.
         std::uint32_t sequence = 0;
-        /// Its place in `watched_` or `wide_`.
-        Index slot = 0;
+        /// Its place in `watched_` or `wide_`, and in `seen_` while it is seen.
+        Index slot = 0, seenSlot = 0;
         /// Its neighbours in the list of its cell.
         Index previous = None, next = None;
         /// The last gathering that found it.
@@ -151,15 +152,22 @@ private:
     /// Nothing to draw gives inverted bounds, which overlap nothing.
     static bool Overlap(const Rect& bounds, const Rect& view) { return bounds.Width() >= 0 && bounds.Overlaps(view); }
     const std::vector<Renderer*>& InView(const Rect& view);
-    /// Fills `found` with the renderers that may overlap `view`: all that are watched or wide, those of the cells near
-    /// it and, `withSeen`, those told that they are seen. Each comes once, in no order.
-    void Gather(const Rect* view, bool withSeen, std::vector<Index>& found);
+    /// Fills `found` with the renderers that may overlap `view` or were seen: all that are watched, wide or told that
+    /// they are seen, and those of the cells near the view. Each comes once, in no order.
+    void Gather(const Rect* view, std::vector<Index>& found);
+    /// Tells a renderer whether it is seen.
+    void Tell(Index index, bool visible);
     void Watch(Index index);
     /// Files a still renderer where its bounds say.
     void File(Index index);
     /// Takes a renderer out of its place.
     void Unfile(Index index);
-    static void TakeOut(std::vector<Index>& list, std::vector<Listed>& listed, Index slot);
+    /// Puts a renderer at the end of `list`, whose members know their place in it by `Slot`, and takes the one at
+    /// `slot` out of it.
+    template <Index Listed::*Slot>
+    void PutIn(std::vector<Index>& list, Index index);
+    template <Index Listed::*Slot>
+    void TakeOut(std::vector<Index>& list, Index slot);
     /// Watched renderers that kept still long enough are filed.
     void SettleStill();
     Cells::Key CellOf(const Rect& bounds) const;
@@ -176,6 +184,8 @@ private:
     Cells cells_;
     /// The renderers told that they are seen.
     std::vector<Index> seen_;
+    /// The main camera's view at the last look; none without a camera.
+    std::optional<Rect> lastView_;
     /// Scratch lists, kept so that a frame allocates nothing once they have grown.
     std::uint32_t gatherings_ = 0;
     std::vector<Index> found_;
