@@ -1,8 +1,9 @@
-// velmora-bench [--quick] [--fight-only | --props-only | --launch-only]
+// velmora-bench [--quick] [--fight-only | --props-only | --launch-only | --scene-change-only]
 // Measures the game on real content through the real game loop, each figure beside the least it could cost, and
 // prints one "name value" line a figure. --quick measures every figure briefly, to show that all of them run;
-// --fight-only measures only the crowded fight's update, --props-only only the idle props' whole frames, and
-// --launch-only only the launch to the first frame, for a profiler.
+// --fight-only measures only the crowded fight's update, --props-only only the idle props' whole frames,
+// --launch-only only the launch to the first frame, and --scene-change-only only the change into the largest scene,
+// for a profiler.
 
 #include "Floors.h"
 #include "GameRun.h"
@@ -299,6 +300,13 @@ int MeasureIdlePropsOnly(const Lengths& lengths) {
     return 0;
 }
 
+/// Only the scene change, for a profiler to look at.
+int MeasureSceneChangeOnly(const Lengths& lengths) {
+    GameRun game;
+    Print("scene_change_ms", SceneChange(game, lengths));
+    return 0;
+}
+
 /// Only the launch, for a profiler to look at.
 int MeasureLaunchOnly() {
     std::unique_ptr<GameRun> game;
@@ -308,7 +316,8 @@ int MeasureLaunchOnly() {
 
 int Usage(std::string_view problem) {
     fmt::print(stderr,
-               "velmora-bench: {}\nusage: velmora-bench [--quick] [--fight-only | --props-only | --launch-only]\n",
+               "velmora-bench: {}\nusage: velmora-bench [--quick] [--fight-only | --props-only | --launch-only | "
+               "--scene-change-only]\n",
                problem);
     return UsageError;
 }
@@ -323,6 +332,7 @@ int main(int argc, char** argv) {
     bool fightOnly = false;
     bool propsOnly = false;
     bool launchOnly = false;
+    bool sceneChangeOnly = false;
     std::string_view child;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--quick")
@@ -333,6 +343,8 @@ int main(int argc, char** argv) {
             propsOnly = true;
         else if (arguments[i] == "--launch-only")
             launchOnly = true;
+        else if (arguments[i] == "--scene-change-only")
+            sceneChangeOnly = true;
         else if (arguments[i] == ChildFlag && i + 1 < arguments.size())
             child = arguments[++i];
         else
@@ -348,6 +360,8 @@ int main(int argc, char** argv) {
             return Usage(fmt::format("no child \"{}\"", child));
         if (launchOnly)
             return MeasureLaunchOnly();
+        if (sceneChangeOnly)
+            return MeasureSceneChangeOnly(lengths);
         if (propsOnly)
             return MeasureIdlePropsOnly(lengths);
         return fightOnly ? MeasureFightOnly(lengths) : Measure(lengths);

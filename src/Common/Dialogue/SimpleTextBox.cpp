@@ -55,8 +55,9 @@ Routine SimpleTextBox::ScaleIn(bool thenType) {
     SceneObject& object = GetObject();
     object.SetLocalScale(Vec3(0, 0, shownScale_.z));
     std::shared_ptr<Tween> grow = Tweens::Scale(object, shownScale_, scaleInTime);
-    if (!thenType)
-        grow->SetUnscaled(ignoreTimeScale);
+    // On the clock of the typing that waits for it: a real-time bubble grown on game time would stay at nothing
+    // while the game is frozen, its text never typed.
+    grow->SetUnscaled(ignoreTimeScale);
     co_await Tweens::Finished(grow);
     if (thenType)
         typewriter->StartTyping();

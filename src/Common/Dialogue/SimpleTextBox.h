@@ -22,7 +22,7 @@ public:
     Ref<UiImage> pin;
     /// Seconds of the scale-in and of the scale-out.
     float scaleInTime = 0.5f;
-    /// Its typing and its hiding run on real time.
+    /// Its scale-in, typing and hiding run on real time, so that it shows in full while the game is frozen.
     bool ignoreTimeScale = false;
     Event<> onShowDialogueBox;
     Event<> onStartedTyping;

@@ -3,21 +3,31 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Velmora::Common {
 
+namespace {
+int Clamped(std::int64_t balance) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(balance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
 void Wallet::Gain(int value) {
-    balance_ += value;
+    balance_ = Clamped(std::int64_t{balance_} + value);
     GainedBalance.Invoke(value);
     BalanceChanged.Invoke();
 }
 
-void Wallet::Spend(int value) {
+void Wallet::Spend(std::int64_t value) {
     // Only a warning: the purchase paths have asked CanSpend, and a debt is better than a lost purchase.
     if (value <= 0)
         Log::Warning("Trying to spend an invalid value:  {}", value);
     else if (balance_ < value)
         Log::Warning("Trying to spend {} without enough balance (balance is{})", value, balance_);
-    balance_ -= value;
+    balance_ = Clamped(balance_ - value);
     BalanceChanged.Invoke();
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/OrderedMap.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace Velmora::Common {
 class ShopCurrency;
 
 /// The whole-number balance of one currency. Spend never refuses, so a balance can go below zero: callers ask
-/// CanSpend first.
+/// CanSpend first. Costs may be totals beyond the balance's range; a balance that would pass an end of its range
+/// stops there instead of wrapping around.
 class Wallet {
 public:
     Event<> BalanceChanged;
@@ -19,9 +21,9 @@ public:
     Event<int> GainedBalance;
 
     int Balance() const { return balance_; }
-    bool CanSpend(int cost) const { return balance_ >= cost; }
+    bool CanSpend(std::int64_t cost) const { return balance_ >= cost; }
     void Gain(int value);
-    void Spend(int value);
+    void Spend(std::int64_t value);
     /// Sets the balance without telling GainedBalance.
     void ResetBalanceTo(int value);
 

@@ -15,8 +15,9 @@ class PausePopup;
 /// ends the request. Toggling looks at the controller's count, not at this pauser: while anything else holds a pause
 /// a press goes to the unpause side, finds no popup of its type and does nothing.
 ///
-/// Presses within `safetyDelay` of the pauser being enabled are ignored. When it is destroyed it lets go of the
-/// request it holds and closes its popup, so that the next scene never freezes under a menu it cannot close.
+/// Presses within `safetyDelay` of the pauser being enabled are ignored, and so are presses that would open a popup
+/// while pausing is disabled. When it is destroyed it lets go of the request it holds and closes its popup, so that
+/// the next scene never freezes under a menu it cannot close.
 class ScenePauserBase : public SceneComponent {
 public:
     static constexpr float safetyDelay = 0.1f;
@@ -58,11 +59,13 @@ protected:
         popup->Closed.Subscribe(this, &ScenePauserBase::Unpause);
     }
 
+    /// A press while pausing is held off (a scene change, a fade to black) opens nothing: the game would not pause
+    /// under the menu, and what the menu offers could start a second scene change over the first.
     template <class T>
     void Toggle() {
         if (controller && controller->HasPauseRequest())
             TriggerUnpause<T>();
-        else
+        else if (!controller || controller->IsPauseEnabled())
             TriggerPause<T>();
     }
 

@@ -226,6 +226,7 @@ ContentStore::~ContentStore() = default;
 
 void ContentStore::AddFile(std::string name, std::string bytes) {
     documents_.erase(name);
+    topMembers_.erase(name);
     allPaths_.reset();
     files_.Add(std::move(name), std::move(bytes));
 }
@@ -247,11 +248,16 @@ const Json* ContentStore::Document(std::string_view name) {
 
 std::optional<Json> ContentStore::TopMember(std::string_view name, std::string_view member) {
     if (!documents_.contains(name)) {
+        auto file = topMembers_.find(name);
+        if (file == topMembers_.end())
+            file = topMembers_.emplace(std::string(name), decltype(file->second)()).first;
+        if (const auto kept = file->second.find(member); kept != file->second.end())
+            return kept->second;
         const std::optional<std::string> bytes = files_.Read(name);
         if (!bytes)
-            return std::nullopt;
+            return file->second.emplace(std::string(member), std::nullopt).first->second;
         try {
-            return Json::ParseMember(*bytes, member);
+            return file->second.emplace(std::string(member), Json::ParseMember(*bytes, member)).first->second;
         } catch (const ContentError&) {
             // Parsed whole below, which logs the mistake once.
         }

@@ -59,7 +59,8 @@ public:
     void AddFile(std::string name, std::string bytes);
     /// A JSON file, parsed once. Null when it is missing; a syntax error is reported once.
     const Json* Document(std::string_view name);
-    /// One member of a document's top object, read without parsing the rest of a file that is not parsed yet.
+    /// One member of a document's top object, read without parsing the rest of a file that is not parsed yet. Read
+    /// once: a scene that asks again at each wake finds it kept.
     std::optional<Json> TopMember(std::string_view name, std::string_view member);
     /// What a path names, without loading it.
     Kind KindOf(std::string_view path);
@@ -101,6 +102,8 @@ private:
 
     FileLayer files_;
     std::map<std::string, std::optional<Json>, std::less<>> documents_;
+    /// The members that TopMember read from files not parsed whole, by file and then member.
+    std::map<std::string, std::map<std::string, std::optional<Json>, std::less<>>, std::less<>> topMembers_;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded_;
     std::vector<std::unique_ptr<Object>> kept_;
     std::unordered_map<std::string, std::string> claims_;

@@ -68,6 +68,15 @@ void Font::ReadFile(std::string bytes, LoadContext& context) {
     if (ascent_ + descent_ > lineHeight_)
         lineHeight_ = ascent_ + descent_;
     face_ = std::move(face);
+    if (ft->num_glyphs <= WholeFaceGlyphs)
+        RenderWholeFace();
+}
+
+void Font::RenderWholeFace() {
+    FT_Face ft = face_->face;
+    FT_UInt index = 0;
+    for (FT_ULong code = FT_Get_First_Char(ft, &index); index != 0; code = FT_Get_Next_Char(ft, code, &index))
+        (void)Render(static_cast<char32_t>(code));
 }
 
 bool Font::HasGlyph(char32_t codepoint) const {

@@ -12,11 +12,17 @@ namespace Velmora {
 /// A typeface read by FreeType from a ".bdf" bitmap font or a ".ttf" / ".otf" outline font of the content. Bitmap
 /// fonts draw at whole multiples of their own size, so that every pixel stays crisp; outline fonts render at the
 /// size of `DefaultSize`. A character that the font lacks shows its U+FFFD glyph, or '?' without one.
+///
+/// Each glyph lies once in one atlas, whatever the size it is drawn at. A face of at most `WholeFaceGlyphs` glyphs
+/// is rendered whole when it is read, so that its atlas never changes after: each change of the atlas is a new
+/// picture for the drawer, and the space of the old one is not given back. Larger faces render a glyph on its
+/// first use.
 class Font : public Asset {
 public:
     /// The font that texts use when they name none.
     static constexpr const char* DefaultPath = "fonts/velmora-pixel.bdf";
     static constexpr int OutlineSize = 16;
+    static constexpr long WholeFaceGlyphs = 1024;
 
     struct Glyph {
         /// Pixels right of the pen to the bitmap, and up from the baseline to its top.
@@ -53,6 +59,7 @@ private:
     static constexpr int AtlasWidth = 256;
 
     const Glyph* Render(char32_t codepoint) const;
+    void RenderWholeFace();
     Vec2Int Pack(Vec2Int size) const;
 
     std::string bytes_;

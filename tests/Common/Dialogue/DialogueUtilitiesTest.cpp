@@ -7,6 +7,7 @@
 #include "DialogueTestSupport.h"
 #include "Engine/Cameras/CameraTargetGroup.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
@@ -78,6 +79,20 @@ TEST_F(DialogueUtilitiesTest, AFlavourLineScalesInTypesHoldsAndGoesOnTime) {
     EXPECT_EQ(hidden, 0);
     Advance(0.4);
     EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(bubble);
+}
+
+TEST_F(DialogueUtilitiesTest, ARealTimeBubbleGrowsTypesAndGoesWhileTheGameStandsStill) {
+    const Ref<SimpleTextBox> bubble = Spawn<SimpleTextBox>(
+        R"({"template": "dialogue/flavour-bubble", "components": {"SimpleTextBox": {"ignoreTimeScale": true}}})");
+    int finishedTyping = 0;
+    bubble->onFinishedTyping.Subscribe(owner, [&] { ++finishedTyping; });
+    Time::SetScale(0);
+    bubble->ShowTextForTime("Rain.", 3, false);
+    Advance(0.75);
+    EXPECT_EQ(bubble->GetObject().LocalScale().x, 1);
+    EXPECT_EQ(finishedTyping, 1);
+    Advance(3);
     EXPECT_FALSE(bubble);
 }
 

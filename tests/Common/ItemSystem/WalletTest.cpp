@@ -6,6 +6,8 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Text/Text.h"
 
+#include <limits>
+
 namespace Velmora {
 
 /// Shows the wallet that the test hands it.
@@ -29,6 +31,9 @@ using Common::WalletTable;
 
 using WalletTest = GameTest;
 
+constexpr int Lowest = std::numeric_limits<int>::min();
+constexpr int Highest = std::numeric_limits<int>::max();
+
 TEST_F(WalletTest, OnlyGainsTellGainedBalanceAndSpendingNeverRefuses) {
     const struct {
         const char* name;
@@ -41,6 +46,13 @@ TEST_F(WalletTest, OnlyGainsTellGainedBalanceAndSpendingNeverRefuses) {
         {"gain 5", [](Wallet& w) { w.Gain(5); }, 5, 1, 1},
         {"reset to 7", [](Wallet& w) { w.ResetBalanceTo(7); }, 7, 0, 1},
         {"spend beyond the balance", [](Wallet& w) { w.Spend(4); }, -4, 0, 1},
+        {"spend past the lowest balance", [](Wallet& w) { w.Spend(std::int64_t{1} << 40); }, Lowest, 0, 1},
+        {"gain past the highest balance",
+         [](Wallet& w) {
+             w.ResetBalanceTo(Highest);
+             w.Gain(10);
+         },
+         Highest, 1, 2},
     };
     for (const auto& c : cases) {
         Wallet wallet;
@@ -56,6 +68,8 @@ TEST_F(WalletTest, OnlyGainsTellGainedBalanceAndSpendingNeverRefuses) {
     wallet.Gain(3);
     EXPECT_TRUE(wallet.CanSpend(3));
     EXPECT_FALSE(wallet.CanSpend(4));
+    wallet.ResetBalanceTo(Highest);
+    EXPECT_FALSE(wallet.CanSpend(std::int64_t{Highest} + 1)) << "a cost beyond any balance";
 }
 
 TEST_F(WalletTest, TheTableHoldsOneWalletPerCurrencyAndResetsThemAll) {

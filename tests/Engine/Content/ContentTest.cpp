@@ -156,6 +156,10 @@ TEST_F(ContentTest, ATopMemberIsReadFromTheStartOfAFileOrFromItsParsedDocument) 
     EXPECT_EQ(Content::ReadTopMember("looks/whole.json", "components")->Dump(), R"({"B":{}})");
     EXPECT_FALSE(Content::ReadTopMember("looks/whole.json", "name"));
     EXPECT_FALSE(Content::ReadTopMember("looks/none.json", "components"));
+    AddFile("looks/box.json", R"({"components": {"D": {}}})");
+    AddFile("looks/none.json", R"({"components": {"E": {}}})");
+    EXPECT_EQ(Content::ReadTopMember("looks/box.json", "components")->Dump(), R"({"D":{}})") << "a replaced file";
+    EXPECT_EQ(Content::ReadTopMember("looks/none.json", "components")->Dump(), R"({"E":{}})") << "an added one";
 
     ExpectError("looks/broken.json: line 1");
     EXPECT_FALSE(Content::ReadTopMember("looks/broken.json", "components"));

@@ -38,6 +38,19 @@ TEST_F(TextLayoutTest, TheFontIsACrispTenPixelBitmapFont) {
     EXPECT_EQ(font.GlyphOf(U'\u4E00').atlasPosition, font.GlyphOf(ReplacementCharacter).atlasPosition);
 }
 
+TEST_F(TextLayoutTest, TheAtlasOfASmallFontIsWholeOnceReadAndNeverChangesAfter) {
+    const int version = font.AtlasVersion();
+    const Vec2Int size = font.AtlasSize();
+    std::u32string asked = U"éäöüßÄÖÜ\u4E00\uFFFD";
+    for (char32_t c = U' '; c <= U'~'; ++c)
+        asked += c;
+    for (const char32_t c : asked)
+        EXPECT_GT(font.GlyphOf(c).advance, 0);
+    EXPECT_EQ(font.AtlasVersion(), version);
+    EXPECT_EQ(font.AtlasSize(), size);
+    EXPECT_NE(font.GlyphOf(U'A').atlasPosition, font.GlyphOf(U'B').atlasPosition);
+}
+
 TEST_F(TextLayoutTest, WrapsAtBlanksAndBreaksWordsLongerThanALine) {
     // Each "a" is 5 pixels wide, its gap included, and a blank 3.
     struct Case {

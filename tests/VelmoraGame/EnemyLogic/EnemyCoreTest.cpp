@@ -47,14 +47,15 @@ void EnemyCoreTest::SpawnEnemy(const Kind& kind) {
             "EnemyBody": {{"animationPlayer": ".", "rb": ".", "bodyCollider": ".", "seeker": ".", "agent": ".",
                 "statsHolder": ".", "idTriggerContext": ".", "enduranceStamina": ".", "dialogueCharacter": ".",
                 "playerChecker": "Checker", "shoveArea": "Shove", "impacts": "Impacts", "ignoreFlip": ["Mirrored"]{}}},
-            "Enemy": {{"Configs": "{}"}}}},
+            "Enemy": {{"Configs": "{}"{}}}}},
             "children": [
                 {{"name": "Checker", "components": {{"CircleCollider2D": {{"radius": 6.5, "isTrigger": true}},
                     "PlayerChecker": {{"dynamicCollider": "."}}}}}},
                 {{"name": "Shove", "components": {{"CircleCollider2D": {{"radius": 2, "isTrigger": true}},
                     "PlayerChecker": {{}}}}}},
                 {{"name": "Impacts"}}, {{"name": "Mirrored"}}]}}])",
-        kind.position.x, kind.position.y, kind.scaleX, kind.body.empty() ? "" : ", " + kind.body, config));
+        kind.position.x, kind.position.y, kind.scaleX, kind.body.empty() ? "" : ", " + kind.body, config,
+        kind.held ? R"(, "enabled": false)" : ""));
     player = Scenes::Find("Player")->GetComponent<PlayerCharacter>();
     enemy = Scenes::Find("Enemy")->GetComponent<Enemy>();
     if (!kind.settle)

@@ -41,6 +41,8 @@ protected:
         float scaleX = 1;
         /// Runs the frames in which the enemy starts and finds the player; else it has only woken.
         bool settle = true;
+        /// The enemy's logic starts disabled, as an encounter holds the enemies of a fight that has not begun.
+        bool held = false;
     };
 
     void SetUp() override;

@@ -5,6 +5,7 @@
 #include "Common/IdTriggers/IdTriggerContext.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Rendering/Camera.h"
 #include "VelmoraGame/IngameScene.h"
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/Traversal/SceneEntrance.h"
@@ -195,6 +196,20 @@ TEST_F(ScenePortalTest, ASceneChangeTriggerLoadsBehindTheFadeOrAtOnceWhenTheScre
         EXPECT_EQ(MonoSceneManager::Instance()->LatestSceneTransition, Common::SceneTransitionMode::None);
         Advance(1.0);
     }
+}
+
+TEST_F(ScenePortalTest, TheMeadowsViewTakesInTheNorthRoadAndTheHedgeAsThePlayerWalksUpIt) {
+    LoadScene(std::string(R"([])"));
+    MonoSceneManager::Instance()->SpawnAt("meadow");
+    Step(2);
+    const Vec2 road = Scenes::Find("To Training")->Position2D();
+    Player()->GetObject().SetPosition(road - Vec2(0, 1.5f));
+    Advance(2);
+    // The player's figure is two units tall; a unit of the ground beyond it is in sight.
+    constexpr float SeenAbove = 3;
+    const Rect view = Camera::Main()->ViewRect();
+    EXPECT_GE(view.max.y, Player()->Position2D().y + SeenAbove) << "the view stops at " << view.max.y;
+    EXPECT_LE(view.max.y, 13) << "and not beyond the ground";
 }
 
 TEST_F(ScenePortalTest, TheArrivalDirectionPointsAwayFromTheNearestPortalInSteps) {

@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputActionAsset.h"
+#include "VelmoraGame/UI/FadeOutOverlay.h"
 #include "VelmoraGame/UI/PauserScene.h"
 #include "VelmoraGame/UI/VelmoraScenePauser.h"
 
@@ -97,6 +98,22 @@ TEST_F(VelmoraScenePauserTest, AnotherPauseRequestTurnsThePressIntoANoOp) {
     EXPECT_EQ(Logged("Triggering Unpause without pause"), 0);
     PauseController::Instance()->RemovePause();
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(VelmoraScenePauserTest, NeitherButtonOpensAMenuWhileTheScreenFadesToBlackForASceneChange) {
+    const Ref<VelmoraScenePauser> pauser = LoadWithPauser();
+    const Ref<FadeOutOverlay> overlay = FadeOutOverlay::Instance();
+    overlay->FadeShow({}, std::nullopt, true);
+    for (const std::string_view key : {"tab", "escape"}) {
+        Press(key);
+        EXPECT_FALSE(pauser->HoldsPause()) << key;
+        EXPECT_FALSE(Scenes::FindFirst<Common::Popup>()) << key;
+        Advance(0.2);
+    }
+    overlay->FadeHide({}, 0.0f);
+    Press("tab");
+    EXPECT_TRUE(Scenes::FindFirst<LoadoutPopup>()) << "once the fade is over the button works again";
+    EXPECT_TRUE(Paused());
 }
 
 TEST_F(VelmoraScenePauserTest, ADestroyedPauserGivesBackItsRequestAndClosesItsPopupEvenWhilePausingIsOff) {

@@ -12,6 +12,7 @@
 #include "VelmoraGame/Combat/Stamina.h"
 #include "VelmoraGame/EnemyLogic/Enemy.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
+#include "VelmoraGame/EnemyLogic/EnemyConfig.h"
 #include "VelmoraGame/EnemyLogic/EnemyEnduranceHitEventContext.h"
 #include "VelmoraGame/EnemyLogic/EnemyIds.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
@@ -45,6 +46,18 @@ void EnemyStaminaBar::Start() {
     RefreshHealthCount();
     if (const std::shared_ptr<EnemyStanceInstance>& stance = owner_->CurrentStance())
         OnEnemyStanceChanged(stance);
+    else if (!owner_->LastStance())
+        ShowFirstStanceAhead();
+}
+
+void EnemyStaminaBar::ShowFirstStanceAhead() {
+    // An enemy held back before it starts, as an encounter holds the enemies that wait for its fight, has no stance
+    // yet: its bar shows what the first stance will, whole.
+    if (const EnemyStanceAsset* first = owner_->Configs().stance)
+        SizeFor(*first);
+    for (const Ref<Common::DiscreteBar>& indicator : healthIndicators)
+        if (indicator)
+            indicator->SetValue(owner_->StancesMaxHealth());
 }
 
 void EnemyStaminaBar::InitializeHealthIndicators() {
@@ -70,7 +83,10 @@ void EnemyStaminaBar::OnEnemyStanceChanged(std::shared_ptr<EnemyStanceInstance> 
     // A later stance comes from a counter, which has already refreshed the points.
     if (!owner_->LastStance())
         RefreshHealthCount();
-    const EnemyStanceAsset& asset = stance->Asset();
+    SizeFor(stance->Asset());
+}
+
+void EnemyStaminaBar::SizeFor(const EnemyStanceAsset& asset) {
     const EnemyBarPreset* preset = asset.staminaBarPreset;
     if (!preset)
         return;

@@ -22,6 +22,7 @@ namespace Velmora::Game {
 
 class EnemyImpl;
 class EnemyStaminaParticleScaler;
+class EnemyStanceAsset;
 class EnemyStanceInstance;
 class Stamina;
 struct EnemyCounterHitEventContext;
@@ -64,6 +65,8 @@ private:
     void OnEnduranceHit(std::shared_ptr<EnemyEnduranceHitEventContext> report);
     void OnCounterHit(std::shared_ptr<EnemyCounterHitEventContext> report);
     void OnEnemyStanceChanged(std::shared_ptr<EnemyStanceInstance> stance);
+    void SizeFor(const EnemyStanceAsset& asset);
+    void ShowFirstStanceAhead();
     void OnStunChanged(bool stunned);
     void OnStunRecover();
     void AnnounceForcedStun();

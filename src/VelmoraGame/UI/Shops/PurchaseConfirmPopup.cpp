@@ -26,8 +26,8 @@ void PurchaseConfirmPopup::Setup(const Common::IItemStockEntry& entry, Common::P
     Refresh();
 }
 
-int PurchaseConfirmPopup::CurrentPrice() const {
-    return entry_->GetPrice() * amount_;
+std::int64_t PurchaseConfirmPopup::CurrentPrice() const {
+    return Common::TotalPrice(entry_->GetPrice(), amount_);
 }
 
 void PurchaseConfirmPopup::Refresh() {
@@ -65,7 +65,7 @@ void PurchaseConfirmPopup::TryIncrease() {
     if (fixedAmount_)
         return;
     const int next = amount_ + 1;
-    if (next < MaxAmount && wallet_->CanSpend(entry_->GetPrice() * next)) {
+    if (next < MaxAmount && wallet_->CanSpend(Common::TotalPrice(entry_->GetPrice(), next))) {
         amount_ = next;
         Refresh();
         onAmountChange.Invoke();

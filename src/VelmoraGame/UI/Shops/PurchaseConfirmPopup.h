@@ -50,7 +50,7 @@ public:
 
     int Amount() const { return amount_; }
     bool FixedAmount() const { return fixedAmount_; }
-    int CurrentPrice() const;
+    std::int64_t CurrentPrice() const;
     bool firedCallback() const { return !callback_; }
 
 private:

@@ -9,6 +9,8 @@
 #include "Engine/Content/Json.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 
+#include <limits>
+
 namespace Velmora {
 
 using Common::ShopEntry;
@@ -119,6 +121,20 @@ TEST_F(ShopInstanceTest, ANegativeTotalIsLoggedAndNotPaid) {
     EXPECT_EQ(Held(*map), -2);
     EXPECT_EQ(Wallet().Balance(), 0);
     EXPECT_EQ(shop.GetStatus(*shop.PurchaseOptions()[1]).purchased, 1);
+}
+
+TEST_F(ShopInstanceTest, ATotalBeyondThirtyTwoBitsIsPaidInFullNotWrappedAround) {
+    AddFile("shop-test/dear.json", R"({"type": "ShopStockPack", "defaultCurrency": "shop-test/coins",
+        "entries": [{"item": "shop-test/map", "startingPrice": 1500000000, "limited": false}]})");
+    ShopInstance shop(inventories,
+                      *AddAsset<Common::ShopAsset>("shop-test/dear-shop",
+                                                   R"({"type": "ShopAsset", "stockPacks": ["shop-test/dear"]})"),
+                      wallets);
+    shop.RefreshPurchaseOptions();
+    Wallet().Gain(2000000000);
+    shop.PerformPurchase(*shop.PurchaseOptions()[0], 3);
+    EXPECT_EQ(Held(*map), 3);
+    EXPECT_EQ(Wallet().Balance(), std::numeric_limits<int>::min()) << "a debt as deep as a balance goes";
 }
 
 TEST_F(ShopInstanceTest, QuestionsBeforeTheShopOfferedAnEntryFail) {

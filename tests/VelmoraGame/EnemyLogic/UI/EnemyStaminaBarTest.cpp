@@ -13,10 +13,12 @@ namespace {
 /// An enemy of two stances (health 2 and 1) with its bar below it.
 class EnemyStaminaBarTest : public EnemyCoreTest {
 protected:
-    void SpawnWithBar() {
+    void SpawnWithBar(bool held = false) {
         AddAsset<EnemyBarPreset>("test/bar-preset", R"({"type": "EnemyBarPreset"})");
         SpawnEnemy({.stances = {R"("Health": 2, "enduranceStamina": 21.5, "staminaBarPreset": "test/bar-preset")",
-                                R"("Health": 1, "enduranceStamina": 36, "staminaBarPreset": "test/bar-preset")"}});
+                                R"("Health": 1, "enduranceStamina": 36, "staminaBarPreset": "test/bar-preset")"},
+                    .settle = !held,
+                    .held = held});
         bar = Spawn<EnemyStaminaBar>(R"({"name": "Bar", "components": {"RectTransform": {},
             "EnemyStaminaBar": {"regularBar": "Fill", "depletionBar": "Trail", "healthIndicators": ["Points"],
                 "scalingBars": ["."]}},
@@ -98,6 +100,19 @@ TEST_F(EnemyStaminaBarTest, TheBarIsSizedByTheStanceAndCountsThePointsOfAllRemai
     State()->OnCounterHitComplete(false, {1, 0, 0});
     EXPECT_FLOAT_EQ(bar->GetComponent<RectTransform>()->sizeDelta.x, 200) << "the second stance is tougher";
     EXPECT_EQ(FilledPoints(), 1);
+}
+
+TEST_F(EnemyStaminaBarTest, AnEnemyHeldBackBeforeItsFightShowsItsFirstStanceWhole) {
+    SpawnWithBar(true);
+    ASSERT_FALSE(Impl().CurrentStance());
+    EXPECT_FLOAT_EQ(bar->GetComponent<RectTransform>()->sizeDelta.x, 150);
+    EXPECT_EQ(Points().Max(), 3);
+    EXPECT_EQ(FilledPoints(), 3);
+    enemy->SetEnabled(true);
+    Step();
+    ASSERT_TRUE(Impl().CurrentStance());
+    EXPECT_FLOAT_EQ(bar->GetComponent<RectTransform>()->sizeDelta.x, 150);
+    EXPECT_EQ(FilledPoints(), 3);
 }
 
 TEST_F(EnemyStaminaBarTest, EachHitRaisesItsOwnEventAndAStunNoHitAnnouncedShowsOneFrameLater) {

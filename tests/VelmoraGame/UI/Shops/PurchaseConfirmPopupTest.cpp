@@ -30,7 +30,8 @@ struct PurchaseConfirmPopupTest : GameTest {
         AddFile("popup-test/pack.json", R"({"type": "ShopStockPack", "defaultCurrency": "popup-test/coins",
             "entries": [{"item": "popup-test/rope", "startingPrice": 10},
                         {"item": "popup-test/rope", "startingPrice": 10, "limited": false},
-                        {"item": "popup-test/rope", "startingPrice": 0, "limited": false}]})");
+                        {"item": "popup-test/rope", "startingPrice": 0, "limited": false},
+                        {"item": "popup-test/rope", "startingPrice": 1500000000, "limited": false}]})");
         shop = std::make_unique<Common::ShopInstance>(
             inventories,
             *AddAsset<Common::ShopAsset>("popup-test/shop",
@@ -82,6 +83,15 @@ TEST_F(PurchaseConfirmPopupTest, AFreeEntryStopsAtNinetyNine) {
     for (int i = 0; i < 120; ++i)
         popup->TryIncrease();
     EXPECT_EQ(popup->Amount(), PurchaseConfirmPopup::MaxAmount - 1);
+}
+
+TEST_F(PurchaseConfirmPopupTest, ATotalBeyondTheWalletIsRefusedHoweverLargeItsProduct) {
+    wallets.GetWalletFor(*coins).Gain(2000000000);
+    const Ref<PurchaseConfirmPopup> popup = Open(3);
+    popup->TryIncrease();
+    EXPECT_EQ(popup->Amount(), 1) << "two cost 3,000,000,000";
+    EXPECT_EQ(events, (std::vector<std::string>{"fail"}));
+    EXPECT_EQ(popup->priceLabel->GetText(), "1500000000");
 }
 
 TEST_F(PurchaseConfirmPopupTest, ClosingWithoutConfirmingAnswersFailureOnce) {

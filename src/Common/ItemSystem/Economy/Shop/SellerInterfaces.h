@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
     /// Throws MissingKeyError when its currency has no wallet.
     virtual Wallet& GetWallet() const = 0;
 };
+
+/// What `amount` units at `unitPrice` cost together. Taken in 64 bits, so that a large price or amount cannot wrap
+/// around into a small or negative total.
+constexpr std::int64_t TotalPrice(int unitPrice, int amount) {
+    return std::int64_t{unitPrice} * amount;
+}
 
 /// What a seller answers about its entries. A purchase is carried out only after the screen has refused what is
 /// locked, sold out or unaffordable; `PerformPurchase` checks nothing again.

@@ -34,7 +34,7 @@ void ShopInstance::PerformPurchase(const ShopEntry& entry, int amount) {
     inventorySet_->GetInventoryFor(*entry.item).Add(*entry.item, amount);
     // One purchase moves the price table and the stock one step, however many units it bought.
     GetStatus(entry).purchased += 1;
-    const int total = amount * unitPrice;
+    const std::int64_t total = TotalPrice(unitPrice, amount);
     if (total > 0)
         wallet.Spend(total);
     else if (total < 0)
