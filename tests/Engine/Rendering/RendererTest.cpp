@@ -71,15 +71,23 @@ TEST_F(VisibilityTest, NothingIsVisibleWithoutACamera) {
     EXPECT_TRUE(renderer->IsVisible()) << "a camera made after it has long stood still sees it";
 }
 
+/// A sprite one unit square, one wider than a cell of the render world, and one drawn from the object's position to
+/// the right (flipped, to the left).
+struct TestSprites {
+    TestSprites() {
+        small.texture = edge.texture = &texture;
+        wide.texture = &wideTexture;
+        edge.pivot = {0, 0.5f};
+    }
+    Texture texture{Image(16, 16)};
+    Texture wideTexture{Image(256, 16)};
+    Sprite small, wide, edge;
+};
+
 /// Renderers keep their bounds from frame to frame: every change that can bring one into view must be seen.
 TEST_F(VisibilityTest, EveryChangeThatBringsARendererIntoViewIsSeenAtTheNextFrame) {
-    Texture texture(Image(16, 16));
-    Texture wideTexture(Image(64, 16));
-    Sprite small, wide, edge;
-    small.texture = edge.texture = &texture;
-    wide.texture = &wideTexture;
-    // Drawn from the object's position to the right; flipped, to the left.
-    edge.pivot = {0, 0.5f};
+    TestSprites sprites;
+    Sprite &small = sprites.small, &wide = sprites.wide, &edge = sprites.edge;
     struct Case {
         const char* change;
         Sprite* shown;
@@ -159,14 +167,8 @@ bool Overlaps(const Rect& bounds, const Rect& view) {
 /// exactly those, in the order they were enabled.
 TEST_F(VisibilityTest, AfterAnyMixOfChangesRenderersAreSeenAndDrawnExactlyWhereTheirBoundsAre) {
     LoadScene(R"([{ "name": "Main Camera", "tag": "MainCamera", "components": { "Camera": {} } }])");
-    Texture texture(Image(16, 16));
-    Texture wideTexture(Image(256, 16));
-    Sprite small, wide, edge;
-    small.texture = edge.texture = &texture;
-    // Wider than a cell.
-    wide.texture = &wideTexture;
-    edge.pivot = {0, 0.5f};
-    Sprite* const sprites[] = {&small, &wide, &edge, nullptr};
+    TestSprites shown;
+    Sprite* const sprites[] = {&shown.small, &shown.wide, &shown.edge, nullptr};
     std::mt19937 random(7);
     const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     const auto somewhere = [&] {
