@@ -218,12 +218,15 @@ TEST_F(VisibilityTest, AfterAnyMixOfChangesRenderersAreSeenAndDrawnExactlyWhereT
         Step();
 
         const Rect view = camera.ViewRect();
-        std::vector<Renderer*> expected, drawn;
-        for (const Ref<Renderer>& renderer : RenderWorld::Current().Renderers())
-            if (Overlaps(renderer->Bounds(), view))
-                expected.push_back(renderer.Get());
-        RenderWorld::Current().ForEachInView(view, [&](Renderer& renderer) { drawn.push_back(&renderer); });
-        ASSERT_EQ(drawn, expected) << "frame " << frame;
+        const auto drawnAsTheyAre = [&] {
+            std::vector<Renderer*> expected, drawn;
+            for (const Ref<Renderer>& renderer : RenderWorld::Current().Renderers())
+                if (Overlaps(renderer->Bounds(), view))
+                    expected.push_back(renderer.Get());
+            RenderWorld::Current().ForEachInView(view, [&](Renderer& renderer) { drawn.push_back(&renderer); });
+            return drawn == expected;
+        };
+        ASSERT_TRUE(drawnAsTheyAre()) << "frame " << frame;
         for (const Ref<SpriteRenderer>& renderer : renderers) {
             if (!renderer)
                 continue;
@@ -231,6 +234,10 @@ TEST_F(VisibilityTest, AfterAnyMixOfChangesRenderersAreSeenAndDrawnExactlyWhereT
                 << "frame " << frame << ", at " << renderer->GetObject().Position().x << " "
                 << renderer->GetObject().Position().y;
         }
+        // Drawn again after a change with no frame between, as a test or a second drawing does.
+        std::erase_if(renderers, [](const Ref<SpriteRenderer>& r) { return !r; });
+        changes[pick(std::size(changes) - 1)](*renderers[pick(renderers.size())]);
+        ASSERT_TRUE(drawnAsTheyAre()) << "changed after frame " << frame;
     }
 }
 
