@@ -39,7 +39,7 @@ void WallElement::Validate() {
 }
 
 const Sprite* WallElement::Shown() const {
-    return sprite ? sprite->sprite : nullptr;
+    return sprite ? sprite->sprite.Get() : nullptr;
 }
 
 void WallElement::Show(Sprite* shown) {

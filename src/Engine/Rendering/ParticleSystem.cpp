@@ -191,14 +191,42 @@ void ParticleSystem::FinishIfDone() {
         GetObject().Destroy();
 }
 
+Affine ParticleSystem::ToWorld() const {
+    return simulationSpace == SimulationSpace::Local ? GetObject().LocalToWorld() : Affine{};
+}
+
+float ParticleSystem::HalfSide(const Particle& particle, float life) const {
+    const float scale = sizeOverLifetime ? sizeOverLifetime->Evaluate(life) : 1.0f;
+    return particle.size * scale / 2;
+}
+
+Rect ParticleSystem::Bounds() const {
+    if (particles_.empty())
+        return NothingDrawn();
+    const Affine local = ToWorld();
+    Rect bounds;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& particle = particles_[i];
+        const float half = HalfSide(particle, particle.age / particle.lifetime);
+        const Vec2 center = local.Point(particle.position);
+        // The corners as BuildMesh makes them, from the bottom left.
+        const Vec2 low = center + Vec2(-1, -1) * half;
+        const Vec2 high = center + Vec2(1, 1) * half;
+        if (i == 0)
+            bounds = {low, low};
+        bounds.min = glm::min(glm::min(bounds.min, low), high);
+        bounds.max = glm::max(glm::max(bounds.max, low), high);
+    }
+    return bounds;
+}
+
 void ParticleSystem::BuildMesh(Mesh& mesh) const {
     mesh.texture = sprite ? sprite->texture : nullptr;
     const Rect pixels = sprite ? sprite->PixelRect() : Rect{};
-    const Affine local = simulationSpace == SimulationSpace::Local ? GetObject().LocalToWorld() : Affine{};
+    const Affine local = ToWorld();
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifetime;
-        const float scale = sizeOverLifetime ? sizeOverLifetime->Evaluate(life) : 1.0f;
-        const float half = particle.size * scale / 2;
+        const float half = HalfSide(particle, life);
         const Vec2 center = local.Point(particle.position);
         const Color color = startColor * colorOverLifetime.Evaluate(life);
         const auto corner = [&](Vec2 side, Vec2 uv) {

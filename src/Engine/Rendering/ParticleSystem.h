@@ -90,6 +90,8 @@ public:
     bool IsEmitting() const { return emitting_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
+    /// Those of the particles' squares, without building them.
+    Rect Bounds() const override;
     void BuildMesh(Mesh& mesh) const override;
 
 private:
@@ -111,6 +113,10 @@ private:
     void EmitDue(float from, float to);
     void Spawn();
     void FinishIfDone();
+    /// Where the particles' positions are given: the world, or the object.
+    Affine ToWorld() const;
+    /// Half a particle's side, `life` of the way through its life.
+    float HalfSide(const Particle& particle, float life) const;
 
     std::vector<Particle> particles_;
     std::optional<RandomSource> random_;

@@ -25,7 +25,7 @@ Rect Renderer::Bounds() const {
     static thread_local Mesh scratch;
     scratch.Clear();
     BuildMesh(scratch);
-    return scratch.Empty() ? Rect{{0, 0}, {-1, -1}} : scratch.Bounds();
+    return scratch.Empty() ? NothingDrawn() : scratch.Bounds();
 }
 
 Renderer::~Renderer() {
@@ -50,8 +50,12 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::OnMoved() {
+    BoundsChanged();
+}
+
+void Renderer::BoundsChanged() {
     if (RenderWorld* world = RenderWorld::Find())
-        world->Moved(*this);
+        world->BoundsChanged(*this);
 }
 
 void Renderer::SetVisible(bool visible) {

@@ -4,6 +4,8 @@
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ShaderValues.h"
 
+#include <type_traits>
+
 namespace Velmora {
 
 class Material;
@@ -15,15 +17,6 @@ public:
     virtual ~VisibilityListener() = default;
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
-};
-
-/// What a renderer's bounds are made of besides its object's pose, packed for comparing: the render world keeps a
-/// renderer's bounds until its object moves or these differ from what they were.
-struct BoundsInputs {
-    const void* source = nullptr;
-    Vec2 size;
-    std::uint32_t flags = 0;
-    bool operator==(const BoundsInputs&) const = default;
 };
 
 /// What all drawn components share: a material, a place in the draw order and visibility.
@@ -48,7 +41,7 @@ public:
     Event<> BecameVisible;
     Event<> BecameInvisible;
 
-    /// In world units. By default the bounds of what BuildMesh gives.
+    /// In world units. By default the bounds of what BuildMesh gives, made anew each time.
     virtual Rect Bounds() const;
     /// Appends what it draws this frame, in world units. Empty draws nothing.
     virtual void BuildMesh(Mesh& mesh) const = 0;
@@ -64,21 +57,24 @@ public:
     ~Renderer() override;
 
 protected:
-    /// Gives a renderer's BoundsInputs. A plain function, not a virtual one, so that the render world can ask every
-    /// renderer each frame while touching no more of it than the fields it reads.
-    using BoundsInputsOf = BoundsInputs (*)(const Renderer&);
-
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
 
-    /// Set by a kind of renderer whose bounds follow from its pose and its BoundsInputs alone; without it, the bounds
-    /// are made anew every frame. A kind that overrides Bounds() again sets its own, or none.
-    BoundsInputsOf boundsInputsOf_ = nullptr;
+    /// Set by a kind of renderer whose bounds follow from its object's pose and fields that tell it when they are
+    /// written (BoundsField, or a described field with OnChanged(&BoundsChanged)): the render world then keeps its
+    /// bounds until one of them changes. Without it, the bounds are made anew at every look.
+    bool keepsBounds_ = false;
+    /// Tells the render world that the bounds are no longer what they were.
+    void BoundsChanged();
+    /// The bounds of a renderer that draws nothing: inverted, so that they overlap nothing.
+    static Rect NothingDrawn() { return {{0, 0}, {-1, -1}}; }
 
 private:
     VELMORA_DESCRIBED;
     friend class RenderWorld;
+    template <auto>
+    friend class BoundsField;
 
     void SetVisible(bool visible);
 
@@ -86,6 +82,56 @@ private:
     /// Where it stands in the render world's list while it is enabled.
     std::size_t listPlace_ = 0;
     bool visible_ = false;
+};
+
+namespace Detail {
+template <class>
+struct MemberPointer;
+template <class Class, class T>
+struct MemberPointer<T Class::*> {
+    using Owner = Class;
+    using Value = T;
+};
+} // namespace Detail
+
+/// A field of a renderer that its bounds are made of, read and written like the value it stands for: the renderer's
+/// member `Member`, which content reads and writes as it is. A write that changes the value tells the renderer. It
+/// belongs to its renderer and is never copied with it: `a.sprite = b.sprite` copies the value.
+template <auto Member>
+class BoundsField {
+    using Owner = typename Detail::MemberPointer<decltype(Member)>::Owner;
+
+public:
+    using Value = typename Detail::MemberPointer<decltype(Member)>::Value;
+
+    explicit BoundsField(Owner& owner) : owner_(&owner) {}
+    BoundsField(const BoundsField&) = delete;
+
+    const Value& Get() const { return owner_->*Member; }
+    operator const Value&() const { return Get(); }
+    /// For a pointer, the pointer; for a value, its address: `renderer.sprite->pivot`, `renderer.size->x`.
+    auto operator->() const {
+        if constexpr (std::is_pointer_v<Value>)
+            return Get();
+        else
+            return &Get();
+    }
+    decltype(auto) operator*() const requires std::is_pointer_v<Value> { return *Get(); }
+
+    BoundsField& operator=(const Value& value) {
+        if (!(Get() == value)) {
+            owner_->*Member = value;
+            owner_->BoundsChanged();
+        }
+        return *this;
+    }
+    BoundsField& operator=(const BoundsField& other) { return *this = other.Get(); }
+
+    friend bool operator==(const BoundsField& field, const Value& value) { return field.Get() == value; }
+    friend bool operator==(const BoundsField& a, const BoundsField& b) { return a.Get() == b.Get(); }
+
+private:
+    Owner* owner_;
 };
 
 } // namespace Velmora

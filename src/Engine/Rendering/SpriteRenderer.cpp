@@ -9,12 +9,12 @@
 namespace Velmora {
 
 VELMORA_TYPE(SpriteRenderer, Renderer) {
-    type.Field("sprite", &SpriteRenderer::sprite);
+    type.Field("sprite", &SpriteRenderer::sprite_).OnChanged(&SpriteRenderer::BoundsChanged);
     type.Field("color", &SpriteRenderer::color);
-    type.Field("flipX", &SpriteRenderer::flipX);
-    type.Field("flipY", &SpriteRenderer::flipY);
-    type.Field("drawMode", &SpriteRenderer::drawMode);
-    type.Field("size", &SpriteRenderer::size);
+    type.Field("flipX", &SpriteRenderer::flipX_).OnChanged(&SpriteRenderer::BoundsChanged);
+    type.Field("flipY", &SpriteRenderer::flipY_).OnChanged(&SpriteRenderer::BoundsChanged);
+    type.Field("drawMode", &SpriteRenderer::drawMode_).OnChanged(&SpriteRenderer::BoundsChanged);
+    type.Field("size", &SpriteRenderer::size_).OnChanged(&SpriteRenderer::BoundsChanged);
 }
 
 namespace {
@@ -110,19 +110,19 @@ std::optional<Segment> Joined(const std::vector<Segment>& pieces, float pixelsPe
 } // namespace
 
 Vec2 SpriteRenderer::DrawnSize() const {
-    if (!sprite)
+    if (!sprite_)
         return {};
-    return drawMode == DrawMode::Simple ? sprite->Size() : size;
+    return drawMode_ == DrawMode::Simple ? sprite_->Size() : size_;
 }
 
 Rect SpriteRenderer::LocalBounds() const {
-    if (!sprite)
+    if (!sprite_)
         return {};
     const Vec2 drawn = DrawnSize();
-    Rect bounds = Rect::FromSize(-sprite->pivot * drawn, drawn);
-    if (flipX)
+    Rect bounds = Rect::FromSize(-sprite_->pivot * drawn, drawn);
+    if (flipX_)
         bounds = {{-bounds.max.x, bounds.min.y}, {-bounds.min.x, bounds.max.y}};
-    if (flipY)
+    if (flipY_)
         bounds = {{bounds.min.x, -bounds.max.y}, {bounds.max.x, -bounds.min.y}};
     return bounds;
 }
@@ -132,13 +132,7 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 SpriteRenderer::SpriteRenderer() {
-    boundsInputsOf_ = &SpriteRenderer::InputsOf;
-}
-
-BoundsInputs SpriteRenderer::InputsOf(const Renderer& renderer) {
-    const auto& self = static_cast<const SpriteRenderer&>(renderer);
-    const auto mode = static_cast<std::uint32_t>(self.drawMode);
-    return {self.sprite, self.size, mode << 2 | std::uint32_t(self.flipX) << 1 | std::uint32_t(self.flipY)};
+    keepsBounds_ = true;
 }
 
 void SpriteRenderer::BuildMesh(Mesh& mesh) const {

@@ -19,21 +19,29 @@ VELMORA_ENUM(DrawMode, Simple, Sliced, Tiled);
 /// Draws a sprite at its object: unmirrored art faces right, and flipping mirrors it about the pivot. An unturned
 /// sprite is drawn on whole pixels of the picture, the nearest to where it is.
 class SpriteRenderer : public Renderer {
+    // What the bounds are made of, which the fields below stand for.
+    Sprite* sprite_ = nullptr;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    DrawMode drawMode_ = DrawMode::Simple;
+    Vec2 size_{1, 1};
+
 public:
     /// Multiplies the sprite's colours in the standard shaders; others may read it as data.
     Color color = Color::White();
-    // What the bounds are made of comes together, for the render world's check of them each frame.
-    Sprite* sprite = nullptr;
-    bool flipX = false;
-    bool flipY = false;
-    DrawMode drawMode = DrawMode::Simple;
+    BoundsField<&SpriteRenderer::sprite_> sprite{*this};
+    BoundsField<&SpriteRenderer::flipX_> flipX{*this};
+    BoundsField<&SpriteRenderer::flipY_> flipY{*this};
+    BoundsField<&SpriteRenderer::drawMode_> drawMode{*this};
     /// In units, for the sliced and tiled modes.
-    Vec2 size{1, 1};
+    BoundsField<&SpriteRenderer::size_> size{*this};
 
     /// The sprite's own size in Simple mode, else `size`; (0, 0) without a sprite.
     Vec2 DrawnSize() const;
     /// Around the object's position, before its transform.
     Rect LocalBounds() const;
+    /// Kept by the render world until the object moves or a field above that it is made of changes. A sprite's own
+    /// rectangle and pivot stay as they were loaded.
     Rect Bounds() const override;
     void BuildMesh(Mesh& mesh) const override;
 
@@ -41,9 +49,6 @@ public:
 
 private:
     VELMORA_DESCRIBED;
-
-    /// A sprite's own rectangle and pivot stay as they were loaded, so the sprite itself stands for them.
-    static BoundsInputs InputsOf(const Renderer& renderer);
 };
 
 } // namespace Velmora

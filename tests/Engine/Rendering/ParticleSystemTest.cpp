@@ -41,6 +41,28 @@ TEST_F(ParticleSystemTest, GravityBendsTheFlightAndSizeAndColourFollowTheLife) {
     EXPECT_NEAR(mesh.vertices[0].color.r, 0.5f, 0.01f);
 }
 
+TEST_F(ParticleSystemTest, ItsBoundsAreThoseOfTheSquaresItDrawsInEitherSpace) {
+    LoadScene();
+    for (const char* space : {"World", "Local"}) {
+        Ref<ParticleSystem> system = MakeSystem(
+            *this, fmt::format(R"({{ "rateOverTime": 30, "shape": "Circle", "radius": 2, "lifetime": [0.5, 1.5],
+                                     "size": [0.1, 0.8], "sizeOverLifetime": [[0, 1], [1, -0.5]],
+                                     "simulationSpace": "{}" }})",
+                               space));
+        system->GetObject().SetPosition(Vec2(3, -1));
+        system->GetObject().SetLocalScale(Vec3(2, 1, 1));
+        EXPECT_EQ(system->Bounds(), (Rect{{0, 0}, {-1, -1}})) << space << ": none yet, which overlaps nothing";
+        for (int step = 0; step < 6; ++step) {
+            Advance(0.2);
+            ASSERT_GT(system->ParticleCount(), 0);
+            Mesh mesh;
+            system->BuildMesh(mesh);
+            EXPECT_EQ(system->Bounds(), mesh.Bounds()) << space << ", step " << step;
+        }
+        system->GetObject().Destroy();
+    }
+}
+
 TEST_F(ParticleSystemTest, StoppingLetsTheLastParticlesLiveThenRaisesStoppedAndRunsTheStopAction) {
     LoadScene();
     Ref<ParticleSystem> system =

@@ -122,17 +122,17 @@ TEST_F(PropsTest, ASpriteTrailStretchesBackToWhereItBeganAndIgnoresSmallMoves) {
     EXPECT_FALSE(sprite->IsEnabled());
     Step();
     EXPECT_TRUE(sprite->IsEnabled());
-    EXPECT_FLOAT_EQ(sprite->size.x, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->size->x, 0.5f);
 
     trail->GetObject().SetPosition(Vec2(-2, 0));
     Step();
-    EXPECT_FLOAT_EQ(sprite->size.x, 2.5f);
+    EXPECT_FLOAT_EQ(sprite->size->x, 2.5f);
     EXPECT_NEAR(trail->GetObject().Rotation(), 180, 0.01f) << "its negative x axis points back to the start";
-    EXPECT_FLOAT_EQ(sprite->size.y, 0.25f);
+    EXPECT_FLOAT_EQ(sprite->size->y, 0.25f);
 
     trail->GetObject().SetPosition(Vec2(-2.05f, 0));
     Step();
-    EXPECT_FLOAT_EQ(sprite->size.x, 2.5f) << "a move within the tolerance keeps the shape";
+    EXPECT_FLOAT_EQ(sprite->size->x, 2.5f) << "a move within the tolerance keeps the shape";
 }
 
 TEST_F(PropsTest, ASortingOrderSetterRestoresTheOrderItFoundOnWaking) {

@@ -50,7 +50,7 @@ void SpriteLineTrail::Update() {
     if (!spriteRenderer_ || (lastPos_ && glm::distance(position, *lastPos_) <= MoveTolerance))
         return;
     spriteRenderer_->SetEnabled(true);
-    spriteRenderer_->size.x = glm::distance(position, startingPos_) + extraSize;
+    spriteRenderer_->size = {glm::distance(position, startingPos_) + extraSize, spriteRenderer_->size->y};
 
     // The sprite's negative x axis points back to where the trail began; a mirrored parent mirrors that direction.
     Vec2 back = Vec2(startingPos_ - position);

@@ -159,7 +159,7 @@ TEST_F(TrapsTest, TheSpikeTemplateShowsItsStatesAndOnlyItsRaisedBladesHurt) {
     const Ref<TrapSet> set = Spawn<TrapSet>(R"({"name": "Spikes", "template": "templates/traps/spikes"})");
     Step();
     const Ref<SceneObject> spikes = set->GetObject().Find("Spikes");
-    const auto look = [&] { return spikes->Find("West")->GetComponent<SpriteRenderer>()->sprite; };
+    const auto look = [&] { return spikes->Find("West")->GetComponent<SpriteRenderer>()->sprite.Get(); };
     const auto sprite = [](const char* name) {
         return Content::Load<Sprite>(std::string("sprites/world/combat/spikes#") + name);
     };
