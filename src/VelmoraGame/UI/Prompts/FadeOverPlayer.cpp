@@ -1,5 +1,7 @@
 #include "VelmoraGame/UI/Prompts/FadeOverPlayer.h"
 
+#include "Common/Dialogue/DialogueBox.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/SceneStructure/MonoScene.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/SceneObject.h"
@@ -18,7 +20,12 @@ void FadeOverPlayer::Awake() {
 }
 
 void FadeOverPlayer::LateUpdate() {
-    over_ = PlayerBehind();
+    if (rect_) {
+        const Rect rect = rect_->WorldRect();
+        over_ = PlayerBehind(rect) || LineBoxOver(rect);
+    } else {
+        over_ = false;
+    }
     if (!group)
         return;
     const float target = over_ ? fadedAlpha : 1.0f;
@@ -27,16 +34,32 @@ void FadeOverPlayer::LateUpdate() {
         group->alpha < target ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
 }
 
-bool FadeOverPlayer::PlayerBehind() {
+bool FadeOverPlayer::PlayerBehind(const Rect& rect) {
     if (!player_)
         player_ = Common::GetSceneComponent<PlayerCharacter>();
     const Camera* camera = Camera::Main();
-    if (!player_ || !rect_ || !camera)
+    if (!player_ || !camera)
         return false;
-    const Rect rect = rect_->WorldRect();
     const Vec3 feet = player_->GetObject().Position();
     return rect.Contains(camera->WorldToScreenPoint(feet)) ||
            rect.Contains(camera->WorldToScreenPoint(feet + Vec3(0, playerHeight, 0)));
+}
+
+bool FadeOverPlayer::LineBoxOver(const Rect& rect) {
+    if (!Common::DialogueManager::HasInstance())
+        return false;
+    const Ref<Common::DialogueBox> box = Common::DialogueManager::Instance()->Box();
+    if (!box)
+        return false;
+    // The box is on the screen from the first frame of its opening to the last of its closing, while its state may
+    // still say Closed; shut, it is scaled to nothing, and so are its parts.
+    const auto shownOver = [&rect](const Ref<RectTransform>& part) {
+        if (!part || !part->GetObject().IsActive())
+            return false;
+        const Rect shown = part->WorldRect();
+        return shown.Width() > 0 && shown.Height() > 0 && shown.Overlaps(rect);
+    };
+    return shownOver(box->innerBoxRect) || shownOver(box->characterLabelGroup);
 }
 
 } // namespace Velmora::Game

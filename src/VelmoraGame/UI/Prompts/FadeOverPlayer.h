@@ -2,9 +2,10 @@
 
 #include "Engine/Core/Component.h"
 
-// A screen element that steps out of the way of the player character.
+// A screen element that steps out of the way of the player character and of the dialogue line box.
 
 namespace Velmora {
+struct Rect;
 class CanvasGroup;
 class RectTransform;
 } // namespace Velmora
@@ -14,7 +15,8 @@ namespace Velmora::Game {
 class PlayerCharacter;
 
 /// Fades `group` down to `fadedAlpha` while the player character, from its feet to `playerHeight` units above them,
-/// is on the screen behind this element's rectangle, and back up once it has walked out, each in `fadeTime` seconds.
+/// is on the screen behind this element's rectangle, or while the open dialogue line box (with its name tab) overlaps
+/// it, as it does over a speaker near the top edge; and back up once neither holds, each in `fadeTime` seconds.
 class FadeOverPlayer : public MonoBehaviour {
 public:
     Ref<CanvasGroup> group;
@@ -22,7 +24,7 @@ public:
     float fadeTime = 0.2f;
     float playerHeight = 2;
 
-    /// Whether the player was behind the element at the last frame.
+    /// Whether the player or the line box was over the element at the last frame.
     bool IsOver() const { return over_; }
 
 private:
@@ -30,7 +32,8 @@ private:
 
     void Awake() override;
     void LateUpdate() override;
-    bool PlayerBehind();
+    bool PlayerBehind(const Rect& rect);
+    static bool LineBoxOver(const Rect& rect);
 
     Ref<RectTransform> rect_;
     Ref<PlayerCharacter> player_;

@@ -1,5 +1,7 @@
 #include "VelmoraGame/PlayerItems/ItemSessionTest.h"
 
+#include "Common/Dialogue/DialogueBox.h"
+#include "Common/Dialogue/DialogueManager.h"
 #include "Common/ObjectInspection/ObjectInspector.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Scenes.h"
@@ -100,6 +102,39 @@ TEST_F(PlayerPromptsTest, AMessageAlongTheTopFadesWhileThePlayerIsBehindItAndCom
     player->GetObject().SetPosition({12, 9.5f, 0});
     Advance(0.5);
     EXPECT_FALSE(banner->IsOver()) << "beside it, not behind it";
+    EXPECT_FLOAT_EQ(banner->group->alpha, 1);
+}
+
+TEST_F(PlayerPromptsTest, AMessageAlongTheTopFadesWhileTheLineBoxOfASpeakerNearTheTopOverlapsIt) {
+    constexpr std::string_view Speaker = R"(
+        {"name": "Maren", "position": [-4, 6], "components": {"BoxCollider2D": {"isTrigger": true},
+            "ChatInspectable": {"node": "Maren_Talk"}, "DialogueCharacter": {"id": "Maren"}}},)";
+    StartSession();
+    LoadPlayerScene(Objects({Camera, Banner, Speaker}));
+    Step(3);
+    const Ref<PlayerCharacter> player = Common::GetSceneComponent<PlayerCharacter>();
+    const Ref<FadeOverPlayer> banner = Scenes::FindFirst<FadeOverPlayer>();
+    ASSERT_TRUE(player && banner);
+    // Below the banner, head and all.
+    player->GetObject().SetPosition({-3.6f, 6, 0});
+    Step(3);
+    EXPECT_FALSE(banner->IsOver());
+
+    const Ref<Common::DialogueBox> box = Common::DialogueManager::Instance()->Box();
+    ASSERT_TRUE(box);
+    player->Body()->inspect->Inspect({});
+    // Still opening: the box shows before its first letter is typed.
+    Advance(0.3);
+    ASSERT_NE(box->CurrentState(), Common::DialogueBox::State::Typing);
+    EXPECT_TRUE(banner->IsOver()) << "Maren's line box reaches up over the banner as it opens";
+    Advance(1.5);
+    EXPECT_TRUE(banner->IsOver()) << "Maren's line box reaches up over the banner";
+    EXPECT_FLOAT_EQ(banner->group->alpha, banner->fadedAlpha);
+
+    // Shut, the box is scaled to nothing where it stood, and the banner comes back.
+    box->Hide();
+    Advance(1);
+    EXPECT_FALSE(banner->IsOver()) << "the box has closed";
     EXPECT_FLOAT_EQ(banner->group->alpha, 1);
 }
 
