@@ -14,6 +14,7 @@
 #include "VelmoraGame/PlayerLogic/PlayerCharacter.h"
 #include "VelmoraGame/UI/Prompts/FadeOverPlayer.h"
 #include "VelmoraGame/UI/Prompts/InspectTargetPrompt.h"
+#include "VelmoraGame/UI/Prompts/Letterbox.h"
 
 namespace Velmora::Game {
 namespace {
@@ -136,6 +137,31 @@ TEST_F(PlayerPromptsTest, AMessageAlongTheTopFadesWhileTheLineBoxOfASpeakerNearT
     Advance(1);
     EXPECT_FALSE(banner->IsOver()) << "the box has closed";
     EXPECT_FLOAT_EQ(banner->group->alpha, 1);
+}
+
+TEST_F(PlayerPromptsTest, TheHudFadesOutWhileTheLetterboxIsInAndComesBackAfterIt) {
+    StartSession();
+    LoadPlayerScene(Objects({Camera, R"({"name": "Hud", "template": "ui/hud/hud"},
+        {"name": "Letterbox", "template": "ui/hud/letterbox"},)"}));
+    Step(3);
+    const Ref<Letterbox> letterbox = Scenes::FindFirst<Letterbox>();
+    const Ref<SceneObject> hud = Scenes::Find("Hud");
+    ASSERT_TRUE(letterbox && hud);
+    const Ref<CanvasGroup> group = hud->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+
+    letterbox->Show();
+    Advance(0.1);
+    EXPECT_GT(group->alpha, 0) << "it fades, not blinks";
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_FALSE(group->interactable) << "its touch button cannot be pressed unseen";
+
+    letterbox->Hide();
+    Advance(0.6);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->interactable);
 }
 
 } // namespace
