@@ -3,6 +3,7 @@
 #include "Common/TimeManipulation/TimeManipulationController.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/Canvas.h"
 
 namespace Velmora::Common {
 
@@ -74,15 +75,38 @@ void ShowWhilePaused::Apply(bool paused) {
     (paused ? OnPause : OnUnpause).Invoke();
 }
 
+void HideWhilePaused::Start() {
+    controller = PauseController::Instance();
+    controller->PauseStateChanged.Subscribe(this, &HideWhilePaused::Apply);
+    Apply(controller->IsPaused());
+}
+
+void HideWhilePaused::OnDestroy() {
+    if (controller)
+        controller->PauseStateChanged.Unsubscribe(this, &HideWhilePaused::Apply);
+}
+
+void HideWhilePaused::Apply(bool paused) {
+    if (!group)
+        return;
+    group->alpha = paused ? 0.0f : 1.0f;
+    group->interactable = !paused;
+    group->blocksRaycasts = !paused;
+}
+
 } // namespace Velmora::Common
 
 namespace Velmora {
+using Common::HideWhilePaused;
 using Common::PauseController;
 using Common::PauseGameWhileEnabled;
 using Common::ShowWhilePaused;
 
 VELMORA_TYPE(PauseController, MonoBehaviour) {}
 VELMORA_TYPE(PauseGameWhileEnabled, MonoBehaviour) {}
+VELMORA_TYPE(HideWhilePaused, MonoBehaviour) {
+    type.Field("group", &HideWhilePaused::group);
+}
 VELMORA_TYPE(ShowWhilePaused, MonoBehaviour) {
     type.Field("OnPause", &ShowWhilePaused::OnPause);
     type.Field("OnUnpause", &ShowWhilePaused::OnUnpause);

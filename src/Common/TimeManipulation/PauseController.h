@@ -3,6 +3,10 @@
 #include "Basics/Count.h"
 #include "Basics/MonoSingleton.h"
 
+namespace Velmora {
+class CanvasGroup;
+} // namespace Velmora
+
 namespace Velmora::Common {
 
 class TimeManipulationController;
@@ -58,6 +62,23 @@ class ShowWhilePaused : public MonoBehaviour {
 public:
     Event<> OnPause;
     Event<> OnUnpause;
+
+private:
+    VELMORA_DESCRIBED;
+
+    void Start() override;
+    void OnDestroy() override;
+    void Apply(bool paused);
+
+    Ref<PauseController> controller;
+};
+
+/// Hides `group` while the game is paused and shows it again when play resumes: what stands over the world, such as
+/// the dialogue canvas, then neither covers the menu that paused the game nor waits over it, frozen half-way through
+/// an opening or a closing.
+class HideWhilePaused : public MonoBehaviour {
+public:
+    Ref<CanvasGroup> group;
 
 private:
     VELMORA_DESCRIBED;

@@ -28,7 +28,9 @@ Ref<Canvas> GlobalCanvasManager::GetById(std::string_view id) {
 }
 
 Ref<Canvas> GlobalCanvasManager::CreateCanvas(const GlobalCanvasConfigs::CanvasConfigs* configs) {
-    const Ref<Canvas> canvas = Instantiate(config->canvasTemplate, {.parent = GetObject()});
+    Canvas* const canvasTemplate =
+        configs && configs->canvasTemplate ? configs->canvasTemplate : config->canvasTemplate;
+    const Ref<Canvas> canvas = Instantiate(canvasTemplate, {.parent = GetObject()});
     if (configs) {
         canvas->SetSortOrder(configs->order);
         canvas->GetObject().SetName(configs->id.empty() ? std::string("Canvas") : "Canvas - " + configs->id);
@@ -57,6 +59,7 @@ using Common::GlobalCanvasManager;
 VELMORA_TYPE(GlobalCanvasConfigs::CanvasConfigs) {
     type.Field("id", &GlobalCanvasConfigs::CanvasConfigs::id);
     type.Field("order", &GlobalCanvasConfigs::CanvasConfigs::order);
+    type.Field("canvasTemplate", &GlobalCanvasConfigs::CanvasConfigs::canvasTemplate);
 }
 
 VELMORA_TYPE(GlobalCanvasConfigs, Asset) {

@@ -15,16 +15,19 @@ public:
     struct CanvasConfigs {
         std::string id;
         int order = 0;
+        /// This id's own template, for a canvas that carries more than the common one; none takes the common one.
+        Canvas* canvasTemplate = nullptr;
     };
 
-    /// The template of every canvas.
+    /// The template of every canvas that names none of its own.
     Canvas* canvasTemplate = nullptr;
     CanvasConfigs defaultCanvasConfigs;
     std::vector<CanvasConfigs> canvasConfigs;
 };
 
-/// The session's canvases by id, each made on first use from one template with the sort order configured for its
-/// id, so that windows of one kind always stack the same way over another. They die with the session.
+/// The session's canvases by id, each made on first use from the common template, or its id's own, with the sort
+/// order configured for its id, so that windows of one kind always stack the same way over another. They die with
+/// the session.
 ///
 ///     Instantiate(menuTemplate, {.parent = GlobalCanvasManager::Instance()->GetById("general")->GetObject()});
 class GlobalCanvasManager : public Basics::ConfigurableSingleton<GlobalCanvasManager, GlobalCanvasConfigs> {

@@ -2,7 +2,9 @@
 
 #include "Common/TimeManipulation/PauseController.h"
 #include "Common/TimeManipulation/TimeManipulationController.h"
+#include "Common/UI/GlobalCanvasManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/UI/Canvas.h"
 
 namespace Velmora {
 
@@ -64,6 +66,23 @@ TEST_F(PauseControllerTest, ShowWhilePausedHidesUntilThePauseAndTellsBothWays) {
     PauseController::Instance()->RemovePause();
     EXPECT_FALSE(shown->GetObject().IsActive());
     EXPECT_EQ(heard, (std::vector<std::string>{"unpause", "pause", "unpause"}));
+}
+
+TEST_F(PauseControllerTest, TheDialogueCanvasHidesWhileTheGameIsPausedAndTheOthersStay) {
+    const Ref<Canvas> dialogue = GlobalCanvasManager::Instance()->GetById("dialogue");
+    const Ref<Canvas> general = GlobalCanvasManager::Instance()->DefaultCanvas();
+    Step();
+    const Ref<CanvasGroup> group = dialogue->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(group) << "the dialogue's canvas is made from its own template";
+    EXPECT_FALSE(general->GetComponent<CanvasGroup>());
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+
+    PauseController::Instance()->AddPause();
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_FALSE(group->interactable);
+    PauseController::Instance()->RemovePause();
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->interactable);
 }
 
 TEST_F(PauseControllerTest, ARequestWhileEnabledIsTakenBackOnlyFromItsOwnSession) {
