@@ -63,6 +63,8 @@ void InputInstructionElement::SetupAction(const std::string& text) {
 }
 
 void InputInstructionElement::OnResultUpdated() {
+    if (resultPlate)
+        resultPlate->SetEnabled(resultTextBox && !resultTextBox->GetText().empty());
     RebuildLayout();
     RefreshedEvent.Invoke();
 }
@@ -89,6 +91,7 @@ VELMORA_TYPE(InputInstructionElement, MonoBehaviour) {
     type.Field("textBox", &InputInstructionElement::textBox);
     type.Field("resultTextBox", &InputInstructionElement::resultTextBox);
     type.Field("localizeEvent", &InputInstructionElement::localizeEvent);
+    type.Field("resultPlate", &InputInstructionElement::resultPlate);
     type.Field("autoSetup", &InputInstructionElement::autoSetup);
     type.Field("autoSetupAction", &InputInstructionElement::autoSetupAction);
     type.Field("autoSetupResult", &InputInstructionElement::autoSetupResult);

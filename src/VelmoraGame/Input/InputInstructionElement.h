@@ -26,6 +26,8 @@ public:
     Ref<Text> textBox;
     Ref<Text> resultTextBox;
     Ref<LocalizedLabel> localizeEvent;
+    /// The backing of the result, drawn only while there is a result to read on it.
+    Ref<UiImage> resultPlate;
     /// Shows autoSetupAction with autoSetupResult when it starts.
     bool autoSetup = false;
     InputAction* autoSetupAction = nullptr;

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
 #include "VelmoraGame/Input/ControlSchemeDependentText.h"
 #include "VelmoraGame/Input/ControlSchemePlaceholderProvider.h"
 #include "VelmoraGame/Input/InputActionsDisplaySet.h"
@@ -107,6 +108,22 @@ TEST_F(ButtonPromptsTest, PromptFollowsTheSchemeAndThePadsFaces) {
         Button(device, "buttonSouth", false);
         EXPECT_EQ(Shown(*prompt), pad.icon) << EnumName(pad.family);
     }
+}
+
+TEST_F(ButtonPromptsTest, TheResultStandsOnAPlateAsWideAsItsTextAndNoneShowsWithoutOne) {
+    const Ref<InputInstructionElement> prompt = SpawnPrompt();
+    prompt->Show(Action("UI/Submit"), {.key = "prompt_confirm"});
+    Step();
+    ASSERT_TRUE(prompt->resultPlate);
+    EXPECT_TRUE(prompt->resultPlate->IsEnabled());
+    const float plate = prompt->resultPlate->GetComponent<RectTransform>()->WorldRect().Width();
+    const float text = prompt->resultTextBox->GetComponent<RectTransform>()->WorldRect().Width();
+    EXPECT_GT(text, 0);
+    EXPECT_GT(plate, text) << "a margin each side";
+    EXPECT_LT(plate, text + 10);
+
+    prompt->Show(Action("UI/Submit"), {});
+    EXPECT_FALSE(prompt->resultPlate->IsEnabled()) << "no empty plate beside the key";
 }
 
 TEST_F(ButtonPromptsTest, LastUsedPadChoosesTheIconTableAndTheInlineGlyphs) {
