@@ -50,8 +50,10 @@ void RoguelikeResultPopup::Setup(const RoguelikeResult& result) {
     SetLabel(healthStatLabel, StatText(upgrades.HealthIncreases()));
     SetLabel(staminaStatLabel, StatText(upgrades.StaminaIncreases()));
     SetLabel(petalsStatLabel, StatText(upgrades.ManaIncreases()));
-    if (inputInstructionPanel)
+    if (inputInstructionPanel) {
         inputInstructionPanel->SetEntryVisible(std::string(RetryEntry), RestartEnabled());
+        inputInstructionPanel->RefreshEntries();
+    }
 }
 
 void RoguelikeResultPopup::OnQuickRestart(const ActionContext&) {

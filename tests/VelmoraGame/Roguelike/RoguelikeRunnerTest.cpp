@@ -13,6 +13,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Text/Text.h"
 #include "VelmoraGame/Effects/EffectRunner.h"
+#include "VelmoraGame/Input/InputInstructionPanel.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/Roguelike/RoguelikeHub.h"
 #include "VelmoraGame/Roguelike/RoguelikeResultPopup.h"
@@ -63,6 +64,9 @@ TEST_F(RoguelikeRunnerTest, AVictoryCountsAsNewOnlyAboveTheTiersWonBefore) {
             EXPECT_EQ(popup->trialText->GetText(), "Trial 1");
         }
         EXPECT_EQ(popup->disableRetryFlagEnabler->ActiveSelf(), run.victory);
+        ASSERT_TRUE(popup->inputInstructionPanel);
+        EXPECT_EQ(static_cast<bool>(popup->inputInstructionPanel->Prompt("UI/Menu_Description_Next")), !run.victory)
+            << "the quick restart is offered after a defeat alone";
         popup->GetObject().Destroy();
         Step();
     }
