@@ -9,6 +9,8 @@
 #include "Engine/Text/Text.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
+#include "VelmoraGame/Input/InputInstructionElement.h"
+#include "VelmoraGame/Input/InputInstructionPanel.h"
 #include "VelmoraGame/PlayerItems/KeyItem.h"
 #include "VelmoraGame/UI/Shops/PurchaseConfirmPopup.h"
 
@@ -49,6 +51,19 @@ struct PurchaseConfirmPopupTest : GameTest {
         return popup;
     }
 };
+
+TEST_F(PurchaseConfirmPopupTest, ItNamesTheControlsThatBuyAndGoBack) {
+    const Ref<PurchaseConfirmPopup> popup = Open(1);
+    Step(2);
+    const Ref<Game::InputInstructionPanel> prompts =
+        popup->GetObject().GetComponentInChildren<Game::InputInstructionPanel>(Inactive::Include);
+    ASSERT_TRUE(prompts);
+    for (const auto& [action, result] : {std::pair{"UI/Submit", "Buy"}, std::pair{"UI/Cancel", "Back"}}) {
+        const Ref<Game::InputInstructionElement> prompt = prompts->Prompt(action);
+        ASSERT_TRUE(prompt) << action;
+        EXPECT_EQ(prompt->resultTextBox->GetText(), result);
+    }
+}
 
 TEST_F(PurchaseConfirmPopupTest, ALimitedEntryBuysOneAndIgnoresTheAmountInputs) {
     const Ref<PurchaseConfirmPopup> popup = Open(0);
