@@ -126,6 +126,16 @@ TEST_F(ButtonPromptsTest, TheResultStandsOnAPlateAsWideAsItsTextAndNoneShowsWith
     EXPECT_FALSE(prompt->resultPlate->IsEnabled()) << "no empty plate beside the key";
 }
 
+TEST_F(ButtonPromptsTest, TheCreditsNameTheControlThatLeavesThem) {
+    const Ref<SceneObject> credits = Spawn(R"({"template": "roguelike/rooms/credits-view"})", canvas);
+    Step(2);
+    const Ref<InputInstructionPanel> panel = credits->GetComponentInChildren<InputInstructionPanel>(Inactive::Include);
+    ASSERT_TRUE(panel);
+    const Ref<InputInstructionElement> prompt = panel->Prompt("UI/Cancel");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->resultTextBox->GetText(), "Back to the title");
+}
+
 TEST_F(ButtonPromptsTest, LastUsedPadChoosesTheIconTableAndTheInlineGlyphs) {
     for (const char* name : {"letters", "shapes", "touch"})
         AddFile(fmt::format("test/{}.json", name), R"({"type": "GlyphSet", "sprites": {}})");
