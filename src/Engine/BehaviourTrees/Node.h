@@ -50,7 +50,6 @@ public:
     // These throw InvalidOperationError before the node's tree has started it.
     Blackboard& GetBlackboard() const;
     Clock& GetClock() const;
-    std::shared_ptr<Root> GetRoot() const;
     /// Null for the root.
     std::shared_ptr<Container> Parent() const { return parent_.lock(); }
 

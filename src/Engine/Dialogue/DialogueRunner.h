@@ -97,7 +97,6 @@ public:
     bool IsDialogueRunning() const { return running_; }
     /// Empty while nothing runs.
     const std::string& CurrentNodeName() const { return node_ ? node_->name : empty_; }
-    bool NodeExists(std::string_view node) const;
     /// Asks the views to show the rest of the current line.
     void RequestInterrupt();
 
