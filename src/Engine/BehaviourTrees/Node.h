@@ -145,7 +145,6 @@ public:
     /// With `repeat`, a main node that ends by itself starts again on the next clock update.
     Root(std::shared_ptr<Blackboard> blackboard, Clock& clock, std::shared_ptr<Node> main, bool repeat = false);
 
-    const std::shared_ptr<Blackboard>& SharedBlackboard() const { return blackboard_; }
     /// With whether the tree succeeded; a tree that was stopped fails unless its main node says otherwise.
     Event<bool> Finished;
 

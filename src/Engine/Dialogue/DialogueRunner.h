@@ -111,7 +111,6 @@ public:
     }
     template <class Result, class... Params>
     void AddCommandHandler(std::string name, std::function<Result(Params...)> function, Words defaults = {});
-    void RemoveCommandHandler(const std::string& name) { commands_.erase(name); }
 
     /// Every command that a runner knows, the built-ins and every library's, with the least and most words each takes.
     static std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> KnownCommands();
