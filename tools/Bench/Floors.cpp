@@ -6,6 +6,7 @@
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshBuilder.h"
 #include "Engine/Navigation/NavMeshSurface.h"
+#include "Engine/Navigation/Owned.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Rendering/Graphics.h"
@@ -93,21 +94,14 @@ void AddFixture(b2Body& body, const ShapePiece& piece, bool sensor) {
     body.CreateFixture(&fixture);
 }
 
-struct CrowdFree {
-    void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
-};
-struct QueryFree {
-    void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
-};
-
 } // namespace
 
 struct PhysicsCrowdFloor::Impl {
     b2World world{b2Vec2(0, 0)};
     std::vector<b2Body*> moving;
     NavMeshPointer mesh;
-    std::unique_ptr<dtNavMeshQuery, QueryFree> query;
-    std::unique_ptr<dtCrowd, CrowdFree> crowd;
+    Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query;
+    Owned<dtCrowd, dtFreeCrowd> crowd;
     int agents = 0;
     int bodies = 0;
     int frame = 0;

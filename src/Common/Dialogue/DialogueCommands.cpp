@@ -21,8 +21,6 @@ namespace Velmora::Common {
 
 namespace {
 
-constexpr float FadeOutTime = 0.5f;
-
 bool IsLoopFlag(const std::string& word) {
     return word == "-l" || word == "-loop";
 }

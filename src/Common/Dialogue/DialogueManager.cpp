@@ -11,7 +11,6 @@
 #include "Common/SceneStructure/MonoScene.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
 #include "Common/UI/GlobalCanvasManager.h"
-#include "Common/UI/UIFollowers.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scenes.h"

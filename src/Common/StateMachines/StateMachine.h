@@ -4,32 +4,16 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "RilletTools/StateMachines/StateMachine.h"
 
 #include <memory>
 
 namespace Velmora::Common {
 
-template <class TContext, class TState>
-class State;
-
-/// What a state sees of its machine.
-template <class TContext, class TState>
-class IStateMachine {
-public:
-    virtual ~IStateMachine() = default;
-    virtual const TContext& Context() const = 0;
-    virtual const std::shared_ptr<TState>& CurrentState() const = 0;
-    virtual void ExitTo(std::shared_ptr<TState> nextState) = 0;
-};
-
-namespace Detail {
-/// The states' way back to their machine, which empties when the machine goes.
-template <class Machine>
-using MachineLink = std::shared_ptr<Machine*>;
-} // namespace Detail
-
-/// The framework's state machine. A transition ends the old state (while it is still current), makes the new one
-/// current, binds it and begins it; a state that leaves inside its Begin nests a second transition in the first.
+/// The framework's state machine: the tool library's machine, run with the framework's states. A transition ends the
+/// old state (while it is still current), makes the new one current, binds it and begins it; a state that leaves
+/// inside its Begin nests a second transition in the first. Begin starts, or restarts, in a new DefaultState, and the
+/// current state ends even if it is final.
 ///
 ///     class ControlMachine : public StateMachine<PlayerController*, ControlState> {
 ///         std::shared_ptr<ControlState> DefaultState() override { return std::make_shared<FreeMoveState>(); }
@@ -39,40 +23,7 @@ using MachineLink = std::shared_ptr<Machine*>;
 /// States are shared: call into the current one through a copy (`auto state = machine.CurrentState();`), so that it
 /// may leave and still run on to its last line. The machine must not move once begun.
 template <class TContext, class TState>
-class StateMachine : public IStateMachine<TContext, TState> {
-public:
-    using Machine = IStateMachine<TContext, TState>;
-
-    StateMachine() = default;
-    StateMachine(const StateMachine&) = delete;
-    StateMachine& operator=(const StateMachine&) = delete;
-    ~StateMachine() override { *link_ = nullptr; }
-
-    /// Starts, or restarts, in a new DefaultState; the current state ends even if it is final.
-    void Begin(TContext context) {
-        context_ = std::move(context);
-        ChangeState(DefaultState());
-    }
-    void ChangeState(std::shared_ptr<TState> next) {
-        if (const std::shared_ptr<TState> previous = currentState_)
-            previous->Leave();
-        currentState_ = next;
-        next->Enter(link_);
-    }
-    void ExitTo(std::shared_ptr<TState> nextState) override { ChangeState(std::move(nextState)); }
-
-    const TContext& Context() const override { return context_; }
-    const std::shared_ptr<TState>& CurrentState() const override { return currentState_; }
-
-protected:
-    /// A new state object on each call.
-    virtual std::shared_ptr<TState> DefaultState() = 0;
-
-private:
-    TContext context_{};
-    std::shared_ptr<TState> currentState_;
-    Detail::MachineLink<Machine> link_ = std::make_shared<Machine*>(this);
-};
+class StateMachine : public RilletTools::StateMachine<TContext, TState> {};
 
 /// A state of the framework's machine. It measures its time in game time, and a final state refuses to be left.
 ///
@@ -83,7 +34,7 @@ private:
 template <class TContext, class TState>
 class State : public SharedObject {
 public:
-    using Machine = IStateMachine<TContext, TState>;
+    using Machine = RilletTools::IStateMachine<TContext, TState>;
 
     const TContext& Context() const { return Owner().Context(); }
     /// This very object is its machine's current state.
@@ -123,9 +74,9 @@ protected:
     }
 
 private:
-    friend class StateMachine<TContext, TState>;
+    friend class RilletTools::StateMachine<TContext, TState>;
 
-    void Enter(const Detail::MachineLink<Machine>& link) {
+    void Enter(const std::shared_ptr<Machine*>& link) {
         const auto pin = Pin();
         link_ = link;
         timer_ = Stopwatch::CreateAndStart();
@@ -137,7 +88,7 @@ private:
         End();
     }
 
-    Detail::MachineLink<Machine> link_;
+    std::shared_ptr<Machine*> link_;
     Stopwatch timer_;
 };
 

@@ -99,10 +99,6 @@ int Animator::GetInteger(std::string_view name) const {
     return RoundToInt(GetFloat(name));
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    return controller && controller->FindParameter(name) >= 0;
-}
-
 void Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
     Prepare();
     if (layer < 0 || layer >= LayerCount()) {

@@ -57,7 +57,6 @@ public:
     bool GetBool(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const;
-    bool HasParameter(std::string_view name) const;
 
     AnimatorStateInfo CurrentState(int layer = 0) const;
     /// How many Play requests the layer has had, so that a waiter can tell when a later one replaced its own.

@@ -30,10 +30,6 @@ void AnimationMixer::Solo(int input) {
         inputs_[i].weight = static_cast<int>(i) == input ? 1.0f : 0.0f;
 }
 
-float AnimationMixer::InputWeight(int input) const {
-    return At(input).weight;
-}
-
 ClipPlayable* AnimationMixer::Input(int input) const {
     return At(input).clip;
 }

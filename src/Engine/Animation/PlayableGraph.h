@@ -76,8 +76,6 @@ public:
     /// Gives that input the whole weight and the others none; an input that is not there leaves every one at none.
     /// Players that show one clip at a time call it every frame.
     void Solo(int input);
-    /// Throws OutOfRangeError.
-    float InputWeight(int input) const;
     ClipPlayable* Input(int input) const;
 
 private:

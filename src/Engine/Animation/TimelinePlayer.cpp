@@ -127,10 +127,6 @@ Ref<Object> TimelinePlayer::Binding(std::string_view track) const {
     return bound ? *bound : Ref<Object>();
 }
 
-void TimelinePlayer::SetBinding(std::string_view track, Ref<Object> object) {
-    bindings[track] = object;
-}
-
 Ref<Object> TimelinePlayer::Resolve(std::string_view name) const {
     const Ref<Object>* found = references.Find(name);
     return found ? *found : Ref<Object>();

@@ -58,7 +58,6 @@ public:
     void Check(LoadContext& context) const override;
 
     Ref<Object> Binding(std::string_view track) const;
-    void SetBinding(std::string_view track, Ref<Object> object);
     /// A named scene object; absent when the name is unknown.
     Ref<Object> Resolve(std::string_view name) const;
     template <class T>

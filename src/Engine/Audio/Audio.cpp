@@ -162,20 +162,6 @@ Result Bus::SetVolume(float volume) const {
     return Result::Ok;
 }
 
-Result Bus::GetVolume(float& volume) const {
-    if (!IsValid())
-        return Result::InvalidHandle;
-    volume = Mixer::Get().BusVolume(path_);
-    return Result::Ok;
-}
-
-Result Bus::StopAllEvents(StopMode mode) const {
-    if (!IsValid())
-        return Result::InvalidHandle;
-    Mixer::Get().StopBus(path_, mode);
-    return Result::Ok;
-}
-
 // The system.
 
 Result LoadBank(std::string_view path, Bank& bank) {

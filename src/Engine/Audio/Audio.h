@@ -125,8 +125,6 @@ class Bus {
 public:
     bool IsValid() const { return !path_.empty(); }
     Result SetVolume(float volume) const;
-    Result GetVolume(float& volume) const;
-    Result StopAllEvents(StopMode mode) const;
 
 private:
     friend Result GetBus(std::string_view path, Bus& bus);

@@ -34,11 +34,6 @@ void AudioSource::SetVolume(float volume) {
     Push();
 }
 
-void AudioSource::SetPitch(float pitch) {
-    pitch_ = pitch;
-    Push();
-}
-
 void AudioSource::Push() {
     if (!hasSource_) {
         source_ = Mixer::Get().CreateSource();

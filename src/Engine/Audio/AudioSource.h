@@ -19,8 +19,6 @@ public:
     float Volume() const { return volume_; }
     /// Takes effect at once, also while it plays.
     void SetVolume(float volume);
-    float Pitch() const { return pitch_; }
-    void SetPitch(float pitch);
 
     /// From the start of the clip.
     void Play();

@@ -600,22 +600,6 @@ void Mixer::SetBusVolume(std::string_view path, float volume) {
     busVolumes_[std::string(path)] = std::max(0.0f, volume);
 }
 
-void Mixer::StopBus(std::string_view path, StopMode mode) {
-    for (std::size_t i = 0; i < instances_.size(); ++i) {
-        const Instance& instance = *instances_[i];
-        if (!instance.inUse)
-            continue;
-        for (std::string_view bus = instance.event->bus; !bus.empty(); bus = ParentBus(bus))
-            if (bus == path) {
-                Audio::EventInstance handle;
-                handle.index_ = static_cast<std::uint32_t>(i);
-                handle.generation_ = instance.generation;
-                Stop(handle, mode);
-                break;
-            }
-    }
-}
-
 float Mixer::EffectiveBusVolume(std::string_view path) const {
     float volume = 1;
     for (std::string_view bus = path; !bus.empty(); bus = ParentBus(bus)) {

@@ -77,7 +77,6 @@ public:
     bool HasBus(std::string_view path) const;
     float BusVolume(std::string_view path) const;
     void SetBusVolume(std::string_view path, float volume);
-    void StopBus(std::string_view path, Audio::StopMode mode);
     Result SetGlobalParameter(std::string_view name, float value);
     Result GetGlobalParameter(std::string_view name, float& value) const;
     const Audio::ParameterDescription* FindGlobalParameter(std::string_view name) const;

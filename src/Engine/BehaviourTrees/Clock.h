@@ -22,8 +22,6 @@ public:
 
     /// Calls the observers, then the timers that are due. An observer that throws is logged and the others go on.
     void Update(float deltaSeconds);
-    /// The sum of the updates so far.
-    double ElapsedTime() const { return elapsed_; }
 
     /// Called on every update from the next one on, until removed.
     Subscription AddUpdateObserver(Callback<> observer);

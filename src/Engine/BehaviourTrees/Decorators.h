@@ -26,7 +26,6 @@ public:
     /// A condition on the tree's blackboard.
     Condition(std::function<bool(const Blackboard&)> condition, Stops stops, std::shared_ptr<Node> child);
 
-    bool IsWatching() const { return watching_; }
     void ParentCompositeStopped(Composite& composite) override;
 
 protected:

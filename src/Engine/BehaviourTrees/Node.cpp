@@ -53,13 +53,6 @@ Clock& Node::GetClock() const {
     return *clock_;
 }
 
-std::shared_ptr<Root> Node::GetRoot() const {
-    auto root = root_.lock();
-    if (!root)
-        throw InvalidOperationError("{} is in no running tree", Name());
-    return root;
-}
-
 void Node::ParentCompositeStopped(Composite&) {}
 
 Container::Container(std::string name, Nodes children) : Node(std::move(name)), children_(std::move(children)) {

@@ -50,7 +50,6 @@ public:
     // These throw InvalidOperationError before the node's tree has started it.
     Blackboard& GetBlackboard() const;
     Clock& GetClock() const;
-    std::shared_ptr<Root> GetRoot() const;
     /// Null for the root.
     std::shared_ptr<Container> Parent() const { return parent_.lock(); }
 
@@ -146,7 +145,6 @@ public:
     /// With `repeat`, a main node that ends by itself starts again on the next clock update.
     Root(std::shared_ptr<Blackboard> blackboard, Clock& clock, std::shared_ptr<Node> main, bool repeat = false);
 
-    const std::shared_ptr<Blackboard>& SharedBlackboard() const { return blackboard_; }
     /// With whether the tree succeeded; a tree that was stopped fails unless its main node says otherwise.
     Event<bool> Finished;
 

@@ -253,10 +253,6 @@ std::optional<DialogueValue> DialogueRunner::GetVariable(const std::string& name
     return std::nullopt;
 }
 
-bool DialogueRunner::NodeExists(std::string_view node) const {
-    return project && project->FindNode(node);
-}
-
 // Running.
 
 void DialogueRunner::StartDialogue(const std::string& name) {

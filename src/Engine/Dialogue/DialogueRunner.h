@@ -97,7 +97,6 @@ public:
     bool IsDialogueRunning() const { return running_; }
     /// Empty while nothing runs.
     const std::string& CurrentNodeName() const { return node_ ? node_->name : empty_; }
-    bool NodeExists(std::string_view node) const;
     /// Asks the views to show the rest of the current line.
     void RequestInterrupt();
 
@@ -112,7 +111,6 @@ public:
     }
     template <class Result, class... Params>
     void AddCommandHandler(std::string name, std::function<Result(Params...)> function, Words defaults = {});
-    void RemoveCommandHandler(const std::string& name) { commands_.erase(name); }
 
     /// Every command that a runner knows, the built-ins and every library's, with the least and most words each takes.
     static std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> KnownCommands();

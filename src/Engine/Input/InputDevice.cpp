@@ -1,6 +1,5 @@
 #include "Engine/Input/InputDevice.h"
 
-#include "Engine/Core/Errors.h"
 #include "Engine/Input/InputSystem.h"
 
 #include <fmt/core.h>

@@ -118,7 +118,6 @@ public:
     void PauseHaptics();
     void ResumeHaptics();
     void ResetHaptics();
-    bool HapticsPaused() const { return hapticsPaused_; }
 
 private:
     friend class InputControl;

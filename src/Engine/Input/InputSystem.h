@@ -140,7 +140,6 @@ public:
     void InvalidateBindings() { ++bindingsVersion_; }
     void EnableAction(InputAction& action);
     void DisableAction(InputAction& action);
-    int InputFrame() const { return frame_; }
 
     // Users.
     InputUser& CreateUser();

@@ -40,15 +40,6 @@ std::string InputUser::LogName() const {
     return fmt::format("User #{}", id_);
 }
 
-void InputUser::PairDevice(InputDevice& device) {
-    if (Contains(paired_, &device))
-        return;
-    paired_.push_back(&device);
-    RefreshMatch();
-    ApplyToActions();
-    Notify(InputUserChange::DevicePaired, &device);
-}
-
 void InputUser::UnpairDevice(InputDevice& device) {
     if (!Contains(paired_, &device))
         return;

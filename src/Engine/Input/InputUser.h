@@ -41,7 +41,6 @@ public:
     const std::vector<InputDevice*>& PairedDevices() const { return paired_; }
     /// Paired devices that were removed; a replugged device of the same layout and name is paired again.
     const std::vector<InputDevice*>& LostDevices() const { return lost_; }
-    void PairDevice(InputDevice& device);
     void UnpairDevice(InputDevice& device);
     void UnpairDevices();
 

@@ -23,12 +23,6 @@ void LocalizedLabel::SetEntry(std::string tableName, std::string entryKey, std::
         Refresh();
 }
 
-void LocalizedLabel::SetArguments(std::vector<FormatArgument> arguments) {
-    arguments_ = std::move(arguments);
-    if (IsActiveAndEnabled())
-        Refresh();
-}
-
 void LocalizedLabel::Refresh() {
     if (key.empty() || !IsActiveAndEnabled())
         return;

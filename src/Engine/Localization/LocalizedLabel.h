@@ -22,7 +22,6 @@ public:
     Event<std::string> updated;
 
     void SetEntry(std::string tableName, std::string entryKey, std::vector<FormatArgument> arguments = {});
-    void SetArguments(std::vector<FormatArgument> arguments);
     /// Shows the entry's current translation now.
     void Refresh();
     const std::string& Shown() const { return shown_; }

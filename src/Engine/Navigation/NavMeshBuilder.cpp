@@ -1,6 +1,7 @@
 #include "Engine/Navigation/NavMeshBuilder.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Navigation/Owned.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -24,13 +25,6 @@ constexpr int MergeRegionArea = 400;
 constexpr int DetailSampleCells = 6;
 /// Grids larger than this are refused rather than left to exhaust memory.
 constexpr long long MaxCells = 16'000'000;
-
-template <class T, void (*Free)(T*)>
-struct Freer {
-    void operator()(T* value) const { Free(value); }
-};
-template <class T, void (*Free)(T*)>
-using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
 void Check(bool ok, const char* step) {
     if (!ok)

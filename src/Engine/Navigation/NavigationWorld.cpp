@@ -6,6 +6,7 @@
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshBuilder.h"
 #include "Engine/Navigation/NavMeshSurface.h"
+#include "Engine/Navigation/Owned.h"
 #include "Engine/Physics/Collider2D.h"
 
 #include <DetourCommon.h>
@@ -51,13 +52,6 @@ Vec2 From3(const float* p) {
 Point3 Extents(float reach) {
     return {reach, SearchHalfHeight, reach};
 }
-
-template <class T, void (*Free)(T*)>
-struct Freer {
-    void operator()(T* value) const { Free(value); }
-};
-template <class T, void (*Free)(T*)>
-using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
 /// The crowd's four grades of avoidance, from coarse to fine sampling of velocities.
 void SetAvoidanceGrades(dtCrowd& crowd) {

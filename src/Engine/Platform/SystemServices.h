@@ -27,10 +27,6 @@ constexpr bool IsMobile() {
 #endif
 }
 
-constexpr bool IsAndroid() {
-    return IsMobile();
-}
-
 /// A build made for developers, with its checks and debug aids; release builds are optimised without them.
 constexpr bool IsDevelopmentBuild() {
 #if defined(NDEBUG)

@@ -3,7 +3,6 @@
 #include "Engine/Content/Content.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Engine.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/UI/Canvas.h"

@@ -1,6 +1,5 @@
 #include "RilletTools/Music/MusicStates.h"
 
-#include "Engine/Audio/AudioClip.h"
 #include "Engine/Pooling/ObjectPool.h"
 #include "RilletTools/Music/MusicManager.h"
 #include "RilletTools/Music/MusicManagerInternal.h"

@@ -20,8 +20,8 @@ public:
     virtual void ExitTo(std::shared_ptr<TState> nextState) = 0;
 };
 
-/// The tool library's lighter state machine: the framework's transition order (end the old state, make the new one
-/// current, bind it, begin it), with no timers, no final states, and stale requests dropped without a word.
+/// The tool library's state machine, which the framework's machine runs on too: a transition ends the old state, makes
+/// the new one current, binds it and begins it. Its states are bound through a friend `Enter(link)` and `Leave()`.
 template <class TContext, class TState>
 class StateMachine : public IStateMachine<TContext, TState> {
 public:
@@ -56,6 +56,7 @@ private:
     std::shared_ptr<Machine*> link_ = std::make_shared<Machine*>(this);
 };
 
+/// The tool library's lighter state: no timers, no final states, and stale requests dropped without a word.
 template <class TContext, class TState>
 class State : public SharedObject {
 public:

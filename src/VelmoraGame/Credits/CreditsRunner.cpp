@@ -3,7 +3,6 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Scenes.h"
-#include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Text.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Graphic.h"

@@ -69,9 +69,6 @@ public:
     Common::SkillTreeInstance& GetSkillTree(const Common::SkillTreeAsset& tree) const;
     Common::SkillTreeInstance& GetSkillTree(std::string_view id) const;
     const OrderedMap<std::string, std::unique_ptr<Common::ShopInstance>>& Shops() const { return shopByIdTable_; }
-    const OrderedMap<std::string, std::unique_ptr<Common::SkillTreeInstance>>& SkillTrees() const {
-        return skillTreeByIdTable_;
-    }
 
     /// Every balance to 0; shops and trees keep their statuses.
     void Reset();

@@ -57,10 +57,6 @@ Enemy& EnemyImpl::Facade() const {
     return *facade_;
 }
 
-Ref<ICounterableUnit> EnemyImpl::CounterableImpl() const {
-    return Ref<ICounterableUnit>(facade_);
-}
-
 EnemyBody& EnemyImpl::Body() const {
     return *body_;
 }

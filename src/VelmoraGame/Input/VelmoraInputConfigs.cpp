@@ -2,7 +2,6 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Input/PlayerInput.h"
-#include "Engine/Rendering/Sprite.h"
 #include "VelmoraGame/Input/ControlSchemePlaceholderProvider.h"
 #include "VelmoraGame/Input/InputActionsDisplaySet.h"
 

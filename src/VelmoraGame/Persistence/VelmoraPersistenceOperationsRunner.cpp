@@ -2,7 +2,6 @@
 
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Common/Dialogue/DialogueManager.h"
-#include "Common/ItemSystem/Economy/Shop/ShopCurrency.h"
 #include "Common/ItemSystem/Inventory.h"
 #include "Common/ItemSystem/Wallet.h"
 #include "Common/SceneStructure/MonoSceneManager.h"
@@ -12,7 +11,6 @@
 #include "Engine/Core/Time.h"
 #include "VelmoraGame/Economy/VelmoraEconomy.h"
 #include "VelmoraGame/Persistence/PersistenceManager.h"
-#include "VelmoraGame/PlayerItems/TeaItem.h"
 #include "VelmoraGame/Roguelike/RoguelikeRunner.h"
 #include "VelmoraGame/Status/PlayerActionsUnlockStatus.h"
 #include "VelmoraGame/VelmoraGameStateManager.h"

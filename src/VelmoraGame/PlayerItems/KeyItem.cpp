@@ -3,7 +3,6 @@
 #include "Common/Blackboards/BlackboardVariables.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
-#include "Engine/Rendering/Sprite.h"
 
 namespace Velmora::Game {
 

@@ -5,7 +5,6 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Time.h"
 #include "VelmoraGame/Combat/Health.h"
 #include "VelmoraGame/Input/VelmoraInputManager.h"
 #include "VelmoraGame/PlayerLogic/PlayerBody.h"

@@ -1,7 +1,5 @@
 #include "VelmoraGame/Combat/Hitboxes/CounterContext.h"
 
-#include "Engine/Core/Log.h"
-
 namespace Velmora::Game {
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "Common/AI/ActionQueues/ActionQueueActor.h"
 #include "Common/Movement/Flocking/FlockingSeeker2D.h"
-#include "Engine/BehaviourTrees/Node.h"
 #include "VelmoraGame/Combat/CombatManager.h"
 #include "VelmoraGame/Combat/Hitboxes/CombatRoles.h"
 #include "VelmoraGame/EnemyLogic/AIRules/EnemyAIStyleSelector.h"

@@ -9,7 +9,6 @@
 #include "VelmoraGame/EnemyLogic/Attacks/EnemyAttackGraph.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
 #include "VelmoraGame/EnemyLogic/EnemyConfig.h"
-#include "VelmoraGame/EnemyLogic/EnemyIds.h"
 #include "VelmoraGame/EnemyLogic/EnemyImpl.h"
 #include "VelmoraGame/EnemyLogic/States/DisarmParticles.h"
 #include "VelmoraGame/EnemyLogic/States/EnemyDefeatedState.h"

@@ -4,7 +4,6 @@
 #include "VelmoraGame/PlayerLogic/States/PlayerSprintState.h"
 #include "VelmoraGame/PlayerLogic/States/UsingItemState.h"
 
-#include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/Content/Type.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/AimAssitHelpers.h"
 #include "VelmoraGame/PlayerLogic/PlayerActions/Core/IActionPlayer.h"

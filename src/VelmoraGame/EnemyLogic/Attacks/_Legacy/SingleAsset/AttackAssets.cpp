@@ -3,7 +3,6 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "VelmoraGame/EnemyLogic/Attacks/_Legacy/NodeBased/LegacyHitNode.h"
-#include "VelmoraGame/EnemyLogic/Projectiles/EnemyAttackProjectile.h"
 
 #include <deque>
 

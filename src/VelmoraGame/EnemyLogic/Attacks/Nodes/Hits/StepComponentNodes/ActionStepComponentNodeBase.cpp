@@ -3,7 +3,6 @@
 #include "Common/NodeGraphs/NodeGraphExtensions.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Errors.h"
-#include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/HitActionStepComponentBase.h"
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/Steps/HitActionStepNodeBase.h"
 
 namespace Velmora::Game {

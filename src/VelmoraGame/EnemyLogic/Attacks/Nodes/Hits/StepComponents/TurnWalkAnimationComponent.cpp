@@ -2,7 +2,6 @@
 
 #include "Common/Animation/CallbackAnimationPlayer.h"
 #include "Common/IdTriggers/IdTriggerContext.h"
-#include "Engine/Content/Type.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "RilletTools/Common/Wait.h"
 

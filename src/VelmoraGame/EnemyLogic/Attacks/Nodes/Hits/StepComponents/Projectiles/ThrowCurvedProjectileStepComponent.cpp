@@ -1,6 +1,5 @@
 #include "VelmoraGame/EnemyLogic/Attacks/Nodes/Hits/StepComponents/Projectiles/ThrowCurvedProjectileStepComponent.h"
 
-#include "Engine/Content/Type.h"
 #include "VelmoraGame/Combat/Projectiles/CurveTrajectoryProjectile.h"
 #include "VelmoraGame/EnemyLogic/Attacks/BTNodes/Hits/HitActionStepBTNode.h"
 #include "VelmoraGame/EnemyLogic/EnemyBody.h"
