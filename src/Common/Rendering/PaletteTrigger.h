@@ -23,6 +23,7 @@ public:
 
     /// The asset's palette, or the local one.
     PaletteHandle Palette() const;
+    bool UseLocal() const { return !useAsset; }
     bool Initialized() const { return static_cast<bool>(paletteSystem_); }
 
     void ActivatePalette();

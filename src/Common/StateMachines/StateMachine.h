@@ -25,6 +25,10 @@ namespace Velmora::Common {
 template <class TContext, class TState>
 class StateMachine : public RilletTools::StateMachine<TContext, TState> {};
 
+/// What a framework state sees of its machine: the tool library's interface, which both machines implement.
+template <class TContext, class TState>
+using IStateMachine = RilletTools::IStateMachine<TContext, TState>;
+
 /// A state of the framework's machine. It measures its time in game time, and a final state refuses to be left.
 ///
 ///     class DashState : public ControlState {
@@ -34,7 +38,7 @@ class StateMachine : public RilletTools::StateMachine<TContext, TState> {};
 template <class TContext, class TState>
 class State : public SharedObject {
 public:
-    using Machine = RilletTools::IStateMachine<TContext, TState>;
+    using Machine = IStateMachine<TContext, TState>;
 
     const TContext& Context() const { return Owner().Context(); }
     /// This very object is its machine's current state.

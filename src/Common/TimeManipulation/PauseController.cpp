@@ -59,31 +59,20 @@ void PauseGameWhileEnabled::OnDisable() {
     controller = {};
 }
 
-void ShowWhilePaused::Start() {
+void PauseStateFollower::Start() {
     controller = PauseController::Instance();
-    controller->PauseStateChanged.Subscribe(this, &ShowWhilePaused::Apply);
+    controller->PauseStateChanged.Subscribe(this, &PauseStateFollower::Apply);
     Apply(controller->IsPaused());
 }
 
-void ShowWhilePaused::OnDestroy() {
+void PauseStateFollower::OnDestroy() {
     if (controller)
-        controller->PauseStateChanged.Unsubscribe(this, &ShowWhilePaused::Apply);
+        controller->PauseStateChanged.Unsubscribe(this, &PauseStateFollower::Apply);
 }
 
 void ShowWhilePaused::Apply(bool paused) {
     GetObject().SetActive(paused);
     (paused ? OnPause : OnUnpause).Invoke();
-}
-
-void HideWhilePaused::Start() {
-    controller = PauseController::Instance();
-    controller->PauseStateChanged.Subscribe(this, &HideWhilePaused::Apply);
-    Apply(controller->IsPaused());
-}
-
-void HideWhilePaused::OnDestroy() {
-    if (controller)
-        controller->PauseStateChanged.Unsubscribe(this, &HideWhilePaused::Apply);
 }
 
 void HideWhilePaused::Apply(bool paused) {
@@ -100,14 +89,16 @@ namespace Velmora {
 using Common::HideWhilePaused;
 using Common::PauseController;
 using Common::PauseGameWhileEnabled;
+using Common::PauseStateFollower;
 using Common::ShowWhilePaused;
 
 VELMORA_TYPE(PauseController, MonoBehaviour) {}
 VELMORA_TYPE(PauseGameWhileEnabled, MonoBehaviour) {}
-VELMORA_TYPE(HideWhilePaused, MonoBehaviour) {
+VELMORA_TYPE(PauseStateFollower, MonoBehaviour) {}
+VELMORA_TYPE(HideWhilePaused, PauseStateFollower) {
     type.Field("group", &HideWhilePaused::group);
 }
-VELMORA_TYPE(ShowWhilePaused, MonoBehaviour) {
+VELMORA_TYPE(ShowWhilePaused, PauseStateFollower) {
     type.Field("OnPause", &ShowWhilePaused::OnPause);
     type.Field("OnUnpause", &ShowWhilePaused::OnUnpause);
 }

@@ -56,9 +56,23 @@ private:
     Ref<PauseController> controller;
 };
 
+/// A component that follows the game's pause state: told once at its start, then at every change.
+class PauseStateFollower : public MonoBehaviour {
+protected:
+    virtual void Apply(bool paused) = 0;
+
+    Ref<PauseController> controller;
+
+private:
+    VELMORA_DESCRIBED;
+
+    void Start() override;
+    void OnDestroy() override;
+};
+
 /// Shows its own object only while the game is paused. It must be active when its scene starts; it then hides
 /// itself until the game pauses.
-class ShowWhilePaused : public MonoBehaviour {
+class ShowWhilePaused : public PauseStateFollower {
 public:
     Event<> OnPause;
     Event<> OnUnpause;
@@ -66,28 +80,20 @@ public:
 private:
     VELMORA_DESCRIBED;
 
-    void Start() override;
-    void OnDestroy() override;
-    void Apply(bool paused);
-
-    Ref<PauseController> controller;
+    void Apply(bool paused) override;
 };
 
 /// Hides `group` while the game is paused and shows it again when play resumes: what stands over the world, such as
 /// the dialogue canvas, then neither covers the menu that paused the game nor waits over it, frozen half-way through
 /// an opening or a closing.
-class HideWhilePaused : public MonoBehaviour {
+class HideWhilePaused : public PauseStateFollower {
 public:
     Ref<CanvasGroup> group;
 
 private:
     VELMORA_DESCRIBED;
 
-    void Start() override;
-    void OnDestroy() override;
-    void Apply(bool paused);
-
-    Ref<PauseController> controller;
+    void Apply(bool paused) override;
 };
 
 } // namespace Velmora::Common

@@ -60,6 +60,8 @@ public:
     /// A fire while the last jolt runs does nothing.
     bool ignoreIfRunning = false;
 
+    bool IsStrengthMode() const { return mode == Mode::Strength; }
+    bool IsTargetMode() const { return mode == Mode::Target; }
     bool Running() const { return running_; }
     void Fire();
 

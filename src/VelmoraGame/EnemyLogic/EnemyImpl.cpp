@@ -57,6 +57,10 @@ Enemy& EnemyImpl::Facade() const {
     return *facade_;
 }
 
+Ref<ICounterableUnit> EnemyImpl::CounterableImpl() const {
+    return Ref<ICounterableUnit>(facade_);
+}
+
 EnemyBody& EnemyImpl::Body() const {
     return *body_;
 }

@@ -42,6 +42,7 @@ class EnemyStanceAsset;
 class EnemyStanceInstance;
 class EnemyState;
 class EnemyStateMachine;
+class ICounterableUnit;
 class IPatrolSpot;
 class KiAttackHitbox;
 
@@ -195,6 +196,8 @@ public:
     std::string CurrentStateDebugName() const;
     bool RoguelikeFadeoutFleeEnabled() const;
     Enemy& Facade() const;
+    /// The facade, as the unit that volumes and counters see.
+    Ref<ICounterableUnit> CounterableImpl() const;
     const EnemyConfig& Configs() const { return configs_; }
     EnemyBody& Body() const;
     /// Throws InvalidOperationError before Setup.

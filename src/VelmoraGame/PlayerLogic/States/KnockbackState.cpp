@@ -23,7 +23,7 @@ constexpr const char* IdleAnimation = "idle";
 
 KnockbackState::KnockbackState(Vec2 direction, float distance, float knockbackDuration, float duration, bool tookDamage,
                                float delay)
-    : direction_(direction), knockbackDuration_(knockbackDuration), duration_(duration),
+    : direction_(direction), distance_(distance), knockbackDuration_(knockbackDuration), duration_(duration),
       speed_(distance / knockbackDuration), tookDamage_(tookDamage), delay_(delay) {
     Log::Info("Shove for dir:({:.2f}, {:.2f}), dist:{}, knockbackTime:{}, duration:{}", direction.x, direction.y,
               distance, knockbackDuration, duration);

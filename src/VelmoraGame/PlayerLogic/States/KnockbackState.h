@@ -36,6 +36,7 @@ private:
     void SetVelocity(Vec2 velocity);
 
     Vec2 direction_;
+    float distance_;
     float knockbackDuration_;
     float duration_;
     float speed_;

@@ -6,7 +6,7 @@
 namespace Velmora::Common {
 
 std::shared_ptr<FlockingSeeker2D::State> DirectToTarget::GenerateState() const {
-    return std::make_shared<DirectToTargetState>();
+    return std::make_shared<DirectToTargetState>(*this);
 }
 
 std::shared_ptr<FlockingSeeker2D::State> FlockingFollow::GenerateState() const {

@@ -8,13 +8,18 @@
 
 namespace Velmora::Common {
 
+class DirectToTarget;
 class FlockingFollow;
 class DashingFlockingFollow;
 
 /// Walks straight to the target and keeps at the approach range, backing off when nearer.
 class DirectToTargetState final : public FlockingSeeker2D::FollowStateBase {
 public:
+    explicit DirectToTargetState(const DirectToTarget& style) : directToTarget_(&style) {}
     void FrameStep() override;
+
+private:
+    const DirectToTarget* directToTarget_;
 };
 
 /// Follows the target with the agent, pushed apart from the flock and drifting sideways in bursts.
