@@ -509,6 +509,23 @@ struct PhysicsWorldImpl {
         return BodyFrame(bodyObject).Inverse() * object.LocalToWorld();
     }
 
+    /// Whether a collider on its body's own object has the turn and axes it had when its frame on the body was last
+    /// worked out, in which case that frame, which the caller then made the built one, still holds: moved along by its
+    /// body, its frame need not be worked out again. Notes what it has for the next time.
+    static bool KeepsFrameOnOwnBody(Collider2D& collider) {
+        const SceneObject& object = collider.GetObject();
+        const Affine& world = object.LocalToWorld();
+        const float rotation = object.Rotation();
+        const bool own =
+            (collider.ownsBody_ || &BodyOf(collider.body_)->GetObject() == &object) && IsFinite(world.origin, rotation);
+        const bool kept = own && rotation == collider.checkedRotation_ && world.x == collider.checkedX_ &&
+                          world.y == collider.checkedY_;
+        collider.checkedRotation_ = own ? rotation : std::numeric_limits<float>::quiet_NaN();
+        collider.checkedX_ = world.x;
+        collider.checkedY_ = world.y;
+        return kept;
+    }
+
     void DestroyFixtures(Collider2D& collider) {
         for (b2Fixture* fixture : collider.fixtures_) {
             sweep.Remove(*fixture);
@@ -562,6 +579,8 @@ struct PhysicsWorldImpl {
         if (!collider.poseChanged_ && !collider.shapeChanged_)
             return;
         collider.poseChanged_ = false;
+        if (KeepsFrameOnOwnBody(collider) && !collider.shapeChanged_)
+            return;
         const Affine frame = FrameOnBody(collider);
         if (collider.shapeChanged_ || !FramesMatch(frame, collider.builtFrame_))
             Rebuild(collider, frame);
