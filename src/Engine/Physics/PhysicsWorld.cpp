@@ -336,7 +336,7 @@ struct PhysicsWorldImpl {
                 collider->registered_ = false;
         for (const Ref<Rigidbody2D>& ref : bodies)
             if (Rigidbody2D* body = ref.Get())
-                body->body_ = nullptr;
+                body->body_ = nullptr, body->riders_ = 0;
     }
 
     void ReadLayerMatrix() {
@@ -474,6 +474,8 @@ struct PhysicsWorldImpl {
             world.DestroyBody(body);
         else if (Rigidbody2D* owner = BodyOf(body))
             ApplyMass(*owner);
+        if (collider.rider_)
+            --collider.rider_->riders_;
         collider.body_ = nullptr;
         collider.rider_ = nullptr;
         collider.ownsBody_ = false;
@@ -483,6 +485,7 @@ struct PhysicsWorldImpl {
         if (Rigidbody2D* body = FindBody(collider)) {
             collider.body_ = body->body_;
             collider.rider_ = body;
+            ++body->riders_;
             collider.ownsBody_ = false;
         } else {
             b2BodyDef def;
@@ -780,8 +783,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     body.velocity_ = FromB2(body.body_->GetLinearVelocity());
     body.angularVelocity_ = body.body_->GetAngularVelocity() * RadiansToDegrees;
     std::vector<Collider2D*> riders;
-    for (const Ref<Collider2D>& ref : impl_->colliders)
-        if (Collider2D* collider = ref.Get(); collider && collider->body_ == body.body_) {
+    for (std::size_t i = 0; i < impl_->colliders.size() && body.riders_ > 0; ++i)
+        if (Collider2D* collider = impl_->colliders[i].Get(); collider && collider->body_ == body.body_) {
             impl_->Detach(*collider);
             collider->attachmentChanged_ = true;
             riders.push_back(collider);
