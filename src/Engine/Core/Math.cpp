@@ -22,6 +22,12 @@ int Saturate(float whole) {
 
 // Exact at whole quarter turns, so that turned and mirrored pixel art stays on its grid.
 void CosSin(float degrees, float& cos, float& sin) {
+    // Most objects are never turned, and their poses are rebuilt far more often than turned ones'.
+    if (degrees == 0) {
+        cos = 1;
+        sin = 0;
+        return;
+    }
     const float turn = Repeat(degrees, 360);
     if (turn == 0 || turn == 90 || turn == 180 || turn == 270) {
         const int quarter = static_cast<int>(turn) / 90;

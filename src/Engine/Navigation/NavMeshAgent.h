@@ -83,6 +83,9 @@ private:
     int crowdIndex_ = -1;
     bool registered_ = false;
     Vec2 destination_;
+    /// What the destination was found from, and on which build of the mesh.
+    Vec2 target_;
+    std::uint32_t targetBuild_ = 0;
     bool hasPath_ = false;
     bool stopped_ = false;
     /// Whether the crowd is now asked to walk the path.

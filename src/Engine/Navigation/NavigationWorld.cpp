@@ -80,6 +80,8 @@ struct NavigationWorldImpl {
     Owned<dtCrowd, dtFreeCrowd> crowd;
     dtQueryFilter filter;
     bool dirty = true;
+    /// How many times the mesh was built: a point found on one build may not be the nearest on the next.
+    std::uint32_t builds = 0;
     /// Kept between measurements of a path's length, which walking agents ask for every frame.
     std::vector<Vec2> measuredCorners;
 
@@ -135,6 +137,7 @@ struct NavigationWorldImpl {
 
     void Build() {
         dirty = false;
+        ++builds;
         for (const Ref<NavMeshAgent>& ref : agents)
             if (NavMeshAgent* agent = ref.Get())
                 agent->crowdIndex_ = -1, agent->walking_ = false;
@@ -451,6 +454,10 @@ void NavigationWorld::ApplyParameters(NavMeshAgent& agent) {
 bool NavigationWorld::RequestDestination(NavMeshAgent& agent, Vec2 target) {
     if (!agent.registered_)
         return false;
+    // Followers ask for the same target frame after frame; on the same mesh it leads to the same destination.
+    if (agent.hasPath_ && agent.crowdIndex_ >= 0 && !impl_->dirty && agent.targetBuild_ == impl_->builds &&
+        target == agent.target_)
+        return true;
     impl_->EnsureBuilt();
     if (agent.crowdIndex_ < 0 && !impl_->Place(agent, agent.GetObject().Position()))
         return false;
@@ -460,6 +467,8 @@ bool NavigationWorld::RequestDestination(NavMeshAgent& agent, Vec2 target) {
     const Vec2 destination = From3(nearest->second.data());
     if (agent.hasPath_ && glm::length(destination - agent.destination_) <= ReplanTolerance)
         return true;
+    agent.target_ = target;
+    agent.targetBuild_ = impl_->builds;
     agent.destination_ = destination;
     agent.hasPath_ = true;
     agent.walking_ = false;

@@ -3,6 +3,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Physics/Shape2D.h"
 
+#include <limits>
+
 class b2Body;
 class b2Fixture;
 
@@ -80,6 +82,10 @@ private:
     std::uint32_t epoch_ = 0;
     /// Where the shape was built, relative to the body, to tell a moved child from a moved body.
     Affine builtFrame_;
+    /// The turn and axes of the object when its frame on the body was last worked out; the turn is NaN unless it rides
+    /// a body of its own object, where these alone make the frame, since where the object stands cancels out.
+    float checkedRotation_ = std::numeric_limits<float>::quiet_NaN();
+    Vec2 checkedX_, checkedY_;
     bool registered_ = false;
     bool poseChanged_ = true;
     bool shapeChanged_ = true;

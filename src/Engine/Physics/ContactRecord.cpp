@@ -98,11 +98,13 @@ void ContactRecord::Conclude() {
 void ContactRecord::End(const Collider2D& collider) {
     // The pairs are marked rather than taken out, so that the others keep their places while they are being told;
     // the next step leaves the marked ones out. All are marked before any is told.
+    // Colliders leave all through a fight, and each passes over every pair: the few of its own are told apart first.
     const Handle identity = collider.Identity();
     std::vector<std::uint32_t> told;
-    for (std::uint32_t k = 0; k < touches_.size(); ++k) {
+    const std::uint32_t count = static_cast<std::uint32_t>(touches_.size());
+    for (std::uint32_t k = 0; k < count; ++k) {
         Touch& touch = touches_[k];
-        if (touch.ended || !touch.Involves(identity))
+        if (!touch.Involves(identity) || touch.ended)
             continue;
         touch.ended = true;
         if (std::exchange(touch.announced, false))

@@ -336,7 +336,7 @@ struct PhysicsWorldImpl {
                 collider->registered_ = false;
         for (const Ref<Rigidbody2D>& ref : bodies)
             if (Rigidbody2D* body = ref.Get())
-                body->body_ = nullptr;
+                body->body_ = nullptr, body->riders_ = 0;
     }
 
     void ReadLayerMatrix() {
@@ -474,6 +474,8 @@ struct PhysicsWorldImpl {
             world.DestroyBody(body);
         else if (Rigidbody2D* owner = BodyOf(body))
             ApplyMass(*owner);
+        if (collider.rider_)
+            --collider.rider_->riders_;
         collider.body_ = nullptr;
         collider.rider_ = nullptr;
         collider.ownsBody_ = false;
@@ -483,6 +485,7 @@ struct PhysicsWorldImpl {
         if (Rigidbody2D* body = FindBody(collider)) {
             collider.body_ = body->body_;
             collider.rider_ = body;
+            ++body->riders_;
             collider.ownsBody_ = false;
         } else {
             b2BodyDef def;
@@ -507,6 +510,23 @@ struct PhysicsWorldImpl {
         const SceneObject& object = collider.GetObject();
         const SceneObject& bodyObject = collider.ownsBody_ ? object : BodyOf(collider.body_)->GetObject();
         return BodyFrame(bodyObject).Inverse() * object.LocalToWorld();
+    }
+
+    /// Whether a collider on its body's own object has the turn and axes it had when its frame on the body was last
+    /// worked out, in which case that frame, which the caller then made the built one, still holds: moved along by its
+    /// body, its frame need not be worked out again. Notes what it has for the next time.
+    static bool KeepsFrameOnOwnBody(Collider2D& collider) {
+        const SceneObject& object = collider.GetObject();
+        const Affine& world = object.LocalToWorld();
+        const float rotation = object.Rotation();
+        const bool own =
+            (collider.ownsBody_ || &BodyOf(collider.body_)->GetObject() == &object) && IsFinite(world.origin, rotation);
+        const bool kept = own && rotation == collider.checkedRotation_ && world.x == collider.checkedX_ &&
+                          world.y == collider.checkedY_;
+        collider.checkedRotation_ = own ? rotation : std::numeric_limits<float>::quiet_NaN();
+        collider.checkedX_ = world.x;
+        collider.checkedY_ = world.y;
+        return kept;
     }
 
     void DestroyFixtures(Collider2D& collider) {
@@ -562,6 +582,8 @@ struct PhysicsWorldImpl {
         if (!collider.poseChanged_ && !collider.shapeChanged_)
             return;
         collider.poseChanged_ = false;
+        if (KeepsFrameOnOwnBody(collider) && !collider.shapeChanged_)
+            return;
         const Affine frame = FrameOnBody(collider);
         if (collider.shapeChanged_ || !FramesMatch(frame, collider.builtFrame_))
             Rebuild(collider, frame);
@@ -761,8 +783,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     body.velocity_ = FromB2(body.body_->GetLinearVelocity());
     body.angularVelocity_ = body.body_->GetAngularVelocity() * RadiansToDegrees;
     std::vector<Collider2D*> riders;
-    for (const Ref<Collider2D>& ref : impl_->colliders)
-        if (Collider2D* collider = ref.Get(); collider && collider->body_ == body.body_) {
+    for (std::size_t i = 0; i < impl_->colliders.size() && body.riders_ > 0; ++i)
+        if (Collider2D* collider = impl_->colliders[i].Get(); collider && collider->body_ == body.body_) {
             impl_->Detach(*collider);
             collider->attachmentChanged_ = true;
             riders.push_back(collider);

@@ -119,6 +119,8 @@ private:
     /// The pose it last gave its object, to tell its own writes from a teleport.
     Vec2 writtenPosition_;
     float writtenRotation_ = 0;
+    /// How many colliders ride it: a body that leaves the world with none has none to hand on.
+    int riders_ = 0;
     bool poseChanged_ = true;
 };
 

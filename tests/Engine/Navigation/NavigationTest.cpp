@@ -185,6 +185,20 @@ TEST_F(NavigationTest, ObstaclesCarveTheMeshWhileEnabled) {
     EXPECT_TRUE(Navigation::SamplePosition({0, 4}, 0.1f));
 }
 
+TEST_F(NavigationTest, TheSameGoalToldAgainAfterTheMeshChangesLeadsToItsNewNearestPoint) {
+    const Ref<NavMeshAgent> agent = Agent({-5, 0, 0});
+    const Vec2 goal(5, 4);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    Step();
+    ASSERT_TRUE(agent->SetDestination(goal));
+    EXPECT_NEAR(glm::length(agent->Destination() - goal), 0, 0.01f);
+
+    Spawn(R"({"name": "Gate", "position": [5, 4], "components": {"NavMeshObstacle": {"size": [1, 2.5]}}})");
+    Step();
+    ASSERT_TRUE(agent->SetDestination(goal));
+    EXPECT_GT(glm::length(agent->Destination() - goal), 0.4f) << "the gate now stands on the goal";
+}
+
 TEST_F(NavigationTest, ASceneWithASurfaceAndAnAgentWalksFromItsFirstFrame) {
     LoadScene(R"([
         {"name": "Yard", "components": {"NavMeshSurface": {"walkableLayers": "all"}},

@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Engine/Physics/Colliders.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody2D.h"
 
@@ -41,6 +42,40 @@ TEST_F(CollidersTest, ChildCollidersFollowTheirObjectsMirroringAndTurns) {
     body->SetPosition(Vec2(20, 0));
     EXPECT_TRUE(shape->OverlapPoint(Vec2(23.5f, 0.5f)));
     EXPECT_EQ(shape->AttachedRigidbody(), body->GetComponent<Rigidbody2D>());
+}
+
+TEST_F(CollidersTest, AColliderOnItsBodysOwnObjectFollowsItsMovesScalesTurnsAndSizes) {
+    const Ref<SceneObject> body = Spawn(R"({"name": "Body", "position": [10, 0],
+        "components": {"Rigidbody2D": {"bodyType": "Kinematic"}, "BoxCollider2D": {"size": [2, 1]}}})");
+    const Ref<BoxCollider2D> box = body->GetComponent<BoxCollider2D>();
+    // Each pose is taken from the one before it; the size is set only when it changes, as a new shape is built anew.
+    struct Case {
+        const char* pose;
+        Vec2 position, scale;
+        float rotation;
+        Vec2 size;
+        Vec2 inside, outside;
+    };
+    const Case cases[] = {
+        {"as authored", {10, 0}, {1, 1}, 0, {2, 1}, {10.9f, 0.4f}, {10, 0.6f}},
+        {"moved", {20, 0}, {1, 1}, 0, {2, 1}, {20.9f, 0.4f}, {10.9f, 0.4f}},
+        {"stretched", {20, 0}, {2, 1}, 0, {2, 1}, {21.9f, 0.4f}, {20, 0.6f}},
+        {"turned", {20, 0}, {2, 1}, 90, {2, 1}, {20.4f, 1.9f}, {21.9f, 0.4f}},
+        {"turned back and moved", {30, 0}, {2, 1}, 0, {2, 1}, {31.9f, 0.4f}, {30.4f, 1.9f}},
+        {"made square and unstretched", {30, 0}, {1, 1}, 0, {1, 1}, {30.4f, 0.4f}, {30.6f, 0.4f}},
+        {"stretched again", {30, 0}, {2, 1}, 0, {1, 1}, {30.9f, 0.4f}, {31.1f, 0.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pose);
+        body->SetPosition(c.position);
+        body->SetLocalScale(Vec3(c.scale, 1));
+        body->SetLocalRotation(c.rotation);
+        if (box->Size() != c.size)
+            box->SetSize(c.size);
+        Step();
+        EXPECT_TRUE(box->OverlapPoint(c.inside));
+        EXPECT_FALSE(box->OverlapPoint(c.outside));
+    }
 }
 
 TEST_F(CollidersTest, ShapesCoverWhatTheirFieldsSay) {
