@@ -3,9 +3,8 @@
 // prints one "name value" line a figure. --quick measures every figure briefly, to show that all of them run;
 // --fight-only measures only the crowded fight's update, --draw-only only its drawing beside the plain quads (the
 // fight is still updated between frames, unmeasured, so that it is the same scene), --props-only only the idle props'
-// whole frames,
-// --launch-only only the launch to the first frame, and --scene-change-only only the change into the largest scene,
-// for a profiler.
+// whole frames, --launch-only only the launch to the first frame, and --scene-change-only only the change into the
+// largest scene, for a profiler.
 
 #include "Floors.h"
 #include "GameRun.h"
