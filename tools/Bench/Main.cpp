@@ -1,9 +1,10 @@
-// velmora-bench [--quick] [--fight-only | --props-only | --launch-only | --scene-change-only]
+// velmora-bench [--quick] [--fight-only | --draw-only | --props-only | --launch-only | --scene-change-only]
 // Measures the game on real content through the real game loop, each figure beside the least it could cost, and
 // prints one "name value" line a figure. --quick measures every figure briefly, to show that all of them run;
-// --fight-only measures only the crowded fight's update, --props-only only the idle props' whole frames,
-// --launch-only only the launch to the first frame, and --scene-change-only only the change into the largest scene,
-// for a profiler.
+// --fight-only measures only the crowded fight's update, --draw-only only its drawing beside the plain quads (the
+// fight is still updated between frames, unmeasured, so that it is the same scene), --props-only only the idle props'
+// whole frames, --launch-only only the launch to the first frame, and --scene-change-only only the change into the
+// largest scene, for a profiler.
 
 #include "Floors.h"
 #include "GameRun.h"
@@ -259,6 +260,15 @@ void MeasureIdleProps(GameRun& game, const Lengths& lengths) {
     Print("idle_props_10x_cost", propsTimesTen / props);
 }
 
+/// The crowded fight's drawing beside as many plain quads as it had renderers in view.
+void PrintDrawing(GameRun& game, const FightFigures& fight, const Lengths& lengths) {
+    Print("draw_calls", fight.stats.batches);
+    const double quadFloor = MeasureQuadFloor(fight.stats.renderers, game.WindowSize(), lengths);
+    Note(fmt::format("drawing {:.3f} ms for {} renderers in view; plain quads {:.3f} ms", fight.drawMedian,
+                     fight.stats.renderers, quadFloor));
+    Print("draw_vs_floor", fight.drawMedian / quadFloor);
+}
+
 int Measure(const Lengths& lengths) {
     GameRun game;
     const FightFigures fight = MeasureFight(game, CrowdedFight, lengths, true);
@@ -267,11 +277,7 @@ int Measure(const Lengths& lengths) {
     const double physicsFloor = MeasurePhysicsCrowdFloor(lengths);
     Note(fmt::format("physics and crowd floor {:.3f} ms", physicsFloor));
     Print("fight_vs_floor", fight.updateMedian / physicsFloor);
-    Print("draw_calls", fight.stats.batches);
-    const double quadFloor = MeasureQuadFloor(fight.stats.renderers, game.WindowSize(), lengths);
-    Note(fmt::format("drawing {:.3f} ms for {} renderers in view; plain quads {:.3f} ms", fight.drawMedian,
-                     fight.stats.renderers, quadFloor));
-    Print("draw_vs_floor", fight.drawMedian / quadFloor);
+    PrintDrawing(game, fight, lengths);
 
     const FightFigures crowd = MeasureFight(game, CrowdedFightTimesTen, lengths, false);
     Note(fmt::format("300 enemies: {:.3f} ms", crowd.updateMedian));
@@ -290,6 +296,13 @@ int MeasureFightOnly(const Lengths& lengths) {
     const FightFigures fight = MeasureFight(game, CrowdedFight, lengths, false);
     Print("fight_update_ms", fight.updateMedian);
     Print("fight_update_p99_ms", fight.updateP99);
+    return 0;
+}
+
+/// Only the crowded fight's drawing and its floor, for a profiler to look at.
+int MeasureDrawOnly(const Lengths& lengths) {
+    GameRun game;
+    PrintDrawing(game, MeasureFight(game, CrowdedFight, lengths, true), lengths);
     return 0;
 }
 
@@ -316,7 +329,8 @@ int MeasureLaunchOnly() {
 
 int Usage(std::string_view problem) {
     fmt::print(stderr,
-               "velmora-bench: {}\nusage: velmora-bench [--quick] [--fight-only | --props-only | --launch-only | "
+               "velmora-bench: {}\nusage: velmora-bench [--quick] [--fight-only | --draw-only | --props-only | "
+               "--launch-only | "
                "--scene-change-only]\n",
                problem);
     return UsageError;
@@ -330,6 +344,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     bool quick = false;
     bool fightOnly = false;
+    bool drawOnly = false;
     bool propsOnly = false;
     bool launchOnly = false;
     bool sceneChangeOnly = false;
@@ -339,6 +354,8 @@ int main(int argc, char** argv) {
             quick = true;
         else if (arguments[i] == "--fight-only")
             fightOnly = true;
+        else if (arguments[i] == "--draw-only")
+            drawOnly = true;
         else if (arguments[i] == "--props-only")
             propsOnly = true;
         else if (arguments[i] == "--launch-only")
@@ -364,6 +381,8 @@ int main(int argc, char** argv) {
             return MeasureSceneChangeOnly(lengths);
         if (propsOnly)
             return MeasureIdlePropsOnly(lengths);
+        if (drawOnly)
+            return MeasureDrawOnly(lengths);
         return fightOnly ? MeasureFightOnly(lengths) : Measure(lengths);
     } catch (const std::exception& error) {
         fmt::print(stderr, "velmora-bench: {}\n", error.what());

@@ -24,6 +24,7 @@ constexpr const char* PictureTarget = "_Picture";
 constexpr const char* LightTarget = "_Lights";
 constexpr const char* WindowTarget = "_Window";
 constexpr const char* LightShader = "shaders/light.glsl";
+constexpr const char* PictureShader = "shaders/picture.glsl";
 constexpr const char* OverlayMaterial = "materials/unlit";
 constexpr int MainTextureUnit = 0;
 constexpr int LightTextureUnit = 1;
@@ -102,7 +103,7 @@ struct Frame {
     std::vector<std::uint32_t> triangles;
     std::vector<Vec4> lightPositions, lightColors;
     /// Looked up in the content once, since the lookup allocates.
-    std::optional<const Shader*> lightShader;
+    std::optional<const Shader*> lightShader, pictureShader;
     std::optional<const Material*> overlayMaterial;
     FrameStats stats;
     /// Where the last present put the picture, in GL's pixels of the window, and whether the window's target shows it.
@@ -587,12 +588,12 @@ Rect ComputePictureRect(Vec2Int window, CropMode mode) {
     return Rect::FromCenter(area / 2.0f, size);
 }
 
-/// The overlay's program, which has nothing of its own to add: it draws a texel times the vertex colour.
-const GlDevice::Program* UnlitProgram(Frame& frame) {
-    if (!frame.overlayMaterial)
-        frame.overlayMaterial = Content::Exists(OverlayMaterial) ? Content::Load<Material>(OverlayMaterial) : nullptr;
-    const Material* material = *frame.overlayMaterial;
-    return material && material->shader ? frame.device.ProgramFor(*material->shader) : nullptr;
+/// The program that scales the picture into the window.
+const GlDevice::Program* PictureProgram(Frame& frame) {
+    if (!frame.pictureShader)
+        frame.pictureShader = Content::Exists(PictureShader) ? Content::Load<Shader>(PictureShader) : nullptr;
+    const Shader* shader = *frame.pictureShader;
+    return shader ? frame.device.ProgramFor(*shader) : nullptr;
 }
 
 /// Clears `framebuffer` to black and draws the picture with the quad in the frame's vertices, in GL's pixels, with
@@ -629,11 +630,12 @@ void SetPictureQuad(Frame& frame, const Rect& area) {
     frame.indices.assign(frame.mesh.indices.begin(), frame.mesh.indices.end());
 }
 
-/// Scales the picture into the window. The scaling is a quad drawn with a program that the frame uses anyway; a
-/// framebuffer blit would have the driver build programs of its own, which on a driver that draws in software is the
-/// longest step of the first frame. Shots of the window read a target of the window's size that shows the same
-/// pixels as the screen, whatever the drawable really is: the quad draws it when a shot first asks for it. Without
-/// that program it falls back to blits, through that target.
+/// Scales the picture into the window. The scaling is a quad drawn with a program that copies texels and does nothing
+/// else, which a window's worth of pixels makes the costliest program of a frame on a driver that draws in software;
+/// a framebuffer blit would have the driver build programs of its own, which there is the longest step of the first
+/// frame, and which are not kept between launches as ours are. Shots of the window read a target of the window's size
+/// that shows the same pixels as the screen, whatever the drawable really is: the quad draws it when a shot first asks
+/// for it. Without that program it falls back to blits, through that target.
 void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
     frame.pictureRect = ComputePictureRect(frame.windowSize, mode);
     const Rect& rect = frame.pictureRect;
@@ -641,7 +643,7 @@ void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
     frame.presentedArea = {{std::round(rect.min.x), std::round(frame.windowSize.y - rect.max.y)},
                            {std::round(rect.max.x), std::round(frame.windowSize.y - rect.min.y)}};
     const Rect& area = frame.presentedArea;
-    if (const GlDevice::Program* program = UnlitProgram(frame)) {
+    if (const GlDevice::Program* program = PictureProgram(frame)) {
         frame.windowPictureDrawn = false;
         SetPictureQuad(frame, area);
         DrawPictureInto(frame, *program, 0, frame.windowSize, picture.texture);
@@ -664,7 +666,7 @@ void Present(Frame& frame, const GlDevice::Target& picture, CropMode mode) {
 /// The target of the window's size that shows what the last present showed.
 const GlDevice::Target& WindowPicture(Frame& frame) {
     const GlDevice::Target& window = frame.device.TargetNamed(WindowTarget, frame.windowSize);
-    const GlDevice::Program* program = frame.windowPictureDrawn ? nullptr : UnlitProgram(frame);
+    const GlDevice::Program* program = frame.windowPictureDrawn ? nullptr : PictureProgram(frame);
     if (!program)
         return window;
     frame.windowPictureDrawn = true;

@@ -93,8 +93,9 @@ TEST_F(GraphicsTest, TheWindowShowsThePictureTexelForTexel) {
     ExpectTheWindowShowsThePictureTexelForTexel(*this);
 }
 
-TEST_F(GraphicsTest, WithoutTheUnlitMaterialTheWindowStillShowsThePictureTexelForTexel) {
-    AddFile("materials/unlit.json", "");
+TEST_F(GraphicsTest, WithoutThePictureProgramTheWindowStillShowsThePictureTexelForTexel) {
+    AddFile("shaders/picture.glsl", "a program that does not compile");
+    ExpectError("shaders/picture.glsl: the shader does not compile");
     ExpectTheWindowShowsThePictureTexelForTexel(*this);
 }
 
